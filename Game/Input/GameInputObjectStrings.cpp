@@ -3,18 +3,10 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 
 template <typename Fields>
-void GameInputObjectStrings::VisitFields(Fields fields)
+void GameInputObjectStrings::Visit(Fields fields)
 {
     fields.Field("name", name);
     fields.Field("desc", desc);
 }
 
-void GameInputObjectStrings::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void GameInputObjectStrings::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GameInputObjectStrings)

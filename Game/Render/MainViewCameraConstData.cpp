@@ -8,7 +8,7 @@ constexpr float kCameraMultiplierLimit = 1.0e6f;
 } // namespace
 
 template <typename Fields>
-void MainViewCameraConstData::VisitFields(Fields fields)
+void MainViewCameraConstData::Visit(Fields fields)
 {
     fields.Float("mouseMoveUnitsToAngleUnitsMultiplier", mouseMoveUnitsToAngleUnitsMultiplier, -kCameraMultiplierLimit,
                  kCameraMultiplierLimit);
@@ -32,15 +32,7 @@ void MainViewCameraConstData::VisitFields(Fields fields)
     fields.Object("heroViewport", heroViewport);
 }
 
-void MainViewCameraConstData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewCameraConstData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewCameraConstData)
 
 void MainViewCameraConstData::Reset()
 {

@@ -11,7 +11,7 @@ constexpr float kCameraMaxFieldOfView = 179.0f;
 } // namespace
 
 template <typename Fields>
-void MainViewCameraModeData::VisitFields(Fields fields)
+void MainViewCameraModeData::Visit(Fields fields)
 {
     fields.Float("fieldOfView", fieldOfView, 0.0f, kCameraMaxFieldOfView);
     fields.Float("nearPlane", nearPlane, 0.0f, kCameraDistanceLimit);
@@ -26,12 +26,4 @@ void MainViewCameraModeData::VisitFields(Fields fields)
     fields.Bool("isConstrainedToPlayableArea", isConstrainedToPlayableArea);
 }
 
-void MainViewCameraModeData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewCameraModeData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewCameraModeData)

@@ -11,7 +11,7 @@ constexpr float kCameraSpeedSnap = 0.001f;
 } // namespace
 
 template <typename Fields>
-void MainViewCameraSpeed::VisitFields(Fields fields)
+void MainViewCameraSpeed::Visit(Fields fields)
 {
     fields.Float("baseSpeed", baseSpeed, -kCameraSpeedLimit, kCameraSpeedLimit);
     fields.Float("maxSpeed", maxSpeed, 0.0f, kCameraSpeedLimit);
@@ -19,15 +19,7 @@ void MainViewCameraSpeed::VisitFields(Fields fields)
     fields.Float("shiftScalar", shiftScalar, -kCameraSpeedLimit, kCameraSpeedLimit);
 }
 
-void MainViewCameraSpeed::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewCameraSpeed::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewCameraSpeed)
 
 float MainViewCameraSpeed::Drag(float velocity, float timeElapsed) const
 {

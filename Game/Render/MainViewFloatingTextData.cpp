@@ -13,7 +13,7 @@ constexpr float kMaxFloatingTextValue = 1.0e9f;
 } // namespace
 
 template <typename Fields>
-void MainViewFloatingTextData::VisitFields(Fields fields)
+void MainViewFloatingTextData::Visit(Fields fields)
 {
     fields.Bool("needsNumberValue", needsNumberValue);
     if (needsNumberValue)
@@ -36,12 +36,4 @@ void MainViewFloatingTextData::VisitFields(Fields fields)
     fields.Float("decelerationDuration", decelerationDuration, 0.0f, kMaxFloatingTextSeconds);
 }
 
-void MainViewFloatingTextData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewFloatingTextData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewFloatingTextData)

@@ -65,7 +65,7 @@ void MainViewFloatingTextInstance::Setup(const MainViewFloatingTextData& data, R
 }
 
 template <typename Fields>
-void MainViewFloatingTextInstance::VisitFields(Fields fields)
+void MainViewFloatingTextInstance::Visit(Fields fields)
 {
     fields.Enum("type", type);
     fields.String("text", text.GetBuffer(), kTextCapacity);
@@ -79,15 +79,7 @@ void MainViewFloatingTextInstance::VisitFields(Fields fields)
     fields.Float("gravityAcceleration", gravityAcceleration);
 }
 
-void MainViewFloatingTextInstance::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewFloatingTextInstance::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewFloatingTextInstance)
 
 void MainViewFloatingTextInstance::GetChecksum(int32_t& checksum) const
 {

@@ -3,7 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 
 template <typename Fields>
-void MainViewHeroOverlayData::VisitFields(Fields fields)
+void MainViewHeroOverlayData::Visit(Fields fields)
 {
     fields.Point("referenceAreaSize", referenceAreaSize);
     fields.Object("playerNameLayout", playerNameLayout);
@@ -22,15 +22,7 @@ void MainViewHeroOverlayData::VisitFields(Fields fields)
     fields.Object("targetHeroIconLayout", targetHeroIconLayout);
 }
 
-void MainViewHeroOverlayData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewHeroOverlayData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewHeroOverlayData)
 
 Brush* MainViewHeroOverlayData::ChooseBrush(const BrushId& active, const BrushId& allied, const BrushId& enemy,
                                             bool isAllied, bool isActivePlayer)

@@ -51,7 +51,7 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields fields);
     static Brush* ChooseBrush(const BrushId& active, const BrushId& allied, const BrushId& enemy, bool isAllied,
                               bool isActivePlayer);
 };

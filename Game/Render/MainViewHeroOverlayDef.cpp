@@ -27,7 +27,7 @@ void SpecificOverlayDatas(FieldWriter fields, FixedArray<T, N>& array)
 } // namespace
 
 template <typename Fields>
-void MainViewHeroOverlayDef::VisitFields(Fields fields)
+void MainViewHeroOverlayDef::Visit(Fields fields)
 {
     SpecificOverlayDatas(fields, specificOverlayDatas);
     fields.Int("pingIconYOffset", pingIconYOffset, -kMaxHeroPingIconOffset, kMaxHeroPingIconOffset);
@@ -46,15 +46,7 @@ void MainViewHeroOverlayDef::VisitFields(Fields fields)
     fields.Color("majorPipColor", majorPipColor);
 }
 
-void MainViewHeroOverlayDef::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MainViewHeroOverlayDef::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewHeroOverlayDef)
 
 const MainViewHeroOverlayData* MainViewHeroOverlayDef::GetSpecificOverlayData(int32_t resourceTypeCount) const
 {

@@ -9,7 +9,7 @@ constexpr float kMaxBillboardFadeSeconds = 60.0f;
 } // namespace
 
 template <typename Fields>
-void UserInterfaceBillboardDef::VisitFields(Fields fields)
+void UserInterfaceBillboardDef::Visit(Fields fields)
 {
     fields.Object("textureNames", textureNames);
     fields.Color("ownedEntityColor", ownedEntityColor);
@@ -24,12 +24,4 @@ void UserInterfaceBillboardDef::VisitFields(Fields fields)
     fields.Float("orderBillboardFadeTime", orderBillboardFadeTime, 0.0f, kMaxBillboardFadeSeconds);
 }
 
-void UserInterfaceBillboardDef::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void UserInterfaceBillboardDef::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UserInterfaceBillboardDef)

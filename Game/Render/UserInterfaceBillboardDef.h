@@ -34,7 +34,7 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields fields);
 
     static inline const Color kOpaqueWhite = Color(1.0f, 1.0f, 1.0f, 1.0f);
 };

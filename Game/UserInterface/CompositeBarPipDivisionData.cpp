@@ -13,7 +13,7 @@ constexpr float kMaxBarPipLineWidth = 1024.0f;
 } // namespace
 
 template <typename Fields>
-void CompositeBarPipDivisionData::VisitFields(Fields fields)
+void CompositeBarPipDivisionData::Visit(Fields fields)
 {
     fields.Bool("anchorToBottom", anchorToBottom);
     fields.Float("minorPipStride", minorPipStride, 0.0f, kMaxBarPipStride);
@@ -24,12 +24,4 @@ void CompositeBarPipDivisionData::VisitFields(Fields fields)
     fields.Object("majorColors", majorColors);
 }
 
-void CompositeBarPipDivisionData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void CompositeBarPipDivisionData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CompositeBarPipDivisionData)

@@ -34,7 +34,7 @@ void VisitCompositeBarText(Fields fields, const CompositeBarTextLabels& labels, 
 } // namespace
 
 template <typename Fields>
-void CompositeBarRenderData::VisitFields(Fields fields)
+void CompositeBarRenderData::Visit(Fields fields)
 {
     fields.Object("barLayout", barLayout);
     fields.Int("endCapWidth", endCapWidth, -kMaxCompositeBarPixels, kMaxCompositeBarPixels);
@@ -75,15 +75,7 @@ void CompositeBarRenderData::VisitFields(Fields fields)
         fields.Object("pipDivisionData", pipDivisionData);
 }
 
-void CompositeBarRenderData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void CompositeBarRenderData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CompositeBarRenderData)
 
 const CompositeBarBrushes& CompositeBarRenderData::ChooseBrushes(const TeamBrushes& team,
                                                                  const CompositeBarBrushes& single,

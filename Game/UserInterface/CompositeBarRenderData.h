@@ -72,7 +72,7 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields fields);
     const CompositeBarBrushes& ChooseBrushes(const TeamBrushes& team, const CompositeBarBrushes& single,
                                              UnitTeamType teamType) const;
 };

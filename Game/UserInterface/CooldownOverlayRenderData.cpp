@@ -10,7 +10,7 @@ constexpr int32_t kCooldownOverlayTextureQualityGroup = 4;
 } // namespace
 
 template <typename Fields>
-void CooldownOverlayRenderData::VisitFields(Fields fields)
+void CooldownOverlayRenderData::Visit(Fields fields)
 {
     fields.Object("overlayLayout", overlayLayout);
     fields.String("overlayTextureFileName", overlayTextureFileName, sizeof(overlayTextureFileName));
@@ -23,15 +23,7 @@ void CooldownOverlayRenderData::VisitFields(Fields fields)
     fields.Object("textFont", textFont);
 }
 
-void CooldownOverlayRenderData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void CooldownOverlayRenderData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CooldownOverlayRenderData)
 
 void CooldownOverlayRenderData::LoadTexture()
 {

@@ -3,7 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 
 template <typename Fields>
-void WorldClientAlert::VisitFields(Fields fields)
+void WorldClientAlert::Visit(Fields fields)
 {
     fields.Enum("alertType", alertType);
     fields.Float("startTime", startTime);
@@ -11,12 +11,4 @@ void WorldClientAlert::VisitFields(Fields fields)
     fields.Field("anchorUnit", anchorUnit);
 }
 
-void WorldClientAlert::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void WorldClientAlert::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldClientAlert)

@@ -22,5 +22,5 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields fields);
 };

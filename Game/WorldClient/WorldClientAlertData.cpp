@@ -3,7 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 
 template <typename Fields>
-void WorldClientAlertData::VisitFields(Fields fields)
+void WorldClientAlertData::Visit(Fields fields)
 {
     fields.Float("throttleTime", throttleTime, 0.0f, kMaxSeconds);
     fields.Float("duration", duration, 0.0f, kMaxSeconds);
@@ -21,12 +21,4 @@ void WorldClientAlertData::VisitFields(Fields fields)
     fields.Field("scalingMiniMapAnimation", scalingMiniMapAnimation);
 }
 
-void WorldClientAlertData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void WorldClientAlertData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldClientAlertData)

@@ -17,17 +17,7 @@ Font::~Font()
     ASSERT_AS(resource == nullptr, "resource == NULL");
 }
 
-void Font::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    VisitFields(reader);
-}
-
-void Font::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    VisitFields(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Font)
 
 void Font::AddValues(ReflectionValueList& list)
 {

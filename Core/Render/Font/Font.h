@@ -33,7 +33,7 @@ public:
     void Write(Archive& archive) override;
 
     template <typename Fields>
-    void VisitFields(Fields& fields)
+    void Visit(Fields& fields)
     {
         fields.String("id", id.GetBuffer(), kNameCapacity);
         fields.String("osFileName", osFileName.GetBuffer(), kNameCapacity);

@@ -3,17 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-void FontStyle::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    VisitFields(reader);
-}
-
-void FontStyle::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    VisitFields(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(FontStyle)
 
 void FontStyle::AddValues(ReflectionValueList& list)
 {

@@ -23,7 +23,7 @@ struct FontStyle : public Archivable, public ReflectionAdaptor
     void AddValues(ReflectionValueList& list) override;
 
     template <typename Fields>
-    void VisitFields(Fields& fields)
+    void Visit(Fields& fields)
     {
         fields.Color("textDefaultColor", textDefaultColor);
         fields.Color("dropShadowDefaultColor", dropShadowDefaultColor);

@@ -3,7 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 
 template <typename Fields>
-void InputFeedbackEntry::VisitFields(Fields fields)
+void InputFeedbackEntry::Visit(Fields fields)
 {
     fields.Enum("context", context);
     fields.Field("string", string);
@@ -11,12 +11,4 @@ void InputFeedbackEntry::VisitFields(Fields fields)
     fields.Enum("unitDialogType", unitDialogType);
 }
 
-void InputFeedbackEntry::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void InputFeedbackEntry::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(InputFeedbackEntry)

@@ -11,22 +11,14 @@ constexpr float kMaxMeshOutlineSpeed = 1000.0f;
 } // namespace
 
 template <typename Fields>
-void MeshOutline::VisitFields(Fields fields)
+void MeshOutline::Visit(Fields fields)
 {
     fields.Float("minWidth", minWidth, 0.0f, kMaxMeshOutlineWidth);
     fields.Float("maxWidth", maxWidth, 0.0f, kMaxMeshOutlineWidth);
     fields.Float("speed", speed, -kMaxMeshOutlineSpeed, kMaxMeshOutlineSpeed);
 }
 
-void MeshOutline::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void MeshOutline::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshOutline)
 
 float MeshOutline::GetWidth(float time, float scale) const
 {

@@ -4,7 +4,7 @@
 #include "Core/Type/Float.h"
 
 template <typename Fields>
-void UnitStatData::VisitFields(Fields fields)
+void UnitStatData::Visit(Fields fields)
 {
     fields.Field("icon", icon);
     fields.Field("labelString", labelString);
@@ -14,15 +14,7 @@ void UnitStatData::VisitFields(Fields fields)
     fields.Enum("valueFloatFormat", valueFloatFormat);
 }
 
-void UnitStatData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void UnitStatData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitStatData)
 
 const char* UnitStatData::FormatValue(float value) const
 {

@@ -28,7 +28,7 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields fields);
 
     mutable DynamicString formattedValue;
 };

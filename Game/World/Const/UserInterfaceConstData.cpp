@@ -48,7 +48,7 @@ void ExactCountArray(FieldWriter fields, const char* countLabel, const char* ite
 } // namespace
 
 template <typename Fields>
-void UserInterfaceConstData::VisitFields(Fields fields)
+void UserInterfaceConstData::Visit(Fields fields)
 {
     fields.Color("friendlyHealthColor", friendlyHealthColor);
     fields.Color("enemyHealthColor", enemyHealthColor);
@@ -158,15 +158,7 @@ void UserInterfaceConstData::VisitFields(Fields fields)
     fields.Float("holdMoveUpdateInterval", holdMoveUpdateInterval, 0.0f, kMaxUiSeconds);
 }
 
-void UserInterfaceConstData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void UserInterfaceConstData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UserInterfaceConstData)
 
 FixedArray<Color, UserInterfaceConstData::kGoodRarityCount> UserInterfaceConstData::OpaqueWhites()
 {

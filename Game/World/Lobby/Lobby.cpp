@@ -69,17 +69,7 @@ void Lobby::Visit(Io& io)
     io.Int("changeNumber", changeNumber);
 }
 
-void Lobby::Read(Archive& archive)
-{
-    FieldReader io{archive};
-    Visit(io);
-}
-
-void Lobby::Write(Archive& archive)
-{
-    FieldWriter io{archive};
-    Visit(io);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Lobby)
 
 void Lobby::SetupForOfflineGame(const LobbyParams& newParams, const PlayerSlots& seats, bool startCountdown)
 {

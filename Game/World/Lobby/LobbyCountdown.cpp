@@ -16,17 +16,7 @@ void LobbyCountdown::Visit(Io& io)
     io.Int("pickingPlayerIndexOnTeam", pickingPlayerIndexOnTeam);
 }
 
-void LobbyCountdown::Read(Archive& archive)
-{
-    FieldReader io{archive};
-    Visit(io);
-}
-
-void LobbyCountdown::Write(Archive& archive)
-{
-    FieldWriter io{archive};
-    Visit(io);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyCountdown)
 
 void LobbyCountdown::SetCountdownTypeToNone()
 {

@@ -22,17 +22,7 @@ void LobbyDelta::Visit(Io& io)
     DeltaListField(io, "changedServerStateCount", "state", changedServerStates);
 }
 
-void LobbyDelta::Read(Archive& archive)
-{
-    FieldReader io{archive};
-    Visit(io);
-}
-
-void LobbyDelta::Write(Archive& archive)
-{
-    FieldWriter io{archive};
-    Visit(io);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyDelta)
 
 bool LobbyDelta::IsEmpty() const
 {

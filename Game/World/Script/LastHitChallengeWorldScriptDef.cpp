@@ -37,12 +37,4 @@ void LastHitChallengeWorldScriptDef::Visit(Io&& io)
     io.Object("unitImmunityDependenciesDef", unitImmunityDependenciesDef);
 }
 
-void LastHitChallengeWorldScriptDef::Read(Archive& archive)
-{
-    Visit(FieldReader{archive});
-}
-
-void LastHitChallengeWorldScriptDef::Write(Archive& archive)
-{
-    Visit(FieldWriter{archive});
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeWorldScriptDef)
