@@ -1,41 +1,32 @@
 #include "Game/World/WorldChecksum.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
 {
-void ReadValue(Archive& archive, const char* label, uint32_t& value)
+// An unsigned sum archived as the int of the same bits; a read that finds none leaves all bits set.
+template <typename Io>
+void ChecksumValue(Io& io, const char* label, uint32_t& value)
 {
-    int32_t read = -1;
-    archive.ReadInt(label, read);
-    value = static_cast<uint32_t>(read);
+    int32_t archived = io.IsReading() ? -1 : static_cast<int32_t>(value);
+    io.Int(label, archived);
+    if (io.IsReading())
+        value = static_cast<uint32_t>(archived);
 }
+} // namespace
 
-void WriteValue(Archive& archive, const char* label, uint32_t value)
-{
-    const int32_t written = static_cast<int32_t>(value);
-    archive.WriteInt(label, written);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldChecksum)
 
-void WorldChecksum::Read(Archive& archive)
+template <typename Io>
+void WorldChecksum::Visit(Io& io)
 {
-    archive.ReadObject("params", params);
-    archive.ReadInt("tick", tick);
-    ReadValue(archive, "random", random);
-    ReadValue(archive, "systems", systems);
-    ReadValue(archive, "entities", entities);
-    ReadValue(archive, "grids", grids);
-}
-
-void WorldChecksum::Write(Archive& archive)
-{
-    archive.WriteObject("params", params);
-    archive.WriteInt("tick", tick);
-    WriteValue(archive, "random", random);
-    WriteValue(archive, "systems", systems);
-    WriteValue(archive, "entities", entities);
-    WriteValue(archive, "grids", grids);
+    io.Object("params", params);
+    io.Int("tick", tick);
+    ChecksumValue(io, "random", random);
+    ChecksumValue(io, "systems", systems);
+    ChecksumValue(io, "entities", entities);
+    ChecksumValue(io, "grids", grids);
 }
 
 bool WorldChecksum::IsEqual(const WorldChecksum& lhs, const WorldChecksum& rhs)

@@ -27,4 +27,8 @@ public:
     uint32_t systems = 0;
     uint32_t entities = 0;
     uint32_t grids = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -40,7 +40,7 @@ public:
     Text heroName;
 
 private:
-    // The field of the point type through operations; a bounty without a point type asserts "false".
-    template <typename Operations>
-    void ArchiveFieldOfPointType(Operations&& operations);
+    // The fields, then the one field of the point type; a bounty without a point type asserts "false".
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -20,7 +20,7 @@ public:
     BrushId picture;
 
 private:
-    // The fields of the page's type after "type"; a page without a type asserts "false" and has none.
-    template <typename Operations>
-    void ArchiveFieldsOfType(Operations&& operations);
+    // "type", then the fields of the page's type; a page without a type asserts "false" and has none.
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Ping/WorldPingChatData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -51,33 +52,22 @@ bool AllowsPosition(PingChatDisplayBehaviour behaviour)
     return GetAllows(behaviour).position;
 }
 
-template <typename Operation>
-void WorldPingChatData::ArchiveChatTexts(Operation&& operation)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPingChatData)
+
+template <typename Io>
+void WorldPingChatData::Visit(Io& io)
 {
-    // One look-up, so that a record without a behaviour asserts once.
+    io.Color("color", color);
+    io.Field("name", name);
+    io.Field("desc", desc);
+    io.Enum("chatDisplayBehaviour", chatDisplayBehaviour);
+    // Only the chat texts the behaviour allows; one look-up, so that a record without a behaviour
+    // asserts once.
     const BehaviourAllows allows = GetAllows(chatDisplayBehaviour);
     if (allows.friendlyUnits)
-        operation("friendlyUnitChatText", friendlyUnitChatText);
+        io.Field("friendlyUnitChatText", friendlyUnitChatText);
     if (allows.enemyUnits)
-        operation("enemyUnitChatText", enemyUnitChatText);
+        io.Field("enemyUnitChatText", enemyUnitChatText);
     if (allows.position)
-        operation("positionChatText", positionChatText);
-}
-
-void WorldPingChatData::Read(Archive& archive)
-{
-    archive.ReadColor("color", color);
-    archive.ReadField("name", name);
-    archive.ReadField("desc", desc);
-    ReadEnum(archive, "chatDisplayBehaviour", chatDisplayBehaviour);
-    ArchiveChatTexts([&archive](const char* label, StringId& text) { archive.ReadField(label, text); });
-}
-
-void WorldPingChatData::Write(Archive& archive)
-{
-    archive.WriteColor("color", color);
-    archive.WriteField("name", name);
-    archive.WriteField("desc", desc);
-    WriteEnum(archive, "chatDisplayBehaviour", chatDisplayBehaviour);
-    ArchiveChatTexts([&archive](const char* label, StringId& text) { archive.WriteField(label, text); });
+        io.Field("positionChatText", positionChatText);
 }

@@ -28,7 +28,6 @@ public:
     StringId positionChatText;
 
 private:
-    // The chat texts the behaviour allows, each through operation (the archive's field read or write).
-    template <typename Operation>
-    void ArchiveChatTexts(Operation&& operation);
+    template <typename Io>
+    void Visit(Io& io);
 };

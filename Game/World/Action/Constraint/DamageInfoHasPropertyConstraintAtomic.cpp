@@ -1,5 +1,6 @@
 #include "Game/World/Action/Constraint/DamageInfoHasPropertyConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Damage/DamageInfo.h"
@@ -8,40 +9,32 @@
 #include "Game/World/Action/WorldActionLookups.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-template <typename Visit>
-void DamageInfoHasPropertyConstraintAtomic::VisitFields(Archive& archive, Visit visit)
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageInfoHasPropertyConstraintAtomic)
+
+template <typename Io>
+void DamageInfoHasPropertyConstraintAtomic::Visit(Io& io)
 {
-    visit(archive, "damageInfoContext", damageInfoContext);
+    io.Enum("damageInfoContext", damageInfoContext);
     if (damageInfoContext == DamageInfoContext::ActorAttackAbility)
-        visit(archive, "contextActor", contextActor);
-    visit(archive, "damageProperty", damageProperty);
+        io.Enum("contextActor", contextActor);
+    io.Enum("damageProperty", damageProperty);
     switch (damageProperty)
     {
     case DamageInfoProperty::AttackType:
-        visit(archive, "attackType", attackType);
+        io.Enum("attackType", attackType);
         break;
     case DamageInfoProperty::DamageType:
-        visit(archive, "damageType", damageType);
+        io.Enum("damageType", damageType);
         break;
     case DamageInfoProperty::DamageTimeType:
-        visit(archive, "damageTimeType", damageTimeType);
+        io.Enum("damageTimeType", damageTimeType);
         break;
     case DamageInfoProperty::DamageSourceType:
-        visit(archive, "sourceType", sourceType);
+        io.Enum("sourceType", sourceType);
         break;
     default:
         break;
     }
-}
-
-void DamageInfoHasPropertyConstraintAtomic::Read(Archive& archive)
-{
-    VisitFields(archive, [](Archive& a, const char* label, auto& value) { ReadEnum(a, label, value); });
-}
-
-void DamageInfoHasPropertyConstraintAtomic::Write(Archive& archive)
-{
-    VisitFields(archive, [](Archive& a, const char* label, auto& value) { WriteEnum(a, label, value); });
 }
 
 const DamageInfo* DamageInfoHasPropertyConstraintAtomic::FindDamageInfo(const WorldActionParams& params,

@@ -29,7 +29,7 @@ public:
     DamageSourceType sourceType = DamageSourceType::Invalid;
 
 private:
-    template <typename Visit>
-    void VisitFields(Archive& archive, Visit visit);
+    template <typename Io>
+    void Visit(Io& io);
     const DamageInfo* FindDamageInfo(const WorldActionParams& params, Entity* primary, Entity* secondary) const;
 };

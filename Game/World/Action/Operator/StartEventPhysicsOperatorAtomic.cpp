@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/StartEventPhysicsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Utility/Output.h"
@@ -43,32 +44,22 @@ float GroundDistance(const Vector3& a, const Vector3& b)
 }
 }
 
-void StartEventPhysicsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "eventType", eventType);
-    ArchiveFields(archive, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(StartEventPhysicsOperatorAtomic)
 
-void StartEventPhysicsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void StartEventPhysicsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "eventType", eventType);
-    ArchiveFields(archive, false);
-}
-
-void StartEventPhysicsOperatorAtomic::ArchiveFields(Archive& archive, bool isReading)
-{
-    const auto field = [&archive, isReading](const char* label, auto& value) {
+    io.Enum("eventType", eventType);
+    const auto field = [&io](const char* label, auto& value) {
         using T = std::remove_reference_t<decltype(value)>;
         if constexpr (std::is_same_v<T, bool>)
-            isReading ? archive.ReadBool(label, value) : archive.WriteBool(label, value);
+            io.Bool(label, value);
         else if constexpr (std::is_same_v<T, int32_t>)
-            isReading ? archive.ReadInt(label, value) : archive.WriteInt(label, value);
+            io.Int(label, value);
         else if constexpr (std::is_same_v<T, float>)
-            isReading ? archive.ReadFloat(label, value) : archive.WriteFloat(label, value);
-        else if (isReading)
-            ReadEnum(archive, label, value);
+            io.Float(label, value);
         else
-            WriteEnum(archive, label, value);
+            io.Enum(label, value);
     };
     const auto collisions = [&] {
         field("collisionType", collisionType);
@@ -163,7 +154,7 @@ void StartEventPhysicsOperatorAtomic::ArchiveFields(Archive& archive, bool isRea
         field("otherEventPhysicsDisjoinType", otherEventPhysicsDisjoinType);
         return;
     case EventType::FreeFall:
-        if (isReading)
+        if (io.IsReading())
             ASSERT(false);
         return;
     default:

@@ -59,7 +59,8 @@ public:
     WorldActionValueType orbitAngularSpeed = WorldActionValueType::Invalid;
 
 private:
-    // Reads or writes the fields of eventType, in their order.
-    void ArchiveFields(Archive& archive, bool isReading);
+    // "eventType", then the fields of that kind, in their order.
+    template <typename Io>
+    void Visit(Io& io);
     int32_t AnimationOverride() const { return static_cast<int32_t>(animationStateOverride); }
 };
