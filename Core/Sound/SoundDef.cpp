@@ -1,46 +1,36 @@
 #include "Core/Sound/SoundDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
 
-void SoundDef::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(SoundDef)
+
+template <typename Io>
+void SoundDef::Visit(Io& io)
 {
-    archive.ReadString("id", id.GetBuffer(), id.Capacity());
-    ReadEnum(archive, "type", type);
-    archive.ReadFloat("startVolume", startVolume);
-    ASSERT(startVolume >= 0.f && startVolume <= 1.f);
-    archive.ReadInt("maxInstances", maxInstances);
-    archive.ReadFloat("minRestartTime", minRestartTime);
-    archive.ReadBool("is3d", is3d);
+    io.String("id", id.GetBuffer(), id.Capacity());
+    io.Enum("type", type);
+    io.Float("startVolume", startVolume);
+    if (io.IsReading())
+        ASSERT(startVolume >= 0.f && startVolume <= 1.f);
+    io.Int("maxInstances", maxInstances);
+    io.Float("minRestartTime", minRestartTime);
+    io.Bool("is3d", is3d);
     if (is3d)
     {
-        archive.ReadFloat("startFadeDistance", startFadeDistance);
-        archive.ReadFloat("stopFadeDistance", stopFadeDistance);
+        io.Float("startFadeDistance", startFadeDistance);
+        io.Float("stopFadeDistance", stopFadeDistance);
     }
-
-    ReadDynamicVector(archive, "fileNameCount", "fileName", fileNames);
-    shuffleBag.SetMaxCount(fileNames.Count(), false);
-
-    if (type == SoundType::VoiceGroup && !is3d)
-        REPORT_ERROR("SoundId %s is type VoiceGroup but is not 3d", id.GetBuffer());
-}
-
-void SoundDef::Write(Archive& archive)
-{
-    archive.WriteString("id", id.GetBuffer(), id.Capacity());
-    WriteEnum(archive, "type", type);
-    archive.WriteFloat("startVolume", startVolume);
-    archive.WriteInt("maxInstances", maxInstances);
-    archive.WriteFloat("minRestartTime", minRestartTime);
-    archive.WriteBool("is3d", is3d);
-    if (is3d)
+    io.DynamicList("fileNameCount", "fileName", fileNames);
+    if (io.IsReading())
     {
-        archive.WriteFloat("startFadeDistance", startFadeDistance);
-        archive.WriteFloat("stopFadeDistance", stopFadeDistance);
+        shuffleBag.SetMaxCount(fileNames.Count(), false);
+        if (type == SoundType::VoiceGroup && !is3d)
+            REPORT_ERROR("SoundId %s is type VoiceGroup but is not 3d", id.GetBuffer());
     }
-    WriteDynamicVector(archive, "fileNameCount", "fileName", fileNames);
 }
 
 bool SoundDef::CanPlay() const

@@ -56,4 +56,8 @@ public:
     float lastStartTime = -FLT_MAX;
     // Indexes into fileNames not picked yet in this cycle.
     DynamicVector<int32_t> shuffleBag;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

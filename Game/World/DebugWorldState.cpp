@@ -1,5 +1,6 @@
 #include "Game/World/DebugWorldState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 
@@ -14,26 +15,18 @@ void DebugWorldState::Assign(const DebugWorldState& rhs)
         SendGameSignal(GameSignal(GameSignalType::DebugDetectionSettingChanged));
 }
 
-void DebugWorldState::Read(Archive& archive)
-{
-#define DEBUG_WORLD_STATE_READ_FLAG(name) archive.ReadBool(#name, name);
-#define DEBUG_WORLD_STATE_READ_SCALAR(name, initial) archive.ReadFloat(#name, name);
-    DEBUG_WORLD_STATE_FLAGS(DEBUG_WORLD_STATE_READ_FLAG)
-    DEBUG_WORLD_STATE_SCALARS(DEBUG_WORLD_STATE_READ_SCALAR)
-#undef DEBUG_WORLD_STATE_READ_FLAG
-#undef DEBUG_WORLD_STATE_READ_SCALAR
-    archive.ReadBool("overrideHeroAttackCommitTimesWithExecuteTimes", overrideHeroAttackCommitTimesWithExecuteTimes);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DebugWorldState)
 
-void DebugWorldState::Write(Archive& archive)
+template <typename Io>
+void DebugWorldState::Visit(Io& io)
 {
-#define DEBUG_WORLD_STATE_WRITE_FLAG(name) archive.WriteBool(#name, name);
-#define DEBUG_WORLD_STATE_WRITE_SCALAR(name, initial) archive.WriteFloat(#name, name);
-    DEBUG_WORLD_STATE_FLAGS(DEBUG_WORLD_STATE_WRITE_FLAG)
-    DEBUG_WORLD_STATE_SCALARS(DEBUG_WORLD_STATE_WRITE_SCALAR)
-#undef DEBUG_WORLD_STATE_WRITE_FLAG
-#undef DEBUG_WORLD_STATE_WRITE_SCALAR
-    archive.WriteBool("overrideHeroAttackCommitTimesWithExecuteTimes", overrideHeroAttackCommitTimesWithExecuteTimes);
+#define DEBUG_WORLD_STATE_VISIT_FLAG(name) io.Bool(#name, name);
+#define DEBUG_WORLD_STATE_VISIT_SCALAR(name, initial) io.Float(#name, name);
+    DEBUG_WORLD_STATE_FLAGS(DEBUG_WORLD_STATE_VISIT_FLAG)
+    DEBUG_WORLD_STATE_SCALARS(DEBUG_WORLD_STATE_VISIT_SCALAR)
+#undef DEBUG_WORLD_STATE_VISIT_FLAG
+#undef DEBUG_WORLD_STATE_VISIT_SCALAR
+    io.Bool("overrideHeroAttackCommitTimesWithExecuteTimes", overrideHeroAttackCommitTimesWithExecuteTimes);
 }
 
 void DebugWorldState::GetChecksum(int32_t& checksum) const

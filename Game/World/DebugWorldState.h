@@ -71,4 +71,8 @@ public:
 #undef DEBUG_WORLD_STATE_DECLARE_FLAG
 #undef DEBUG_WORLD_STATE_DECLARE_SCALAR
     bool overrideHeroAttackCommitTimesWithExecuteTimes = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,10 +1,17 @@
 #include "Core/Render/Mesh/MeshKeyFrame.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
 
-void MeshKeyFrame::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshKeyFrame)
+
+// The rotations are not archived: a read derives them from the bones' matrices.
+template <typename Io>
+void MeshKeyFrame::Visit(Io& io)
 {
-    ReadDynamicVector(archive, "boneCount", "bone", boneMatrices);
+    io.DynamicList("boneCount", "bone", boneMatrices);
+    if (!io.IsReading())
+        return;
     boneRotations.SetMaxCount(boneMatrices.Count(), false);
     for (const Matrix44& matrix : boneMatrices)
     {
@@ -12,9 +19,4 @@ void MeshKeyFrame::Read(Archive& archive)
         rotation.FromMatrix44(matrix);
         boneRotations.PushBack().FromMatrix33(rotation);
     }
-}
-
-void MeshKeyFrame::Write(Archive& archive)
-{
-    WriteDynamicVector(archive, "boneCount", "bone", boneMatrices);
 }

@@ -15,4 +15,8 @@ struct MeshKeyFrame : public Archivable
 
     DynamicVector<Matrix44> boneMatrices;
     DynamicVector<Quaternion> boneRotations;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,24 +1,21 @@
 #include "Game/Entity/Unit/UnitAnimationMoves.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void UnitAnimationMoves::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "standardMoveCount", "move", standardMoves);
-    bool hasAlternates = false;
-    archive.ReadBool("hasAlternates", hasAlternates);
-    alternateMoves.Clear();
-    if (hasAlternates)
-        ReadFixedVector(archive, "alternateMoveCount", "alternateMove", alternateMoves);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationMoves)
 
-void UnitAnimationMoves::Write(Archive& archive)
+template <typename Io>
+void UnitAnimationMoves::Visit(Io& io)
 {
-    WriteFixedVector(archive, "standardMoveCount", "move", standardMoves);
-    bool hasAlternates = alternateMoves.Count() > 0;
-    archive.WriteBool("hasAlternates", hasAlternates);
+    io.List("standardMoveCount", "move", standardMoves);
+    // Written as whether there are any; read afresh, so a reused record keeps none of its own.
+    bool hasAlternates = !io.IsReading() && alternateMoves.Count() > 0;
+    io.Bool("hasAlternates", hasAlternates);
+    if (io.IsReading())
+        alternateMoves.Clear();
     if (hasAlternates)
-        WriteFixedVector(archive, "alternateMoveCount", "alternateMove", alternateMoves);
+        io.List("alternateMoveCount", "alternateMove", alternateMoves);
 }
 
 const UnitAnimationMoveDef* UnitAnimationMoves::SelectMove(const UnitAnimationMoves& moves, bool useAlternate,

@@ -26,4 +26,8 @@ public:
 
     MoveList standardMoves;
     MoveList alternateMoves;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,16 @@
 #include "Game/World/Action/Constraint/ExplicitTriggerEventLabelComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
 #include <cstring>
 
-void ExplicitTriggerEventLabelComparisonConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadString("compareLabel", compareLabel.GetBuffer(), kLabelCapacity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ExplicitTriggerEventLabelComparisonConstraintAtomic)
 
-void ExplicitTriggerEventLabelComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ExplicitTriggerEventLabelComparisonConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteString("compareLabel", compareLabel, kLabelCapacity);
+    io.String("compareLabel", compareLabel.GetBuffer(), kLabelCapacity);
 }
 
 bool ExplicitTriggerEventLabelComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*,

@@ -17,4 +17,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     FixedString<kLabelCapacity> compareLabel;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

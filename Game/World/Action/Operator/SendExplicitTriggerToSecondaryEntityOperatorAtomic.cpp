@@ -1,22 +1,19 @@
 #include "Game/World/Action/Operator/SendExplicitTriggerToSecondaryEntityOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Vector3.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void SendExplicitTriggerToSecondaryEntityOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadString("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
-    ReadEnum(archive, "eventTargetActor", eventTargetActor);
-    ReadEnum(archive, "eventValue", eventValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SendExplicitTriggerToSecondaryEntityOperatorAtomic)
 
-void SendExplicitTriggerToSecondaryEntityOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SendExplicitTriggerToSecondaryEntityOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteString("eventLabel", eventLabel, kLabelCapacity);
-    WriteEnum(archive, "eventTargetActor", eventTargetActor);
-    WriteEnum(archive, "eventValue", eventValue);
+    io.String("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
+    io.Enum("eventTargetActor", eventTargetActor);
+    io.Enum("eventValue", eventValue);
 }
 
 WorldActionResult SendExplicitTriggerToSecondaryEntityOperatorAtomic::Apply(const WorldActionParams& params,

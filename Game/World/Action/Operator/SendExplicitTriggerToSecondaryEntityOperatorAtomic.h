@@ -21,4 +21,8 @@ public:
     FixedString<kLabelCapacity> eventLabel;
     WorldActionActor eventTargetActor = WorldActionActor::Invalid;
     WorldActionValueType eventValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

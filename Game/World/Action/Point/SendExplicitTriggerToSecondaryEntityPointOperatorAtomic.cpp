@@ -1,19 +1,17 @@
 #include "Game/World/Action/Point/SendExplicitTriggerToSecondaryEntityPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void SendExplicitTriggerToSecondaryEntityPointOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadString("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
-    ReadEnum(archive, "eventValue", eventValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SendExplicitTriggerToSecondaryEntityPointOperatorAtomic)
 
-void SendExplicitTriggerToSecondaryEntityPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SendExplicitTriggerToSecondaryEntityPointOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteString("eventLabel", eventLabel, kLabelCapacity);
-    WriteEnum(archive, "eventValue", eventValue);
+    io.String("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
+    io.Enum("eventValue", eventValue);
 }
 
 WorldActionResult SendExplicitTriggerToSecondaryEntityPointOperatorAtomic::Apply(const WorldActionParams& params,

@@ -20,4 +20,8 @@ public:
 
     FixedString<kLabelCapacity> eventLabel;
     WorldActionValueType eventValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
