@@ -26,4 +26,7 @@ public:
 
 private:
     EntityDefIdArchiveMode archiveMode = EntityDefIdArchiveMode::ByName;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

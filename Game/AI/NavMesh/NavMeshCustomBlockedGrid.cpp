@@ -1,21 +1,13 @@
 #include "Game/AI/NavMesh/NavMeshCustomBlockedGrid.h"
 
-void NavMeshCustomBlockedGrid::Read(Archive& archive)
-{
-    ReadDynamicGrid(archive, tiles);
-}
+#include "Core/Archive/ArchiveFieldSteps.h"
 
-void NavMeshCustomBlockedGrid::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshCustomBlockedGrid)
+
+template <typename Io>
+void NavMeshCustomBlockedGrid::Visit(Io& io)
 {
-    int32_t width = tiles.Width();
-    int32_t height = tiles.Height();
-    archive.WriteInt("width", width);
-    archive.WriteInt("height", height);
-    for (int32_t x = 0; x < width; ++x)
-    {
-        for (int32_t y = 0; y < height; ++y)
-            archive.WriteObject("element", Tile(x, y));
-    }
+    VisitDynamicGrid(io, tiles);
 }
 
 void NavMeshCustomBlockedGrid::Clear()

@@ -33,4 +33,7 @@ public:
 
 private:
     DynamicGrid<NavMeshCustomBlockedTile> tiles;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

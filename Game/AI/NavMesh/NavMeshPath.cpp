@@ -1,5 +1,6 @@
 #include "Game/AI/NavMesh/NavMeshPath.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
@@ -38,38 +39,32 @@ void NavMeshPath::Restore(World* world)
         finder.FindPath(*this, stored);
 }
 
-void NavMeshPath::Read(Archive& archive)
-{
-    Clear();
-    bool hasPath = false;
-    archive.ReadBool("hasPath", hasPath);
-    if (hasPath)
-    {
-        archive.ReadObject("params", params);
-        if (WorldStateVersion::HasPathTriangles(archive))
-            ReadDynamicVector(archive, "triangleCount", "id", restoredTriangleIds);
-    }
-    isRestorePending = hasPath;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshPath)
 
-void NavMeshPath::Write(Archive& archive)
+template <typename Io>
+void NavMeshPath::Visit(Io& io)
 {
+    if (io.IsReading())
+        Clear();
     // A path read but not yet restored still counts as held, with the ids it was read with.
-    bool hasPath = HasPath() || isRestorePending;
-    archive.WriteBool("hasPath", hasPath);
+    bool hasPath = !io.IsReading() && (HasPath() || isRestorePending);
+    io.Bool("hasPath", hasPath);
+    if (io.IsReading())
+        isRestorePending = hasPath;
     if (!hasPath)
         return;
-    archive.WriteObject("params", params);
-    if (!WorldStateVersion::HasPathTriangles(archive))
+    io.Object("params", params);
+    if (!WorldStateVersion::HasPathTriangles(io.archive))
         return;
-    if (isRestorePending)
+    if (io.IsReading() || isRestorePending)
     {
-        WriteDynamicVector(archive, "triangleCount", "id", restoredTriangleIds);
+        io.DynamicList("triangleCount", "id", restoredTriangleIds);
         return;
     }
+    // The live path's triangles as the ids a reader restores them from.
     TriangleList::ConstIterator t = triangles.Begin();
-    WriteCountedElements(archive, "triangleCount", triangles.Count(), ElementCountOptions{}, [&](int32_t) {
-        archive.WriteInt("id", (*t)->id);
+    WriteCountedElements(io.archive, "triangleCount", triangles.Count(), ElementCountOptions{}, [&](int32_t) {
+        io.archive.WriteInt("id", (*t)->id);
         ++t;
     });
 }

@@ -56,4 +56,7 @@ private:
     bool isRestorePending = false;
     // The ids read for Restore, while it is pending.
     DynamicVector<int32_t> restoredTriangleIds;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Command/Type/ExecuteTryHeroModeActionCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Type/LevelRaise.h"
@@ -51,23 +52,20 @@ void ResetHeroes(World& world, const TryHeroWorldScript* tryHeroScript)
 }
 } // namespace
 
-void ExecuteTryHeroModeActionCommand::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ExecuteTryHeroModeActionCommand)
+
+template <typename Io>
+void ExecuteTryHeroModeActionCommand::Visit(Io& io)
 {
-    playerId.Read("playerId", archive);
-    ReadEnum(archive, "actionType", actionType);
+    io.LabelledValue("playerId", playerId);
+    io.Enum("actionType", actionType);
     // Only a peer or a damaged recording sends an action without a name (an empty or unknown text):
     // it is refused here rather than taken for a programming error when it runs.
-    if (actionType == TryHeroModeActionType::Invalid)
+    if (io.IsReading() && actionType == TryHeroModeActionType::Invalid)
     {
-        archive.ReportErrorFormat("actionType names no try-hero action.");
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("actionType names no try-hero action.");
+        io.archive.MarkFailed();
     }
-}
-
-void ExecuteTryHeroModeActionCommand::Write(Archive& archive)
-{
-    playerId.Write("playerId", archive);
-    WriteEnum(archive, "actionType", actionType);
 }
 
 void ExecuteTryHeroModeActionCommand::Execute(World& world, int32_t playerIndex)

@@ -22,4 +22,8 @@ public:
 
     EntityReference playerId;
     TryHeroModeActionType actionType = TryHeroModeActionType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

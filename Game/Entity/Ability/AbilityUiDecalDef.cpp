@@ -1,7 +1,9 @@
 #include "Game/Entity/Ability/AbilityUiDecalDef.h"
 
-template <typename Visit>
-void AbilityUiDecalDef::VisitValues(Visit visit)
+#include "Core/Archive/ArchiveFieldIo.h"
+
+template <typename Step>
+void AbilityUiDecalDef::VisitValues(Step visit)
 {
     switch (decalType)
     {
@@ -48,20 +50,15 @@ void AbilityUiDecalDef::VisitValues(Visit visit)
     }
 }
 
-void AbilityUiDecalDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "decalType", decalType);
-    archive.IncreaseIndent();
-    VisitValues([&archive](const char* label, WorldActionValueType& value) { ReadEnum(archive, label, value); });
-    archive.DecreaseIndent();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityUiDecalDef)
 
-void AbilityUiDecalDef::Write(Archive& archive)
+template <typename Io>
+void AbilityUiDecalDef::Visit(Io& io)
 {
-    WriteEnum(archive, "decalType", decalType);
-    archive.IncreaseIndent();
-    VisitValues([&archive](const char* label, WorldActionValueType& value) { WriteEnum(archive, label, value); });
-    archive.DecreaseIndent();
+    io.Enum("decalType", decalType);
+    io.archive.IncreaseIndent();
+    VisitValues([&io](const char* label, WorldActionValueType& value) { io.Enum(label, value); });
+    io.archive.DecreaseIndent();
 }
 
 bool AbilityUiDecalDef::operator==(const AbilityUiDecalDef& rhs) const

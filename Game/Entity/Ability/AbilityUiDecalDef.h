@@ -28,6 +28,9 @@ public:
 
 private:
     // Reading and writing visit the same keys through one list.
-    template <typename Visit>
-    void VisitValues(Visit visit);
+    template <typename Step>
+    void VisitValues(Step visit);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,6 +1,7 @@
 #include "Game/Entity/Ability/AutoCastCondition.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -44,74 +45,47 @@ AutoCastCondition& AutoCastCondition::operator=(const AutoCastCondition& source)
     return *this;
 }
 
-void AutoCastCondition::ReadInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner)
+void AutoCastCondition::VisitInner(FieldReader& io, const char* label, std::unique_ptr<AutoCastCondition>& inner)
 {
     if (inner == nullptr)
         inner = std::make_unique<AutoCastCondition>();
-    archive.ReadObject(label, *inner);
+    io.archive.ReadObject(label, *inner);
 }
 
-void AutoCastCondition::WriteInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner)
+void AutoCastCondition::VisitInner(FieldWriter& io, const char* label, std::unique_ptr<AutoCastCondition>& inner)
 {
     if (inner == nullptr)
         inner = std::make_unique<AutoCastCondition>();
-    archive.WriteObject(label, *inner);
+    io.archive.WriteObject(label, *inner);
 }
 
-void AutoCastCondition::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AutoCastCondition)
+
+template <typename Io>
+void AutoCastCondition::Visit(Io& io)
 {
-    ReadEnum(archive, "conditionType", conditionType);
+    io.Enum("conditionType", conditionType);
     switch (conditionType)
     {
     case AutoCastConditionType::SatisfiesTargetConstraint:
-        archive.ReadObject("targetConstraint", targetConstraint);
+        io.Object("targetConstraint", targetConstraint);
         break;
     case AutoCastConditionType::SatisfiesWorldActionConstraint:
-        archive.ReadObject("worldActionConstraint", worldActionConstraint);
+        io.Object("worldActionConstraint", worldActionConstraint);
         break;
     case AutoCastConditionType::SatisfiesTargetFilter:
-        ReadEnum(archive, "targetFilter", targetFilter);
+        io.Enum("targetFilter", targetFilter);
         break;
     case AutoCastConditionType::HasHitPointsLessThanPercent:
-        archive.ReadFloat("hitPointPercent", hitPointPercent);
+        io.Float("hitPointPercent", hitPointPercent);
         break;
     case AutoCastConditionType::Not:
-        ReadInner(archive, "condition", conditionA);
+        VisitInner(io, "condition", conditionA);
         break;
     case AutoCastConditionType::And:
     case AutoCastConditionType::Or:
-        ReadInner(archive, "conditionA", conditionA);
-        ReadInner(archive, "conditionB", conditionB);
-        break;
-    default:
-        break;
-    }
-}
-
-void AutoCastCondition::Write(Archive& archive)
-{
-    WriteEnum(archive, "conditionType", conditionType);
-    switch (conditionType)
-    {
-    case AutoCastConditionType::SatisfiesTargetConstraint:
-        archive.WriteObject("targetConstraint", targetConstraint);
-        break;
-    case AutoCastConditionType::SatisfiesWorldActionConstraint:
-        archive.WriteObject("worldActionConstraint", worldActionConstraint);
-        break;
-    case AutoCastConditionType::SatisfiesTargetFilter:
-        WriteEnum(archive, "targetFilter", targetFilter);
-        break;
-    case AutoCastConditionType::HasHitPointsLessThanPercent:
-        archive.WriteFloat("hitPointPercent", hitPointPercent);
-        break;
-    case AutoCastConditionType::Not:
-        WriteInner(archive, "condition", conditionA);
-        break;
-    case AutoCastConditionType::And:
-    case AutoCastConditionType::Or:
-        WriteInner(archive, "conditionA", conditionA);
-        WriteInner(archive, "conditionB", conditionB);
+        VisitInner(io, "conditionA", conditionA);
+        VisitInner(io, "conditionB", conditionB);
         break;
     default:
         break;

@@ -13,6 +13,8 @@
 
 class Entity;
 class EntityDef;
+struct FieldReader;
+struct FieldWriter;
 
 class AutoCastCondition final : public Archivable
 {
@@ -51,6 +53,9 @@ public:
 private:
     // The farm-lane test of the two farm kinds: ability may go on now, and target is a living enemy.
     static bool PassesFarmLaneTest(const Entity* ability, const Entity* target);
-    static void ReadInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner);
-    static void WriteInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner);
+    static void VisitInner(FieldReader& io, const char* label, std::unique_ptr<AutoCastCondition>& inner);
+    static void VisitInner(FieldWriter& io, const char* label, std::unique_ptr<AutoCastCondition>& inner);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -39,9 +39,10 @@ int32_t ReadItemCount(Archive& archive, const char* label)
 // and the first item stays. A refused or repeated item is still read through, so that the items
 // after it line up.
 template <typename Type, typename Record, int SlotCount, int N, typename Accepts>
-void ReadTypedItems(Archive& archive, const char* countLabel, const char* typeLabel, const char* itemsName,
-                    FixedArray<Record, SlotCount>& slots, FixedVector<Type, N>& readTypes, Accepts accepts)
+void VisitTypedItems(FieldReader& io, const char* countLabel, const char* typeLabel, const char* itemsName,
+                     FixedArray<Record, SlotCount>& slots, FixedVector<Type, N>& readTypes, Accepts accepts)
 {
+    Archive& archive = io.archive;
     readTypes.Clear();
     const int32_t count = ReadItemCount(archive, countLabel);
     for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
@@ -68,10 +69,12 @@ void ReadTypedItems(Archive& archive, const char* countLabel, const char* typeLa
     }
 }
 
-template <typename Type, typename Record, int SlotCount, int N>
-void WriteTypedItems(Archive& archive, const char* countLabel, const char* typeLabel,
-                     FixedArray<Record, SlotCount>& slots, const FixedVector<Type, N>& readTypes)
+// The items the read kept, in the order it kept them.
+template <typename Type, typename Record, int SlotCount, int N, typename Accepts>
+void VisitTypedItems(FieldWriter& io, const char* countLabel, const char* typeLabel, const char*,
+                     FixedArray<Record, SlotCount>& slots, FixedVector<Type, N>& readTypes, Accepts)
 {
+    Archive& archive = io.archive;
     archive.WriteInt(countLabel, readTypes.Count());
     for (Type type : readTypes)
     {
@@ -125,59 +128,73 @@ IAbilityDef::IAbilityDef()
 void IAbilityDef::Read(Archive& archive)
 {
     DefinitionReadScope<IAbilityDef> scope(g_abilityDefBeingRead, this, archive, "g_abilityDefBeingRead == NULL");
-    ReadEnum(archive, "context", context);
-    archive.ReadInt("levelCount", levelCount);
-    if (levelCount > MaxActionLevelCount || levelCount < 0)
+    FieldReader reader{archive};
+    Visit(reader, scope);
+}
+
+void IAbilityDef::Write(Archive& archive)
+{
+    DefinitionTableScope scope(archive);
+    FieldWriter writer{archive};
+    Visit(writer, scope);
+}
+
+template <typename Io>
+void IAbilityDef::Visit(Io& io, DefinitionTableScope& scope)
+{
+    io.Enum("context", context);
+    io.Int("levelCount", levelCount);
+    if (io.IsReading() && (levelCount > MaxActionLevelCount || levelCount < 0))
     {
-        archive.ReportErrorFormat("%s %d is outside the 0 to %d levels an ability can have.", "levelCount", levelCount,
-                                  MaxActionLevelCount);
+        io.archive.ReportErrorFormat("%s %d is outside the 0 to %d levels an ability can have.", "levelCount",
+                                     levelCount, MaxActionLevelCount);
         // The per-level tables that follow hold more values than any table keeps.
-        archive.MarkFailed();
+        io.archive.MarkFailed();
         levelCount = levelCount < 0 ? 0 : MaxActionLevelCount;
     }
     scope.BeginTable(levelCount);
-    ReadBody(archive);
-}
-
-void IAbilityDef::ReadBody(Archive& archive)
-{
-    debugTimeScalar = 1.0f;
-    ReadEnum(archive, "levelSource", levelSource);
+    if (io.IsReading())
+        debugTimeScalar = 1.0f;
+    io.Enum("levelSource", levelSource);
     if (levelSource == AbilityLevelSource::Internal)
-        minExperienceLevelRequired.Read(archive);
-    archive.ReadInt("minDisablingEventPhysicsLevel", minDisablingEventPhysicsLevel);
-    archive.ReadBool("canBeDisabledByTraits", canBeDisabledByTraits);
-    ReadEnum(archive, "customDisablingTrait", customDisablingTrait);
-    archive.ReadBool("ignoreSilencedIfActionHasExecuted", ignoreSilencedIfActionHasExecuted);
-    ReadValueTables(archive);
-    neededCachedQuantities.Clear();
-    for (WorldActionValueType type : readValueTypes)
-        WorldActionCachedEntityState::CollectNeededQuantities(neededCachedQuantities,
-                                                              valueTables[static_cast<int32_t>(type)]);
-    ReadVector3s(archive);
-    ReadTargetFilters(archive);
+        io.Inline(minExperienceLevelRequired);
+    io.Int("minDisablingEventPhysicsLevel", minDisablingEventPhysicsLevel);
+    io.Bool("canBeDisabledByTraits", canBeDisabledByTraits);
+    io.Enum("customDisablingTrait", customDisablingTrait);
+    io.Bool("ignoreSilencedIfActionHasExecuted", ignoreSilencedIfActionHasExecuted);
+    VisitValueTables(io);
+    if (io.IsReading())
+    {
+        neededCachedQuantities.Clear();
+        for (WorldActionValueType type : readValueTypes)
+            WorldActionCachedEntityState::CollectNeededQuantities(neededCachedQuantities,
+                                                                  valueTables[static_cast<int32_t>(type)]);
+    }
+    VisitVector3s(io);
+    VisitTargetFilters(io);
 
-    archive.ReadObject("passiveAction", passiveAction);
+    io.Object("passiveAction", passiveAction);
     if (HasPassiveAction())
     {
-        archive.ReadObject("passiveActionUiDecal", passiveActionUiDecal);
-        ReadEnum(archive, "passiveCooldownRateScalarType", passiveCooldownRateScalarType);
-        ReadEnum(archive, "passiveCooldownTimeValue", passiveCooldownTimeValue);
+        io.Object("passiveActionUiDecal", passiveActionUiDecal);
+        io.Enum("passiveCooldownRateScalarType", passiveCooldownRateScalarType);
+        io.Enum("passiveCooldownTimeValue", passiveCooldownTimeValue);
     }
-    archive.ReadObject("activeAction", activeAction);
+    io.Object("activeAction", activeAction);
     if (HasActiveAction())
     {
-        FieldReader reader{archive};
-        VisitActiveActionFields(reader);
-        debugTimeScalar = HeroDebugTimeScalar(debugActiveCooldownTimeScalar);
+        VisitActiveActionFields(io);
+        if (io.IsReading())
+            debugTimeScalar = HeroDebugTimeScalar(debugActiveCooldownTimeScalar);
     }
-    archive.ReadObject("ui", ui);
+    io.Object("ui", ui);
 }
 
-void IAbilityDef::ReadValueTables(Archive& archive)
+template <typename Io>
+void IAbilityDef::VisitValueTables(Io& io)
 {
-    ReadTypedItems(
-        archive, "actionValueCount", "actionValueType", "actionValueTables", valueTables, readValueTypes,
+    VisitTypedItems(
+        io, "actionValueCount", "actionValueType", "actionValueTables", valueTables, readValueTypes,
         [](WorldActionValueType type) {
             ASSERT_AS(type != WorldActionValueType::FixedZero, "actionValueType != WorldActionValueType::FixedZero");
             ASSERT_AS(type != WorldActionValueType::FixedOne, "actionValueType != WorldActionValueType::FixedOne");
@@ -186,22 +203,24 @@ void IAbilityDef::ReadValueTables(Archive& archive)
         });
 }
 
-void IAbilityDef::ReadVector3s(Archive& archive)
+template <typename Io>
+void IAbilityDef::VisitVector3s(Io& io)
 {
-    ReadTypedItems(archive, "actionVector3Count", "actionVector3Type", "actionVector3s", vectors, readVector3Types,
-                   [](WorldActionVector3ValueType type) {
-                       return type != WorldActionVector3ValueType::Invalid &&
-                              ASSERT_AS(!IsPresetVector3(type),
-                                        "!WorldActionVector3ValueType::IsPreset(actionVector3Type)");
-                   });
+    VisitTypedItems(io, "actionVector3Count", "actionVector3Type", "actionVector3s", vectors, readVector3Types,
+                    [](WorldActionVector3ValueType type) {
+                        return type != WorldActionVector3ValueType::Invalid &&
+                               ASSERT_AS(!IsPresetVector3(type),
+                                         "!WorldActionVector3ValueType::IsPreset(actionVector3Type)");
+                    });
 }
 
-void IAbilityDef::ReadTargetFilters(Archive& archive)
+template <typename Io>
+void IAbilityDef::VisitTargetFilters(Io& io)
 {
     // A standard type from data is reported and still replaces the standard filter, as the data
     // asks.
-    ReadTypedItems(
-        archive, "targetFilterCount", "targetFilterType", "targetFilters", targetFilters, readTargetFilterTypes,
+    VisitTypedItems(
+        io, "targetFilterCount", "targetFilterType", "targetFilters", targetFilters, readTargetFilterTypes,
         [](TargetFilterType type) {
             if (!ASSERT_AS(type != TargetFilterType::Invalid, "targetFilterType != TargetFilterType::Invalid"))
                 return false;
@@ -211,40 +230,6 @@ void IAbilityDef::ReadTargetFilters(Archive& archive)
                                                   "targetFilterType == TargetFilterType::CustomTargetFilter3");
             return true;
         });
-}
-
-void IAbilityDef::Write(Archive& archive)
-{
-    DefinitionTableScope scope(archive);
-    scope.BeginTable(levelCount);
-    WriteEnum(archive, "context", context);
-    archive.WriteInt("levelCount", levelCount);
-    WriteEnum(archive, "levelSource", levelSource);
-    if (levelSource == AbilityLevelSource::Internal)
-        minExperienceLevelRequired.Write(archive);
-    archive.WriteInt("minDisablingEventPhysicsLevel", minDisablingEventPhysicsLevel);
-    archive.WriteBool("canBeDisabledByTraits", canBeDisabledByTraits);
-    WriteEnum(archive, "customDisablingTrait", customDisablingTrait);
-    archive.WriteBool("ignoreSilencedIfActionHasExecuted", ignoreSilencedIfActionHasExecuted);
-
-    WriteTypedItems(archive, "actionValueCount", "actionValueType", valueTables, readValueTypes);
-    WriteTypedItems(archive, "actionVector3Count", "actionVector3Type", vectors, readVector3Types);
-    WriteTypedItems(archive, "targetFilterCount", "targetFilterType", targetFilters, readTargetFilterTypes);
-
-    archive.WriteObject("passiveAction", passiveAction);
-    if (HasPassiveAction())
-    {
-        archive.WriteObject("passiveActionUiDecal", passiveActionUiDecal);
-        WriteEnum(archive, "passiveCooldownRateScalarType", passiveCooldownRateScalarType);
-        WriteEnum(archive, "passiveCooldownTimeValue", passiveCooldownTimeValue);
-    }
-    archive.WriteObject("activeAction", activeAction);
-    if (HasActiveAction())
-    {
-        FieldWriter writer{archive};
-        VisitActiveActionFields(writer);
-    }
-    archive.WriteObject("ui", ui);
 }
 
 template <typename Io>

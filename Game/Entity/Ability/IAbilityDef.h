@@ -30,6 +30,7 @@
 
 #include <cstdint>
 
+class DefinitionTableScope;
 class EntityDef;
 
 class IAbilityDef : public Archivable, public WorldActionDefinitionTables
@@ -197,14 +198,18 @@ private:
     void ValidateAppliedBuffLevels(const WorldAction& action) const;
     // The world constants' behaviour of the definition's type fits the active action's targeting.
     void ValidateOrdersBehavior(const char* name) const;
-    void ReadBody(Archive& archive);
+    // Every key after the scope is made; the level count sets its table size.
+    template <typename Io>
+    void Visit(Io& io, DefinitionTableScope& scope);
     // The keys from "activeActionUiDecal" to "effectsDef", read and written through io.
     template <typename Io>
     void VisitActiveActionFields(Io& io);
-    void ReadValueTables(Archive& archive);
-    void ReadVector3s(Archive& archive);
-    void ReadTargetFilters(Archive& archive);
-    void WriteBody(Archive& archive);
+    template <typename Io>
+    void VisitValueTables(Io& io);
+    template <typename Io>
+    void VisitVector3s(Io& io);
+    template <typename Io>
+    void VisitTargetFilters(Io& io);
 
     FixedVector<WorldActionValueType, kWorldActionValueTypeCount> readValueTypes;
     FixedVector<WorldActionVector3ValueType, kWorldActionVector3ValueTypeCount> readVector3Types;

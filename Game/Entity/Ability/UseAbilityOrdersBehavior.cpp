@@ -1,35 +1,9 @@
 #include "Game/Entity/Ability/UseAbilityOrdersBehavior.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-namespace
-{
-struct FlagReader
-{
-    Archive& archive;
-    void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
-    void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
-};
-
-struct FlagWriter
-{
-    Archive& archive;
-    void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
-    void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
-};
-} // namespace
-
-void UseAbilityOrdersBehavior::Read(Archive& archive)
-{
-    FlagReader reader{archive};
-    Visit(reader);
-}
-
-void UseAbilityOrdersBehavior::Write(Archive& archive)
-{
-    FlagWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseAbilityOrdersBehavior)
 
 // Each flag is visited before the keys it guards, so a read decides by what it has just read.
 template <typename Io>

@@ -22,6 +22,7 @@
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -68,76 +69,47 @@ IBuff::~IBuff()
     childBuffs.Clear();
 }
 
-void IBuff::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(IBuff)
+
+template <typename Io>
+void IBuff::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->ReadEntityReferenceOrClear(archive, "parentBuff", &parentBuff, EntityType::Buff);
-    entities->ReadEntityReferenceList(archive, "childBuffs", childBuffs, EntityType::Buff);
-    archive.ReadObject("sourceAbilityAmplifiedUseStates", sourceAbilityAmplifiedUseStates);
-    archive.ReadBool("isSourceCriticalAttack", isSourceCriticalAttack);
-    archive.ReadVector3("targetPoint", targetPoint);
-    ReadFixedArray(archive, "timeActionCounts", "timeActionCount", timeActionCounts);
+    io.EntityReferenceOrClear(*entities, "parentBuff", &parentBuff, EntityType::Buff);
+    io.EntityReferenceList(*entities, "childBuffs", childBuffs, EntityType::Buff);
+    io.Object("sourceAbilityAmplifiedUseStates", sourceAbilityAmplifiedUseStates);
+    io.Bool("isSourceCriticalAttack", isSourceCriticalAttack);
+    io.Vector3("targetPoint", targetPoint);
+    io.Array("timeActionCounts", "timeActionCount", timeActionCounts);
     int32_t stateValue = static_cast<int32_t>(state);
-    archive.ReadInt("state", stateValue);
-    if (stateValue < -1 || stateValue >= kBuffStateCount)
+    io.Int("state", stateValue);
+    if (io.IsReading() && (stateValue < -1 || stateValue >= kBuffStateCount))
     {
-        archive.ReportErrorFormat("%s %d is not a buff state.", "state", stateValue);
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("%s %d is not a buff state.", "state", stateValue);
+        io.archive.MarkFailed();
         stateValue = -1;
     }
     state = static_cast<BuffState>(stateValue);
-    archive.ReadInt("level", level);
-    entities->ReadEntityReferenceOrClear(archive, "firstSpawner", &firstSpawner, EntityType::Unit);
-    archive.ReadObject("firstSpawnerCachedState", firstSpawnerCachedState);
-    archive.ReadInt("firstSpawnerSkinDefIndex", firstSpawnerSkinDefIndex);
-    entities->ReadEntityReferenceOrClear(archive, "previousSpawner", &previousSpawner, EntityType::Unit);
-    entities->ReadEntityReferenceOrClear(archive, "ownershipUnit", &ownershipUnit, EntityType::Unit);
-    archive.ReadObject("ownershipUnitOwnership", ownershipUnitOwnership);
-    entities->ReadEntityReferenceOrClear(archive, "sourceAbility", &sourceAbility, EntityType::Ability);
-    WorldEntities::ReadProxyEntityReference(archive, "proxySourceAbility", &proxySourceAbility);
-    entities->ReadEntityReferenceOrClear(archive, "buffOwner", &buffOwner, EntityType::Unit);
-    entities->ReadEntityReferenceOrClear(archive, "target", &target, EntityType::Unit);
-    archive.ReadFloat("startTime", startTime);
-    archive.ReadFloat("deadStartTime", deadStartTime);
-    ReadFixedArray(archive, "buffFloatValueCount", "buffFloatValue", buffFloatValues);
-    entities->ReadEntityReferenceOrClear(archive, "buffCompareUnit", &buffCompareUnit, EntityType::Unit);
-    archive.ReadVector3("buffVector3Value", buffVector3Value);
-    WorldEntities::ReadProxyEntityReference(archive, "proxySourceActorForUi", &proxySourceActorForUi);
-    archive.ReadObject("ownershipOfSourceActorForUi", ownershipOfSourceActorForUi);
-}
-
-void IBuff::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->WriteEntityReference(archive, "parentBuff", &parentBuff);
-    entities->WriteEntityReferenceList(archive, "childBuffs", childBuffs);
-    archive.WriteObject("sourceAbilityAmplifiedUseStates", sourceAbilityAmplifiedUseStates);
-    archive.WriteBool("isSourceCriticalAttack", isSourceCriticalAttack);
-    archive.WriteVector3("targetPoint", targetPoint);
-    WriteFixedArray(archive, "timeActionCounts", "timeActionCount", timeActionCounts);
-    archive.WriteInt("state", static_cast<int32_t>(state));
-    archive.WriteInt("level", level);
-    entities->WriteEntityReference(archive, "firstSpawner", &firstSpawner);
-    archive.WriteObject("firstSpawnerCachedState", firstSpawnerCachedState);
-    archive.WriteInt("firstSpawnerSkinDefIndex", firstSpawnerSkinDefIndex);
-    entities->WriteEntityReference(archive, "previousSpawner", &previousSpawner);
-    entities->WriteEntityReference(archive, "ownershipUnit", &ownershipUnit);
-    archive.WriteObject("ownershipUnitOwnership", ownershipUnitOwnership);
-    entities->WriteEntityReference(archive, "sourceAbility", &sourceAbility);
-    WorldEntities::WriteProxyEntityReference(archive, "proxySourceAbility", proxySourceAbility);
-    entities->WriteEntityReference(archive, "buffOwner", &buffOwner);
-    entities->WriteEntityReference(archive, "target", &target);
-    archive.WriteFloat("startTime", startTime);
-    archive.WriteFloat("deadStartTime", deadStartTime);
-    WriteFixedArray(archive, "buffFloatValueCount", "buffFloatValue", buffFloatValues);
-    entities->WriteEntityReference(archive, "buffCompareUnit", &buffCompareUnit);
-    archive.WriteVector3("buffVector3Value", buffVector3Value);
-    WorldEntities::WriteProxyEntityReference(archive, "proxySourceActorForUi", proxySourceActorForUi);
-    archive.WriteObject("ownershipOfSourceActorForUi", ownershipOfSourceActorForUi);
+    io.Int("level", level);
+    io.EntityReferenceOrClear(*entities, "firstSpawner", &firstSpawner, EntityType::Unit);
+    io.Object("firstSpawnerCachedState", firstSpawnerCachedState);
+    io.Int("firstSpawnerSkinDefIndex", firstSpawnerSkinDefIndex);
+    io.EntityReferenceOrClear(*entities, "previousSpawner", &previousSpawner, EntityType::Unit);
+    io.EntityReferenceOrClear(*entities, "ownershipUnit", &ownershipUnit, EntityType::Unit);
+    io.Object("ownershipUnitOwnership", ownershipUnitOwnership);
+    io.EntityReferenceOrClear(*entities, "sourceAbility", &sourceAbility, EntityType::Ability);
+    io.ProxyEntityReference("proxySourceAbility", proxySourceAbility);
+    io.EntityReferenceOrClear(*entities, "buffOwner", &buffOwner, EntityType::Unit);
+    io.EntityReferenceOrClear(*entities, "target", &target, EntityType::Unit);
+    io.Float("startTime", startTime);
+    io.Float("deadStartTime", deadStartTime);
+    io.Array("buffFloatValueCount", "buffFloatValue", buffFloatValues);
+    io.EntityReferenceOrClear(*entities, "buffCompareUnit", &buffCompareUnit, EntityType::Unit);
+    io.Vector3("buffVector3Value", buffVector3Value);
+    io.ProxyEntityReference("proxySourceActorForUi", proxySourceActorForUi);
+    io.Object("ownershipOfSourceActorForUi", ownershipOfSourceActorForUi);
 }
 
 void IBuff::GetChecksum(int32_t& checksum) const

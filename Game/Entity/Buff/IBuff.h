@@ -303,4 +303,7 @@ private:
 
     // How deep float-value change events nest right now; never archived.
     int32_t floatValueEventDepth = 0;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -48,40 +48,35 @@ void IBuffDef::Read(Archive& archive)
     // texture stays with its record.
     *this = IBuffDef();
     DefinitionReadScope<IBuffDef> scope(g_buffDefBeingRead, this, archive, "g_buffDefBeingRead == NULL");
-    archive.ReadInt("levelCount", levelCount);
-    if (levelCount > MaxActionLevelCount || levelCount < 0)
-    {
-        archive.ReportErrorFormat("%s %d is outside the 0 to %d levels a buff can have.", "levelCount", levelCount,
-                                  MaxActionLevelCount);
-        // The per-level tables of the actions that follow would hold more values than any table keeps.
-        archive.MarkFailed();
-        levelCount = levelCount < 0 ? 0 : MaxActionLevelCount;
-    }
-    scope.BeginTable(levelCount);
-    ReadBody(archive);
-}
-
-void IBuffDef::ReadBody(Archive& archive)
-{
-    archive.ReadObject("ui", ui);
-    archive.ReadObject("overrideShader", overrideShader);
     FieldReader reader{archive};
-    VisitStackingFields(reader);
-    ReadEventGroups(archive);
-    VisitLists(reader);
+    Visit(reader, scope);
 }
 
 void IBuffDef::Write(Archive& archive)
 {
     DefinitionTableScope scope(archive);
-    scope.BeginTable(levelCount);
-    archive.WriteInt("levelCount", levelCount);
-    archive.WriteObject("ui", ui);
-    archive.WriteObject("overrideShader", overrideShader);
     FieldWriter writer{archive};
-    VisitStackingFields(writer);
-    WriteEventGroups(archive);
-    VisitLists(writer);
+    Visit(writer, scope);
+}
+
+template <typename Io>
+void IBuffDef::Visit(Io& io, DefinitionTableScope& scope)
+{
+    io.Int("levelCount", levelCount);
+    if (io.IsReading() && (levelCount > MaxActionLevelCount || levelCount < 0))
+    {
+        io.archive.ReportErrorFormat("%s %d is outside the 0 to %d levels a buff can have.", "levelCount", levelCount,
+                                     MaxActionLevelCount);
+        // The per-level tables of the actions that follow would hold more values than any table keeps.
+        io.archive.MarkFailed();
+        levelCount = levelCount < 0 ? 0 : MaxActionLevelCount;
+    }
+    scope.BeginTable(levelCount);
+    io.Object("ui", ui);
+    io.Object("overrideShader", overrideShader);
+    VisitStackingFields(io);
+    VisitEventGroups(io);
+    VisitLists(io);
 }
 
 template <typename Io>
@@ -115,46 +110,46 @@ void IBuffDef::VisitLists(Io& io)
     io.List("unitTraitCount", "unitTrait", unitTraits, false);
 }
 
-void IBuffDef::ReadEventGroups(Archive& archive)
+void IBuffDef::VisitEventGroups(FieldReader& io)
 {
     for (int32_t i = 0; i < eventActionGroups.Count(); ++i)
         eventActionGroups[i] = WorldActionGroup();
     eventTypes.Clear();
     // Through the counted-list guard: a negative count is refused, not read as no groups.
     int32_t count = 0;
-    archive.ReadElementCount("eventActionGroupCount", count, ElementCountOptions{});
-    for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
+    io.archive.ReadElementCount("eventActionGroupCount", count, ElementCountOptions{});
+    for (int32_t i = 0; i < count && !io.archive.HasFailed(); ++i)
     {
         BuffActionTriggerEvent eventType = BuffActionTriggerEvent::Invalid;
-        ReadEnum(archive, "eventType", eventType);
+        ReadEnum(io.archive, "eventType", eventType);
         bool keep =
             ASSERT_AS(eventType != BuffActionTriggerEvent::Invalid, "eventType != BuffActionTriggerEvent::Invalid");
         if (keep && eventTypes.Contains(eventType))
         {
             char location[kArchiveLocationCapacity];
             REPORT_ERROR("Warning: multiple action groups for %s found in %s", ToString(eventType),
-                         archive.GetLocation(location));
+                         io.archive.GetLocation(location));
             keep = false;
         }
         // A refused entry's group is still read through, so that the entries after it line up.
         WorldActionGroup discarded;
-        archive.IncreaseIndent();
-        archive.ReadObject("actionGroup", keep ? eventActionGroups[static_cast<int32_t>(eventType)] : discarded);
-        archive.DecreaseIndent();
+        io.archive.IncreaseIndent();
+        io.archive.ReadObject("actionGroup", keep ? eventActionGroups[static_cast<int32_t>(eventType)] : discarded);
+        io.archive.DecreaseIndent();
         if (keep)
             eventTypes.PushBack(eventType);
     }
 }
 
-void IBuffDef::WriteEventGroups(Archive& archive)
+void IBuffDef::VisitEventGroups(FieldWriter& io)
 {
-    archive.WriteInt("eventActionGroupCount", eventTypes.Count());
+    io.archive.WriteInt("eventActionGroupCount", eventTypes.Count());
     for (BuffActionTriggerEvent eventType : eventTypes)
     {
-        WriteEnum(archive, "eventType", eventType);
-        archive.IncreaseIndent();
-        archive.WriteObject("actionGroup", eventActionGroups[static_cast<int32_t>(eventType)]);
-        archive.DecreaseIndent();
+        WriteEnum(io.archive, "eventType", eventType);
+        io.archive.IncreaseIndent();
+        io.archive.WriteObject("actionGroup", eventActionGroups[static_cast<int32_t>(eventType)]);
+        io.archive.DecreaseIndent();
     }
 }
 

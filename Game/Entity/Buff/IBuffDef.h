@@ -23,7 +23,10 @@
 
 #include <cstdint>
 
+class DefinitionTableScope;
 class EntityDef;
+struct FieldReader;
+struct FieldWriter;
 
 class IBuffDef : public Archivable
 {
@@ -119,9 +122,11 @@ public:
     FixedVector<UnitTrait, kMaxUnitTraitCount> unitTraits;
 
 private:
-    void ReadBody(Archive& archive);
-    void ReadEventGroups(Archive& archive);
-    void WriteEventGroups(Archive& archive);
+    // Every key after the scope is made; the level count sets its table size.
+    template <typename Io>
+    void Visit(Io& io, DefinitionTableScope& scope);
+    void VisitEventGroups(FieldReader& io);
+    void VisitEventGroups(FieldWriter& io);
     template <typename Io>
     void VisitStackingFields(Io& io);
     template <typename Io>

@@ -1,5 +1,6 @@
 #include "Game/Entity/Item/IItemDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
@@ -100,139 +101,76 @@ bool IItemDef::HasInventoryKeys() const
            itemType != ItemType::Glyph;
 }
 
-void IItemDef::Read(Archive& archive)
-{
-    ItemDefTableScope table(archive);
-    archive.ReadInt("levelCount", levelCount);
-    table.Begin(levelCount);
-    ReadEnum(archive, "itemLevelSource", itemLevelSource);
-    archive.ReadInt("defaultItemLevel", defaultItemLevel);
-    archive.ReadField("icon", icon);
-    levelOverlays.Read(archive);
-    archive.ReadField("name", name);
-    archive.ReadField("description", description);
-    archive.ReadField("lore", lore);
-    ReadEnum(archive, "itemType", itemType);
-    if (itemType == ItemType::MetaGameGear)
-    {
-        ReadFixedVector(archive, "gearFilterTraitCount", "gearFilterTrait", gearFilterTraits);
-        ReadFixedVector(archive, "gearSearchTraitCount", "gearSearchTrait", gearSearchTraits);
-        ReadDynamicVector(archive, "gearAbilityModifierCount", "gearAbilityModifier", gearAbilityModifiers);
-    }
-    else if (itemType == ItemType::QuestReward)
-    {
-        archive.ReadFloat("questRewardLifetime", questRewardLifetime);
-        archive.ReadBool("isConsumable", isConsumable);
-        archive.ReadInt("maxOwnedCount", maxOwnedCount);
-    }
-    else if (itemType != ItemType::Familiar)
-    {
-        archive.ReadInt("maxOwnedCount", maxOwnedCount);
-        archive.ReadObject("itemPrerequisites", itemPrerequisites);
-        archive.ReadObject("futureItems", futureItems);
-        if (itemType == ItemType::Glyph)
-        {
-            archive.ReadInt("glyphPointCost", glyphPointCost);
-            ReadEnum(archive, "glyphType", glyphType);
-            archive.ReadField("glyphUpgradeDescription", glyphUpgradeDescription);
-        }
-        else
-        {
-            archive.ReadField("price", price);
-            archive.ReadFloat("refundPercentage", refundPercentage);
-            ReadEnum(archive, "gainType", gainType);
-            if (gainType == ItemGainType::UpgradeTransformation)
-            {
-                archive.ReadField("gainTypeUpgradeTransformationLabel", gainTypeUpgradeTransformationLabel);
-                archive.ReadInt("gainTypeUpgradeTransformationValue", gainTypeUpgradeTransformationValue);
-            }
-            archive.ReadBool("isConsumable", isConsumable);
-            if (isConsumable)
-            {
-                archive.ReadBool("canUseInShopPurchase", canUseInShopPurchase);
-                archive.ReadBool("isStackable", isStackable);
-                archive.ReadInt("stacksPerPurchase", stacksPerPurchase);
-            }
-            ReadEnum(archive, "tier", tier);
-            ReadFixedVector(archive, "exclusivityTypeCount", "exclusivityType", exclusivityTypes);
-            ReadFixedVector(archive, "itemSearchTraitCount", "itemSearchTrait", itemSearchTraits);
-            ReadFixedVector(archive, "itemShopSortTraitCount", "itemShopSortTrait", itemShopSortTraits);
-        }
-    }
-    ReadFixedVector(archive, "itemModifierCount", "itemModifier", itemModifiers);
-    RebuildCachedValues();
-    archive.ReadField("ability", ability);
-    archive.ReadField("purchaseSound", purchaseSound);
-    archive.ReadField("purchaseVocal", purchaseVocal);
-    ReadEnum(archive, "shopKeeperGroupType", shopKeeperGroupType);
-    archive.ReadObject("dropOff", dropOff);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IItemDef)
 
-void IItemDef::Write(Archive& archive)
+template <typename Io>
+void IItemDef::Visit(Io& io)
 {
-    ItemDefTableScope table(archive);
-    archive.WriteInt("levelCount", levelCount);
+    ItemDefTableScope table(io.archive);
+    io.Int("levelCount", levelCount);
     table.Begin(levelCount);
-    WriteEnum(archive, "itemLevelSource", itemLevelSource);
-    archive.WriteInt("defaultItemLevel", defaultItemLevel);
-    archive.WriteField("icon", icon);
-    levelOverlays.Write(archive);
-    archive.WriteField("name", name);
-    archive.WriteField("description", description);
-    archive.WriteField("lore", lore);
-    WriteEnum(archive, "itemType", itemType);
+    io.Enum("itemLevelSource", itemLevelSource);
+    io.Int("defaultItemLevel", defaultItemLevel);
+    io.Field("icon", icon);
+    io.Inline(levelOverlays);
+    io.Field("name", name);
+    io.Field("description", description);
+    io.Field("lore", lore);
+    io.Enum("itemType", itemType);
     if (itemType == ItemType::MetaGameGear)
     {
-        WriteFixedVector(archive, "gearFilterTraitCount", "gearFilterTrait", gearFilterTraits);
-        WriteFixedVector(archive, "gearSearchTraitCount", "gearSearchTrait", gearSearchTraits);
-        WriteDynamicVector(archive, "gearAbilityModifierCount", "gearAbilityModifier", gearAbilityModifiers);
+        io.List("gearFilterTraitCount", "gearFilterTrait", gearFilterTraits);
+        io.List("gearSearchTraitCount", "gearSearchTrait", gearSearchTraits);
+        io.DynamicList("gearAbilityModifierCount", "gearAbilityModifier", gearAbilityModifiers);
     }
     else if (itemType == ItemType::QuestReward)
     {
-        archive.WriteFloat("questRewardLifetime", questRewardLifetime);
-        archive.WriteBool("isConsumable", isConsumable);
-        archive.WriteInt("maxOwnedCount", maxOwnedCount);
+        io.Float("questRewardLifetime", questRewardLifetime);
+        io.Bool("isConsumable", isConsumable);
+        io.Int("maxOwnedCount", maxOwnedCount);
     }
     else if (itemType != ItemType::Familiar)
     {
-        archive.WriteInt("maxOwnedCount", maxOwnedCount);
-        archive.WriteObject("itemPrerequisites", itemPrerequisites);
-        archive.WriteObject("futureItems", futureItems);
+        io.Int("maxOwnedCount", maxOwnedCount);
+        io.Object("itemPrerequisites", itemPrerequisites);
+        io.Object("futureItems", futureItems);
         if (itemType == ItemType::Glyph)
         {
-            archive.WriteInt("glyphPointCost", glyphPointCost);
-            WriteEnum(archive, "glyphType", glyphType);
-            archive.WriteField("glyphUpgradeDescription", glyphUpgradeDescription);
+            io.Int("glyphPointCost", glyphPointCost);
+            io.Enum("glyphType", glyphType);
+            io.Field("glyphUpgradeDescription", glyphUpgradeDescription);
         }
         else
         {
-            archive.WriteField("price", price);
-            archive.WriteFloat("refundPercentage", refundPercentage);
-            WriteEnum(archive, "gainType", gainType);
+            io.Field("price", price);
+            io.Float("refundPercentage", refundPercentage);
+            io.Enum("gainType", gainType);
             if (gainType == ItemGainType::UpgradeTransformation)
             {
-                archive.WriteField("gainTypeUpgradeTransformationLabel", gainTypeUpgradeTransformationLabel);
-                archive.WriteInt("gainTypeUpgradeTransformationValue", gainTypeUpgradeTransformationValue);
+                io.Field("gainTypeUpgradeTransformationLabel", gainTypeUpgradeTransformationLabel);
+                io.Int("gainTypeUpgradeTransformationValue", gainTypeUpgradeTransformationValue);
             }
-            archive.WriteBool("isConsumable", isConsumable);
+            io.Bool("isConsumable", isConsumable);
             if (isConsumable)
             {
-                archive.WriteBool("canUseInShopPurchase", canUseInShopPurchase);
-                archive.WriteBool("isStackable", isStackable);
-                archive.WriteInt("stacksPerPurchase", stacksPerPurchase);
+                io.Bool("canUseInShopPurchase", canUseInShopPurchase);
+                io.Bool("isStackable", isStackable);
+                io.Int("stacksPerPurchase", stacksPerPurchase);
             }
-            WriteEnum(archive, "tier", tier);
-            WriteFixedVector(archive, "exclusivityTypeCount", "exclusivityType", exclusivityTypes);
-            WriteFixedVector(archive, "itemSearchTraitCount", "itemSearchTrait", itemSearchTraits);
-            WriteFixedVector(archive, "itemShopSortTraitCount", "itemShopSortTrait", itemShopSortTraits);
+            io.Enum("tier", tier);
+            io.List("exclusivityTypeCount", "exclusivityType", exclusivityTypes);
+            io.List("itemSearchTraitCount", "itemSearchTrait", itemSearchTraits);
+            io.List("itemShopSortTraitCount", "itemShopSortTrait", itemShopSortTraits);
         }
     }
-    WriteFixedVector(archive, "itemModifierCount", "itemModifier", itemModifiers);
-    archive.WriteField("ability", ability);
-    archive.WriteField("purchaseSound", purchaseSound);
-    archive.WriteField("purchaseVocal", purchaseVocal);
-    WriteEnum(archive, "shopKeeperGroupType", shopKeeperGroupType);
-    archive.WriteObject("dropOff", dropOff);
+    io.List("itemModifierCount", "itemModifier", itemModifiers);
+    if (io.IsReading())
+        RebuildCachedValues();
+    io.Field("ability", ability);
+    io.Field("purchaseSound", purchaseSound);
+    io.Field("purchaseVocal", purchaseVocal);
+    io.Enum("shopKeeperGroupType", shopKeeperGroupType);
+    io.Object("dropOff", dropOff);
 }
 
 void IItemDef::RebuildCachedValues()

@@ -145,4 +145,7 @@ private:
     bool ReachesThroughFutureItems(const IItemDef* target, ItemRecipePath& path) const;
 
     WorldActionCachedEntityStateTypes neededCachedQuantities;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

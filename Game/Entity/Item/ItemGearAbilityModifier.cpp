@@ -1,5 +1,6 @@
 #include "Game/Entity/Item/ItemGearAbilityModifier.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
@@ -33,26 +34,17 @@ private:
 };
 } // namespace
 
-void ItemGearAbilityModifier::Read(Archive& archive)
-{
-    archive.ReadField("ability", ability);
-    archive.ReadInt("abilityLevelCount", abilityLevelCount);
-    TableSizeScope scope(archive, abilityLevelCount);
-    ReadFixedVector(archive, "modifierValueCount", "modifierValue", modifierValues);
-    ReadDynamicVector(archive, "gearOnlyDescriptionSectionCount", "gearOnlyDescriptionSection",
-                      gearOnlyDescriptionSections);
-    ReadDynamicVector(archive, "commonDescriptionSectionCount", "commonDescriptionSection", commonDescriptionSections);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemGearAbilityModifier)
 
-void ItemGearAbilityModifier::Write(Archive& archive)
+template <typename Io>
+void ItemGearAbilityModifier::Visit(Io& io)
 {
-    archive.WriteField("ability", ability);
-    archive.WriteInt("abilityLevelCount", abilityLevelCount);
-    TableSizeScope scope(archive, abilityLevelCount);
-    WriteFixedVector(archive, "modifierValueCount", "modifierValue", modifierValues);
-    WriteDynamicVector(archive, "gearOnlyDescriptionSectionCount", "gearOnlyDescriptionSection",
-                       gearOnlyDescriptionSections);
-    WriteDynamicVector(archive, "commonDescriptionSectionCount", "commonDescriptionSection", commonDescriptionSections);
+    io.Field("ability", ability);
+    io.Int("abilityLevelCount", abilityLevelCount);
+    TableSizeScope scope(io.archive, abilityLevelCount);
+    io.List("modifierValueCount", "modifierValue", modifierValues);
+    io.DynamicList("gearOnlyDescriptionSectionCount", "gearOnlyDescriptionSection", gearOnlyDescriptionSections);
+    io.DynamicList("commonDescriptionSectionCount", "commonDescriptionSection", commonDescriptionSections);
 }
 
 void ItemGearAbilityModifier::Validate(const char* itemName) const

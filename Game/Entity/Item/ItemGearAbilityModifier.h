@@ -32,4 +32,8 @@ public:
     FixedVector<ItemGearModifierValue, kMaxModifierValueCount> modifierValues;
     DynamicVector<WorldActionInfoCardSection> gearOnlyDescriptionSections;
     DynamicVector<WorldActionInfoCardSection> commonDescriptionSections;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -11,6 +11,7 @@
 #include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -35,27 +36,20 @@ IMission::~IMission()
         ReleaseMission();
 }
 
-void IMission::Read(Archive& archive)
-{
-    CreateMission();
-    if (_mission != nullptr)
-        _mission->Read(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "team", &_team, EntityType::Team);
-    entities->ReadEntityReference(archive, "quest", &_quest, EntityType::Quest);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(IMission)
 
-void IMission::Write(Archive& archive)
+template <typename Io>
+void IMission::Visit(Io& io)
 {
+    if (io.IsReading())
+        CreateMission();
     if (_mission != nullptr)
-        _mission->Write(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+        io.Inline(*_mission);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "team", &_team);
-    entities->WriteEntityReference(archive, "quest", &_quest);
+    io.EntityReference(*entities, "team", &_team, EntityType::Team);
+    io.EntityReference(*entities, "quest", &_quest, EntityType::Quest);
 }
 
 void IMission::GetChecksum(int32_t& checksum) const

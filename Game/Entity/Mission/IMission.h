@@ -79,4 +79,7 @@ private:
     QuestBehavior* QuestBehaviorOfDefType() const;
 
     Entity* thisEntity;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -16,6 +16,7 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -39,20 +40,15 @@ KillHeroMission::KillHeroMission(Entity* missionEntity)
 {
 }
 
-void KillHeroMission::Read(Archive& archive)
-{
-    Mission::Read(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "enemyHero", &enemyHero, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KillHeroMission)
 
-void KillHeroMission::Write(Archive& archive)
+template <typename Io>
+void KillHeroMission::Visit(Io& io)
 {
-    Mission::Write(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    Mission::Visit(io);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "enemyHero", &enemyHero);
+        io.EntityReference(*entities, "enemyHero", &enemyHero, EntityType::Unit);
 }
 
 void KillHeroMission::GetChecksum(int32_t& checksum) const

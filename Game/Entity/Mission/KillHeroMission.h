@@ -46,4 +46,7 @@ protected:
 
 private:
     Entity* enemyHero = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

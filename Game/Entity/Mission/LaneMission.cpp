@@ -9,6 +9,7 @@
 #include "Game/Entity/Mission/MissionObjectiveType.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 LaneMission::LaneMission(Entity* missionEntity)
@@ -16,24 +17,17 @@ LaneMission::LaneMission(Entity* missionEntity)
 {
 }
 
-void LaneMission::Read(Archive& archive)
-{
-    Mission::Read(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    archive.ReadInt("laneIndex", laneIndex);
-    entities->ReadEntityReferenceList(archive, "heroes", heroes, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(LaneMission)
 
-void LaneMission::Write(Archive& archive)
+template <typename Io>
+void LaneMission::Visit(Io& io)
 {
-    Mission::Write(archive);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    Mission::Visit(io);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    archive.WriteInt("laneIndex", laneIndex);
-    entities->WriteEntityReferenceList(archive, "heroes", heroes);
+    io.Int("laneIndex", laneIndex);
+    io.EntityReferenceList(*entities, "heroes", heroes, EntityType::Unit);
 }
 
 void LaneMission::GetChecksum(int32_t& checksum) const

@@ -45,4 +45,7 @@ protected:
 
 private:
     EntityList heroes;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

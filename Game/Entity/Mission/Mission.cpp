@@ -31,6 +31,9 @@ void Mission::Visit(Io& io)
     io.EntityReferenceList(*entities, "disbandedUnits", disbandedUnits, EntityType::Unit);
 }
 
+template void Mission::Visit(GameFieldReader& io);
+template void Mission::Visit(GameFieldWriter& io);
+
 void Mission::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = disbandedUnits.IdChecksum();

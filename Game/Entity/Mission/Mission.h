@@ -91,6 +91,10 @@ public:
 protected:
     // The kind's work; true once the mission is finished.
     virtual bool OnUpdate(float dt) = 0;
+    // The lists; a kind with fields of its own visits them first, then its own (defined for the
+    // game's field reader and writer, GameFieldIo.h).
+    template <typename Io>
+    void Visit(Io& io);
 
 private:
     // The AI of the unit's owning player; null for a unit without a player.
@@ -100,7 +104,4 @@ private:
     bool isUpdating = false;
     FixedArray<EntityList, kRecruitListCount> recruits;
     EntityList disbandedUnits;
-
-    template <typename Io>
-    void Visit(Io& io);
 };

@@ -7,6 +7,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
 AttackOrder::AttackOrder(Entity* orderEntity)
     : Order(orderEntity)
@@ -14,18 +15,14 @@ AttackOrder::AttackOrder(Entity* orderEntity)
 {
 }
 
-void AttackOrder::Read(Archive& archive)
-{
-    Order::Read(archive);
-    archive.ReadObject("useAbilityFSM", useAbilityFSM);
-    archive.ReadBool("wasAttackTargetMarked", wasAttackTargetMarked);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(AttackOrder)
 
-void AttackOrder::Write(Archive& archive)
+template <typename Io>
+void AttackOrder::Visit(Io& io)
 {
-    Order::Write(archive);
-    archive.WriteObject("useAbilityFSM", useAbilityFSM);
-    archive.WriteBool("wasAttackTargetMarked", wasAttackTargetMarked);
+    Order::Visit(io);
+    io.Object("useAbilityFSM", useAbilityFSM);
+    io.Bool("wasAttackTargetMarked", wasAttackTargetMarked);
 }
 
 void AttackOrder::GetChecksum(int32_t& checksum) const

@@ -47,4 +47,7 @@ private:
 
     UseAbilityFSM useAbilityFSM;
     bool wasAttackTargetMarked = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Order/IOrder.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityPool.h"
@@ -34,34 +35,35 @@ bool IOrder::Setup(const OrderParams& params, Entity* owner)
     return true;
 }
 
-void IOrder::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(IOrder)
+
+template <typename Io>
+void IOrder::Visit(Io& io)
 {
-    int32_t type = static_cast<int32_t>(OrderType::Invalid);
-    archive.ReadInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
-    if (!ASSERT_AS(order == nullptr, "order == NULL") || g_entityPool == nullptr)
+    int32_t type = static_cast<int32_t>(io.IsReading() ? OrderType::Invalid : Type());
+    io.Int("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
+    if (io.IsReading() && !CreateReadBehaviour(io.archive, type))
         return;
+    if (order != nullptr)
+        io.Inline(*order);
+}
+
+bool IOrder::CreateReadBehaviour(Archive& archive, int32_t type)
+{
+    if (!ASSERT_AS(order == nullptr, "order == NULL") || g_entityPool == nullptr)
+        return false;
     // The type comes from data: only one with a behaviour may reach the pool, which asserts on any other.
     const bool hasBehaviour = type >= 0 && type <= kMaxOrderTypeValue;
     order = hasBehaviour ? g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity) : nullptr;
     if (order != nullptr)
-    {
-        order->Read(archive);
-        return;
-    }
+        return true;
     archive.ReportErrorFormat("The order %s has a type without a behaviour: %d. Its unit drops it.",
                               thisEntity->ToString().GetBuffer(), type);
     isWithoutBehaviour = true;
     bool started = false;
     bool stopped = false;
     Order::ReadBaseFields(archive, unreadParams, &unreadOwner, started, stopped);
-}
-
-void IOrder::Write(Archive& archive)
-{
-    const int32_t type = static_cast<int32_t>(Type());
-    archive.WriteInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
-    if (order != nullptr)
-        order->Write(archive);
+    return false;
 }
 
 void IOrder::GetChecksum(int32_t& checksum) const

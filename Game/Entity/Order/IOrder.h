@@ -61,4 +61,10 @@ private:
     Entity* unreadOwner = nullptr;
     // Its type had no behaviour: its release is expected without one.
     bool isWithoutBehaviour = false;
+
+    template <typename Io>
+    void Visit(Io& io);
+    // The behaviour of a read type, true when its keys follow; otherwise the record's remaining
+    // keys are consumed (or refused) here.
+    bool CreateReadBehaviour(Archive& archive, int32_t type);
 };

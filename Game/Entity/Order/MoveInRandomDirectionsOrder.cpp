@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 
@@ -14,16 +15,13 @@ MoveInRandomDirectionsOrder::MoveInRandomDirectionsOrder(Entity* orderEntity)
 {
 }
 
-void MoveInRandomDirectionsOrder::Read(Archive& archive)
-{
-    Order::Read(archive);
-    archive.ReadFloat("timeOfLastDirectionChange", timeOfLastDirectionChange);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(MoveInRandomDirectionsOrder)
 
-void MoveInRandomDirectionsOrder::Write(Archive& archive)
+template <typename Io>
+void MoveInRandomDirectionsOrder::Visit(Io& io)
 {
-    Order::Write(archive);
-    archive.WriteFloat("timeOfLastDirectionChange", timeOfLastDirectionChange);
+    Order::Visit(io);
+    io.Float("timeOfLastDirectionChange", timeOfLastDirectionChange);
 }
 
 void MoveInRandomDirectionsOrder::GetChecksum(int32_t& checksum) const

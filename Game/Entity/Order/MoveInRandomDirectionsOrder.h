@@ -34,4 +34,7 @@ private:
 
     // World seconds.
     float timeOfLastDirectionChange = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -8,6 +8,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 #include "Game/World/WorldPoint.h"
@@ -18,16 +19,13 @@ MoveOnPointGroupOrder::MoveOnPointGroupOrder(Entity* orderEntity)
 {
 }
 
-void MoveOnPointGroupOrder::Read(Archive& archive)
-{
-    Order::Read(archive);
-    archive.ReadInt("currentPointIndex", currentPointIndex);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(MoveOnPointGroupOrder)
 
-void MoveOnPointGroupOrder::Write(Archive& archive)
+template <typename Io>
+void MoveOnPointGroupOrder::Visit(Io& io)
 {
-    Order::Write(archive);
-    archive.WriteInt("currentPointIndex", currentPointIndex);
+    Order::Visit(io);
+    io.Int("currentPointIndex", currentPointIndex);
 }
 
 void MoveOnPointGroupOrder::GetChecksum(int32_t& checksum) const

@@ -46,4 +46,7 @@ private:
     int32_t FindStartPoint() const;
 
     int32_t currentPointIndex = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

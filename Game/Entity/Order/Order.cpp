@@ -6,6 +6,7 @@
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -16,30 +17,35 @@ Order::Order(Entity* orderEntity)
 
 Order::~Order() = default;
 
+namespace
+{
+template <typename Io>
+void VisitOrderBaseFields(Io& io, ::OrderParams& params, Entity** owner, bool& started, bool& stopped)
+{
+    io.Object("params", params);
+    if (WorldEntities* entities = io.Entities())
+        io.EntityReference(*entities, "owner", owner, EntityType::Unit);
+    io.Bool("isStarted", started);
+    io.Bool("isStopped", stopped);
+}
+} // namespace
+
 void Order::ReadBaseFields(Archive& archive, ::OrderParams& params, Entity** owner, bool& started, bool& stopped)
 {
-    archive.ReadObject("params", params);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "owner", owner, EntityType::Unit);
-    archive.ReadBool("isStarted", started);
-    archive.ReadBool("isStopped", stopped);
+    GameFieldReader reader{{archive}};
+    VisitOrderBaseFields(reader, params, owner, started, stopped);
 }
 
-void Order::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(Order)
+
+template <typename Io>
+void Order::Visit(Io& io)
 {
-    ReadBaseFields(archive, params, &owner, isStarted, isStopped);
+    VisitOrderBaseFields(io, params, &owner, isStarted, isStopped);
 }
 
-void Order::Write(Archive& archive)
-{
-    archive.WriteObject("params", params);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->WriteEntityReference(archive, "owner", &owner);
-    archive.WriteBool("isStarted", isStarted);
-    archive.WriteBool("isStopped", isStopped);
-}
+template void Order::Visit(GameFieldReader& io);
+template void Order::Visit(GameFieldWriter& io);
 
 bool Order::ShouldAddInFront() const
 {

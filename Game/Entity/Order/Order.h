@@ -102,6 +102,11 @@ public:
     static void ReadBaseFields(Archive& archive, ::OrderParams& params, Entity** owner, bool& started, bool& stopped);
 
 protected:
+    // The base keys; a kind with members of its own visits them first, then its own (defined for
+    // the game's field reader and writer, GameFieldIo.h).
+    template <typename Io>
+    void Visit(Io& io);
+
     virtual void OnStart() = 0;
     virtual void OnStop() = 0;
     // Every member of the kind back to its constructed value.

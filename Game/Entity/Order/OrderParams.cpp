@@ -8,6 +8,7 @@
 #include "Game/Entity/Order/RangedEnumArchive.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -196,99 +197,60 @@ void OrderParams::SetShouldAddInFront(bool inFront)
     ASSERT(!isQueued || !shouldAddInFront);
 }
 
-void OrderParams::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(OrderParams)
+
+template <typename Io>
+void OrderParams::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    ReadRanged(archive, "orderType", orderType, -1, kMaxParamsOrderTypeValue);
-    archive.ReadBool("isQueued", isQueued);
-    archive.ReadBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
-    archive.ReadBool("shouldAddInFront", shouldAddInFront);
-    ReadRanged(archive, "sourceType", sourceType, -1, kMaxSourceTypeValue);
-    entities->ReadEntityReference(archive, "targetEntity", &targetEntity);
-    archive.ReadVector3("targetPosition", targetPosition);
-    archive.ReadFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
-    ReadRanged(archive, "moveType", moveType, -1, kMaxMoveTypeValue);
-    ReadRanged(archive, "attackMoveType", attackMoveType, -1, kAttackMoveNearDestination);
-    archive.ReadBool("hasfollowTarget", hasfollowTarget);
-    archive.ReadFloat("arrivalDistance", arrivalDistance);
-    archive.ReadBool("avoidTowers", avoidTowers);
-    archive.ReadBool("ignoreIfDuplicateLastOrder", ignoreIfDuplicateLastOrder);
-    archive.ReadBool("ignoreOffsetInDuplicateOrderParams", ignoreOffsetInDuplicateOrderParams);
-    entities->ReadEntityReference(archive, "ability", &ability, EntityType::Ability);
-    archive.ReadBool("canMoveToGetInCastingRange", canMoveToGetInCastingRange);
-    archive.ReadBool("canCastToBestPositionIfNotInCastingRange", canCastToBestPositionIfNotInCastingRange);
-    entities->ReadEntityReference(archive, "buff", &buff, EntityType::Buff);
-    entities->ReadEntityReference(archive, "player", &player, EntityType::Player);
-    archive.ReadField("structureDefId", structureDefId);
-    if (!structureDefId.IsEmpty() && !structureDefId.IsValid())
+    VisitRanged(io, "orderType", orderType, -1, kMaxParamsOrderTypeValue);
+    io.Bool("isQueued", isQueued);
+    io.Bool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
+    io.Bool("shouldAddInFront", shouldAddInFront);
+    VisitRanged(io, "sourceType", sourceType, -1, kMaxSourceTypeValue);
+    io.EntityReference(*entities, "targetEntity", &targetEntity);
+    io.Vector3("targetPosition", targetPosition);
+    io.Float("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
+    VisitRanged(io, "moveType", moveType, -1, kMaxMoveTypeValue);
+    VisitRanged(io, "attackMoveType", attackMoveType, -1, kAttackMoveNearDestination);
+    io.Bool("hasfollowTarget", hasfollowTarget);
+    io.Float("arrivalDistance", arrivalDistance);
+    io.Bool("avoidTowers", avoidTowers);
+    io.Bool("ignoreIfDuplicateLastOrder", ignoreIfDuplicateLastOrder);
+    io.Bool("ignoreOffsetInDuplicateOrderParams", ignoreOffsetInDuplicateOrderParams);
+    io.EntityReference(*entities, "ability", &ability, EntityType::Ability);
+    io.Bool("canMoveToGetInCastingRange", canMoveToGetInCastingRange);
+    io.Bool("canCastToBestPositionIfNotInCastingRange", canCastToBestPositionIfNotInCastingRange);
+    io.EntityReference(*entities, "buff", &buff, EntityType::Buff);
+    io.EntityReference(*entities, "player", &player, EntityType::Player);
+    io.Field("structureDefId", structureDefId);
+    if (io.IsReading() && !structureDefId.IsEmpty() && !structureDefId.IsValid())
     {
-        archive.ReportErrorFormat("structureDefId names no definition: %s", structureDefId.GetName());
+        io.archive.ReportErrorFormat("structureDefId names no definition: %s", structureDefId.GetName());
         structureDefId.Clear();
     }
-    archive.ReadFloat("leashRange", leashRange);
-    archive.ReadFloat("directionChangeMaxInterval", directionChangeMaxInterval);
-    ReadRanged(archive, "smartCastTarget", smartCastTarget, -1, kMaxSmartCastTargetValue);
-    archive.ReadInt("pointGroupIndex", pointGroupIndex);
-    archive.ReadBool("reversePointGroupOrder", reversePointGroupOrder);
-    archive.ReadVector3("pointForward", pointForward);
-    archive.ReadVector3("pointOffset", pointOffset);
-    entities->ReadEntityReference(archive, "lastKnownAttackTarget", &lastKnownAttackTarget, EntityType::Unit);
-    archive.ReadBool("blocksAi", blocksAi);
-    archive.ReadBool("canUseAbilityFSMMoveToLastKnownTargetPosition", canUseAbilityFSMMoveToLastKnownTargetPosition);
-    archive.ReadBool("canUpdatePriorityAutoAttackTarget", canUpdatePriorityAutoAttackTarget);
-    archive.ReadBool("canUpdateShouldUnitMoveToAttack", canUpdateShouldUnitMoveToAttack);
-    archive.ReadBool("ignoreAutoAttackHeroes", ignoreAutoAttackHeroes);
-    archive.ReadBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
+    io.Float("leashRange", leashRange);
+    io.Float("directionChangeMaxInterval", directionChangeMaxInterval);
+    VisitRanged(io, "smartCastTarget", smartCastTarget, -1, kMaxSmartCastTargetValue);
+    io.Int("pointGroupIndex", pointGroupIndex);
+    io.Bool("reversePointGroupOrder", reversePointGroupOrder);
+    io.Vector3("pointForward", pointForward);
+    io.Vector3("pointOffset", pointOffset);
+    io.EntityReference(*entities, "lastKnownAttackTarget", &lastKnownAttackTarget, EntityType::Unit);
+    io.Bool("blocksAi", blocksAi);
+    io.Bool("canUseAbilityFSMMoveToLastKnownTargetPosition", canUseAbilityFSMMoveToLastKnownTargetPosition);
+    io.Bool("canUpdatePriorityAutoAttackTarget", canUpdatePriorityAutoAttackTarget);
+    io.Bool("canUpdateShouldUnitMoveToAttack", canUpdateShouldUnitMoveToAttack);
+    io.Bool("ignoreAutoAttackHeroes", ignoreAutoAttackHeroes);
+    io.Bool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
     // A state from outside may hold both; the queue then treats the order as queued.
-    if (isQueued && shouldAddInFront)
+    if (io.IsReading() && isQueued && shouldAddInFront)
     {
-        archive.ReportError("isQueued and shouldAddInFront are both set; the order is read as queued.");
+        io.archive.ReportError("isQueued and shouldAddInFront are both set; the order is read as queued.");
         shouldAddInFront = false;
     }
-}
-
-void OrderParams::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    WriteRanged(archive, "orderType", orderType, -1, kMaxParamsOrderTypeValue);
-    archive.WriteBool("isQueued", isQueued);
-    archive.WriteBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
-    archive.WriteBool("shouldAddInFront", shouldAddInFront);
-    WriteRanged(archive, "sourceType", sourceType, -1, kMaxSourceTypeValue);
-    entities->WriteEntityReference(archive, "targetEntity", &targetEntity);
-    archive.WriteVector3("targetPosition", targetPosition);
-    archive.WriteFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
-    WriteRanged(archive, "moveType", moveType, -1, kMaxMoveTypeValue);
-    WriteRanged(archive, "attackMoveType", attackMoveType, -1, kAttackMoveNearDestination);
-    archive.WriteBool("hasfollowTarget", hasfollowTarget);
-    archive.WriteFloat("arrivalDistance", arrivalDistance);
-    archive.WriteBool("avoidTowers", avoidTowers);
-    archive.WriteBool("ignoreIfDuplicateLastOrder", ignoreIfDuplicateLastOrder);
-    archive.WriteBool("ignoreOffsetInDuplicateOrderParams", ignoreOffsetInDuplicateOrderParams);
-    entities->WriteEntityReference(archive, "ability", &ability);
-    archive.WriteBool("canMoveToGetInCastingRange", canMoveToGetInCastingRange);
-    archive.WriteBool("canCastToBestPositionIfNotInCastingRange", canCastToBestPositionIfNotInCastingRange);
-    entities->WriteEntityReference(archive, "buff", &buff);
-    entities->WriteEntityReference(archive, "player", &player);
-    archive.WriteField("structureDefId", structureDefId);
-    archive.WriteFloat("leashRange", leashRange);
-    archive.WriteFloat("directionChangeMaxInterval", directionChangeMaxInterval);
-    WriteRanged(archive, "smartCastTarget", smartCastTarget, -1, kMaxSmartCastTargetValue);
-    archive.WriteInt("pointGroupIndex", pointGroupIndex);
-    archive.WriteBool("reversePointGroupOrder", reversePointGroupOrder);
-    archive.WriteVector3("pointForward", pointForward);
-    archive.WriteVector3("pointOffset", pointOffset);
-    entities->WriteEntityReference(archive, "lastKnownAttackTarget", &lastKnownAttackTarget);
-    archive.WriteBool("blocksAi", blocksAi);
-    archive.WriteBool("canUseAbilityFSMMoveToLastKnownTargetPosition", canUseAbilityFSMMoveToLastKnownTargetPosition);
-    archive.WriteBool("canUpdatePriorityAutoAttackTarget", canUpdatePriorityAutoAttackTarget);
-    archive.WriteBool("canUpdateShouldUnitMoveToAttack", canUpdateShouldUnitMoveToAttack);
-    archive.WriteBool("ignoreAutoAttackHeroes", ignoreAutoAttackHeroes);
-    archive.WriteBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
 }
 
 void OrderParams::GetChecksum(int32_t& checksum) const

@@ -119,4 +119,7 @@ public:
 private:
     bool isQueued = false;
     bool shouldAddInFront = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

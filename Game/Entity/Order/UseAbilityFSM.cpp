@@ -16,6 +16,7 @@
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
 #include "Game/World/Action/WorldActionLookups.h"
 #include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -650,34 +651,22 @@ bool UseAbilityFSM::IsFacingTarget() const
     }
 }
 
-void UseAbilityFSM::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "ability", &ability, EntityType::Ability);
-    ReadRanged(archive, "state", state, -1, kMaxStateValue);
-    entities->ReadEntityReference(archive, "targetEntity", &targetEntity, EntityType::Unit);
-    archive.ReadVector3("targetPositionAtStart", targetPositionAtStart);
-    archive.ReadBool("canUseAbilityWhileMovingAtStart", canUseAbilityWhileMovingAtStart);
-    archive.ReadFloat("startWaitingForDetectionTime", startWaitingForDetectionTime);
-    archive.ReadBool("isTargetMovingAway", isTargetMovingAway);
-    archive.ReadBool("isTargetDetected", isTargetDetected);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UseAbilityFSM)
 
-void UseAbilityFSM::Write(Archive& archive)
+template <typename Io>
+void UseAbilityFSM::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "ability", &ability);
-    WriteRanged(archive, "state", state, -1, kMaxStateValue);
-    entities->WriteEntityReference(archive, "targetEntity", &targetEntity);
-    archive.WriteVector3("targetPositionAtStart", targetPositionAtStart);
-    archive.WriteBool("canUseAbilityWhileMovingAtStart", canUseAbilityWhileMovingAtStart);
-    archive.WriteFloat("startWaitingForDetectionTime", startWaitingForDetectionTime);
-    archive.WriteBool("isTargetMovingAway", isTargetMovingAway);
-    archive.WriteBool("isTargetDetected", isTargetDetected);
+    io.EntityReference(*entities, "ability", &ability, EntityType::Ability);
+    VisitRanged(io, "state", state, -1, kMaxStateValue);
+    io.EntityReference(*entities, "targetEntity", &targetEntity, EntityType::Unit);
+    io.Vector3("targetPositionAtStart", targetPositionAtStart);
+    io.Bool("canUseAbilityWhileMovingAtStart", canUseAbilityWhileMovingAtStart);
+    io.Float("startWaitingForDetectionTime", startWaitingForDetectionTime);
+    io.Bool("isTargetMovingAway", isTargetMovingAway);
+    io.Bool("isTargetDetected", isTargetDetected);
 }
 
 void UseAbilityFSM::GetChecksum(int32_t& checksum) const

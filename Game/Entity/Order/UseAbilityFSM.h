@@ -127,4 +127,7 @@ private:
     float startWaitingForDetectionTime = -1.0f;
     bool isTargetMovingAway = false;
     bool isTargetDetected = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -7,6 +7,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/UserInterfaceOrderBillboards.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -40,16 +41,13 @@ UseAbilityOrder::UseAbilityOrder(Entity* orderEntity)
 {
 }
 
-void UseAbilityOrder::Read(Archive& archive)
-{
-    Order::Read(archive);
-    archive.ReadObject("useAbilityFSM", useAbilityFSM);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UseAbilityOrder)
 
-void UseAbilityOrder::Write(Archive& archive)
+template <typename Io>
+void UseAbilityOrder::Visit(Io& io)
 {
-    Order::Write(archive);
-    archive.WriteObject("useAbilityFSM", useAbilityFSM);
+    Order::Visit(io);
+    io.Object("useAbilityFSM", useAbilityFSM);
 }
 
 void UseAbilityOrder::GetChecksum(int32_t& checksum) const

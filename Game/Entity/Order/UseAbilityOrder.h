@@ -42,4 +42,7 @@ protected:
 
 private:
     UseAbilityFSM useAbilityFSM;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerChangeLog.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
@@ -81,23 +82,22 @@ PlayerChangeLog::PlayerChangeLog(Entity* thisEntity)
 {
 }
 
-void PlayerChangeLog::Read(Archive& archive)
-{
-    int32_t playerId = -1;
-    archive.ReadInt("player", playerId);
-    if (playerId != thisEntity->GetId())
-        archive.ReportErrorFormat("The change log of player %d names player %d", thisEntity->GetId(), playerId);
-    ReadList(archive, "alliedChangesCount", "alliedChange", alliedChanges);
-    ReadList(archive, "enemyChangesCount", "enemyChange", enemyChanges);
-    alliedOldestBound = kNoEntryBound;
-    enemyOldestBound = kNoEntryBound;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerChangeLog)
 
-void PlayerChangeLog::Write(Archive& archive)
+template <typename Io>
+void PlayerChangeLog::Visit(Io& io)
 {
-    archive.WriteInt("player", thisEntity->GetId());
-    WriteList(archive, "alliedChangesCount", "alliedChange", alliedChanges);
-    WriteList(archive, "enemyChangesCount", "enemyChange", enemyChanges);
+    int32_t playerId = io.IsReading() ? -1 : thisEntity->GetId();
+    io.Int("player", playerId);
+    if (io.IsReading() && playerId != thisEntity->GetId())
+        io.archive.ReportErrorFormat("The change log of player %d names player %d", thisEntity->GetId(), playerId);
+    io.LinkedList("alliedChangesCount", "alliedChange", alliedChanges);
+    io.LinkedList("enemyChangesCount", "enemyChange", enemyChanges);
+    if (io.IsReading())
+    {
+        alliedOldestBound = kNoEntryBound;
+        enemyOldestBound = kNoEntryBound;
+    }
 }
 
 void PlayerChangeLog::GetChecksum(int32_t& checksum) const

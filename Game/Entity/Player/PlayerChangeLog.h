@@ -81,6 +81,9 @@ private:
     // bounds are derived from the lists, so they are neither archived nor summed.
     float alliedOldestBound = kNoEntryBound;
     float enemyOldestBound = kNoEntryBound;
+
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The node factory "PlayerChangeLogEntryPoolListNodeFactory", created at program start-up.

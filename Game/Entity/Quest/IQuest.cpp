@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/IQuest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/BuffEnums.h"
@@ -29,31 +30,22 @@ IQuest::~IQuest()
         ReleaseBehavior();
 }
 
-void IQuest::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(IQuest)
+
+template <typename Io>
+void IQuest::Visit(Io& io)
 {
-    if (state == QuestState::Invalid && behavior == nullptr)
+    if (io.IsReading() && state == QuestState::Invalid && behavior == nullptr)
         CreateBehavior();
     if (behavior != nullptr)
-        behavior->Read(archive);
-    archive.ReadInt("questLevel", questLevel);
-    archive.ReadFloat("startTime", startTime);
+        io.Inline(*behavior);
+    io.Int("questLevel", questLevel);
+    io.Float("startTime", startTime);
     int32_t stateValue = static_cast<int32_t>(state);
-    archive.ReadInt("state", stateValue, IntFormat::InRange(0, 2));
+    io.Int("state", stateValue, IntFormat::InRange(0, 2));
     state = static_cast<QuestState>(stateValue);
-    archive.ReadInt("winningTeamIndex", winningTeamIndex);
-    ReadFixedArray(archive, "didPlayerParticipateCount", "didPlayerParticipate", didPlayerParticipate);
-}
-
-void IQuest::Write(Archive& archive)
-{
-    if (behavior != nullptr)
-        behavior->Write(archive);
-    archive.WriteInt("questLevel", questLevel);
-    archive.WriteFloat("startTime", startTime);
-    const int32_t stateValue = static_cast<int32_t>(state);
-    archive.WriteInt("state", stateValue, IntFormat::InRange(0, 2));
-    archive.WriteInt("winningTeamIndex", winningTeamIndex);
-    WriteFixedArray(archive, "didPlayerParticipateCount", "didPlayerParticipate", didPlayerParticipate);
+    io.Int("winningTeamIndex", winningTeamIndex);
+    io.Array("didPlayerParticipateCount", "didPlayerParticipate", didPlayerParticipate);
 }
 
 void IQuest::GetChecksum(int32_t& checksum) const

@@ -96,4 +96,7 @@ private:
     QuestBehavior* behavior = nullptr;
     // Whether behavior came from the internal quest pool.
     bool ownsBehavior = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Target/TargetConstraint.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 
@@ -72,26 +73,19 @@ constexpr auto kTargetConstraintIsDynamic =
     TargetConstraintKinds::Table<bool>([]<typename Entry>(Entry*) { return Entry::Type::kDynamic; });
 } // namespace
 
-void TargetConstraint::Read(Archive& archive)
-{
-    ReadEnum(archive, "constraintType", constraintType);
-    TargetConstraintAtomic* atomic = GetAtomic();
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TargetConstraint)
 
-void TargetConstraint::Write(Archive& archive)
+// A read makes the atomic of the type just read; a write finds the one held.
+template <typename Io>
+void TargetConstraint::Visit(Io& io)
 {
-    WriteEnum(archive, "constraintType", constraintType);
-    TargetConstraintAtomic* atomic = const_cast<TargetConstraintAtomic*>(FindAtomic());
+    io.Enum("constraintType", constraintType);
+    TargetConstraintAtomic* atomic = io.IsReading() ? GetAtomic() : const_cast<TargetConstraintAtomic*>(FindAtomic());
     if (atomic == nullptr)
         return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    io.archive.IncreaseIndent();
+    io.Inline(*atomic);
+    io.archive.DecreaseIndent();
 }
 
 TargetConstraintAtomic* TargetConstraint::GetAtomic()

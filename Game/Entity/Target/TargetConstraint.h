@@ -82,4 +82,7 @@ public:
 private:
     // The atomic of the selected kind without a report; none outside the enumeration.
     const TargetConstraintAtomic* FindAtomic() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Team/ITeam.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Type/ContainerChecksum.h"
@@ -13,6 +14,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -100,54 +102,41 @@ ITeam::~ITeam()
     targetHero = nullptr;
 }
 
-void ITeam::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(ITeam)
+
+template <typename Io>
+void ITeam::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    archive.ReadIntInRange("teamIndex", teamIndex, 0, WorldTeams::kMaxTeamCount - 1);
-    ASSERT(players.Count() == 0);
-    players.Clear();
-    int32_t playerCount = 0;
+    io.Int("teamIndex", teamIndex, 0, WorldTeams::kMaxTeamCount - 1);
+    if (io.IsReading())
+    {
+        ASSERT(players.Count() == 0);
+        players.Clear();
+    }
+    int32_t playerCount = players.Count();
     ElementCountOptions countOptions;
     countOptions.largestCount = kMaxPlayerCount;
-    archive.ReadElementCount("playerCount", playerCount, countOptions);
-    for (int32_t i = 0; i < playerCount; ++i)
-        players.PushBack(nullptr);
-    WorldEntities::ReadEntityReferences(archive, "player", players.Begin(), playerCount);
-    entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "heroes", heroes, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "abilityTargetLocations", abilityTargetLocations, EntityType::Unit);
+    VisitElementCount(io, "playerCount", playerCount, countOptions);
+    if (io.IsReading())
+    {
+        for (int32_t i = 0; i < playerCount; ++i)
+            players.PushBack(nullptr);
+    }
+    io.EntityReferences("player", players.Begin(), playerCount);
+    io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
+    io.EntityReferenceList(*entities, "heroes", heroes, EntityType::Unit);
+    io.EntityReferenceList(*entities, "abilityTargetLocations", abilityTargetLocations, EntityType::Unit);
     for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->ReadEntityReferenceOrClear(archive, kLaneInhibitorKey, &laneInhibitors[lane], EntityType::Unit);
+        io.EntityReferenceOrClear(*entities, kLaneInhibitorKey, &laneInhibitors[lane], EntityType::Unit);
     for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->ReadEntityReferenceOrClear(archive, kWaveSpawnerKey, &waveSpawners[lane], EntityType::Unit);
+        io.EntityReferenceOrClear(*entities, kWaveSpawnerKey, &waveSpawners[lane], EntityType::Unit);
     for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->ReadEntityReferenceList(archive, "laneTowers", laneTowers[lane], EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "nonLaneTowers", nonLaneTowers, EntityType::Unit);
-    archive.ReadObject("ai", ai);
-}
-
-void ITeam::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    archive.WriteInt("teamIndex", teamIndex);
-    const int32_t playerCount = players.Count();
-    archive.WriteInt("playerCount", playerCount);
-    WorldEntities::WriteEntityReferences(archive, "player", players.Begin(), playerCount);
-    entities->WriteEntityReferenceList(archive, "units", units);
-    entities->WriteEntityReferenceList(archive, "heroes", heroes);
-    entities->WriteEntityReferenceList(archive, "abilityTargetLocations", abilityTargetLocations);
-    for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->WriteEntityReference(archive, kLaneInhibitorKey, &laneInhibitors[lane]);
-    for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->WriteEntityReference(archive, kWaveSpawnerKey, &waveSpawners[lane]);
-    for (int32_t lane = 0; lane < kLaneCount; ++lane)
-        entities->WriteEntityReferenceList(archive, "laneTowers", laneTowers[lane]);
-    entities->WriteEntityReferenceList(archive, "nonLaneTowers", nonLaneTowers);
-    archive.WriteObject("ai", ai);
+        io.EntityReferenceList(*entities, "laneTowers", laneTowers[lane], EntityType::Unit);
+    io.EntityReferenceList(*entities, "nonLaneTowers", nonLaneTowers, EntityType::Unit);
+    io.Object("ai", ai);
 }
 
 void ITeam::GetChecksum(int32_t& checksum) const

@@ -126,4 +126,7 @@ private:
     EntityList nonLaneTowers;
     Entity* targetHero = nullptr;
     float targetHeroTime = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/IUnit.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/String/SearchText.h"
 #include "Core/Utility/Output.h"
@@ -68,100 +69,49 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
 
 IUnit::~IUnit() = default;
 
-void IUnit::Read(Archive& archive)
-{
-    archive.ReadObject("mesh", mesh);
-    archive.ReadObject("render", render);
-    archive.ReadObject("movePhysics", movePhysics);
-    archive.ReadObject("eventPhysics", eventPhysics);
-    archive.ReadObject("experience", experience);
-    archive.ReadObject("ownership", ownership);
-    archive.ReadObject("detect", detect);
-    archive.ReadObject("abilityDetect", abilityDetect);
-    archive.ReadObject("abilities", abilities);
-    archive.ReadObject("damage", damage);
-    archive.ReadObject("death", death);
-    archive.ReadObject("buffs", buffs);
-    archive.ReadObject("attributes", attributes);
-    archive.ReadObject("orders", orders);
-    archive.ReadObject("basis", basis);
-    if (WorldStateVersion::HasUnitAddons(archive))
-        archive.ReadObject("addons", addons);
-    archive.ReadObject("ai", ai);
-    archive.ReadObject("autoCastAi", autoCastAi);
-    archive.ReadObject("gate", gate);
-    archive.ReadObject("traits", traits);
-    archive.ReadObject("script", script);
-    archive.ReadObject("creep", creep);
-    archive.ReadObject("creepCamp", creepCamp);
-    archive.ReadObject("creepCampSpawner", creepCampSpawner);
-    archive.ReadObject("skins", skins);
-    archive.ReadObject("captureSource", captureSource);
-    archive.ReadObject("captureTarget", captureTarget);
-    archive.ReadObject("pet", pet);
-    archive.ReadObject("waveMember", waveMember);
-    archive.ReadObject("wave", wave);
-    archive.ReadObject("waveSpawner", waveSpawner);
-    archive.ReadObject("quest", quest);
-    archive.ReadObject("pickUp", pickUp);
-    EmptyStatePart shop;
-    archive.ReadObject("shop", shop);
-    archive.ReadObject("renderBounds", renderBounds);
-    bool hasMetaData = false;
-    archive.ReadBool("hasMetaData", hasMetaData);
-    if (hasMetaData)
-    {
-        if (!metaData)
-            metaData.emplace();
-        archive.ReadObject("metaData", *metaData);
-    }
-    else
-        metaData.reset();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IUnit)
 
-void IUnit::Write(Archive& archive)
+template <typename Io>
+void IUnit::Visit(Io& io)
 {
-    archive.WriteObject("mesh", mesh);
-    archive.WriteObject("render", render);
-    archive.WriteObject("movePhysics", movePhysics);
-    archive.WriteObject("eventPhysics", eventPhysics);
-    archive.WriteObject("experience", experience);
-    archive.WriteObject("ownership", ownership);
-    archive.WriteObject("detect", detect);
-    archive.WriteObject("abilityDetect", abilityDetect);
-    archive.WriteObject("abilities", abilities);
-    archive.WriteObject("damage", damage);
-    archive.WriteObject("death", death);
-    archive.WriteObject("buffs", buffs);
-    archive.WriteObject("attributes", attributes);
-    archive.WriteObject("orders", orders);
-    archive.WriteObject("basis", basis);
-    if (WorldStateVersion::HasUnitAddons(archive))
-        archive.WriteObject("addons", addons);
-    archive.WriteObject("ai", ai);
-    archive.WriteObject("autoCastAi", autoCastAi);
-    archive.WriteObject("gate", gate);
-    archive.WriteObject("traits", traits);
-    archive.WriteObject("script", script);
-    archive.WriteObject("creep", creep);
-    archive.WriteObject("creepCamp", creepCamp);
-    archive.WriteObject("creepCampSpawner", creepCampSpawner);
-    archive.WriteObject("skins", skins);
-    archive.WriteObject("captureSource", captureSource);
-    archive.WriteObject("captureTarget", captureTarget);
-    archive.WriteObject("pet", pet);
-    archive.WriteObject("waveMember", waveMember);
-    archive.WriteObject("wave", wave);
-    archive.WriteObject("waveSpawner", waveSpawner);
-    archive.WriteObject("quest", quest);
-    archive.WriteObject("pickUp", pickUp);
+    io.Object("mesh", mesh);
+    io.Object("render", render);
+    io.Object("movePhysics", movePhysics);
+    io.Object("eventPhysics", eventPhysics);
+    io.Object("experience", experience);
+    io.Object("ownership", ownership);
+    io.Object("detect", detect);
+    io.Object("abilityDetect", abilityDetect);
+    io.Object("abilities", abilities);
+    io.Object("damage", damage);
+    io.Object("death", death);
+    io.Object("buffs", buffs);
+    io.Object("attributes", attributes);
+    io.Object("orders", orders);
+    io.Object("basis", basis);
+    if (WorldStateVersion::HasUnitAddons(io.archive))
+        io.Object("addons", addons);
+    io.Object("ai", ai);
+    io.Object("autoCastAi", autoCastAi);
+    io.Object("gate", gate);
+    io.Object("traits", traits);
+    io.Object("script", script);
+    io.Object("creep", creep);
+    io.Object("creepCamp", creepCamp);
+    io.Object("creepCampSpawner", creepCampSpawner);
+    io.Object("skins", skins);
+    io.Object("captureSource", captureSource);
+    io.Object("captureTarget", captureTarget);
+    io.Object("pet", pet);
+    io.Object("waveMember", waveMember);
+    io.Object("wave", wave);
+    io.Object("waveSpawner", waveSpawner);
+    io.Object("quest", quest);
+    io.Object("pickUp", pickUp);
     EmptyStatePart shop;
-    archive.WriteObject("shop", shop);
-    archive.WriteObject("renderBounds", renderBounds);
-    const bool hasMetaData = HasMetaData();
-    archive.WriteBool("hasMetaData", hasMetaData);
-    if (hasMetaData)
-        archive.WriteObject("metaData", *metaData);
+    io.Object("shop", shop);
+    io.Object("renderBounds", renderBounds);
+    VisitOptionalObject(io, "hasMetaData", "metaData", metaData);
 }
 
 void IUnit::GetChecksum(int32_t& checksum) const

@@ -197,4 +197,7 @@ private:
     Entity* thisEntity;
     IUnitDef* def;
     std::optional<UnitMetaData> metaData;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

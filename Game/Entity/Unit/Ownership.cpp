@@ -1,31 +1,36 @@
 #include "Game/Entity/Unit/Ownership.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 namespace
 {
-void ReadIndex(Archive& archive, const char* label, int32_t& index, bool (*isAllowed)(int32_t))
+// An index the world's tables do not hold is reported and read as -1.
+void VisitIndex(FieldReader& io, const char* label, int32_t& index, bool (*isAllowed)(int32_t))
 {
     int32_t value = -1;
-    archive.ReadInt(label, value);
+    io.Int(label, value);
     if (isAllowed(value))
     {
         index = value;
         return;
     }
-    archive.ReportErrorFormat("%s is outside the world's tables: %d", label, value);
+    io.archive.ReportErrorFormat("%s is outside the world's tables: %d", label, value);
     index = -1;
+}
+
+void VisitIndex(FieldWriter& io, const char* label, int32_t& index, bool (*)(int32_t))
+{
+    io.Int(label, index);
 }
 } // namespace
 
-void Ownership::Read(Archive& archive)
-{
-    ReadIndex(archive, "teamIndex", teamIndex, &Ownership::IsTeamIndexAllowed);
-    ReadIndex(archive, "playerIndex", playerIndex, &Ownership::IsPlayerIndexAllowed);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Ownership)
 
-void Ownership::Write(Archive& archive)
+template <typename Io>
+void Ownership::Visit(Io& io)
 {
-    archive.WriteInt("teamIndex", teamIndex);
-    archive.WriteInt("playerIndex", playerIndex);
+    VisitIndex(io, "teamIndex", teamIndex, &Ownership::IsTeamIndexAllowed);
+    VisitIndex(io, "playerIndex", playerIndex, &Ownership::IsPlayerIndexAllowed);
 }
 
 void Ownership::GetChecksum(int32_t& checksum) const

@@ -37,4 +37,8 @@ struct Ownership : public Archivable, public Checksummable
 
     int32_t teamIndex = -1;
     int32_t playerIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -14,6 +14,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAttributeSources.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -84,47 +85,38 @@ UnitAbilities::~UnitAbilities()
     ASSERT_AS(dynamicAbility == NULL, "dynamicAbility == NULL");
 }
 
-void UnitAbilities::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitAbilities)
+
+template <typename Io>
+void UnitAbilities::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    archive.ReadInt("activeAbilitySetIndex", activeAbilitySetIndex);
-    if (!IsSetIndexValid(activeAbilitySetIndex) && !(activeAbilitySetIndex == 0 && def.abilitySets.Count() == 0))
+    io.Int("activeAbilitySetIndex", activeAbilitySetIndex);
+    if (io.IsReading() && !IsSetIndexValid(activeAbilitySetIndex) &&
+        !(activeAbilitySetIndex == 0 && def.abilitySets.Count() == 0))
     {
-        archive.ReportErrorFormat("activeAbilitySetIndex names no ability set of %s: %d",
-                                  thisEntity->ToString().GetBuffer(), activeAbilitySetIndex);
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("activeAbilitySetIndex names no ability set of %s: %d",
+                                     thisEntity->ToString().GetBuffer(), activeAbilitySetIndex);
+        io.archive.MarkFailed();
         activeAbilitySetIndex = 0;
     }
     for (int32_t i = 0; i < abilities.Count(); ++i)
-        entities->ReadEntityReference(archive, "ability", &abilities[i], EntityType::Ability);
-    entities->ReadEntityReference(archive, "recallAbility", &recallAbility, EntityType::Ability);
-    entities->ReadEntityReference(archive, "dynamicAbility", &dynamicAbility, EntityType::Ability);
-    ReadFixedVector(archive, "resourcePointCount", "resourcePoints", resourcePoints);
+        io.EntityReference(*entities, "ability", &abilities[i], EntityType::Ability);
+    io.EntityReference(*entities, "recallAbility", &recallAbility, EntityType::Ability);
+    io.EntityReference(*entities, "dynamicAbility", &dynamicAbility, EntityType::Ability);
+    io.List("resourcePointCount", "resourcePoints", resourcePoints);
     // Every slot operation indexes the points by the definition's resources.
-    if (resourcePoints.Count() != def.resources.Count())
+    if (io.IsReading() && resourcePoints.Count() != def.resources.Count())
     {
-        archive.ReportErrorFormat("resourcePointCount of %s is %d but its definition has %d resources",
-                                  thisEntity->ToString().GetBuffer(), resourcePoints.Count(), def.resources.Count());
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("resourcePointCount of %s is %d but its definition has %d resources",
+                                     thisEntity->ToString().GetBuffer(), resourcePoints.Count(), def.resources.Count());
+        io.archive.MarkFailed();
         resourcePoints.Clear();
         for (int32_t i = 0; i < def.resources.Count(); ++i)
             resourcePoints.PushBack(0.0f);
     }
-}
-
-void UnitAbilities::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    archive.WriteInt("activeAbilitySetIndex", activeAbilitySetIndex);
-    for (int32_t i = 0; i < abilities.Count(); ++i)
-        entities->WriteEntityReference(archive, "ability", &abilities[i]);
-    entities->WriteEntityReference(archive, "recallAbility", &recallAbility);
-    entities->WriteEntityReference(archive, "dynamicAbility", &dynamicAbility);
-    WriteFixedVector(archive, "resourcePointCount", "resourcePoints", resourcePoints);
 }
 
 void UnitAbilities::GetChecksum(int32_t& checksum) const

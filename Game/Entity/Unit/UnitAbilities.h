@@ -163,4 +163,7 @@ private:
     Entity* recallAbility = nullptr;
     Entity* dynamicAbility = nullptr;
     FixedVector<float, UnitAbilitiesDef::kMaxResourceCount> resourcePoints;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,40 +1,33 @@
 #include "Game/Entity/Unit/UnitAbilityAnimationDef.h"
 
-void UnitAbilityAnimationDef::Read(Archive& archive)
+#include "Core/Archive/ArchiveFieldIo.h"
+
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilityAnimationDef)
+
+template <typename Io>
+void UnitAbilityAnimationDef::Visit(Io& io)
 {
-    archive.ReadField("abilityDefId", abilityDefId);
-    archive.ReadFloat("blendTime", blendTime);
-    archive.ReadObject("standard", standard);
-    bool hasNonStandard = false;
-    archive.ReadBool("hasNonStandard", hasNonStandard);
+    io.Field("abilityDefId", abilityDefId);
+    io.Float("blendTime", blendTime);
+    io.Object("standard", standard);
+    bool hasNonStandard = !io.IsReading() && HasNonStandard();
+    io.Bool("hasNonStandard", hasNonStandard);
     if (!hasNonStandard)
     {
         // A reused entry keeps nothing of what it held before.
-        firstUse.sequences.Clear();
-        criticalAttack.sequences.Clear();
-        specialAttack0.sequences.Clear();
-        specialAttack1.sequences.Clear();
+        if (io.IsReading())
+        {
+            firstUse.sequences.Clear();
+            criticalAttack.sequences.Clear();
+            specialAttack0.sequences.Clear();
+            specialAttack1.sequences.Clear();
+        }
         return;
     }
-    archive.ReadObject("firstUse", firstUse);
-    archive.ReadObject("criticalAttack", criticalAttack);
-    archive.ReadObject("specialAttack0", specialAttack0);
-    archive.ReadObject("specialAttack1", specialAttack1);
-}
-
-void UnitAbilityAnimationDef::Write(Archive& archive)
-{
-    archive.WriteField("abilityDefId", abilityDefId);
-    archive.WriteFloat("blendTime", blendTime);
-    archive.WriteObject("standard", standard);
-    bool hasNonStandard = HasNonStandard();
-    archive.WriteBool("hasNonStandard", hasNonStandard);
-    if (!hasNonStandard)
-        return;
-    archive.WriteObject("firstUse", firstUse);
-    archive.WriteObject("criticalAttack", criticalAttack);
-    archive.WriteObject("specialAttack0", specialAttack0);
-    archive.WriteObject("specialAttack1", specialAttack1);
+    io.Object("firstUse", firstUse);
+    io.Object("criticalAttack", criticalAttack);
+    io.Object("specialAttack0", specialAttack0);
+    io.Object("specialAttack1", specialAttack1);
 }
 
 bool UnitAbilityAnimationDef::HasNonStandard() const

@@ -23,4 +23,8 @@ public:
     UnitAnimationSequenceGroup criticalAttack;
     UnitAnimationSequenceGroup specialAttack0;
     UnitAnimationSequenceGroup specialAttack1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -26,6 +26,7 @@
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -104,63 +105,41 @@ UnitAi::UnitAi(Entity* thisEntity_, IUnit& unit_, const UnitAiDef& def_)
     TakeTargetKindsFromDef();
 }
 
-void UnitAi::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitAi)
+
+template <typename Io>
+void UnitAi::Visit(Io& io)
 {
-    archive.ReadBool("disabledByStopCommand", disabledByStopCommand);
+    io.Bool("disabledByStopCommand", disabledByStopCommand);
     // Every unit is in some state: unlike the other enumerations, -1 is no state to read.
-    int32_t stateNumber = 0;
-    archive.ReadInt("state", stateNumber, IntFormat::InRange(0, kUnitAiStateCount - 1));
+    int32_t stateNumber = io.IsReading() ? 0 : static_cast<int32_t>(state);
+    io.Int("state", stateNumber, IntFormat::InRange(0, kUnitAiStateCount - 1));
     state = static_cast<UnitAiState>(stateNumber);
-    if (stateNumber < 0 || stateNumber >= kUnitAiStateCount)
+    if (io.IsReading() && (stateNumber < 0 || stateNumber >= kUnitAiStateCount))
     {
-        archive.ReportErrorFormat("%s out of range. %d read but only 0 to %d allowed.", "state", stateNumber,
-                                  kUnitAiStateCount - 1);
+        io.archive.ReportErrorFormat("%s out of range. %d read but only 0 to %d allowed.", "state", stateNumber,
+                                     kUnitAiStateCount - 1);
         state = UnitAiState::SelfOrder;
     }
-    archive.ReadBool("shouldUnitMoveToAttack", shouldUnitMoveToAttack);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Bool("shouldUnitMoveToAttack", shouldUnitMoveToAttack);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->ReadEntityReference(archive, "priorityAutoAttackTarget", &priorityAutoAttackTarget, EntityType::Unit);
-    ReadEnumNumber(archive, "autoAttackTargetterType", autoAttackTargetterType);
-    ReadEnumNumber(archive, "autoAttackTargetType", autoAttackTargetType);
-    archive.ReadFloat("lastAggroTimeDueToAttackDamage", lastAggroTimeDueToAttackDamage);
-    archive.ReadFloat("nextWaitChangeTime", nextWaitChangeTime);
-    archive.ReadFloat("nextStopRunningTime", nextStopRunningTime);
-    archive.ReadFloat("lastAutoAcquiredTargetTime", lastAutoAcquiredTargetTime);
-    archive.ReadFloat("maxTimeToEngageAutoAcquiredTarget", maxTimeToEngageAutoAcquiredTarget);
-    if (entities != nullptr)
-    {
-        entities->ReadEntityReferenceList(archive, "nearbyUnits", nearbyUnits, EntityType::Unit);
-        entities->ReadEntityReferenceList(archive, "nearbyEnemyUnits", nearbyEnemyUnits, EntityType::Unit);
-        entities->ReadEntityReferenceList(archive, "nearbyFriendlyUnits", nearbyFriendlyUnits, EntityType::Unit);
-        entities->ReadEntityReferenceList(archive, "nearbyEnemySkillShots", nearbyEnemySkillShots, EntityType::Unit);
-    }
-    archive.ReadFloat("cachedMaxAbilityRange", cachedMaxAbilityRange);
-}
-
-void UnitAi::Write(Archive& archive)
-{
-    archive.WriteBool("disabledByStopCommand", disabledByStopCommand);
-    archive.WriteInt("state", static_cast<int32_t>(state), IntFormat::InRange(0, kUnitAiStateCount - 1));
-    archive.WriteBool("shouldUnitMoveToAttack", shouldUnitMoveToAttack);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->WriteEntityReference(archive, "priorityAutoAttackTarget", &priorityAutoAttackTarget);
-    WriteEnumNumber(archive, "autoAttackTargetterType", autoAttackTargetterType);
-    WriteEnumNumber(archive, "autoAttackTargetType", autoAttackTargetType);
-    archive.WriteFloat("lastAggroTimeDueToAttackDamage", lastAggroTimeDueToAttackDamage);
-    archive.WriteFloat("nextWaitChangeTime", nextWaitChangeTime);
-    archive.WriteFloat("nextStopRunningTime", nextStopRunningTime);
-    archive.WriteFloat("lastAutoAcquiredTargetTime", lastAutoAcquiredTargetTime);
-    archive.WriteFloat("maxTimeToEngageAutoAcquiredTarget", maxTimeToEngageAutoAcquiredTarget);
+        io.EntityReference(*entities, "priorityAutoAttackTarget", &priorityAutoAttackTarget, EntityType::Unit);
+    io.EnumNumber("autoAttackTargetterType", autoAttackTargetterType);
+    io.EnumNumber("autoAttackTargetType", autoAttackTargetType);
+    io.Float("lastAggroTimeDueToAttackDamage", lastAggroTimeDueToAttackDamage);
+    io.Float("nextWaitChangeTime", nextWaitChangeTime);
+    io.Float("nextStopRunningTime", nextStopRunningTime);
+    io.Float("lastAutoAcquiredTargetTime", lastAutoAcquiredTargetTime);
+    io.Float("maxTimeToEngageAutoAcquiredTarget", maxTimeToEngageAutoAcquiredTarget);
     if (entities != nullptr)
     {
-        entities->WriteEntityReferenceList(archive, "nearbyUnits", nearbyUnits);
-        entities->WriteEntityReferenceList(archive, "nearbyEnemyUnits", nearbyEnemyUnits);
-        entities->WriteEntityReferenceList(archive, "nearbyFriendlyUnits", nearbyFriendlyUnits);
-        entities->WriteEntityReferenceList(archive, "nearbyEnemySkillShots", nearbyEnemySkillShots);
+        io.EntityReferenceList(*entities, "nearbyUnits", nearbyUnits, EntityType::Unit);
+        io.EntityReferenceList(*entities, "nearbyEnemyUnits", nearbyEnemyUnits, EntityType::Unit);
+        io.EntityReferenceList(*entities, "nearbyFriendlyUnits", nearbyFriendlyUnits, EntityType::Unit);
+        io.EntityReferenceList(*entities, "nearbyEnemySkillShots", nearbyEnemySkillShots, EntityType::Unit);
     }
-    archive.WriteFloat("cachedMaxAbilityRange", cachedMaxAbilityRange);
+    io.Float("cachedMaxAbilityRange", cachedMaxAbilityRange);
 }
 
 void UnitAi::GetChecksum(int32_t& checksum) const

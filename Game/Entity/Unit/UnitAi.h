@@ -178,4 +178,7 @@ private:
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

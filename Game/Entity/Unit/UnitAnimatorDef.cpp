@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Utility/Output.h"
@@ -14,8 +15,8 @@ namespace
 const char* const kAbilityGroupContexts[] = {"Ability.standard", "Ability.firstUse", "Ability.criticalAttack",
                                              "Ability.specialAttack0", "Ability.specialAttack1"};
 
-template <typename Visit>
-void ForEachAbilityGroup(const UnitAbilityAnimationDef& entry, Visit visit)
+template <typename Step>
+void ForEachAbilityGroup(const UnitAbilityAnimationDef& entry, Step visit)
 {
     visit(entry.standard, kAbilityGroupContexts[0]);
     visit(entry.firstUse, kAbilityGroupContexts[1]);
@@ -47,75 +48,57 @@ bool UnitAnimatorDef::Animations::IsEmpty() const
            abilities.Count() == 0;
 }
 
-void UnitAnimatorDef::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimatorDef)
+
+template <typename Io>
+void UnitAnimatorDef::Visit(Io& io)
 {
-    archive.ReadFloat("blendTime", blendTime);
-    archive.ReadFloat("fidgetMinWaitTime", fidgetMinWaitTime);
-    archive.ReadFloat("fidgetMaxWaitTime", fidgetMaxWaitTime);
-    archive.ReadFloat("stumbleAnimationSpeed", stumbleAnimationSpeed);
-    archive.ReadFloat("lookSpeed", lookSpeed);
-    ReadEnum(archive, "lookType", lookType);
-    archive.ReadBool("canLookForAbilityUse", canLookForAbilityUse);
-    archive.ReadBool("shouldMoveStartOnRandomFrame", shouldMoveStartOnRandomFrame);
-    archive.ReadBool("shouldMoveBlendWithIdle", shouldMoveBlendWithIdle);
-    ReadAnimationTypes(archive);
-    archive.ReadObject("moves", data.moves);
-    ReadFixedVector(archive, "abilityCount", "ability", data.abilities);
+    io.Float("blendTime", blendTime);
+    io.Float("fidgetMinWaitTime", fidgetMinWaitTime);
+    io.Float("fidgetMaxWaitTime", fidgetMaxWaitTime);
+    io.Float("stumbleAnimationSpeed", stumbleAnimationSpeed);
+    io.Float("lookSpeed", lookSpeed);
+    io.Enum("lookType", lookType);
+    io.Bool("canLookForAbilityUse", canLookForAbilityUse);
+    io.Bool("shouldMoveStartOnRandomFrame", shouldMoveStartOnRandomFrame);
+    io.Bool("shouldMoveBlendWithIdle", shouldMoveBlendWithIdle);
+    VisitAnimationTypes(io);
+    io.Object("moves", data.moves);
+    io.List("abilityCount", "ability", data.abilities);
     if (data.groups[static_cast<int32_t>(UnitAnimationType::Spawn)].IsEmpty())
         return;
-    archive.ReadField("spawnEffect", spawnEffect);
-    ReadEnum(archive, "spawnMeshPoint", spawnMeshPoint);
-    archive.ReadField("spawnSoundId", spawnSoundId);
+    io.Field("spawnEffect", spawnEffect);
+    io.Enum("spawnMeshPoint", spawnMeshPoint);
+    io.Field("spawnSoundId", spawnSoundId);
 }
 
-void UnitAnimatorDef::Write(Archive& archive)
-{
-    archive.WriteFloat("blendTime", blendTime);
-    archive.WriteFloat("fidgetMinWaitTime", fidgetMinWaitTime);
-    archive.WriteFloat("fidgetMaxWaitTime", fidgetMaxWaitTime);
-    archive.WriteFloat("stumbleAnimationSpeed", stumbleAnimationSpeed);
-    archive.WriteFloat("lookSpeed", lookSpeed);
-    WriteEnum(archive, "lookType", lookType);
-    archive.WriteBool("canLookForAbilityUse", canLookForAbilityUse);
-    archive.WriteBool("shouldMoveStartOnRandomFrame", shouldMoveStartOnRandomFrame);
-    archive.WriteBool("shouldMoveBlendWithIdle", shouldMoveBlendWithIdle);
-    WriteAnimationTypes(archive);
-    archive.WriteObject("moves", data.moves);
-    WriteFixedVector(archive, "abilityCount", "ability", data.abilities);
-    if (data.groups[static_cast<int32_t>(UnitAnimationType::Spawn)].IsEmpty())
-        return;
-    archive.WriteField("spawnEffect", spawnEffect);
-    WriteEnum(archive, "spawnMeshPoint", spawnMeshPoint);
-    archive.WriteField("spawnSoundId", spawnSoundId);
-}
-
-void UnitAnimatorDef::ReadAnimationTypes(Archive& archive)
+void UnitAnimatorDef::VisitAnimationTypes(FieldReader& io)
 {
     for (UnitAnimationSequenceGroup& group : data.groups)
         group.sequences.Clear();
     ReadCountedElements(
-        archive, "animationTypeCount", ElementCountOptions{}, [](int32_t) { return true; },
+        io.archive, "animationTypeCount", ElementCountOptions{}, [](int32_t) { return true; },
         [&] {
             UnitAnimationType type = UnitAnimationType::Invalid;
-            ReadEnum(archive, "type", type);
+            ReadEnum(io.archive, "type", type);
             if (!ASSERT_AS(type != UnitAnimationType::Invalid, "type != UnitAnimationType::Invalid"))
                 return;
-            data.groups[static_cast<int32_t>(type)].Read(archive);
+            data.groups[static_cast<int32_t>(type)].Read(io.archive);
         });
 }
 
-void UnitAnimatorDef::WriteAnimationTypes(Archive& archive)
+void UnitAnimatorDef::VisitAnimationTypes(FieldWriter& io)
 {
     int32_t count = 0;
     for (const UnitAnimationSequenceGroup& group : data.groups)
         count += group.IsEmpty() ? 0 : 1;
     int32_t written = 0;
-    WriteCountedElements(archive, "animationTypeCount", count, ElementCountOptions{}, [&](int32_t) {
+    WriteCountedElements(io.archive, "animationTypeCount", count, ElementCountOptions{}, [&](int32_t) {
         while (data.groups[written].IsEmpty())
             ++written;
         UnitAnimationType type = static_cast<UnitAnimationType>(written);
-        WriteEnum(archive, "type", type);
-        data.groups[written++].Write(archive);
+        WriteEnum(io.archive, "type", type);
+        data.groups[written++].Write(io.archive);
     });
 }
 

@@ -18,6 +18,8 @@
 #include <cstdint>
 
 class EntityDefId;
+struct FieldReader;
+struct FieldWriter;
 class UnitAbilitiesDef;
 
 class UnitAnimatorDef : public Archivable
@@ -88,6 +90,9 @@ public:
     Animations resolved;
 
 private:
-    void ReadAnimationTypes(Archive& archive);
-    void WriteAnimationTypes(Archive& archive);
+    void VisitAnimationTypes(FieldReader& io);
+    void VisitAnimationTypes(FieldWriter& io);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

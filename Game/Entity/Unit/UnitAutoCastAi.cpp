@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAutoCastAi.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Utility/Output.h"
@@ -24,22 +25,20 @@ UnitAutoCastAi::UnitAutoCastAi(Entity* thisEntity_, IUnit& unit_)
 {
 }
 
-void UnitAutoCastAi::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAutoCastAi)
+
+template <typename Io>
+void UnitAutoCastAi::Visit(Io& io)
 {
     int32_t number = static_cast<int32_t>(stance);
-    archive.ReadInt("stance", number, IntFormat::InRange(-1, kAutoCastStanceCount - 1));
-    if (number < -1 || number >= kAutoCastStanceCount)
+    io.Int("stance", number, IntFormat::InRange(-1, kAutoCastStanceCount - 1));
+    if (io.IsReading() && (number < -1 || number >= kAutoCastStanceCount))
     {
-        archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "stance", number,
-                                  kAutoCastStanceCount - 1);
+        io.archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "stance", number,
+                                     kAutoCastStanceCount - 1);
         number = static_cast<int32_t>(AutoCastStance::None);
     }
     stance = static_cast<AutoCastStance>(number);
-}
-
-void UnitAutoCastAi::Write(Archive& archive)
-{
-    archive.WriteInt("stance", static_cast<int32_t>(stance), IntFormat::InRange(-1, kAutoCastStanceCount - 1));
 }
 
 void UnitAutoCastAi::GetChecksum(int32_t& checksum) const

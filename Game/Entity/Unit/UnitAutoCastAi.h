@@ -47,4 +47,7 @@ private:
     // The castable abilities of one request, kept between requests so that none allocates.
     EntityList castable;
     EntityList shuffled;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

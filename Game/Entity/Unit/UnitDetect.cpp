@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitDetect.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
@@ -73,65 +74,52 @@ UnitDetect::UnitDetect(Entity* thisEntity, const UnitDetectDef& def)
 {
 }
 
-void UnitDetect::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDetect)
+
+template <typename Io>
+void UnitDetect::Visit(Io& io)
 {
-    archive.ReadBool("isStandardDetecting", isStandardDetecting);
-    archive.ReadBool("isBuffDetecting", isBuffDetecting);
-    archive.ReadInt("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
-    archive.ReadInt("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
-    archive.ReadInt("lastTeamIndex", lastTeamIndex);
-    ReadEnum(archive, "lastDayNightState", lastDayNightState);
-    archive.ReadInt("lastDetectRadius", lastDetectRadius);
-    archive.ReadBool("canUpdateStandardDetection", canUpdateStandardDetection);
+    io.Bool("isStandardDetecting", isStandardDetecting);
+    io.Bool("isBuffDetecting", isBuffDetecting);
+    io.Int("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
+    io.Int("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
+    io.Int("lastTeamIndex", lastTeamIndex);
+    io.Enum("lastDayNightState", lastDayNightState);
+    io.Int("lastDetectRadius", lastDetectRadius);
+    io.Bool("canUpdateStandardDetection", canUpdateStandardDetection);
     for (DetectType type : kBuffDetectTypes)
-        ReadBuffList(archive, type);
-    ReadFixedArray(archive, "detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
-    ReadEnum(archive, "groundMaterialAtPosition", groundMaterialAtPosition);
+        VisitBuffList(io, type);
+    io.Array("detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
+    io.Enum("groundMaterialAtPosition", groundMaterialAtPosition);
 }
 
-void UnitDetect::Write(Archive& archive)
-{
-    archive.WriteBool("isStandardDetecting", isStandardDetecting);
-    archive.WriteBool("isBuffDetecting", isBuffDetecting);
-    archive.WriteInt("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
-    archive.WriteInt("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
-    archive.WriteInt("lastTeamIndex", lastTeamIndex);
-    WriteEnum(archive, "lastDayNightState", lastDayNightState);
-    archive.WriteInt("lastDetectRadius", lastDetectRadius);
-    archive.WriteBool("canUpdateStandardDetection", canUpdateStandardDetection);
-    for (DetectType type : kBuffDetectTypes)
-        WriteBuffList(archive, type);
-    WriteFixedArray(archive, "detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
-    WriteEnum(archive, "groundMaterialAtPosition", groundMaterialAtPosition);
-}
-
-void UnitDetect::ReadBuffList(Archive& archive, DetectType type)
+void UnitDetect::VisitBuffList(FieldReader& io, DetectType type)
 {
     World* world = thisEntity->World();
     if (world != nullptr)
     {
-        world->Entities().ReadEntityReferenceList(archive, BuffListKey(type), ListOf(type), EntityType::Buff);
+        world->Entities().ReadEntityReferenceList(io.archive, BuffListKey(type), ListOf(type), EntityType::Buff);
         return;
     }
     // A unit outside a world has no buffs to name.
     int32_t count = 0;
-    archive.ReadElementCount(BuffListKey(type), count, ElementCountOptions{});
+    io.archive.ReadElementCount(BuffListKey(type), count, ElementCountOptions{});
     if (count == 0)
         return;
-    archive.ReportErrorFormat("A unit outside a world names buffs. { Key:%s , Count:%d }", BuffListKey(type), count);
-    archive.MarkFailed();
+    io.archive.ReportErrorFormat("A unit outside a world names buffs. { Key:%s , Count:%d }", BuffListKey(type), count);
+    io.archive.MarkFailed();
 }
 
-void UnitDetect::WriteBuffList(Archive& archive, DetectType type)
+void UnitDetect::VisitBuffList(FieldWriter& io, DetectType type)
 {
     World* world = thisEntity->World();
     if (world != nullptr)
     {
-        world->Entities().WriteEntityReferenceList(archive, BuffListKey(type), BuffsOf(type));
+        world->Entities().WriteEntityReferenceList(io.archive, BuffListKey(type), BuffsOf(type));
         return;
     }
     ASSERT(BuffsOf(type).IsEmpty());
-    archive.WriteElementCount(BuffListKey(type), 0, ElementCountOptions{});
+    io.archive.WriteElementCount(BuffListKey(type), 0, ElementCountOptions{});
 }
 
 void UnitDetect::GetChecksum(int32_t& checksum) const

@@ -19,6 +19,8 @@
 
 class DetectRange;
 class Entity;
+struct FieldReader;
+struct FieldWriter;
 class UnitDetectDef;
 class World;
 
@@ -96,8 +98,8 @@ private:
     void ChangeStandardDetection(int32_t delta) const;
     int32_t SlotOf(int32_t teamIndex) const;
     // A buff list as entity references through the world's registry.
-    void ReadBuffList(Archive& archive, DetectType type);
-    void WriteBuffList(Archive& archive, DetectType type);
+    void VisitBuffList(FieldReader& io, DetectType type);
+    void VisitBuffList(FieldWriter& io, DetectType type);
     EntityList& ListOf(DetectType type);
 
     Entity* thisEntity;
@@ -117,4 +119,7 @@ private:
     WorldGroundMaterialType groundMaterialAtPosition = WorldGroundMaterialType::Invalid;
     // The world's range of lastDetectRadius, or null.
     const DetectRange* standardRange = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

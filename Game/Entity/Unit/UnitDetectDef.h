@@ -17,4 +17,8 @@ public:
     // In tiles; 0 for a unit that does not detect.
     float detectRadius = 0.0f;
     bool onlyDetectedIfPlayerHeroIsDetected = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitDialogConstraint.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitDialogConstraintAnd.h"
 #include "Game/Entity/Unit/UnitDialogConstraintBelongsToFaction.h"
@@ -28,21 +29,21 @@ UnitDialogConstraint& UnitDialogConstraint::operator=(const UnitDialogConstraint
     return *this;
 }
 
-void UnitDialogConstraint::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogConstraint)
+
+// A read makes the atomic of the type just read.
+template <typename Io>
+void UnitDialogConstraint::Visit(Io& io)
 {
-    ReadEnum(archive, "constraintType", constraintType);
-    atomic.reset();
-    CreateAtomic();
+    io.Enum("constraintType", constraintType);
+    if (io.IsReading())
+    {
+        atomic.reset();
+        CreateAtomic();
+    }
     if (!ASSERT_AS(atomic != nullptr, "_atomic != NULL"))
         return;
-    archive.ReadObject("atomic", *atomic);
-}
-
-void UnitDialogConstraint::Write(Archive& archive)
-{
-    WriteEnum(archive, "constraintType", constraintType);
-    if (ASSERT_AS(atomic != nullptr, "_atomic != NULL"))
-        archive.WriteObject("atomic", *atomic);
+    io.Object("atomic", *atomic);
 }
 
 void UnitDialogConstraint::SetConstraintType(UnitDialogConstraintType type)

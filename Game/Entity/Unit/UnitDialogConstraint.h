@@ -37,4 +37,7 @@ private:
 
     UnitDialogConstraintType constraintType = UnitDialogConstraintType::Invalid;
     std::unique_ptr<UnitDialogConstraintAtomic> atomic;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

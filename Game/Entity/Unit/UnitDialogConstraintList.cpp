@@ -1,32 +1,31 @@
 #include "Game/Entity/Unit/UnitDialogConstraintList.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 
-void UnitDialogConstraintList::Read(Archive& archive)
-{
-    // A count beyond the bytes left is refused as 0, so hostile data cannot spin here.
-    int32_t count = 0;
-    archive.ReadElementCount("constraintCount", count, ElementCountOptions{});
-    ASSERT_AS(count <= kMaxConstraintCount, "count <= MaxConstraintCount");
-    ASSERT_AS(count >= 2, "count >= 2");
-    constraints.Clear();
-    for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
-    {
-        if (constraints.CanPushBack())
-        {
-            archive.ReadObject("constraint", constraints.PushBack());
-            continue;
-        }
-        UnitDialogConstraint dropped;
-        archive.ReadObject("constraint", dropped);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogConstraintList)
 
-void UnitDialogConstraintList::Write(Archive& archive)
+template <typename Io>
+void UnitDialogConstraintList::Visit(Io& io)
 {
-    archive.WriteElementCount("constraintCount", constraints.Count(), ElementCountOptions{});
-    for (UnitDialogConstraint& constraint : constraints)
-        archive.WriteObject("constraint", constraint);
+    if (io.IsReading())
+        constraints.Clear();
+    // A count beyond the bytes left is refused as 0, so hostile data cannot spin here.
+    VisitCountedElements(
+        io, "constraintCount", ElementCountOptions{}, constraints.Count(),
+        [](int32_t count) {
+            ASSERT_AS(count <= kMaxConstraintCount, "count <= MaxConstraintCount");
+            ASSERT_AS(count >= 2, "count >= 2");
+            return true;
+        },
+        [&](int32_t i) {
+            // Constraints beyond the list's room are read through and dropped.
+            UnitDialogConstraint dropped;
+            UnitDialogConstraint& constraint = !io.IsReading()             ? constraints[i]
+                                               : constraints.CanPushBack() ? constraints.PushBack()
+                                                                           : dropped;
+            io.Object("constraint", constraint);
+        });
 }
 
 void UnitDialogConstraintList::Validate() const

@@ -17,4 +17,8 @@ public:
     void Validate() const override;
 
     FixedVector<UnitDialogConstraint, kMaxConstraintCount> constraints;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,39 +1,30 @@
 #include "Game/Entity/Unit/UnitDialogDef.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 
-void UnitDialogDef::Read(Archive& archive)
-{
-    for (int32_t i = 0; i < kUnitDialogTypeCount; ++i)
-        typeDefs[i] = UnitDialogTypeDef();
-    int32_t count = 0;
-    archive.ReadElementCount("dialogTypeCount", count, ElementCountOptions{});
-    for (int32_t n = 0; n < count && !archive.HasFailed(); ++n)
-    {
-        UnitDialogType type = UnitDialogType::Invalid;
-        ReadEnum(archive, "dialogType", type);
-        const int32_t i = static_cast<int32_t>(type);
-        if (!ASSERT_AS(typeDefs.IsIndexValid(i), "IsIndexValid(i)"))
-        {
-            UnitDialogTypeDef dropped;
-            archive.ReadObject("dialogTypeDef", dropped);
-            continue;
-        }
-        archive.ReadObject("dialogTypeDef", typeDefs[i]);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogDef)
 
-void UnitDialogDef::Write(Archive& archive)
+template <typename Io>
+void UnitDialogDef::Visit(Io& io)
 {
-    archive.WriteElementCount("dialogTypeCount", UsedTypeCount(), ElementCountOptions{});
-    for (int32_t i = 0; i < kUnitDialogTypeCount; ++i)
+    if (io.IsReading())
     {
-        if (!typeDefs[i].HasLines())
-            continue;
-        UnitDialogType type = static_cast<UnitDialogType>(i);
-        WriteEnum(archive, "dialogType", type);
-        archive.WriteObject("dialogTypeDef", typeDefs[i]);
+        for (int32_t i = 0; i < kUnitDialogTypeCount; ++i)
+            typeDefs[i] = UnitDialogTypeDef();
     }
+    VisitOccupiedSlots(
+        io, "dialogTypeCount", ElementCountOptions{}, kUnitDialogTypeCount,
+        [&](int32_t slot) { return typeDefs[slot].HasLines(); }, AcceptAnyCount,
+        [&](int32_t slot) {
+            UnitDialogType type = static_cast<UnitDialogType>(slot);
+            io.Enum("dialogType", type);
+            const int32_t i = static_cast<int32_t>(type);
+            // An entry of no type is read through and dropped.
+            UnitDialogTypeDef dropped;
+            const bool isKnown = !io.IsReading() || ASSERT_AS(typeDefs.IsIndexValid(i), "IsIndexValid(i)");
+            io.Object("dialogTypeDef", isKnown ? typeDefs[i] : dropped);
+        });
 }
 
 int32_t UnitDialogDef::UsedTypeCount() const

@@ -19,4 +19,8 @@ public:
     int32_t UsedTypeCount() const;
 
     FixedArray<UnitDialogTypeDef, kUnitDialogTypeCount> typeDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

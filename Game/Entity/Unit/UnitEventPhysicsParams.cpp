@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -15,18 +16,18 @@ WorldEntities* RegistryOf(Archive& archive)
     return static_cast<WorldEntities*>(archive.TagPtr());
 }
 
-void ReadReference(Archive& archive, const char* key, Entity*& entity)
+void VisitReference(GameFieldReader& io, const char* key, Entity*& entity)
 {
-    WorldEntities* entities = RegistryOf(archive);
+    WorldEntities* entities = RegistryOf(io.archive);
     if (entities != nullptr)
-        entities->ReadEntityReference(archive, key, &entity, EntityType::Unit);
+        entities->ReadEntityReference(io.archive, key, &entity, EntityType::Unit);
 }
 
-void WriteReference(Archive& archive, const char* key, Entity* const& entity)
+void VisitReference(GameFieldWriter& io, const char* key, Entity* const& entity)
 {
-    WorldEntities* entities = RegistryOf(archive);
+    WorldEntities* entities = RegistryOf(io.archive);
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, key, &entity);
+        entities->WriteEntityReference(io.archive, key, &entity);
 }
 } // namespace
 
@@ -181,71 +182,45 @@ UnitEventPhysicsParams UnitEventPhysicsParams::Blink(Entity* source, int32_t sou
     return params;
 }
 
-void UnitEventPhysicsParams::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitEventPhysicsParams)
+
+template <typename Io>
+void UnitEventPhysicsParams::Visit(Io& io)
 {
-    *this = UnitEventPhysicsParams();
-    ReadEnumNumber(archive, "eventType", eventType);
+    if (io.IsReading())
+        *this = UnitEventPhysicsParams();
+    io.EnumNumber("eventType", eventType);
     if (eventType == UnitEventPhysicsEventType::Invalid)
         return;
-    ReadReference(archive, "physicsSourceUnit", physicsSourceUnit);
-    archive.ReadFloat("startDelay", startDelay);
-    archive.ReadFloat("stopDelay", stopDelay);
-    archive.ReadVector3("stopPosition", stopPosition);
-    archive.ReadVector3("startDirection", startDirection);
-    archive.ReadVector3("stopDirection", stopDirection);
-    archive.ReadFloat("height", height);
-    archive.ReadFloat("speed", speed);
-    archive.ReadFloat("distance", distance);
-    archive.ReadFloat("arrivalOffset", arrivalOffset);
-    archive.ReadBool("includeCollisionRadiusOffset", includeCollisionRadiusOffset);
-    ReadEnumNumber(archive, "collisionType", collisionType);
-    ReadEnumNumber(archive, "collideWithType", collideWithType);
-    archive.ReadBool("doesStopOnNavMeshOrNonTerrainSurfaceCollision", doesStopOnNavMeshOrNonTerrainSurfaceCollision);
-    ReadReference(archive, "parent", parent);
-    ReadEnumNumber(archive, "mimicType", mimicType);
-    ReadReference(archive, "targetEntity", targetEntity);
-    archive.ReadInt("animationStateOverride", animationStateOverride);
-    if (animationStateOverride < -1 || animationStateOverride > kMaxAnimationStateOverride)
+    VisitReference(io, "physicsSourceUnit", physicsSourceUnit);
+    io.Float("startDelay", startDelay);
+    io.Float("stopDelay", stopDelay);
+    io.Vector3("stopPosition", stopPosition);
+    io.Vector3("startDirection", startDirection);
+    io.Vector3("stopDirection", stopDirection);
+    io.Float("height", height);
+    io.Float("speed", speed);
+    io.Float("distance", distance);
+    io.Float("arrivalOffset", arrivalOffset);
+    io.Bool("includeCollisionRadiusOffset", includeCollisionRadiusOffset);
+    io.EnumNumber("collisionType", collisionType);
+    io.EnumNumber("collideWithType", collideWithType);
+    io.Bool("doesStopOnNavMeshOrNonTerrainSurfaceCollision", doesStopOnNavMeshOrNonTerrainSurfaceCollision);
+    VisitReference(io, "parent", parent);
+    io.EnumNumber("mimicType", mimicType);
+    VisitReference(io, "targetEntity", targetEntity);
+    io.Int("animationStateOverride", animationStateOverride);
+    if (io.IsReading() && (animationStateOverride < -1 || animationStateOverride > kMaxAnimationStateOverride))
     {
-        archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "animationStateOverride",
-                                  animationStateOverride, kMaxAnimationStateOverride);
+        io.archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "animationStateOverride",
+                                     animationStateOverride, kMaxAnimationStateOverride);
         animationStateOverride = -1;
     }
-    archive.ReadBool("scaleRecoveryAnimationOverStopDelay", scaleRecoveryAnimationOverStopDelay);
-    ReadEnum(archive, "facingType", facingType);
-    archive.ReadInt("stopAbilityUseLevel", stopAbilityUseLevel);
-    ReadEnum(archive, "otherEventPhysicsDisjoinType", otherEventPhysicsDisjoinType);
-    archive.ReadInt("sourceBuffId", sourceBuffId);
-}
-
-void UnitEventPhysicsParams::Write(Archive& archive)
-{
-    WriteEnumNumber(archive, "eventType", eventType);
-    if (eventType == UnitEventPhysicsEventType::Invalid)
-        return;
-    WriteReference(archive, "physicsSourceUnit", physicsSourceUnit);
-    archive.WriteFloat("startDelay", startDelay);
-    archive.WriteFloat("stopDelay", stopDelay);
-    archive.WriteVector3("stopPosition", stopPosition);
-    archive.WriteVector3("startDirection", startDirection);
-    archive.WriteVector3("stopDirection", stopDirection);
-    archive.WriteFloat("height", height);
-    archive.WriteFloat("speed", speed);
-    archive.WriteFloat("distance", distance);
-    archive.WriteFloat("arrivalOffset", arrivalOffset);
-    archive.WriteBool("includeCollisionRadiusOffset", includeCollisionRadiusOffset);
-    WriteEnumNumber(archive, "collisionType", collisionType);
-    WriteEnumNumber(archive, "collideWithType", collideWithType);
-    archive.WriteBool("doesStopOnNavMeshOrNonTerrainSurfaceCollision", doesStopOnNavMeshOrNonTerrainSurfaceCollision);
-    WriteReference(archive, "parent", parent);
-    WriteEnumNumber(archive, "mimicType", mimicType);
-    WriteReference(archive, "targetEntity", targetEntity);
-    archive.WriteInt("animationStateOverride", animationStateOverride);
-    archive.WriteBool("scaleRecoveryAnimationOverStopDelay", scaleRecoveryAnimationOverStopDelay);
-    WriteEnum(archive, "facingType", facingType);
-    archive.WriteInt("stopAbilityUseLevel", stopAbilityUseLevel);
-    WriteEnum(archive, "otherEventPhysicsDisjoinType", otherEventPhysicsDisjoinType);
-    archive.WriteInt("sourceBuffId", sourceBuffId);
+    io.Bool("scaleRecoveryAnimationOverStopDelay", scaleRecoveryAnimationOverStopDelay);
+    io.Enum("facingType", facingType);
+    io.Int("stopAbilityUseLevel", stopAbilityUseLevel);
+    io.Enum("otherEventPhysicsDisjoinType", otherEventPhysicsDisjoinType);
+    io.Int("sourceBuffId", sourceBuffId);
 }
 
 void UnitEventPhysicsParams::GetChecksum(int32_t& checksum) const

@@ -92,4 +92,7 @@ public:
 
 private:
     static UnitEventPhysicsParams Make(UnitEventPhysicsEventType eventType, Entity* source, int32_t sourceBuffId);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitExperience.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -184,26 +185,21 @@ Entity* UnitExperience::PlayerOfHero() const
     return IsPlayerHero(unit) ? unit.ownership.GetPlayer() : nullptr;
 }
 
-void UnitExperience::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitExperience)
+
+template <typename Io>
+void UnitExperience::Visit(Io& io)
 {
-    archive.ReadFloat("experiencePoints", experiencePoints);
-    archive.ReadInt("level", level);
-    if (!IsLevelValid(level))
+    io.Float("experiencePoints", experiencePoints);
+    io.Int("level", level);
+    if (io.IsReading() && !IsLevelValid(level))
     {
-        archive.ReportErrorFormat("Unit level %d is outside 0 to %d and is taken as %d", level, kMaxLevel,
-                                  NearestLevel(level));
+        io.archive.ReportErrorFormat("Unit level %d is outside 0 to %d and is taken as %d", level, kMaxLevel,
+                                     NearestLevel(level));
         level = NearestLevel(level);
     }
-    archive.ReadInt("unspentAbilityPoints", unspentAbilityPoints);
-    archive.ReadInt("unspentGlyphPoints", unspentGlyphPoints);
-}
-
-void UnitExperience::Write(Archive& archive)
-{
-    archive.WriteFloat("experiencePoints", experiencePoints);
-    archive.WriteInt("level", level);
-    archive.WriteInt("unspentAbilityPoints", unspentAbilityPoints);
-    archive.WriteInt("unspentGlyphPoints", unspentGlyphPoints);
+    io.Int("unspentAbilityPoints", unspentAbilityPoints);
+    io.Int("unspentGlyphPoints", unspentGlyphPoints);
 }
 
 void UnitExperience::GetChecksum(int32_t& checksum) const

@@ -75,4 +75,7 @@ private:
     int32_t level = 0;
     int32_t unspentAbilityPoints = 1;
     int32_t unspentGlyphPoints = 1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitLastDamage.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
@@ -8,43 +9,26 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
-void UnitLastDamage::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitLastDamage)
+
+template <typename Io>
+void UnitLastDamage::Visit(Io& io)
 {
-    archive.ReadFloat("timeOfLastDamage", timeOfLastDamage);
-    archive.ReadFloat("amountOfLastDamage", amountOfLastDamage);
-    archive.ReadFloat("percentageOfLastDamage", percentageOfLastDamage);
-    archive.ReadFloat("timeOfLastDamageFromEnemy", timeOfLastDamageFromEnemy);
-    ReadCountedElements(
-        archive, "playerCount", ElementCountOptions{false, 0, MaxPlayerCount, MaxPlayerCount},
-        [](int32_t) { return true; },
-        [&]() {
-            int32_t i = -1;
-            float time = 0.0f;
-            archive.ReadInt("playerIndex", i);
-            archive.ReadFloat("timeOfLastDamageFromPlayer", time);
-            if (ASSERT_AS(timeOfLastDamageFromPlayer.IsIndexValid(i), "IsIndexValid(i)"))
+    io.Float("timeOfLastDamage", timeOfLastDamage);
+    io.Float("amountOfLastDamage", amountOfLastDamage);
+    io.Float("percentageOfLastDamage", percentageOfLastDamage);
+    io.Float("timeOfLastDamageFromEnemy", timeOfLastDamageFromEnemy);
+    VisitOccupiedSlots(
+        io, "playerCount", ElementCountOptions{false, 0, MaxPlayerCount, MaxPlayerCount}, MaxPlayerCount,
+        [&](int32_t slot) { return timeOfLastDamageFromPlayer[slot] > 0.0f; }, AcceptAnyCount,
+        [&](int32_t slot) {
+            int32_t i = slot;
+            float time = slot >= 0 ? timeOfLastDamageFromPlayer[slot] : 0.0f;
+            io.Int("playerIndex", i);
+            io.Float("timeOfLastDamageFromPlayer", time);
+            if (io.IsReading() && ASSERT_AS(timeOfLastDamageFromPlayer.IsIndexValid(i), "IsIndexValid(i)"))
                 timeOfLastDamageFromPlayer[i] = time;
         });
-}
-
-void UnitLastDamage::Write(Archive& archive)
-{
-    archive.WriteFloat("timeOfLastDamage", timeOfLastDamage);
-    archive.WriteFloat("amountOfLastDamage", amountOfLastDamage);
-    archive.WriteFloat("percentageOfLastDamage", percentageOfLastDamage);
-    archive.WriteFloat("timeOfLastDamageFromEnemy", timeOfLastDamageFromEnemy);
-    int32_t count = 0;
-    for (int32_t i = 0; i < MaxPlayerCount; ++i)
-        count += timeOfLastDamageFromPlayer[i] > 0.0f ? 1 : 0;
-    int32_t next = 0;
-    WriteCountedElements(archive, "playerCount", count, ElementCountOptions{false, 0, MaxPlayerCount, MaxPlayerCount},
-                         [&](int32_t) {
-                             while (!(timeOfLastDamageFromPlayer[next] > 0.0f))
-                                 ++next;
-                             archive.WriteInt("playerIndex", next);
-                             archive.WriteFloat("timeOfLastDamageFromPlayer", timeOfLastDamageFromPlayer[next]);
-                             ++next;
-                         });
 }
 
 void UnitLastDamage::GetChecksum(int32_t& checksum) const

@@ -37,4 +37,8 @@ public:
     float timeOfLastDamageFromEnemy = 0.0f;
     // Seconds by player index; 0 means never.
     FixedArray<float, MaxPlayerCount> timeOfLastDamageFromPlayer{};
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitModifierState.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
@@ -7,36 +8,25 @@
 #include <cstdint>
 #include <cstring>
 
-void UnitModifierState::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitModifierState)
+
+template <typename Io>
+void UnitModifierState::Visit(Io& io)
 {
-    ReadCountedElements(
-        archive, "nonZeroModifierCount", ElementCountOptions{}, [](int32_t) { return true; },
-        [&]() {
-            UnitFloatModifierType type = UnitFloatModifierType::Invalid;
-            ReadEnum(archive, "modifier", type);
-            float value = 0.0f;
-            archive.ReadFloat("value", value);
+    VisitOccupiedSlots(
+        io, "nonZeroModifierCount", ElementCountOptions{}, values.Count(),
+        [&](int32_t slot) { return values[slot] != 0.0f; }, AcceptAnyCount,
+        [&](int32_t slot) {
+            // A read learns the slot from the entry's modifier.
+            UnitFloatModifierType type = static_cast<UnitFloatModifierType>(slot);
+            io.Enum("modifier", type);
+            float value = slot >= 0 ? values[slot] : 0.0f;
+            io.Float("value", value);
             const int32_t i = static_cast<int32_t>(type);
-            if (ASSERT_AS(values.IsIndexValid(i), "IsIndexValid(i)"))
+            if (io.IsReading() && ASSERT_AS(values.IsIndexValid(i), "IsIndexValid(i)"))
                 values[i] = value;
         });
-    archive.ReadBool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);
-}
-
-void UnitModifierState::Write(Archive& archive)
-{
-    int32_t nonZeroCount = 0;
-    for (int32_t i = 0; i < values.Count(); ++i)
-        nonZeroCount += values[i] != 0.0f ? 1 : 0;
-    int32_t next = 0;
-    WriteCountedElements(archive, "nonZeroModifierCount", nonZeroCount, ElementCountOptions{}, [&](int32_t) {
-        while (values[next] == 0.0f)
-            ++next;
-        WriteEnum(archive, "modifier", static_cast<UnitFloatModifierType>(next));
-        archive.WriteFloat("value", values[next]);
-        ++next;
-    });
-    archive.WriteBool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);
+    io.Bool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);
 }
 
 void UnitModifierState::GetChecksum(int32_t& checksum) const

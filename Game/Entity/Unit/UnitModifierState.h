@@ -25,4 +25,8 @@ public:
 
     UnitFloatModifiers values;
     bool hasMovementModifierFromBuffs = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,17 @@
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitNavMeshDef::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitNavMeshDef)
+
+template <typename Io>
+void UnitNavMeshDef::Visit(Io& io)
 {
-    archive.ReadBool("affectsNavMesh", affectsNavMesh);
+    io.Bool("affectsNavMesh", affectsNavMesh);
     if (!affectsNavMesh)
         return;
-    archive.ReadObject("navMeshPolygon", navMeshPolygon);
-    ASSERT_AS(navMeshPolygon.vertices.Count() > 0, "navMeshPolygon.Vertices().Count() > 0");
-}
-
-void UnitNavMeshDef::Write(Archive& archive)
-{
-    archive.WriteBool("affectsNavMesh", affectsNavMesh);
-    if (affectsNavMesh)
-        archive.WriteObject("navMeshPolygon", navMeshPolygon);
+    io.Object("navMeshPolygon", navMeshPolygon);
+    if (io.IsReading())
+        ASSERT_AS(navMeshPolygon.vertices.Count() > 0, "navMeshPolygon.Vertices().Count() > 0");
 }

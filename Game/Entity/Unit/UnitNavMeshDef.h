@@ -15,4 +15,8 @@ public:
 
     bool affectsNavMesh = false;
     Polygon2 navMeshPolygon;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitTraitRefCounts.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Archive/CountedElements.h"
 
 namespace
@@ -8,45 +9,39 @@ const IntFormat kTraitFormat = IntFormat::InRange(0, kUnitTraitCount - 1);
 const ElementCountOptions kNonZeroTraitCountOptions{false, 0, kUnitTraitCount};
 }
 
-void UnitTraitRefCounts::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitTraitRefCounts)
+
+template <typename Io>
+void UnitTraitRefCounts::Visit(Io& io)
 {
-    ReadCountedElements(
-        archive, "nonZeroTraitCount", kNonZeroTraitCountOptions,
+    VisitOccupiedSlots(
+        io, "nonZeroTraitCount", kNonZeroTraitCountOptions, kUnitTraitCount,
+        [&](int32_t slot) { return counts[slot] != 0; },
         [&](int32_t count) {
             if (count <= kUnitTraitCount)
                 return true;
-            archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
-                                      "nonZeroTraitCount", count, kUnitTraitCount);
+            io.archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
+                                         "nonZeroTraitCount", count, kUnitTraitCount);
             // The pairs that follow would be taken for the fields after them.
-            archive.MarkFailed();
+            io.archive.MarkFailed();
             return false;
         },
-        [&]() {
-            int32_t trait = -1;
-            int32_t refCount = 0;
-            archive.ReadInt("trait", trait, kTraitFormat);
+        [&](int32_t slot) {
+            int32_t trait = slot;
+            int32_t refCount = slot >= 0 ? counts[slot] : 0;
+            io.Int("trait", trait, kTraitFormat);
             // A count may be below zero after a removal too many, so it is read as a plain number.
-            archive.ReadInt("refCount", refCount);
+            io.Int("refCount", refCount);
+            if (!io.IsReading())
+                return;
             if (trait < 0 || trait >= kUnitTraitCount)
             {
-                archive.ReportErrorFormat("trait out of range. %d read but only 0 to %d allowed.", trait,
-                                          kUnitTraitCount - 1);
+                io.archive.ReportErrorFormat("trait out of range. %d read but only 0 to %d allowed.", trait,
+                                             kUnitTraitCount - 1);
                 return;
             }
             counts[trait] = refCount;
         });
-}
-
-void UnitTraitRefCounts::Write(Archive& archive)
-{
-    int32_t next = 0;
-    WriteCountedElements(archive, "nonZeroTraitCount", NonZeroCount(), kNonZeroTraitCountOptions, [&](int32_t) {
-        while (counts[next] == 0)
-            ++next;
-        archive.WriteInt("trait", next, kTraitFormat);
-        archive.WriteInt("refCount", counts[next]);
-        ++next;
-    });
 }
 
 void UnitTraitRefCounts::GetChecksum(int32_t& checksum) const

@@ -30,4 +30,7 @@ private:
     int32_t NonZeroCount() const;
 
     FixedArray<int32_t, kUnitTraitCount> counts;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

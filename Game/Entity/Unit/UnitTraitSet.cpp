@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitTraitSet.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitTraitType.h"
@@ -24,38 +25,34 @@ void UnitTraitSet::TakeNewStamp()
     stamp = g_lastTraitSetStamp.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void UnitTraitSet::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitTraitSet)
+
+template <typename Io>
+void UnitTraitSet::Visit(Io& io)
 {
-    TakeNewStamp();
-    for (int32_t i = 0; i < kUnitTraitCount; ++i)
-        flags[i] = false;
-    ReadCountedElements(
-        archive, "traitCount", ElementCountOptions{}, [](int32_t) { return true; },
-        [&]() {
-            UnitTrait trait = UnitTrait::Invalid;
-            ReadEnum(archive, "trait", trait);
+    if (io.IsReading())
+    {
+        TakeNewStamp();
+        for (int32_t i = 0; i < kUnitTraitCount; ++i)
+            flags[i] = false;
+    }
+    VisitOccupiedSlots(
+        io, "traitCount", ElementCountOptions{}, kUnitTraitCount, [&](int32_t slot) { return flags[slot]; },
+        AcceptAnyCount,
+        [&](int32_t slot) {
+            UnitTrait trait = static_cast<UnitTrait>(slot);
+            io.Enum("trait", trait);
             // The enumeration reader has reported an unknown name.
-            if (trait == UnitTrait::Invalid)
+            if (!io.IsReading() || trait == UnitTrait::Invalid)
                 return;
             const int32_t index = static_cast<int32_t>(trait);
             if (flags[index])
             {
                 char location[kArchiveLocationCapacity];
-                REPORT_ERROR("Duplicate trait found: %s (%s)", ToString(trait), archive.GetLocation(location));
+                REPORT_ERROR("Duplicate trait found: %s (%s)", ToString(trait), io.archive.GetLocation(location));
             }
             flags[index] = true;
         });
-}
-
-void UnitTraitSet::Write(Archive& archive)
-{
-    int32_t next = 0;
-    WriteCountedElements(archive, "traitCount", Count(), ElementCountOptions{}, [&](int32_t) {
-        while (!flags[next])
-            ++next;
-        WriteEnum(archive, "trait", static_cast<UnitTrait>(next));
-        ++next;
-    });
 }
 
 void UnitTraitSet::Validate(const char* errorContext) const

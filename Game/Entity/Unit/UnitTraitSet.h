@@ -46,4 +46,7 @@ private:
 
     FixedArray<bool, kUnitTraitCount> flags;
     uint32_t stamp = 0;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,6 +12,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -76,24 +77,18 @@ UnitWaveSpawner::UnitWaveSpawner(Entity* thisEntity)
 {
 }
 
-void UnitWaveSpawner::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "waveSpawnStateCount", "waveSpawnState", waveSpawnState);
-    if (archive.HasFailed())
-        return;
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "waves", waves, EntityType::Unit);
-    archive.ReadFloat("lastWaveSpawnTime", lastWaveSpawnTime);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitWaveSpawner)
 
-void UnitWaveSpawner::Write(Archive& archive)
+template <typename Io>
+void UnitWaveSpawner::Visit(Io& io)
 {
-    WriteFixedArray(archive, "waveSpawnStateCount", "waveSpawnState", waveSpawnState);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Array("waveSpawnStateCount", "waveSpawnState", waveSpawnState);
+    if (io.IsReading() && io.archive.HasFailed())
+        return;
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "waves", waves);
-    archive.WriteFloat("lastWaveSpawnTime", lastWaveSpawnTime);
+        io.EntityReferenceList(*entities, "waves", waves, EntityType::Unit);
+    io.Float("lastWaveSpawnTime", lastWaveSpawnTime);
 }
 
 void UnitWaveSpawner::GetChecksum(int32_t& checksum) const

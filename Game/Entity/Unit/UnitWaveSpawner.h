@@ -61,4 +61,7 @@ private:
     EntityList waves;
     float lastWaveSpawnTime = 0.0f;
     KeptChecksum keptChecksum;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

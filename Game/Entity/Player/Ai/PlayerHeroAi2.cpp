@@ -19,6 +19,7 @@
 #include "Game/Entity/Player/ShopRangeQuery.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -93,52 +94,31 @@ PlayerHeroAi2::PlayerHeroAi2(Entity* owner)
 {
 }
 
-void PlayerHeroAi2::Read(Archive& archive)
-{
-    // A player archived on its own, outside a world state, has no bot: the bot's references and
-    // draws mean something only inside a world.
-    if (archive.TagPtr() == nullptr)
-        return;
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    archive.ReadInt("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
-    entities->ReadEntityReference(archive, "mission", &mission, EntityType::Mission);
-    archive.ReadObject("missionObjective", missionObjective);
-    archive.ReadObject("moveToPositionMissionAi", moveToPositionMissionAi);
-    archive.ReadObject("moveToUnitMissionAi", moveToUnitMissionAi);
-    archive.ReadObject("attackUnitMissionAi", attackUnitMissionAi);
-    archive.ReadObject("pickUpUnitMissionAI", pickUpUnitMissionAi);
-    archive.ReadObject("captureMissionAi", captureMissionAi);
-    archive.ReadObject("laneMissionAi", laneMissionAi);
-    archive.ReadObject("nearbyUnits", nearbyUnits);
-    archive.ReadField("nextItemToBuy", nextItemToBuy);
-    archive.ReadInt("itemGuideIndex", itemGuideIndex);
-    archive.ReadInt("glyphPairIndex", glyphPairIndex);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerHeroAi2)
 
-void PlayerHeroAi2::Write(Archive& archive)
+template <typename Io>
+void PlayerHeroAi2::Visit(Io& io)
 {
     // A player archived on its own, outside a world state, has no bot: the bot's references and
     // draws mean something only inside a world.
-    if (archive.TagPtr() == nullptr)
+    if (io.archive.TagPtr() == nullptr)
         return;
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    archive.WriteInt("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
-    entities->WriteEntityReference(archive, "mission", &mission);
-    archive.WriteObject("missionObjective", missionObjective);
-    archive.WriteObject("moveToPositionMissionAi", moveToPositionMissionAi);
-    archive.WriteObject("moveToUnitMissionAi", moveToUnitMissionAi);
-    archive.WriteObject("attackUnitMissionAi", attackUnitMissionAi);
-    archive.WriteObject("pickUpUnitMissionAI", pickUpUnitMissionAi);
-    archive.WriteObject("captureMissionAi", captureMissionAi);
-    archive.WriteObject("laneMissionAi", laneMissionAi);
-    archive.WriteObject("nearbyUnits", nearbyUnits);
-    archive.WriteField("nextItemToBuy", nextItemToBuy);
-    archive.WriteInt("itemGuideIndex", itemGuideIndex);
-    archive.WriteInt("glyphPairIndex", glyphPairIndex);
+    io.Int("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
+    io.EntityReference(*entities, "mission", &mission, EntityType::Mission);
+    io.Object("missionObjective", missionObjective);
+    io.Object("moveToPositionMissionAi", moveToPositionMissionAi);
+    io.Object("moveToUnitMissionAi", moveToUnitMissionAi);
+    io.Object("attackUnitMissionAi", attackUnitMissionAi);
+    io.Object("pickUpUnitMissionAI", pickUpUnitMissionAi);
+    io.Object("captureMissionAi", captureMissionAi);
+    io.Object("laneMissionAi", laneMissionAi);
+    io.Object("nearbyUnits", nearbyUnits);
+    io.Field("nextItemToBuy", nextItemToBuy);
+    io.Int("itemGuideIndex", itemGuideIndex);
+    io.Int("glyphPairIndex", glyphPairIndex);
 }
 
 void PlayerHeroAi2::GetChecksum(int32_t& checksum) const

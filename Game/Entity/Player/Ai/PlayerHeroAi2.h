@@ -105,4 +105,7 @@ private:
     int32_t itemGuideIndex = 0;
     // The recommended glyph pair, drawn once; -1 before.
     int32_t glyphPairIndex = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

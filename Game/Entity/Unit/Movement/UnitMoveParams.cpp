@@ -2,44 +2,35 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void UnitMoveParams::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitMoveParams)
+
+template <typename Io>
+void UnitMoveParams::Visit(Io& io)
 {
-    int32_t type = -1;
-    archive.ReadInt("moveType", type);
-    if (type < -1 || type >= kUnitMovePhysicsMoveTypeCount)
+    int32_t type = io.IsReading() ? -1 : static_cast<int32_t>(moveType);
+    io.Int("moveType", type);
+    if (io.IsReading() && (type < -1 || type >= kUnitMovePhysicsMoveTypeCount))
     {
-        archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "moveType", type,
-                                  kUnitMovePhysicsMoveTypeCount - 1);
+        io.archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", "moveType", type,
+                                     kUnitMovePhysicsMoveTypeCount - 1);
         type = -1;
     }
     moveType = static_cast<UnitMovePhysicsMoveType>(type);
-    archive.ReadVector3("targetPosition", targetPosition);
-    archive.ReadField("targetDefId", targetDefId);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Vector3("targetPosition", targetPosition);
+    io.Field("targetDefId", targetDefId);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->ReadEntityReference(archive, "targetEntity", &targetEntity, EntityType::Unit);
-    float distance = 0.0f;
-    archive.ReadFloat("arrivalDistance", distance);
-    SetArrivalDistance(distance);
-    archive.ReadVector3("offset", offset);
-    archive.ReadBool("canAngularBeDone", canAngularBeDone);
-    archive.ReadBool("avoidTowers", avoidTowers);
-}
-
-void UnitMoveParams::Write(Archive& archive)
-{
-    archive.WriteInt("moveType", static_cast<int32_t>(moveType));
-    archive.WriteVector3("targetPosition", targetPosition);
-    archive.WriteField("targetDefId", targetDefId);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->WriteEntityReference(archive, "targetEntity", &targetEntity);
-    archive.WriteFloat("arrivalDistance", arrivalDistance);
-    archive.WriteVector3("offset", offset);
-    archive.WriteBool("canAngularBeDone", canAngularBeDone);
-    archive.WriteBool("avoidTowers", avoidTowers);
+        io.EntityReference(*entities, "targetEntity", &targetEntity, EntityType::Unit);
+    float distance = io.IsReading() ? 0.0f : arrivalDistance;
+    io.Float("arrivalDistance", distance);
+    if (io.IsReading())
+        SetArrivalDistance(distance);
+    io.Vector3("offset", offset);
+    io.Bool("canAngularBeDone", canAngularBeDone);
+    io.Bool("avoidTowers", avoidTowers);
 }
 
 void UnitMoveParams::GetChecksum(int32_t& checksum) const

@@ -41,4 +41,7 @@ public:
 
 private:
     float arrivalDistance = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

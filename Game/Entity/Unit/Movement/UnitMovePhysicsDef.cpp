@@ -1,65 +1,48 @@
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
 
 namespace
 {
-void ReadDegrees(Archive& archive, const char* label, float& radians)
+void VisitDegrees(FieldReader& io, const char* label, float& radians)
 {
     float degrees = 0.0f;
-    archive.ReadFloat(label, degrees);
+    io.archive.ReadFloat(label, degrees);
     radians = degrees * UnitMovePhysicsDef::kRadiansPerDegree;
 }
 
-void WriteDegrees(Archive& archive, const char* label, float radians)
+void VisitDegrees(FieldWriter& io, const char* label, float radians)
 {
-    archive.WriteFloat(label, static_cast<float>(static_cast<double>(radians) * UnitMovePhysicsDef::kDegreesPerRadian));
+    io.archive.WriteFloat(label,
+                          static_cast<float>(static_cast<double>(radians) * UnitMovePhysicsDef::kDegreesPerRadian));
 }
 }
 
-void UnitMovePhysicsDef::Read(Archive& archive)
-{
-    archive.ReadFloatInRange("scale", scale, 0.0f, kMaxScale);
-    archive.ReadFloatInRange("boundingRadius", boundingRadius, 0.0f, kMaxBoundingRadius);
-    archive.ReadBool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
-    archive.ReadFloat("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
-    ReadDegrees(archive, "maxSpeedAngular", maxSpeedAngular);
-    ReadDegrees(archive, "maxSpeedAngularForMoveTurns", maxSpeedAngularForMoveTurns);
-    archive.ReadFloat("timeToMaxSpeedAngular", timeToMaxSpeedAngular);
-    archive.ReadFloat("baseMaxSpeedLinear", baseMaxSpeedLinear);
-    archive.ReadFloat("perLevelMaxSpeedLinear", perLevelMaxSpeedLinear);
-    archive.ReadFloat("petParentLinearSpeedOffset", petParentLinearSpeedOffset);
-    archive.ReadFloat("timeToMaxSpeedLinear", timeToMaxSpeedLinear);
-    ReadDegrees(archive, "maxTurnAngleToMove", maxTurnAngleToMove);
-    archive.ReadBool("usesBoatPhysics", usesBoatPhysics);
-    archive.ReadBool("usesBikePhysics", usesBikePhysics);
-    archive.ReadBool("usesTankPhysics", usesTankPhysics);
-    archive.ReadBool("shouldSnapOrientationToTerrainOnDeath", shouldSnapOrientationToTerrainOnDeath);
-    archive.ReadBool("useMoveToEntityBoundary", useMoveToEntityBoundary);
-    archive.ReadFloat("pushPriority", pushPriority);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitMovePhysicsDef)
 
-void UnitMovePhysicsDef::Write(Archive& archive)
+template <typename Io>
+void UnitMovePhysicsDef::Visit(Io& io)
 {
-    archive.WriteFloat("scale", scale);
-    archive.WriteFloat("boundingRadius", boundingRadius);
-    archive.WriteBool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
-    archive.WriteFloat("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
-    WriteDegrees(archive, "maxSpeedAngular", maxSpeedAngular);
-    WriteDegrees(archive, "maxSpeedAngularForMoveTurns", maxSpeedAngularForMoveTurns);
-    archive.WriteFloat("timeToMaxSpeedAngular", timeToMaxSpeedAngular);
-    archive.WriteFloat("baseMaxSpeedLinear", baseMaxSpeedLinear);
-    archive.WriteFloat("perLevelMaxSpeedLinear", perLevelMaxSpeedLinear);
-    archive.WriteFloat("petParentLinearSpeedOffset", petParentLinearSpeedOffset);
-    archive.WriteFloat("timeToMaxSpeedLinear", timeToMaxSpeedLinear);
-    WriteDegrees(archive, "maxTurnAngleToMove", maxTurnAngleToMove);
-    archive.WriteBool("usesBoatPhysics", usesBoatPhysics);
-    archive.WriteBool("usesBikePhysics", usesBikePhysics);
-    archive.WriteBool("usesTankPhysics", usesTankPhysics);
-    archive.WriteBool("shouldSnapOrientationToTerrainOnDeath", shouldSnapOrientationToTerrainOnDeath);
-    archive.WriteBool("useMoveToEntityBoundary", useMoveToEntityBoundary);
-    archive.WriteFloat("pushPriority", pushPriority);
+    io.Float("scale", scale, 0.0f, kMaxScale);
+    io.Float("boundingRadius", boundingRadius, 0.0f, kMaxBoundingRadius);
+    io.Bool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
+    io.Float("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
+    VisitDegrees(io, "maxSpeedAngular", maxSpeedAngular);
+    VisitDegrees(io, "maxSpeedAngularForMoveTurns", maxSpeedAngularForMoveTurns);
+    io.Float("timeToMaxSpeedAngular", timeToMaxSpeedAngular);
+    io.Float("baseMaxSpeedLinear", baseMaxSpeedLinear);
+    io.Float("perLevelMaxSpeedLinear", perLevelMaxSpeedLinear);
+    io.Float("petParentLinearSpeedOffset", petParentLinearSpeedOffset);
+    io.Float("timeToMaxSpeedLinear", timeToMaxSpeedLinear);
+    VisitDegrees(io, "maxTurnAngleToMove", maxTurnAngleToMove);
+    io.Bool("usesBoatPhysics", usesBoatPhysics);
+    io.Bool("usesBikePhysics", usesBikePhysics);
+    io.Bool("usesTankPhysics", usesTankPhysics);
+    io.Bool("shouldSnapOrientationToTerrainOnDeath", shouldSnapOrientationToTerrainOnDeath);
+    io.Bool("useMoveToEntityBoundary", useMoveToEntityBoundary);
+    io.Float("pushPriority", pushPriority);
 }
 
 void UnitMovePhysicsDef::Validate(const UnitTraitSet& traits) const

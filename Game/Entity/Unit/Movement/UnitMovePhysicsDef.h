@@ -65,4 +65,8 @@ public:
     bool useMoveToEntityBoundary = false;
     // Rank in collision pushing.
     float pushPriority = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
