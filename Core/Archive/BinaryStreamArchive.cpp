@@ -72,7 +72,7 @@ void BinaryStreamArchive::GetChecksum(int32_t& out)
     out = checksum.Get();
 }
 
-const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
+inline const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
 {
     if (hasFailed)
         return nullptr;
@@ -83,7 +83,7 @@ const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
     return nullptr;
 }
 
-const uint8_t* BinaryStreamArchive::PeekWhole(uint32_t count) const
+inline const uint8_t* BinaryStreamArchive::PeekWhole(uint32_t count) const
 {
     if (hasFailed)
         return nullptr;
@@ -140,7 +140,7 @@ int32_t BinaryStreamArchive::GetRemainingByteCount()
     return StreamArchive::GetRemainingByteCount();
 }
 
-uint32_t BinaryStreamArchive::ReadRemaining()
+inline uint32_t BinaryStreamArchive::ReadRemaining()
 {
     if (memoryStream != nullptr)
         return memoryStream->GetReadRemaining();
@@ -191,11 +191,9 @@ bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
 {
     static_assert(sizeof(T) % sizeof(float) == 0);
     constexpr int32_t kFloatCount = static_cast<int32_t>(sizeof(T) / sizeof(float));
-    T read = value;
-    if (!ReadWords<kFloatCount>(label, &read))
-        return false;
     uint32_t words[kFloatCount];
-    std::memcpy(words, &read, sizeof(words));
+    if (!ReadWords<kFloatCount>(label, words))
+        return false;
     // The report is made only for a value that is not finite.
     bool areFinite = true;
     for (const uint32_t word : words)
@@ -207,8 +205,18 @@ bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
         RefuseNonFiniteFloats(label, floats, kFloatCount);
         return false;
     }
-    value = read;
+    std::memcpy(&value, words, sizeof(words));
     return true;
+}
+
+inline bool BinaryStreamArchive::ReadByte(const char* label, uint8_t& byte)
+{
+    if (const uint8_t* bytes = TakeWhole(1))
+    {
+        byte = bytes[0];
+        return true;
+    }
+    return ReadBytesOrFail(label, &byte, 1);
 }
 
 void BinaryStreamArchive::WriteWords(const void* value, int32_t wordCount)
@@ -237,7 +245,7 @@ void BinaryStreamArchive::SkipBytes(uint32_t count)
     }
 }
 
-bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
+inline bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
 {
     length = 0;
     if (!ReadWords<1>(label, &length))
@@ -396,8 +404,8 @@ bool BinaryStreamArchive::ReadStringIntoBuffer(const char* label, char* buffer, 
 
 void BinaryStreamArchive::ReadChar(const char* label, char& value)
 {
-    int8_t byte = 0;
-    if (ReadBytesOrFail(label, &byte, 1))
+    uint8_t byte = 0;
+    if (ReadByte(label, byte))
     {
         value = static_cast<char>(byte);
         checksum.AddChar(value);
@@ -411,7 +419,7 @@ void BinaryStreamArchive::ReadChar(const char* label, char& value)
 void BinaryStreamArchive::ReadBool(const char* label, bool& value)
 {
     uint8_t byte = 0;
-    const bool isRead = ReadBytesOrFail(label, &byte, 1);
+    const bool isRead = ReadByte(label, byte);
     value = byte != 0;
     if (isRead)
         checksum.AddBool(value);

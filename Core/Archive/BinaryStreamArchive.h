@@ -96,6 +96,8 @@ private:
     // as it was.
     template <typename T>
     bool ReadFiniteWords(const char* label, T& value);
+    // One byte, taken as ReadWords takes its words.
+    bool ReadByte(const char* label, uint8_t& byte);
     void WriteWords(const void* value, int32_t wordCount);
     // The length of a string; fails the archive on a negative length or one beyond the data left.
     bool ReadStringLength(const char* label, int32_t& length);

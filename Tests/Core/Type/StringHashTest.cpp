@@ -10,11 +10,15 @@ struct HashCase
     uint32_t expected;
 };
 
-// The signed-byte case tells this hash apart from one that reads bytes as unsigned.
+// The signed-byte cases tell this hash apart from one that reads bytes as unsigned; the longer
+// texts take the bytes several at a time, with and without a remainder.
 const HashCase kHashCases[] = {
     {"", 0x811C9DC5u},
     {"abc", 0xE71E55CBu},
     {"\xC3\xA9", 0x9C817C7Du},
+    {"Keep", 0xDEF5D32Au},
+    {"Ability_Heal_Radius", 0x4DD1503Bu},
+    {"Unit_\xC3\xA9_Footman", 0x8C4F980Bu},
 };
 }
 
