@@ -766,6 +766,13 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
                                   name);
         referencesResolved = false;
     }
+    if (referencesResolved && !entities.AreDealtDamageCountsConsistent())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's units count other damage dealt than their pending "
+                                  "damage names.",
+                                  name);
+        referencesResolved = false;
+    }
     storedChecksum = WorldChecksum();
     if (referencesResolved)
         archive.ReadObject("checksum", storedChecksum);

@@ -106,6 +106,8 @@ NavMesh::~NavMesh()
 void NavMesh::Setup(const Size& gridSize_)
 {
     keptChecksum.MarkChanged();
+    // A new package: what it gives the mesh is not the kept build's.
+    keptBuild.Clear();
     gridSize = gridSize_;
     if (!coveringTriangleGroupNodes.IsSetup())
         coveringTriangleGroupNodes.Setup(List<TriangleList>::kNodeSize, kCoveringTriangleGroupCapacity);
@@ -124,6 +126,7 @@ void NavMesh::Setup(const Size& gridSize_)
 void NavMesh::Teardown()
 {
     keptChecksum.MarkChanged();
+    keptBuild.Clear();
     ReleaseAndEraseAllVerticesAndTriangles();
     ReleaseCoveringTriangleGroups();
     coveringTriangleGroupNodes.Teardown();
@@ -267,14 +270,20 @@ void NavMesh::CreateNavMesh()
     {
         ProfilerScope scope("CreateNavMesh");
         ReleaseAndEraseAllVerticesAndTriangles();
-        AddInitialTriangles();
-        if (IsCreated())
+        GatherBuildInputs();
+        wasLastBuildRestored = keptBuild.Restore(*this);
+        if (!wasLastBuildRestored)
         {
-            AddSkirt();
-            AddCustomBlockedGridTileTriangles();
-            AddNavMeshBlockerPolygons();
-            AddUnitNavMeshPolygons();
-            PostAddNavMeshPolygons();
+            AddInitialTriangles();
+            if (IsCreated())
+            {
+                AddSkirt();
+                AddCustomBlockedGridTileTriangles();
+                AddNavMeshBlockerPolygons();
+                AddUnitNavMeshPolygons();
+                PostAddNavMeshPolygons();
+            }
+            keptBuild.Keep(*this);
         }
     }
     DeterminilisticFloatingPointControl::Verify();
@@ -433,7 +442,8 @@ void NavMesh::AddNavMeshBlockerPolygons()
     }
 }
 
-void NavMesh::AddUnitNavMeshPolygons()
+template <typename Cut>
+void NavMesh::ForEachUnitCut(const Cut& cut) const
 {
     if (world == nullptr)
         return;
@@ -443,12 +453,40 @@ void NavMesh::AddUnitNavMeshPolygons()
         const IUnit* unit = *i != nullptr ? (*i)->IUnit() : nullptr;
         if (unit == nullptr || !unit->Def()->navMesh.affectsNavMesh)
             continue;
-        const Polygon2& polygon = unit->Def()->navMesh.navMeshPolygon;
-        if (!ASSERT_AS(polygon.vertices.Count() > 0, "navMeshPolygon != NULL"))
-            continue;
         const Basis& basis = unit->basis.Basis();
-        AddCoveringTriangleGroup(basis.rotation, Vector2(basis.position.x, basis.position.z), polygon, 1.0f, true);
+        cut(unit->Def()->navMesh.navMeshPolygon, basis.rotation, Vector2(basis.position.x, basis.position.z));
     }
+}
+
+void NavMesh::AddUnitNavMeshPolygons()
+{
+    ForEachUnitCut([this](const Polygon2& polygon, const Matrix33& rotation, const Vector2& position) {
+        if (ASSERT_AS(polygon.vertices.Count() > 0, "navMeshPolygon != NULL"))
+            AddCoveringTriangleGroup(rotation, position, polygon, 1.0f, true);
+    });
+}
+
+void NavMesh::GatherBuildInputs()
+{
+    keptBuild.ClearInputs();
+    keptBuild.AddInput(gridSize.width);
+    keptBuild.AddInput(gridSize.height);
+    keptBuild.AddInput(SkirtWidth());
+    ForEachUnitCut([this](const Polygon2& polygon, const Matrix33& rotation, const Vector2& position) {
+        keptBuild.AddInput(polygon.vertices.Count());
+        for (const Vector2& vertex : polygon.vertices)
+        {
+            keptBuild.AddInput(vertex.x);
+            keptBuild.AddInput(vertex.y);
+        }
+        for (int32_t row = 0; row < 3; ++row)
+        {
+            for (int32_t column = 0; column < 3; ++column)
+                keptBuild.AddInput(rotation(row, column));
+        }
+        keptBuild.AddInput(position.x);
+        keptBuild.AddInput(position.y);
+    });
 }
 
 void NavMesh::PostAddNavMeshPolygons()

@@ -21,6 +21,7 @@
 #include "Core/Type/List.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Core/Type/Pool.h"
+#include "Game/AI/NavMesh/NavMeshKeptBuild.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 #include "Game/AI/NavMesh/NavTrianglePatchGrid.h"
 #include "Game/AI/NavMesh/NavVertexPatchGrid.h"
@@ -67,8 +68,11 @@ public:
     void Teardown();
 
     // Builds the mesh from the world's package and units; the mesh must be empty. A grid too small
-    // to give the map an area is reported and leaves the mesh empty.
+    // to give the map an area is reported and leaves the mesh empty. A build on the package of the
+    // last one whose units cut the same polygons takes the last one's mesh (NavMeshKeptBuild).
     void CreateNavMesh();
+    // True when the last CreateNavMesh took the kept build.
+    bool WasLastBuildRestored() const { return wasLastBuildRestored; }
     bool IsCreated() const { return !triangles.IsEmpty(); }
     // Lists every tower of team 0 or 1 in the covering list of its team of every triangle its attack
     // range reaches; once per build.
@@ -85,6 +89,7 @@ public:
     const DynamicVector<NavVertex*>& Vertices() const { return vertices; }
     const DynamicVector<NavTriangle*>& Triangles() const { return triangles; }
     const NavTrianglePatchGrid& TrianglePatchGrid() const { return trianglePatchGrid; }
+    const NavVertexPatchGrid& VertexPatchGrid() const { return vertexPatchGrid; }
     // The four strips of the last build's skirt (left, right, top, bottom); empty without a skirt.
     const FixedArray<SkirtPolygon, kSkirtPolygonCount>& SkirtPolygons() const { return skirtPolygons; }
     // The source of the towers' attack ranges; null for their attack abilities' ranges.
@@ -160,6 +165,8 @@ public:
     float SkirtWidth() const;
 
 private:
+    friend class NavMeshKeptBuild;
+
     // A covering tower and the sum of (its place in a covering list + 1) over every list it is in.
     struct CoveringTowerWeight
     {
@@ -175,6 +182,11 @@ private:
     void AddCustomBlockedGridTileTriangles();
     void AddNavMeshBlockerPolygons();
     void AddUnitNavMeshPolygons();
+    // Calls cut(polygon, rotation, position) for every unit that cuts the mesh, in list order.
+    template <typename Cut>
+    void ForEachUnitCut(const Cut& cut) const;
+    // What a build reads beside the package, into the kept build's inputs.
+    void GatherBuildInputs();
     void AddBoundaryVertices(const Vector2& topLeft, const Vector2& topRight, const Vector2& bottomRight,
                              const Vector2& bottomLeft);
     void AssignRegions();
@@ -218,5 +230,7 @@ private:
     int32_t closestPointSearchId = -1;
     const NavMeshTowerRange* towerRange = nullptr;
     KeptChecksum keptChecksum;
+    NavMeshKeptBuild keptBuild;
+    bool wasLastBuildRestored = false;
     mutable DynamicVector<CoveringTowerWeight> coveringTowerWeights;
 };

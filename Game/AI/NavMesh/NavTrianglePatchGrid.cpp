@@ -13,7 +13,7 @@ namespace
 constexpr float kInverseCellSize = 0.5f;
 constexpr float kBuildShrink = 0.001f;
 
-int32_t CellCount(int32_t worldCount)
+int32_t CellsAlong(int32_t worldCount)
 {
     return worldCount <= 0 ? 0 : (worldCount + 1) / 2;
 }
@@ -22,7 +22,7 @@ int32_t CellCount(int32_t worldCount)
 void NavTrianglePatchGrid::Setup(const Size& gridSize)
 {
     Teardown();
-    cells.SetSize(Size(CellCount(gridSize.width), CellCount(gridSize.height)));
+    cells.SetSize(Size(CellsAlong(gridSize.width), CellsAlong(gridSize.height)));
     const int32_t count = cells.ElementCount();
     for (int32_t i = 0; i < count; ++i)
     {

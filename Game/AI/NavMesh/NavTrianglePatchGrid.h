@@ -61,6 +61,11 @@ public:
     CellRange CellRangeAround(const Vector2& position, float radius) const;
     // The list of the kind in a cell of the grid.
     const List<NavTriangle*>& Triangles(const Point& cell, int32_t kind) const;
+    // The cells by index (x + y x width), for a copy of the lists: a kept build's restore appends
+    // to the emptied lists what they held.
+    int32_t CellCount() const { return cells.ElementCount(); }
+    const List<NavTriangle*>& CellList(int32_t cellIndex, int32_t kind) const { return cells[cellIndex].lists[kind]; }
+    void AppendToCell(int32_t cellIndex, int32_t kind, NavTriangle* t) { cells[cellIndex].lists[kind].PushBack(t); }
     // Appends to out, once each, the triangles of the kind in the cells around position that
     // contain it or come within range + extraRadius of it.
     void CollectTrianglesNear(const Vector2& position, float range, float extraRadius, int32_t kind,

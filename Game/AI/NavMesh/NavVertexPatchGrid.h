@@ -27,6 +27,11 @@ public:
     void AddVertex(NavVertex* v);
     // The list of the position's cell, or null off the grid.
     const List<NavVertex*>* FindCellList(const Vector2& position) const;
+    // The cells by index (x + y x width), for a copy of the lists: a kept build's restore appends
+    // to the emptied lists what they held.
+    int32_t CellCount() const { return cells.ElementCount(); }
+    const List<NavVertex*>& CellList(int32_t cellIndex) const { return cells[cellIndex]; }
+    void AppendToCell(int32_t cellIndex, NavVertex* v) { cells[cellIndex].PushBack(v); }
 
 private:
     bool FindCell(const Vector2& position, Point& cell) const;

@@ -558,6 +558,12 @@ void UnitDamage::ClearDealer(Entity* unit)
     }
 }
 
+void UnitDamage::ForgetRefusedDamage()
+{
+    pendingDamageList.Clear();
+    dealtPendingDamageCount = 0;
+}
+
 void UnitDamage::ClearPendingDamage()
 {
     for (PendingDamageList::ConstIterator i = pendingDamageList.Begin(); i != pendingDamageList.End(); ++i)

@@ -72,6 +72,9 @@ public:
     void ClearReferencesTo(const Entity* entity);
     void ClearDealer(Entity* unit);
     void ClearPendingDamage();
+    // A refused state read: its entries may name anything and its count may be any, so both are
+    // forgotten without giving anything back.
+    void ForgetRefusedDamage();
 
     const PendingDamageList& PendingDamages() const { return pendingDamageList; }
     int32_t DealtPendingDamageCount() const { return dealtPendingDamageCount; }

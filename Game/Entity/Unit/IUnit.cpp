@@ -227,6 +227,9 @@ void IUnit::ForgetRefusedState()
 {
     orders.ForgetRefusedOrders();
     movePhysics.ForgetRefusedMove();
+    detect.ForgetRefusedDetection();
+    damage.ForgetRefusedDamage();
+    abilityDetect.ForgetRefusedReveals();
     // The players' follower lists are forgotten beside this: a unit that left none must not seek
     // itself in one.
     pet.SetPlayer(nullptr);

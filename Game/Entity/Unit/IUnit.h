@@ -90,8 +90,9 @@ public:
     // release has to look for its unit in every other one.
     void ForgetUnits();
     // A refused state read: its references to orders and to followed players may name anything, so
-    // the unit forgets its queue, its move and the players it follows instead of leaving them; the
-    // world releases the orders by kind and empties the players' follower lists.
+    // the unit forgets its queue, its move and the players it follows instead of leaving them, and
+    // its detection areas, which only a restore enters in the grid; the world releases the orders
+    // by kind and empties the players' follower lists.
     void ForgetRefusedState();
     // Only for the proxy unit of a definition.
     void TeardownProxy();

@@ -120,6 +120,12 @@ void UnitAbilityDetect::AddAllReveals()
     }
 }
 
+void UnitAbilityDetect::ForgetRefusedReveals()
+{
+    for (int32_t slot = 0; slot < kSideCount; ++slot)
+        stateByTeam[slot] = AbilityUseRevealState();
+}
+
 void UnitAbilityDetect::ClearReveals()
 {
     if (thisEntity->World() == nullptr)

@@ -40,6 +40,9 @@ public:
     void AddAllReveals();
     // The unit leaves the world: every reveal ends.
     void ClearReveals();
+    // A refused state read: its reveals never entered the grid (a state enters them as it is
+    // restored), so they end without withdrawing anything.
+    void ForgetRefusedReveals();
 
     // Of a side slot (team index + 1).
     const AbilityUseRevealState& StateOfSide(int32_t slot) const { return stateByTeam[slot]; }

@@ -412,6 +412,12 @@ void UnitDetect::Release()
     isBuffDetecting = false;
 }
 
+void UnitDetect::ForgetRefusedDetection()
+{
+    isStandardDetecting = false;
+    isBuffDetecting = false;
+}
+
 int32_t UnitDetect::SlotOf(int32_t teamIndex) const
 {
     const int32_t slot = teamIndex + 1;

@@ -68,6 +68,9 @@ public:
     void IncrementDetection();
     // The unit leaves the world: its areas are withdrawn.
     void Release();
+    // A refused state read: its areas never entered the grid (a state enters them as it is
+    // restored), so none is withdrawn when the unit leaves.
+    void ForgetRefusedDetection();
 
     // Of the side of teamIndex (-1 to 1; another is reported and answers false or 0).
     bool IsDetectedByTeam(int32_t teamIndex) const;

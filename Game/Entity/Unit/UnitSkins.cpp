@@ -7,7 +7,10 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitSkinGroupDef.h"
 #include "Game/Entity/Unit/UnitSkinsDef.h"
+
+#include <cstdint>
 
 namespace
 {
@@ -25,8 +28,13 @@ DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkins)
 template <typename Io>
 void UnitSkins::Visit(Io& io)
 {
-    io.Int("skinGroupIndex", skinGroupIndex);
-    io.Int("skinIndex", skinIndex);
+    // A state names a skin of the unit's own definition or none (-1): any other index is refused as
+    // it is read rather than asserted at every look-up of the skin.
+    io.Int("skinGroupIndex", skinGroupIndex, -1, def.skinGroupDefs.Count() - 1);
+    const int32_t skinCount = def.skinGroupDefs.IsIndexValid(skinGroupIndex)
+                                  ? def.skinGroupDefs[skinGroupIndex]._skins.ids.Count()
+                                  : INT32_MAX;
+    io.Int("skinIndex", skinIndex, -1, skinCount - 1);
 }
 
 void UnitSkins::GetChecksum(int32_t& checksum) const

@@ -138,26 +138,37 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
         LayNavMeshBlockers(polygons);
     }
     {
-        ProfilerScope stepScope("CalculateVision");
-        ReleaseVision();
-    }
-    {
         ProfilerScope stepScope("CalculateGrassBlockingStates");
         LayGrass(polygons);
     }
-    if (!DetectVisionCache::Shared().Restore(blockingGrid, visionGrid, visionGridPool))
+    const int32_t tileCount = blockingGrid.ElementCount();
+    const bool isVisionHeld =
+        visionBlocking.Count() == tileCount &&
+        DetectVisionCache::AreBlockingLayersEqual(visionBlocking.Begin(), blockingGrid.Cells(), tileCount);
+    if (!isVisionHeld)
     {
         {
-            ProfilerScope stepScope("CalculateVision:Night");
-            CalculateVision(WorldDayNightState::Night);
+            ProfilerScope stepScope("CalculateVision");
+            ReleaseVision();
         }
+        bool isWhole = DetectVisionCache::Shared().Restore(blockingGrid, visionGrid, visionGridPool);
+        if (!isWhole)
         {
-            ProfilerScope stepScope("CalculateVision:Day");
-            CalculateVision(WorldDayNightState::Day);
+            {
+                ProfilerScope stepScope("CalculateVision:Night");
+                CalculateVision(WorldDayNightState::Night);
+            }
+            {
+                ProfilerScope stepScope("CalculateVision:Day");
+                CalculateVision(WorldDayNightState::Day);
+            }
+            // A pool that ran out left tiles without their bitmaps: such a trace is not one to repeat.
+            isWhole = visionGridPool.ObjectCount() < visionGridPool.MaxObjectCount();
+            if (isWhole)
+                DetectVisionCache::Shared().Keep(blockingGrid, visionGrid);
         }
-        // A pool that ran out left tiles without their bitmaps: such a trace is not one to repeat.
-        if (visionGridPool.ObjectCount() < visionGridPool.MaxObjectCount())
-            DetectVisionCache::Shared().Keep(blockingGrid, visionGrid);
+        if (isWhole)
+            visionBlocking.AppendCount(blockingGrid.Cells(), tileCount);
     }
     OUTPUT_PRINT("DetectGrid : CreateBlockingStateAndGroundMaterialAndDetectGrids { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
@@ -267,6 +278,7 @@ void DetectGrid::LayGrass(const WorldPolygons& polygons)
 
 void DetectGrid::ReleaseVision()
 {
+    visionBlocking.Clear();
     for (int32_t i = 0; i < visionGrid.ElementCount(); ++i)
         visionGrid[i].ReleaseVision(visionGridPool);
 }

@@ -145,6 +145,9 @@ private:
     FixedArray<DynamicGrid<int32_t>, kSideCount> refCountGrids;
     DynamicGrid<BlockingStates> blockingGrid;
     DynamicGrid<DetectVision> visionGrid;
+    // The blocking layers the vision held was traced for; empty while it holds none whole. A grid
+    // painted again on the same layers (the next match or state load on the map) keeps its vision.
+    DynamicVector<BlockingStates> visionBlocking;
     DynamicGrid<GroundMaterials> groundMaterialGrid;
     DetectRange visionRange;
     DetectVisionPaths visionPaths;

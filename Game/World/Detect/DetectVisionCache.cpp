@@ -39,6 +39,14 @@ bool AreStatesEqual(const BlockingStates& a, const BlockingStates& b)
 }
 } // namespace
 
+bool DetectVisionCache::AreBlockingLayersEqual(const BlockingStates* a, const BlockingStates* b, int32_t count)
+{
+    int32_t i = 0;
+    while (i < count && AreStatesEqual(a[i], b[i]))
+        ++i;
+    return i == count;
+}
+
 DetectVisionCache& DetectVisionCache::Shared()
 {
     static DetectVisionCache cache;
@@ -53,12 +61,7 @@ DetectVisionCache::Map* DetectVisionCache::Find(const DynamicGrid<BlockingStates
         Map& map = maps[m];
         if (map.lastUse == 0 || !(map.tileCounts == blocking.GetSize()) || map.blocking.Count() != count)
             continue;
-        const BlockingStates* kept = map.blocking.Begin();
-        const BlockingStates* cells = blocking.Cells();
-        int32_t i = 0;
-        while (i < count && AreStatesEqual(kept[i], cells[i]))
-            ++i;
-        if (i == count)
+        if (AreBlockingLayersEqual(map.blocking.Begin(), blocking.Cells(), count))
             return &map;
     }
     return nullptr;

@@ -34,6 +34,8 @@ public:
     void Keep(const DynamicGrid<BlockingStates>& blocking, const DynamicGrid<DetectVision>& vision);
     // Forgets every map.
     void Clear();
+    // True when the count tiles of a and b block alike in every day/night state.
+    static bool AreBlockingLayersEqual(const BlockingStates* a, const BlockingStates* b, int32_t count);
 
 private:
     static constexpr int32_t kPackedBitmapSize = DetectVision::kBitmapSize / 8;

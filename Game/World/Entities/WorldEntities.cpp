@@ -13,6 +13,7 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
@@ -37,6 +38,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 
 namespace
 {
@@ -797,6 +799,31 @@ void WorldEntities::BeginReadContent(Archive& archive)
     hasReadFailed = false;
     ASSERT(archive.TagPtr() == NULL);
     archive.SetTagPtr(this);
+}
+
+bool WorldEntities::AreDealtDamageCountsConsistent() const
+{
+    // Per dealer id, its entries minus its count; the check runs once per state read.
+    std::map<int32_t, int64_t> balance;
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        const UnitDamage& damage = (*i)->IUnit()->damage;
+        balance[(*i)->GetId()] -= damage.DealtPendingDamageCount();
+        const PendingDamageList& pending = damage.PendingDamages();
+        for (PendingDamageList::ConstIterator entry = pending.Begin(); entry != pending.End(); ++entry)
+        {
+            const Entity* dealer = entry->damageDealer;
+            if (dealer != nullptr && dealer->IUnit() != nullptr)
+                ++balance[dealer->GetId()];
+        }
+    }
+    for (const auto& [id, difference] : balance)
+    {
+        if (difference != 0)
+            return false;
+    }
+    return true;
 }
 
 bool WorldEntities::EndReadContent(Archive& archive)

@@ -161,6 +161,9 @@ public:
     bool IsInReadContent() const { return isInReadContent; }
     // The state being read was refused: the reader reads no further and ends the read.
     bool HasReadFailed() const { return hasReadFailed; }
+    // True when every unit's count of the damage it has pending on units equals the entries that
+    // name it as their dealer: a state whose counts differ would give back what it never counted.
+    bool AreDealtDamageCountsConsistent() const;
 
     // The registry of the state being read or written through archive (its tag), or null,
     // reported, outside a state read or write.

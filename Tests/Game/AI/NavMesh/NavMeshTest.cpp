@@ -1,6 +1,9 @@
 #include "Game/AI/NavMesh/NavMesh.h"
 
 #include "Core/Math/RandomStream.h"
+#include "Game/AI/NavMesh/NavMeshPath.h"
+#include "Game/AI/NavMesh/NavMeshPathFinder.h"
+#include "Game/AI/NavMesh/NavMeshPathParams.h"
 #include "Game/AI/NavMesh/NavMeshTowerRange.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/AI/NavMesh/NavVertex.h"
@@ -12,6 +15,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FixedTowerRange.h"
 #include "Support/NavMeshInvariants.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,13 +32,87 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
+// Everything of a mesh a query may read, a line per vertex, triangle and point-location list: two
+// meshes with equal lines answer every query alike.
+Strings MeshLines(const NavMesh& mesh)
+{
+    const auto bits = [](float value) {
+        uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof(word));
+        return std::to_string(word) + " ";
+    };
+    const auto idOf = [](const auto* element) { return std::to_string(element != nullptr ? element->id : -1) + " "; };
+    Strings lines;
+    for (const NavVertex* v : mesh.Vertices())
+    {
+        lines.push_back("v " + idOf(v) + bits(v->position.x) + bits(v->position.y) + bits(v->height) +
+                        idOf(v->triangle) + bits(v->blockedNormal.x) + bits(v->blockedNormal.y) +
+                        std::to_string(v->touchesBlocked) + " " + bits(v->clearance));
+    }
+    for (const NavTriangle* t : mesh.Triangles())
+    {
+        std::string line = "t " + idOf(t);
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            line += idOf(t->vertices[i]) + idOf(t->adjTriangles[i]) +
+                    std::to_string(static_cast<int32_t>(t->edgeTypes[i])) + " " + bits(t->triangle2.Vertex(i).x) +
+                    bits(t->triangle2.Vertex(i).y);
+        }
+        line += std::to_string(t->regionId) + " " + std::to_string(t->blockerCount) + " " +
+                std::to_string(t->closestPointSearchId) + " " + std::to_string(t->pathSearchId) + " " +
+                idOf(t->pathParent);
+        for (int32_t team = 0; team < NavTriangle::kCoveringTeamCount; ++team)
+        {
+            for (EntityList::ConstIterator i = t->coveringTowers[team].Begin(); i != t->coveringTowers[team].End(); ++i)
+                line += "c" + std::to_string((*i)->GetId()) + " ";
+        }
+        lines.push_back(line);
+    }
+    const NavTrianglePatchGrid& grid = mesh.TrianglePatchGrid();
+    for (int32_t cell = 0; cell < grid.CellCount(); ++cell)
+    {
+        std::string line = "p " + std::to_string(cell) + ":";
+        for (int32_t kind = 0; kind < NavTrianglePatchGrid::kKindCount; ++kind)
+        {
+            const List<NavTriangle*>& list = grid.CellList(cell, kind);
+            for (List<NavTriangle*>::ConstIterator i = list.Begin(); i != list.End(); ++i)
+                line += idOf(*i);
+            line += "|";
+        }
+        lines.push_back(line);
+    }
+    const NavVertexPatchGrid& vertexGrid = mesh.VertexPatchGrid();
+    for (int32_t cell = 0; cell < vertexGrid.CellCount(); ++cell)
+    {
+        std::string line = "n " + std::to_string(cell) + ":";
+        const List<NavVertex*>& list = vertexGrid.CellList(cell);
+        for (List<NavVertex*>::ConstIterator i = list.Begin(); i != list.End(); ++i)
+            line += idOf(*i);
+        lines.push_back(line);
+    }
+    for (int32_t i = 0; i < NavMesh::kSkirtPolygonCount; ++i)
+    {
+        std::string line = "s ";
+        for (const Vector2& corner : mesh.SkirtPolygons()[i])
+            line += bits(corner.x) + bits(corner.y);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Starts a match on the "Tarn_Open" world loaded.
+void StartTarnGame(World& world)
+{
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    ASSERT_TRUE(world.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+}
+
 // Loads "Tarn_Open" into world and starts a match on it.
 void StartTarnMatch(World& world)
 {
     ASSERT_TRUE(world.LoadWorld("Tarn_Open"));
-    PlayerSlots seats;
-    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-    ASSERT_TRUE(world.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+    StartTarnGame(world);
 }
 
 // A match on a package of its own, for the cases of a table; the build's reports stay in capture.
@@ -282,6 +361,56 @@ TEST_F(NavMeshTest, EveryWorldAndEveryLoadBuildsTheSameMesh)
     WorldChecksumParams params;
     params.includeGrids = true;
     EXPECT_EQ(server.CalculateChecksum(params).grids, client.CalculateChecksum(params).grids);
+}
+
+TEST_F(NavMeshTest, ABuildOnTheSameCutsTakesTheKeptMeshWhichEqualsABuiltOneAndOtherCutsBuildAnew)
+{
+    OutputCapture capture;
+    Start(FixtureWorld(), server, capture);
+    Start(FixtureWorld(), client, capture);
+    EXPECT_FALSE(Mesh(client).WasLastBuildRestored());
+    const std::string state = WriteWorldState(server, RoundTrip::Form::Binary);
+    const uint32_t checksum = Mesh(server).GetChecksum();
+    const auto findPath = [](World& world, NavMeshPath& path) {
+        NavMeshPathParams params;
+        params.sourcePosition = Vector2(3.0f, 3.0f);
+        params.destinationPosition = Vector2(20.0f, 12.0f);
+        return world.GetPathFinder().FindPath(path, params);
+    };
+    const auto expectEqualMeshes = [&] {
+        EXPECT_EQ(Mesh(client).GetChecksum(), Mesh(server).GetChecksum());
+        EXPECT_EQ(MeshLines(Mesh(client)), MeshLines(Mesh(server)));
+        NavMeshPath serverPath;
+        NavMeshPath clientPath;
+        ASSERT_EQ(findPath(server, serverPath), NavMeshPathResult::Found);
+        ASSERT_EQ(findPath(client, clientPath), NavMeshPathResult::Found);
+        EXPECT_EQ(TriangleIdsOf(clientPath), TriangleIdsOf(serverPath));
+    };
+
+    // The state of the buildings the client's mesh was built for: the kept mesh, as the host built it.
+    client.TeardownState();
+    ASSERT_TRUE(ReadWorldState(client, RoundTrip::Form::Binary, state, server));
+    EXPECT_TRUE(Mesh(client).WasLastBuildRestored());
+    EXPECT_EQ(Mesh(client).GetChecksum(), checksum);
+    expectEqualMeshes();
+    EXPECT_EQ(BrokenNavMeshInvariants(Mesh(client)), Strings());
+
+    // A tower cut by another polygon (a definition read again) is built anew, by each world alike.
+    EntityDefId tower;
+    tower.SetName("Tower_Highmoor");
+    Polygon2& polygon = tower.GetProxyUnit()->IUnit()->Def()->navMesh.navMeshPolygon;
+    const Polygon2 kept = polygon;
+    for (Vector2& corner : polygon.vertices)
+        corner = corner * 0.5f;
+    for (World* world : {&client, &server})
+    {
+        world->TeardownState();
+        StartTarnGame(*world);
+        EXPECT_FALSE(Mesh(*world).WasLastBuildRestored());
+    }
+    polygon = kept;
+    EXPECT_NE(Mesh(client).GetChecksum(), checksum);
+    expectEqualMeshes();
 }
 
 TEST_F(NavMeshTest, ASkirtOfAtMostATenthLeavesTheOuterRingWalkable)

@@ -93,3 +93,36 @@ TEST(DetectVisionCacheTest, EqualLayersTakeTheTracedBitmapsAndAChangedTileTraces
     EXPECT_NE(traced.grid.GetVision(wall).Bitmap(WorldDayNightState::Night), nullptr);
     EXPECT_EQ(changed.grid.GetVision(wall).Bitmap(WorldDayNightState::Night), nullptr);
 }
+
+TEST(DetectVisionCacheTest, AGridPaintedAgainKeepsItsVisionOnlyWhileItsLayersStayEqual)
+{
+    DetectGridMap map(kSide, kSide);
+    DetectGridMap reference(kSide, kSide);
+    for (DetectGridMap* each : {&map, &reference})
+        each->AddRandomLayers(20261230, 60);
+    map.Build();
+    reference.Build();
+    // The next match on the same map: the grid keeps what it holds, which is what a trace gives.
+    map.Build();
+    ExpectSameVision(reference.grid, [&](int32_t i) -> const DetectVision& { return map.grid.GetVision(i); });
+    EXPECT_EQ(map.grid.VisionPool().ObjectCount(), reference.grid.VisionPool().ObjectCount());
+
+    // A wall more on an open tile: the same grid traces anew, as a grid built on those layers does.
+    Point open(-1, -1);
+    for (int32_t i = 0; i < kSide * kSide && open.x < 0; ++i)
+    {
+        if (!map.grid.GetBlockingState(i, WorldDayNightState::Night).isBlocking)
+            open = Point::FromGridIndex(Size(kSide, kSide), i);
+    }
+    ASSERT_GE(open.x, 0);
+    DetectGridMap walled(kSide, kSide);
+    walled.AddRandomLayers(20261230, 60);
+    for (DetectGridMap* each : {&map, &walled})
+    {
+        each->AddWall(open.x, open.y, open.x, open.y);
+        each->Build();
+    }
+    EXPECT_EQ(map.grid.GetVision(map.Index(open.x, open.y)).Bitmap(WorldDayNightState::Night), nullptr);
+    ExpectSameVision(walled.grid, [&](int32_t i) -> const DetectVision& { return map.grid.GetVision(i); });
+    EXPECT_EQ(map.grid.VisionPool().ObjectCount(), walled.grid.VisionPool().ObjectCount());
+}

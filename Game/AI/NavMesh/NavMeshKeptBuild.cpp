@@ -1,0 +1,211 @@
+#include "Game/AI/NavMesh/NavMeshKeptBuild.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
+#include "Game/AI/NavMesh/NavVertex.h"
+
+#include <cstring>
+#include <new>
+
+static_assert(NavMesh::kSkirtPolygonCount == 4, "the kept build copies every skirt strip");
+
+namespace
+{
+// The index of a vertex or triangle of the built mesh (its id, which the build makes its index),
+// or -1 for none.
+template <typename T>
+int32_t KeptIndexOf(const T* element)
+{
+    return element != nullptr ? element->id : -1;
+}
+
+template <typename T>
+T* ElementAt(const DynamicVector<T*>& elements, int32_t index)
+{
+    return index >= 0 && index < elements.Count() ? elements[index] : nullptr;
+}
+
+// Appends each of listCount lists (listAt(i)) as its length and its elements' ids.
+template <typename ListAt>
+void KeepPatchLists(int32_t listCount, const ListAt& listAt, DynamicVector<int32_t>& out)
+{
+    out.Clear();
+    out.PushBack(listCount);
+    for (int32_t list = 0; list < listCount; ++list)
+    {
+        const auto& elements = listAt(list);
+        out.PushBack(elements.Count());
+        for (auto i = elements.Begin(); i != elements.End(); ++i)
+            out.PushBack(KeptIndexOf(*i));
+    }
+}
+
+// Appends to each list (append(i, element)) the elements KeepPatchLists kept for it.
+template <typename T, typename Append>
+void RestorePatchLists(const DynamicVector<int32_t>& kept, const DynamicVector<T*>& elements, const Append& append)
+{
+    const int32_t listCount = kept[0];
+    int32_t at = 1;
+    for (int32_t list = 0; list < listCount; ++list)
+    {
+        const int32_t count = kept[at++];
+        for (int32_t k = 0; k < count; ++k)
+            append(list, elements[kept[at++]]);
+    }
+}
+} // namespace
+
+void NavMeshKeptBuild::AddInput(float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    inputs.PushBack(bits);
+}
+
+void NavMeshKeptBuild::Clear()
+{
+    keptInputs.Clear();
+    vertices.Clear();
+    triangles.Clear();
+    trianglePatchLists.Clear();
+    vertexPatchLists.Clear();
+    for (DynamicVector<Vector2>& skirt : skirtPolygons)
+        skirt.Clear();
+    closestPointSearchId = -1;
+    isKept = false;
+}
+
+void NavMeshKeptBuild::Keep(const NavMesh& mesh)
+{
+    Clear();
+    // Only a whole build is kept: its ids are its indices and its covering groups are applied.
+    for (int32_t i = 0; i < mesh.vertices.Count(); ++i)
+    {
+        if (mesh.vertices[i]->id != i)
+            return;
+    }
+    for (int32_t i = 0; i < mesh.triangles.Count(); ++i)
+    {
+        if (mesh.triangles[i]->id != i)
+            return;
+    }
+    if (mesh.coveringTriangleGroups.Count() != 0 || mesh.hasTowerCoverage)
+        return;
+    for (const NavVertex* v : mesh.vertices)
+    {
+        KeptVertex& kept = vertices.PushBack();
+        kept.position = v->position;
+        kept.height = v->height;
+        kept.triangle = KeptIndexOf(v->triangle);
+        kept.blockedNormal = v->blockedNormal;
+        kept.touchesBlocked = v->touchesBlocked;
+        kept.clearance = v->clearance;
+    }
+    for (const NavTriangle* t : mesh.triangles)
+    {
+        KeptTriangle& kept = triangles.PushBack();
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            kept.vertices[i] = KeptIndexOf(t->vertices[i]);
+            kept.adjTriangles[i] = KeptIndexOf(t->adjTriangles[i]);
+            kept.edgeTypes[i] = t->edgeTypes[i];
+        }
+        kept.triangle2 = t->triangle2;
+        kept.regionId = t->regionId;
+        kept.pathSearchId = t->pathSearchId;
+        kept.pathParent = KeptIndexOf(t->pathParent);
+        kept.pathCost = t->pathCost;
+        kept.pathEstimate = t->pathEstimate;
+        kept.isOpen = t->isOpen;
+        kept.isClosed = t->isClosed;
+        kept.pathEntryPoints[0] = t->pathEntryPoints[0];
+        kept.pathEntryPoints[1] = t->pathEntryPoints[1];
+        kept.blockerCount = t->blockerCount;
+        kept.closestPointSearchId = t->closestPointSearchId;
+    }
+    const NavTrianglePatchGrid& triangleGrid = mesh.trianglePatchGrid;
+    KeepPatchLists(
+        triangleGrid.CellCount() * NavTrianglePatchGrid::kKindCount,
+        [&triangleGrid](int32_t list) {
+            return triangleGrid.CellList(list / NavTrianglePatchGrid::kKindCount,
+                                         list % NavTrianglePatchGrid::kKindCount);
+        },
+        trianglePatchLists);
+    const NavVertexPatchGrid& vertexGrid = mesh.vertexPatchGrid;
+    KeepPatchLists(
+        vertexGrid.CellCount(), [&vertexGrid](int32_t list) { return vertexGrid.CellList(list); }, vertexPatchLists);
+    for (int32_t i = 0; i < kSkirtPolygonCount; ++i)
+        skirtPolygons[i] = mesh.skirtPolygons[i];
+    closestPointSearchId = mesh.closestPointSearchId;
+    keptInputs = inputs;
+    isKept = true;
+}
+
+bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
+{
+    if (!isKept || inputs.Count() != keptInputs.Count() ||
+        std::memcmp(inputs.Begin(), keptInputs.Begin(), sizeof(uint32_t) * static_cast<size_t>(inputs.Count())) != 0)
+        return false;
+    // The grids are sized by the grid the inputs hold.
+    if (!ASSERT(!mesh.IsCreated() && mesh.vertices.IsEmpty()) ||
+        !ASSERT(trianglePatchLists[0] == mesh.trianglePatchGrid.CellCount() * NavTrianglePatchGrid::kKindCount) ||
+        !ASSERT(vertexPatchLists[0] == mesh.vertexPatchGrid.CellCount()))
+        return false;
+    for (int32_t i = 0; i < vertices.Count(); ++i)
+    {
+        const KeptVertex& kept = vertices[i];
+        NavVertex* v = new (mesh.vertexPool.Allocate(sizeof(NavVertex))) NavVertex(kept.position);
+        v->id = i;
+        v->height = kept.height;
+        v->blockedNormal = kept.blockedNormal;
+        v->touchesBlocked = kept.touchesBlocked;
+        v->clearance = kept.clearance;
+        mesh.vertices.PushBack(v);
+    }
+    for (int32_t i = 0; i < triangles.Count(); ++i)
+    {
+        const KeptTriangle& kept = triangles[i];
+        NavTriangle* t = mesh.NewTriangle(mesh.vertices[kept.vertices[0]], mesh.vertices[kept.vertices[1]],
+                                          mesh.vertices[kept.vertices[2]]);
+        t->id = i;
+        mesh.triangles.PushBack(t);
+    }
+    for (int32_t i = 0; i < triangles.Count(); ++i)
+    {
+        const KeptTriangle& kept = triangles[i];
+        NavTriangle* t = mesh.triangles[i];
+        for (int32_t k = 0; k < 3; ++k)
+        {
+            t->adjTriangles[k] = ElementAt(mesh.triangles, kept.adjTriangles[k]);
+            t->edgeTypes[k] = kept.edgeTypes[k];
+        }
+        t->triangle2 = kept.triangle2;
+        t->regionId = kept.regionId;
+        t->pathSearchId = kept.pathSearchId;
+        t->pathParent = ElementAt(mesh.triangles, kept.pathParent);
+        t->pathCost = kept.pathCost;
+        t->pathEstimate = kept.pathEstimate;
+        t->isOpen = kept.isOpen;
+        t->isClosed = kept.isClosed;
+        t->pathEntryPoints[0] = kept.pathEntryPoints[0];
+        t->pathEntryPoints[1] = kept.pathEntryPoints[1];
+        t->blockerCount = kept.blockerCount;
+        t->closestPointSearchId = kept.closestPointSearchId;
+    }
+    // The triangles' construction made each the triangle of its corners: the kept ones are the build's.
+    for (int32_t i = 0; i < vertices.Count(); ++i)
+        mesh.vertices[i]->triangle = ElementAt(mesh.triangles, vertices[i].triangle);
+    NavTrianglePatchGrid& triangleGrid = mesh.trianglePatchGrid;
+    RestorePatchLists(trianglePatchLists, mesh.triangles, [&triangleGrid](int32_t list, NavTriangle* t) {
+        triangleGrid.AppendToCell(list / NavTrianglePatchGrid::kKindCount, list % NavTrianglePatchGrid::kKindCount, t);
+    });
+    NavVertexPatchGrid& vertexGrid = mesh.vertexPatchGrid;
+    RestorePatchLists(vertexPatchLists, mesh.vertices,
+                      [&vertexGrid](int32_t list, NavVertex* v) { vertexGrid.AppendToCell(list, v); });
+    for (int32_t i = 0; i < kSkirtPolygonCount; ++i)
+        mesh.skirtPolygons[i] = skirtPolygons[i];
+    mesh.closestPointSearchId = closestPointSearchId;
+    mesh.keptChecksum.MarkChanged();
+    return true;
+}

@@ -1,0 +1,80 @@
+// The last mesh a world built, kept with what its build read that may differ between builds on one
+// package: the grid, the skirt and the polygons the units cut (ground, walls, towers). Every match
+// start, state load and playback jump builds the mesh again from the same package, mostly with the
+// same buildings standing; a build whose inputs equal the kept ones takes the kept vertices,
+// triangles and point-location lists instead of triangulating anew. What the package gives (the
+// custom blocked tiles, the blocker polygons, the terrain's heights) stays while the package is
+// loaded: the mesh forgets its kept build when it is set up for another or torn down.
+//
+// A restored mesh is the built one field for field, as a build leaves it (search marks included);
+// every field of NavVertex and NavTriangle a build sets is copied here.
+#pragma once
+
+#include "Core/Math/Triangle2.h"
+#include "Core/Math/Vector2.h"
+#include "Core/Type/DynamicVector.h"
+#include "Game/AI/NavMesh/NavTriangleEdgeType.h"
+
+#include <cstdint>
+
+class NavMesh;
+
+class NavMeshKeptBuild
+{
+public:
+    // What the next build reads beside the package, as bit patterns: the mesh fills it before
+    // every build (Clear, then Add...).
+    void ClearInputs() { inputs.Clear(); }
+    void AddInput(int32_t value) { inputs.PushBack(static_cast<uint32_t>(value)); }
+    void AddInput(float value);
+
+    // Gives the empty mesh the kept build when one is kept for inputs equal to those gathered.
+    bool Restore(NavMesh& mesh) const;
+    // Keeps the mesh just built for the inputs gathered.
+    void Keep(const NavMesh& mesh);
+    // Forgets the kept build.
+    void Clear();
+    bool IsKept() const { return isKept; }
+
+private:
+    struct KeptVertex
+    {
+        Vector2 position;
+        float height = 0.0f;
+        int32_t triangle = -1;
+        Vector2 blockedNormal;
+        bool touchesBlocked = false;
+        float clearance = 0.0f;
+    };
+
+    struct KeptTriangle
+    {
+        int32_t vertices[3] = {-1, -1, -1};
+        int32_t adjTriangles[3] = {-1, -1, -1};
+        NavTriangleEdgeType edgeTypes[3] = {};
+        Triangle2 triangle2;
+        int32_t regionId = -1;
+        int32_t pathSearchId = -1;
+        int32_t pathParent = -1;
+        float pathCost = 0.0f;
+        float pathEstimate = 0.0f;
+        bool isOpen = false;
+        bool isClosed = false;
+        Vector2 pathEntryPoints[2];
+        int32_t blockerCount = 0;
+        int32_t closestPointSearchId = -1;
+    };
+
+    DynamicVector<uint32_t> inputs;
+    DynamicVector<uint32_t> keptInputs;
+    DynamicVector<KeptVertex> vertices;
+    DynamicVector<KeptTriangle> triangles;
+    // Per cell of each point-location grid, its list's length and then the ids in list order.
+    DynamicVector<int32_t> trianglePatchLists;
+    DynamicVector<int32_t> vertexPatchLists;
+    // The mesh's, checked equal where the copy is made.
+    static constexpr int32_t kSkirtPolygonCount = 4;
+    DynamicVector<Vector2> skirtPolygons[kSkirtPolygonCount];
+    int32_t closestPointSearchId = -1;
+    bool isKept = false;
+};
