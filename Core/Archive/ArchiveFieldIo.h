@@ -48,6 +48,10 @@ struct FieldReader
         archive.ReadVector3InRange(label, value, minimum, maximum);
     }
     void Matrix33(const char* label, ::Matrix33& value) { archive.ReadMatrix33(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value, float minimum, float maximum)
+    {
+        archive.ReadMatrix33InRange(label, value, minimum, maximum);
+    }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
@@ -134,6 +138,7 @@ struct FieldWriter
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
     void Vector3(const char* label, ::Vector3& value, float, float) { archive.WriteVector3(label, value); }
     void Matrix33(const char* label, ::Matrix33& value) { archive.WriteMatrix33(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value, float, float) { archive.WriteMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }
