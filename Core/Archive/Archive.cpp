@@ -1,5 +1,6 @@
 #include "Core/Archive/Archive.h"
 
+#include "Core/Math/Matrix33.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 
@@ -401,20 +402,34 @@ bool Archive::RefuseNonFiniteFloats(const char* label, const float* values, int3
     return true;
 }
 
+bool Archive::AreAllWithin(const char* label, const float* values, int32_t count, float minimum, float maximum)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (!IsWithin(values[i], minimum, maximum))
+        {
+            ReportOutOfRange(label, values[i], minimum, maximum);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Archive::ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum)
 {
     Vector3 read = value;
     ReadVector3(label, read);
     const float coordinates[3] = {read.x, read.y, read.z};
-    for (const float coordinate : coordinates)
-    {
-        if (!IsWithin(coordinate, minimum, maximum))
-        {
-            ReportOutOfRange(label, coordinate, minimum, maximum);
-            return;
-        }
-    }
-    value = read;
+    if (AreAllWithin(label, coordinates, 3, minimum, maximum))
+        value = read;
+}
+
+void Archive::ReadMatrix33InRange(const char* label, Matrix33& value, float minimum, float maximum)
+{
+    Matrix33 read = value;
+    ReadMatrix33(label, read);
+    if (AreAllWithin(label, &read.m[0][0], 9, minimum, maximum))
+        value = read;
 }
 
 void Archive::ReadIntInRange(const char* label, int32_t& value, int32_t minimum, int32_t maximum)

@@ -197,6 +197,8 @@ public:
     void ReadIntInRange(const char* label, int32_t& value, int32_t minimum, int32_t maximum);
     // Each coordinate so.
     void ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum);
+    // Each of the nine entries so.
+    void ReadMatrix33InRange(const char* label, Matrix33& value, float minimum, float maximum);
 
     // Floats from outside are finite: no field of the program holds a NaN or an infinity, and one read
     // from damaged or hostile bytes would spread through every sum it enters. False, with a report of
@@ -212,6 +214,8 @@ public:
 protected:
     // The report of a value refused by a ranged read, and the failure mark; none past a failure.
     void ReportOutOfRange(const char* label, double value, double minimum, double maximum);
+    // ReportOutOfRange of the first of count values outside [minimum, maximum] (or NaN), if any.
+    bool AreAllWithin(const char* label, const float* values, int32_t count, float minimum, float maximum);
     // Every ReadObject runs the object's read through here: past kMaxObjectDepth the record is
     // reported, not read, and the archive is marked failed.
     void ReadObjectFields(const char* label, Archivable& object);

@@ -50,6 +50,10 @@ struct FieldReader
     void Matrix33(const char* label, ::Matrix33& value) { archive.ReadMatrix33(label, value); }
     void Matrix44(const char* label, ::Matrix44& value) { archive.ReadMatrix44(label, value); }
     void Rect(const char* label, ::Rect& value) { archive.ReadRect(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value, float minimum, float maximum)
+    {
+        archive.ReadMatrix33InRange(label, value, minimum, maximum);
+    }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
@@ -148,6 +152,7 @@ struct FieldWriter
     void Matrix33(const char* label, ::Matrix33& value) { archive.WriteMatrix33(label, value); }
     void Matrix44(const char* label, ::Matrix44& value) { archive.WriteMatrix44(label, value); }
     void Rect(const char* label, ::Rect& value) { archive.WriteRect(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value, float, float) { archive.WriteMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }

@@ -1,7 +1,9 @@
 #include "Core/Effect/Particle/OscillateModifierImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Utility/Output.h"
@@ -13,9 +15,12 @@ constexpr float kOscillateTwoPi = 6.2831855f;
 template <typename Fields>
 void VisitOscillateModifierFields(Fields fields, OscillateModifierImpl& kind)
 {
-    fields.Vector3("oscillationDirection", kind.oscillationDirection);
-    fields.Object("amplitude", kind.amplitude);
-    fields.Object("period", kind.period);
+    fields.Vector3("oscillationDirection", kind.oscillationDirection, -ParticleDataLimits::kMaxDistance,
+                   ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "amplitude", kind.amplitude, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "period", kind.period, -ParticleDataLimits::kMaxAngle,
+                           ParticleDataLimits::kMaxAngle);
 }
 }
 

@@ -1,6 +1,8 @@
 #include "Core/Effect/Particle/ParticleEmitterDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Render/Billboard/Billboard.h"
 #include "Core/Render/Mesh/Mesh.h"
@@ -45,16 +47,21 @@ void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams
     };
     fields.Bool("areAttachedToEmitter", particle.areAttachedToEmitter);
     fields.Object("duration", particle.duration);
-    fields.Object("mass", particle.mass);
+    VisitBoundedFloatRange(fields, "mass", particle.mass, -ParticleDataLimits::kMaxFactor,
+                           ParticleDataLimits::kMaxFactor);
     fields.Color("color", particle.color);
     fields.Object("rotation", particle.rotation);
     fields.Enum("type", particle.type);
     fields.Enum("axisConstraints", particle.axisConstraints);
-    fields.Object("billboardRotation", particle.billboardRotation);
-    fields.Object("billboardRotationSpeed", particle.billboardRotationSpeed);
+    VisitBoundedFloatRange(fields, "billboardRotation", particle.billboardRotation, -ParticleDataLimits::kMaxAngle,
+                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "billboardRotationSpeed", particle.billboardRotationSpeed,
+                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
     fields.Enum("anchor", particle.anchor);
-    fields.Object("width", particle.width);
-    fields.Object("height", particle.height);
+    VisitBoundedFloatRange(fields, "width", particle.width, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "height", particle.height, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
     fields.Bool("shouldOverrideDecalDimensions", particle.shouldOverrideDecalDimensions);
     text("textureName0", particle.textureName0);
     text("textureName1", particle.textureName1);
@@ -62,12 +69,14 @@ void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams
     fields.Object("textureAnimationFps", particle.textureAnimationFps);
     fields.Enum("textureAnimationFirstFrame", particle.textureAnimationFirstFrame);
     fields.Enum("textureAnimationNextFrame", particle.textureAnimationNextFrame);
-    fields.Float("trailTextureStretchLength", particle.trailTextureStretchLength);
+    fields.Float("trailTextureStretchLength", particle.trailTextureStretchLength, -ParticleDataLimits::kMaxDistance,
+                 ParticleDataLimits::kMaxDistance);
     fields.Enum("shaderIdForBillboard", particle.shaderIdForBillboard);
     fields.Enum("shaderIdForDecal", particle.shaderIdForDecal);
     fields.Enum("shaderIdForMesh", particle.shaderIdForMesh);
     fields.Field("meshName", particle.meshName);
-    fields.Object("meshScale", particle.meshScale);
+    VisitBoundedFloatRange(fields, "meshScale", particle.meshScale, -ParticleDataLimits::kMaxFactor,
+                           ParticleDataLimits::kMaxFactor);
     fields.Int("renderLayer", particle.renderLayer);
 }
 

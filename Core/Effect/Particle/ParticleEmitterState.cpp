@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleEmitterState.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 
 ListNodeFactory* g_particleStateListNodeFactory = nullptr;
 ListNodeFactory* g_particleModifierStateListNodeFactory = nullptr;
@@ -25,7 +26,8 @@ void ParticleEmitterState::Visit(Io& io)
     io.Int("emitRateBehaviorCount", emitRateBehaviorCount);
     io.Float("emitAlpha", emitAlpha);
     io.Float("totalEmittedParticleCount", totalEmittedParticleCount);
-    io.Vector3("lastEmitPosition", lastEmitPosition);
+    io.Vector3("lastEmitPosition", lastEmitPosition, -ParticleDataLimits::kMaxCoordinate,
+               ParticleDataLimits::kMaxCoordinate);
     io.Float("particleTextureAnimationFps", particleTextureAnimationFps);
     io.Int("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
     io.Float("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);

@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleNodeDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/StringLib.h"
@@ -11,6 +12,28 @@ namespace
 // Degrees of an orbit's angle to radians.
 constexpr double kOrbitDegreesToRadians = 0.017453292;
 
+// The node's basis in Basis's archive form, bounded where it is read: every emitter's position and
+// velocity are carried by it.
+class BoundedNodeBasis : public Archivable
+{
+public:
+    explicit BoundedNodeBasis(Basis& basis_)
+        : basis(basis_)
+    {
+    }
+    void Read(Archive& archive) override
+    {
+        FieldReader fields{archive};
+        fields.Vector3("position", basis.position, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
+        fields.Matrix33("rotation", basis.rotation, -ParticleDataLimits::kMaxRotationEntry,
+                        ParticleDataLimits::kMaxRotationEntry);
+    }
+    void Write(Archive& archive) override { basis.Write(archive); }
+
+private:
+    Basis& basis;
+};
+
 template <typename Fields>
 void VisitParticleNodeFields(Fields fields, ParticleNodeDef& node)
 {
@@ -20,7 +43,8 @@ void VisitParticleNodeFields(Fields fields, ParticleNodeDef& node)
     int32_t rotation = static_cast<int32_t>(node.rotation);
     fields.Int("rotation", rotation, 0, kParticleNodeRotationModeCount - 1);
     node.rotation = static_cast<ParticleNodeRotationMode>(rotation);
-    fields.Object("basis", node.basis);
+    BoundedNodeBasis basis(node.basis);
+    fields.Object("basis", basis);
     fields.Object("startDelay", node.startDelay);
     fields.Object("orbit", node.orbit);
     fields.Object("renderScale", node.renderScale);

@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleNodeOrbit.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
 namespace
@@ -10,9 +11,9 @@ void VisitParticleNodeOrbitFields(Fields fields, ParticleNodeOrbit& orbit)
 {
     fields.Bool("isActive", orbit.isActive);
     fields.Enum("axis", orbit.axis);
-    fields.Float("offset", orbit.offset);
-    fields.Float("speed", orbit.speed);
-    fields.Float("radius", orbit.radius);
+    fields.Float("offset", orbit.offset, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    fields.Float("speed", orbit.speed, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    fields.Float("radius", orbit.radius, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
 }
 }
 

@@ -1,6 +1,8 @@
 #include "Core/Effect/Particle/ParticleNodeRenderScale.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
 namespace
@@ -9,7 +11,8 @@ template <typename Fields>
 void VisitParticleNodeRenderScaleFields(Fields fields, ParticleNodeRenderScale& scale)
 {
     fields.Bool("isEnabled", scale.isEnabled);
-    fields.Object("range", scale.range);
+    VisitBoundedFloatRange(fields, "range", scale.range, -ParticleDataLimits::kMaxFactor,
+                           ParticleDataLimits::kMaxFactor);
 }
 }
 

@@ -1,6 +1,8 @@
 #include "Core/Effect/Particle/ParticleRotationParams.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
 namespace
@@ -9,9 +11,10 @@ template <typename Fields>
 void VisitParticleRotationFields(Fields fields, ParticleRotationParams& params)
 {
     fields.Enum("source", params.source);
-    fields.Object("yaw", params.yaw);
-    fields.Object("pitch", params.pitch);
-    fields.Object("roll", params.roll);
+    VisitBoundedFloatRange(fields, "yaw", params.yaw, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "pitch", params.pitch, -ParticleDataLimits::kMaxAngle,
+                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "roll", params.roll, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
     fields.Enum("behavior", params.behavior);
 }
 }

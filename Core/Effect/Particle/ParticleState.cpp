@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleState.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(ParticleState)
 
@@ -10,16 +11,17 @@ void ParticleState::Visit(Io& io)
     io.Bool("isDead", isDead);
     io.Float("duration", duration);
     io.Float("timeElapsed", timeElapsed);
-    io.Vector3("position", position);
-    io.Vector3("velocity", velocity);
-    io.Vector3("acceleration", acceleration);
-    io.Matrix33("rotation", rotation);
-    io.Float("mass", mass);
-    io.Float("width", width);
-    io.Float("height", height);
-    io.Float("billboardRotation", billboardRotation);
-    io.Float("billboardRotationSpeed", billboardRotationSpeed);
-    io.Float("meshScale", meshScale);
+    io.Vector3("position", position, -ParticleDataLimits::kMaxCoordinate, ParticleDataLimits::kMaxCoordinate);
+    io.Vector3("velocity", velocity, -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+    io.Vector3("acceleration", acceleration, -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+    io.Matrix33("rotation", rotation, -ParticleDataLimits::kMaxRotationEntry, ParticleDataLimits::kMaxRotationEntry);
+    io.Float("mass", mass, -ParticleDataLimits::kMaxFactor, ParticleDataLimits::kMaxFactor);
+    io.Float("width", width, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
+    io.Float("height", height, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
+    io.Float("billboardRotation", billboardRotation, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    io.Float("billboardRotationSpeed", billboardRotationSpeed, -ParticleDataLimits::kMaxAngle,
+             ParticleDataLimits::kMaxAngle);
+    io.Float("meshScale", meshScale, -ParticleDataLimits::kMaxFactor, ParticleDataLimits::kMaxFactor);
     io.Color("color", color);
     io.Object("textureCoords", textureCoords);
     io.Int("textureAnimationFrame", textureAnimationFrame);

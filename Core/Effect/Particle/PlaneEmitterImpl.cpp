@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/PlaneEmitterImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleEmitContext.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
@@ -13,10 +15,14 @@ constexpr const char* kPlaneEmitterGroup = "Plane Emitter";
 template <typename Fields>
 void VisitPlaneEmitterFields(Fields fields, PlaneEmitterImpl& shape)
 {
-    fields.Object("rangeX", shape.rangeX);
-    fields.Object("rangeY", shape.rangeY);
-    fields.Object("planeNormalOffset", shape.planeNormalOffset);
-    fields.Object("planeNormalVelocity", shape.planeNormalVelocity);
+    VisitBoundedFloatRange(fields, "rangeX", shape.rangeX, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "rangeY", shape.rangeY, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "planeNormalOffset", shape.planeNormalOffset, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "planeNormalVelocity", shape.planeNormalVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
 }
 }
 

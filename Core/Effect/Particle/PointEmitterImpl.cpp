@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/PointEmitterImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleEmitContext.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -12,8 +14,10 @@ namespace
 template <typename Fields>
 void VisitPointEmitterFields(Fields fields, PointEmitterImpl& shape)
 {
-    fields.Object("forwardVelocity", shape.forwardVelocity);
-    fields.Object("angleVarianceInDegrees", shape.angleVarianceInDegrees);
+    VisitBoundedFloatRange(fields, "forwardVelocity", shape.forwardVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "angleVarianceInDegrees", shape.angleVarianceInDegrees,
+                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
 }
 }
 

@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/PushModifierImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleState.h"
 #include "Core/Math/Basis.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -13,10 +15,11 @@ namespace
 template <typename Fields>
 void VisitPushModifierFields(Fields fields, PushModifierImpl& kind)
 {
-    fields.Object("force", kind.force);
+    VisitBoundedFloatRange(fields, "force", kind.force, -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
     fields.Enum("forceDirection", kind.forceDirection);
-    fields.Vector3("forceDirectionVector", kind.forceDirectionVector);
-    fields.Vector3("point", kind.point);
+    fields.Vector3("forceDirectionVector", kind.forceDirectionVector, -ParticleDataLimits::kMaxDistance,
+                   ParticleDataLimits::kMaxDistance);
+    fields.Vector3("point", kind.point, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
 }
 
 // A uniform draw between 0 and limit, whichever its sign.

@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/RingEmitterImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleEmitContext.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -15,13 +17,20 @@ template <typename Fields>
 void VisitRingEmitterFields(Fields fields, RingEmitterImpl& shape)
 {
     fields.Bool("useEdge", shape.useEdge);
-    fields.Object("radiusX", shape.radiusX);
-    fields.Object("radiusY", shape.radiusY);
-    fields.Object("ringNormalOffset", shape.ringNormalOffset);
-    fields.Object("ringNormalVelocity", shape.ringNormalVelocity);
-    fields.Object("radialVelocity", shape.radialVelocity);
-    fields.Object("tangentialVelocity", shape.tangentialVelocity);
-    fields.Object("angleRangeInDegrees", shape.angleRangeInDegrees);
+    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "ringNormalOffset", shape.ringNormalOffset, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "ringNormalVelocity", shape.ringNormalVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "tangentialVelocity", shape.tangentialVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "angleRangeInDegrees", shape.angleRangeInDegrees, -ParticleDataLimits::kMaxAngle,
+                           ParticleDataLimits::kMaxAngle);
     fields.Enum("angleRangeBehavior", shape.angleRangeBehavior);
     fields.Int("angleRangeSequenceSize", shape.angleRangeSequenceSize);
 }

@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/RotateModifierImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleEmitterImpl.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -12,9 +14,12 @@ namespace
 template <typename Fields>
 void VisitRotateModifierFields(Fields fields, RotateModifierImpl& kind)
 {
-    fields.Vector3("baseRotationAxis", kind.baseRotationAxis);
-    fields.Object("axisAngleVarianceInDegrees", kind.axisAngleVarianceInDegrees);
-    fields.Object("rotationRate", kind.rotationRate);
+    fields.Vector3("baseRotationAxis", kind.baseRotationAxis, -ParticleDataLimits::kMaxDistance,
+                   ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "axisAngleVarianceInDegrees", kind.axisAngleVarianceInDegrees,
+                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "rotationRate", kind.rotationRate, -ParticleDataLimits::kMaxAngle,
+                           ParticleDataLimits::kMaxAngle);
 }
 
 float DrawRotateRadians(const FloatRange& degrees, RandomStream& stream)

@@ -1,7 +1,9 @@
 #include "Core/Effect/Particle/SizeModifierImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
 namespace
@@ -9,10 +11,14 @@ namespace
 template <typename Fields>
 void VisitSizeModifierFields(Fields fields, SizeModifierImpl& kind)
 {
-    fields.Object("widthChangeRate", kind.widthChangeRate);
-    fields.Object("heightChangeRate", kind.heightChangeRate);
-    fields.Object("stopWidth", kind.stopWidth);
-    fields.Object("stopHeight", kind.stopHeight);
+    VisitBoundedFloatRange(fields, "widthChangeRate", kind.widthChangeRate, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "heightChangeRate", kind.heightChangeRate, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "stopWidth", kind.stopWidth, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "stopHeight", kind.stopHeight, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
 }
 }
 

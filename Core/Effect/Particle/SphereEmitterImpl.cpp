@@ -1,8 +1,10 @@
 #include "Core/Effect/Particle/SphereEmitterImpl.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Effect/Particle/ParticleEmitContext.h"
 #include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/BoundedFloatRange.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -15,14 +17,22 @@ template <typename Fields>
 void VisitSphereEmitterFields(Fields fields, SphereEmitterImpl& shape)
 {
     fields.Bool("useSurface", shape.useSurface);
-    fields.Object("radiusX", shape.radiusX);
-    fields.Object("radiusY", shape.radiusY);
-    fields.Object("radiusZ", shape.radiusZ);
-    fields.Object("radialVelocity", shape.radialVelocity);
-    fields.Object("azimuthalTangentialVelocity", shape.azimuthalTangentialVelocity);
-    fields.Object("polarTangentialVelocity", shape.polarTangentialVelocity);
-    fields.Object("latitudeAngleRangeInDegrees", shape.latitudeAngleRangeInDegrees);
-    fields.Object("longitudeAngleRangeInDegrees", shape.longitudeAngleRangeInDegrees);
+    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusZ", shape.radiusZ, -ParticleDataLimits::kMaxDistance,
+                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, -ParticleDataLimits::kMaxSpeed,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "azimuthalTangentialVelocity", shape.azimuthalTangentialVelocity,
+                           -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "polarTangentialVelocity", shape.polarTangentialVelocity,
+                           -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "latitudeAngleRangeInDegrees", shape.latitudeAngleRangeInDegrees,
+                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "longitudeAngleRangeInDegrees", shape.longitudeAngleRangeInDegrees,
+                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
 }
 
 float DrawRadians(const FloatRange& degrees, RandomStream& stream)

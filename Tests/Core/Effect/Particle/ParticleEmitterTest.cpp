@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleEmitter.h"
 
 #include "Core/Effect/Particle/Particle.h"
+#include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Render/Texture/TextureAnimation.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
@@ -279,6 +280,64 @@ TEST_F(ParticleEmitterTest, ParticlesMoveByTheirVelocityAndAreGoneAtTheEndOfThei
     EXPECT_NEAR(0.26f, state.timeElapsed, 1e-5f);
     effect.Run(30);
     EXPECT_FALSE(effect.IsRunning());
+}
+
+TEST_F(ParticleEmitterTest, EveryNumberAtTheBoundItsReaderAllowsKeepsTheParticlesFinite)
+{
+    using Limits = ParticleDataLimits;
+    ParticleEmitterDef& emitter = AddEmitter(2.0f, 30.0f);
+    emitter.type = ParticleEmitterType::Sphere;
+    SphereEmitterImpl& sphere = emitter.sphere;
+    sphere.useSurface = false;
+    for (FloatRange* radius : {&sphere.radiusX, &sphere.radiusY, &sphere.radiusZ})
+        *radius = FloatRange(-Limits::kMaxDistance, Limits::kMaxDistance);
+    for (FloatRange* speed :
+         {&sphere.radialVelocity, &sphere.azimuthalTangentialVelocity, &sphere.polarTangentialVelocity})
+        *speed = FloatRange(Limits::kMaxSpeed, Limits::kMaxSpeed);
+    sphere.latitudeAngleRangeInDegrees = FloatRange(-Limits::kMaxAngle, Limits::kMaxAngle);
+    // Light enough for the forces, heavy drag, a fast spin.
+    emitter.particle.mass = FloatRange(0.02f, 0.02f);
+    emitter.particle.billboardRotationSpeed = FloatRange(Limits::kMaxAngle, Limits::kMaxAngle);
+    ParticleNodeDef& node = effect.def.particleEffectDef.nodes[0];
+    node.basis.position = Vector3(Limits::kMaxDistance, -Limits::kMaxDistance, Limits::kMaxDistance);
+    node.basis.rotation.Set(Limits::kMaxRotationEntry, Limits::kMaxRotationEntry, Limits::kMaxRotationEntry,
+                            -Limits::kMaxRotationEntry, Limits::kMaxRotationEntry, Limits::kMaxRotationEntry,
+                            Limits::kMaxRotationEntry, -Limits::kMaxRotationEntry, Limits::kMaxRotationEntry);
+    node.orbit.isActive = true;
+    node.orbit.radius = Limits::kMaxDistance;
+    node.orbit.speed = Limits::kMaxAngle;
+    const int32_t emitterId = emitter.id;
+    ParticleModifierDef& push = EffectDefBuilder::AddModifier(effect.def, emitterId, ParticleModifierType::Push);
+    push.push.force = FloatRange(Limits::kMaxSpeed, Limits::kMaxSpeed);
+    push.push.forceDirection = PushModifierForceDirection::FixedInEmitterSpace;
+    push.push.forceDirectionVector = Vector3(Limits::kMaxDistance, Limits::kMaxDistance, -Limits::kMaxDistance);
+    EffectDefBuilder::AddModifier(effect.def, emitterId, ParticleModifierType::Drag).drag.coefficient =
+        Limits::kMaxFactor;
+    ParticleModifierDef& oscillate =
+        EffectDefBuilder::AddModifier(effect.def, emitterId, ParticleModifierType::Oscillate);
+    oscillate.oscillate.amplitude = FloatRange(Limits::kMaxDistance, Limits::kMaxDistance);
+    oscillate.oscillate.oscillationDirection = Vector3(Limits::kMaxDistance, 0.0f, 0.0f);
+    oscillate.oscillate.period = FloatRange(Limits::kMaxAngle, Limits::kMaxAngle);
+    ParticleModifierDef& size = EffectDefBuilder::AddModifier(effect.def, emitterId, ParticleModifierType::Size);
+    size.size.widthChangeRate = FloatRange(Limits::kMaxSpeed, Limits::kMaxSpeed);
+    size.size.stopWidth = FloatRange(Limits::kMaxDistance, Limits::kMaxDistance);
+    effect.Setup();
+    ASSERT_TRUE(effect.Create());
+    int32_t checked = 0;
+    for (int32_t second = 0; second < 30; ++second)
+    {
+        effect.Run(30, 1.0f / 30.0f);
+        for (const Particle* particle : effect.Emitter().Particles())
+        {
+            const ParticleState& state = particle->state;
+            ASSERT_TRUE(state.position.IsFinite() && state.velocity.IsFinite() && state.rotation.IsFinite())
+                << "second " << second;
+            ASSERT_TRUE(std::isfinite(state.width) && std::isfinite(state.billboardRotation));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(capture.IsClean());
 }
 
 namespace

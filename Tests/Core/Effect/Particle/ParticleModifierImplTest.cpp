@@ -244,6 +244,32 @@ TEST_F(ParticleModifierKindTest, DragLeavesMasslessParticlesAndStopsSlowOnes)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(ParticleModifierKindTest, DragNeverSpeedsAParticleUpWhateverItsMass)
+{
+    ParticleModifierDef def;
+    def.type = ParticleModifierType::Drag;
+    def.drag.coefficient = 4.0f;
+    const ParticleModifier modifier = Start(def);
+    for (const float mass : {0.02f, 0.5f, 1.0f, 2.0f})
+    {
+        SCOPED_TRACE(mass);
+        ParticleState particle;
+        particle.mass = mass;
+        particle.velocity = Vector3(0.0f, 0.0f, 10.0f);
+        const float dt = 1.0f / 30.0f;
+        for (int step = 0; step < 60; ++step)
+        {
+            const float speed = particle.velocity.Length();
+            Run(modifier, particle, 1, dt);
+            // As the emitter integrates the forces.
+            particle.velocity += particle.acceleration * dt;
+            particle.acceleration = Vector3();
+            ASSERT_LE(particle.velocity.Length(), speed * 1.0001f) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(ParticleModifierKindTest, PushInTheWorldsDownwardsDirectionIsGravity)
 {
     ParticleModifierDef def;
