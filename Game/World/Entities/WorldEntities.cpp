@@ -6,6 +6,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Effect/IWorldEffects.h"
@@ -28,6 +29,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/Script/WorldScript.h"
@@ -419,7 +421,15 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     const EntityList& teams = EntitiesOfType(EntityType::Team);
     for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
         (*i)->ITeam()->ai.OnUnitReleased(*unit);
-    // The tower coverage drops the unit here.
+    // Towers must outlive the coverage; one released while it stands is reported and still
+    // leaves every covering list, so no list keeps its pooled memory.
+    const IUnit* released = unit->IUnit();
+    NavMesh& navMesh = world->GetNavMesh();
+    if (navMesh.HasTowerCoverage() && released->Def()->structure.isTower && released->ownership.TeamIndex() != -1)
+    {
+        ASSERT_AS(false, "!hasTowerCoverage");
+        navMesh.RemoveTowerFromCoverage(unit);
+    }
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
