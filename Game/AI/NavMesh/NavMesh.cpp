@@ -601,6 +601,16 @@ void NavMesh::RemoveTowerCoverage()
     hasTowerCoverage = false;
 }
 
+void NavMesh::RemoveTowerFromCoverage(Entity* tower)
+{
+    keptChecksum.MarkChanged();
+    for (NavTriangle* t : triangles)
+    {
+        for (int32_t team = 0; team < NavTriangle::kCoveringTeamCount; ++team)
+            t->coveringTowers[team].TryRemove(tower);
+    }
+}
+
 // Insertion.
 
 NavVertex* NavMesh::NewVertex(const Vector2& position)

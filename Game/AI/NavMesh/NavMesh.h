@@ -79,6 +79,10 @@ public:
     void AddTowerCoverage();
     // Empties every covering list; the mesh may then be released.
     void RemoveTowerCoverage();
+    // Takes one tower out of every covering list. Towers are meant to outlive the coverage, but a
+    // tower released while it stands would otherwise leave its pooled memory in the lists, which
+    // the path search and the checksum read as whatever entity reuses it.
+    void RemoveTowerFromCoverage(Entity* tower);
     bool HasTowerCoverage() const { return hasTowerCoverage; }
     void ReleaseAndEraseAllVerticesAndTriangles();
     // A 32-bit wrap-around sum over the triangles in list order. The mesh changes only through the

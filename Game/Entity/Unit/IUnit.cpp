@@ -243,13 +243,13 @@ void IUnit::TeardownProxy()
     mesh.DestroyMesh();
     effects.OnReleased();
     addons.ReleaseAddons();
-    // The abilities of the proxy go here.
+    abilities.TeardownProxyAbilities();
     dialog.ResetStates();
 }
 
 void IUnit::OnDefChanged()
 {
-    // The skins re-apply the definition here.
+    skins.ReapplyDef();
     animator.Reset();
     movePhysics.ComputeBoundingRadii();
 }

@@ -212,6 +212,21 @@ void UnitAbilities::ReleaseAbilities()
     }
 }
 
+void UnitAbilities::TeardownProxyAbilities()
+{
+    for (int32_t i = 0; i < abilities.Count(); ++i)
+    {
+        if (abilities[i] != nullptr)
+            ASSERT_AS(abilities[i]->IsProxy(), "entity->IsProxy()");
+    }
+    for (const Entity* ability : {recallAbility, dynamicAbility})
+    {
+        if (ability != nullptr)
+            ASSERT_AS(ability->IsProxy(), "entity->IsProxy()");
+    }
+    ForgetAbilities();
+}
+
 void UnitAbilities::ForgetAbilities()
 {
     for (int32_t i = 0; i < abilities.Count(); ++i)

@@ -49,6 +49,9 @@ public:
     // point, or neither. A use its query refuses is reported and starts all the same.
     void UseDynamicAbility(Entity* targetUnit, const Vector3& targetPoint);
     void ReleaseAbilities();
+    // A definition's proxy unit holds only proxy abilities, which their own definitions destroy: it
+    // lets go of them without a world.
+    void TeardownProxyAbilities();
     // Lets go of every reference without touching the abilities: the world releases them itself
     // when it tears down a whole state.
     void ForgetAbilities();

@@ -37,3 +37,9 @@ void UnitCaptureSource::ClearCaptureTarget(const Entity* target)
     if (ASSERT_AS(captureTarget == target, "captureTarget == target"))
         captureTarget = nullptr;
 }
+
+void UnitCaptureSource::ClearReferencesTo(const Entity* unit)
+{
+    if (captureTarget == unit)
+        captureTarget = nullptr;
+}

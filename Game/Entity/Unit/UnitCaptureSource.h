@@ -23,6 +23,8 @@ public:
     // first; clearing names the target that lets go ("captureTarget == target" otherwise).
     void SetCaptureTarget(Entity* target);
     void ClearCaptureTarget(const Entity* target);
+    // A target that leaves the world is forgotten without the target's say.
+    void ClearReferencesTo(const Entity* unit);
     Entity* CaptureTarget() const { return captureTarget; }
 
 private:

@@ -62,6 +62,9 @@ public:
     bool SetSkinWithGroupNameAndSkinIndex(const char* groupName, int32_t skinIndex);
     // A definition's proxy wears its first skin the first time its looks are asked for.
     void ApplyDefaultSkinToProxy();
+    // The definition was read again: the mesh, voice lines, animator, effects and add-ons are
+    // rebuilt from the current skin as a skin change rebuilds them.
+    void ReapplyDef() { OnSkinChanged(); }
     // Every skin definition of the current group, or of every group, in order, for the preloads of
     // the presentation parts. Without a current group only the whole set can be visited: asking for
     // the current group is reported and visits nothing.

@@ -6,6 +6,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Effect/IWorldEffects.h"
@@ -25,10 +26,12 @@
 #include "Game/Entity/Item/ItemAbilities.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderTargetLinks.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/Script/WorldScript.h"
@@ -210,7 +213,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
     part.abilities.ResetResourcePoints();
-    // The voice lines are set up here.
+    // The voice lines were set up with the skin shown above.
     if (!params.skipDetectionUpdate && updateDetection)
         UpdateDetectionForCreateUnit(unit);
     // A unit that changes the navigation mesh must exist before the mesh is built.
@@ -225,7 +228,14 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         if (WorldClient* client = world->GetWorldClient(); client != nullptr)
             client->OnUnitCreated(*unit);
     }
-    // The animator flag and the order to use the definition's ability at creation come here.
+    // The animator takes its flag when the unit is created (IUnit::OnCreated). A definition that
+    // names a spawn ability has its unit use it first, with no target.
+    if (Entity* spawnAbility = part.abilities.SpawnAbility(); spawnAbility != nullptr)
+    {
+        OrderParams order;
+        order.SetupUseAbility(OrderSourceType::Spawn, *unit, spawnAbility);
+        part.orders.AddOrder(order);
+    }
     return unit;
 }
 
@@ -381,7 +391,8 @@ void WorldEntities::UpdateDetectionForCreateUnit(Entity* unit)
     detect.UpdateStandardDetection();
     detect.UpdateBuffDetection();
     detect.UpdateDetectedInfo();
-    // On a client world the fog of war and the potentially visible units take the unit in here.
+    // A client world takes the unit into its potentially visible units when it is created
+    // (WorldClient::OnUnitCreated), whether or not its detection was updated here.
 }
 
 void WorldEntities::EnableUpdateDetection()
@@ -421,7 +432,15 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     const EntityList& teams = EntitiesOfType(EntityType::Team);
     for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
         (*i)->ITeam()->ai.OnUnitReleased(*unit);
-    // The tower coverage drops the unit here.
+    // Towers must outlive the coverage; one released while it stands is reported and still
+    // leaves every covering list, so no list keeps its pooled memory.
+    const IUnit* released = unit->IUnit();
+    NavMesh& navMesh = world->GetNavMesh();
+    if (navMesh.HasTowerCoverage() && released->Def()->structure.isTower && released->ownership.TeamIndex() != -1)
+    {
+        ASSERT_AS(false, "!hasTowerCoverage");
+        navMesh.RemoveTowerFromCoverage(unit);
+    }
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
@@ -440,7 +459,10 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
         other.wave.ClearReferencesTo(unit);
         other.waveMember.ClearReferencesTo(unit);
         other.waveSpawner.ClearReferencesTo(unit);
-        // The capture source of every unit drops the unit here.
+        other.captureSource.ClearReferencesTo(unit);
+        // A capturer that goes lets go of its objective, which then decays as it does when left.
+        if (other.captureTarget.CaptureSource() == unit)
+            other.captureTarget.SetCaptureSource(nullptr);
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }

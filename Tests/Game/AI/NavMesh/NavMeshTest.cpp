@@ -330,6 +330,43 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
+// Towers outlive the coverage in a match; one released anyway (data giving it a release after
+// death) is reported, and no covering list may keep the entity the pool hands out next.
+TEST_F(NavMeshTest, ATowerReleasedWhileItCoversIsReportedAndLeavesEveryCoveringList)
+{
+    OutputCapture capture;
+    Start(FixtureWorld(), server, capture);
+    NavMesh& mesh = Mesh(server);
+    CoverTowers(mesh, FixedTowerRange(2.0f));
+    const std::vector<Entity*> towers = Towers(server);
+    ASSERT_EQ(towers.size(), 3u);
+    Entity* released = towers[0];
+    const auto listing = [&mesh](const Entity* tower) {
+        int32_t count = 0;
+        for (const NavTriangle* t : mesh.Triangles())
+        {
+            for (int32_t team = 0; team < NavTriangle::kCoveringTeamCount; ++team)
+            {
+                const EntityList& list = t->coveringTowers[team];
+                for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
+                    count += *i == tower ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_GT(listing(released), 0);
+    const int32_t otherListed = listing(towers[1]);
+    ASSERT_GT(otherListed, 0);
+    capture.Clear();
+
+    server.Entities().PrepareUnitRelease(released);
+    server.Entities().ReleaseEntity(released);
+
+    EXPECT_EQ(capture.Asserts(), Strings{"!hasTowerCoverage"});
+    EXPECT_EQ(listing(released), 0);
+    EXPECT_EQ(listing(towers[1]), otherListed);
+}
+
 TEST_F(NavMeshTest, EveryWorldAndEveryLoadBuildsTheSameMesh)
 {
     OutputCapture capture;

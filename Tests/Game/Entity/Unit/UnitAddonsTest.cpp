@@ -329,3 +329,22 @@ TEST_F(UnitAddonsTest, ASkinChangeReleasesTheAddOnsAndDressesTheNewSkin)
     sedgeborn->IUnit()->skins.SetSkinWithGroupName("Default");
     EXPECT_EQ(AddonTestNames(*sedgeborn), drawn);
 }
+
+// A definition read again re-applies the skin: the add-ons are made anew, drawn alike from the seed.
+TEST_F(UnitAddonsTest, AChangedDefinitionDressesTheUnitAgain)
+{
+    Entity* hero = CreateUnit(client, "Hero_Marrowind");
+    ASSERT_EQ(AddonTestNames(*hero), std::vector<std::string>{"Addon_Marrowind_BoneBlade"});
+    const int32_t before = AddonEntityCount(client);
+    const int32_t firstId = hero->IUnit()->addons.Addons().First()->GetId();
+    {
+        OutputCapture capture;
+        World::RandModifiableScope simulating(client);
+        hero->OnDefChanged();
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    }
+    ASSERT_EQ(AddonTestNames(*hero), std::vector<std::string>{"Addon_Marrowind_BoneBlade"});
+    EXPECT_NE(hero->IUnit()->addons.Addons().First()->GetId(), firstId);
+    EXPECT_EQ(client.Entities().FindEntity(firstId, EntityType::Addon), nullptr);
+    EXPECT_EQ(AddonEntityCount(client), before);
+}

@@ -192,6 +192,35 @@ TEST_F(UnitCaptureTargetTest, CompletionRepeatsWhileTheCapturerStays)
     def.normalCaptureRateTime = normal;
 }
 
+// Either side of a capture may leave the world while it runs: the other keeps no reference to it.
+TEST_F(UnitCaptureTargetTest, AReleasedCapturerOrObjectiveIsForgottenByTheOtherSide)
+{
+    ASSERT_NE(shrine, nullptr);
+    Entity* capturer = CreateUnit("Hero_Sedgeborn", 1, 64.0f, 60.0f);
+    Attach(capturer);
+    RunUntil(world.GetTick() + 150);
+    ASSERT_GT(Capture().CapturePercentage(), 0.0f);
+    {
+        OutputCapture capture;
+        world.Entities().PrepareUnitRelease(capturer);
+        world.Entities().ReleaseEntity(capturer);
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    }
+    EXPECT_EQ(Capture().CaptureSource(), nullptr);
+    EXPECT_GT(Capture().CapturePercentage(), 0.0f) << "the shrine keeps the progress to decay";
+
+    Attach(hero);
+    ASSERT_EQ(hero->IUnit()->captureSource.CaptureTarget(), shrine);
+    {
+        OutputCapture capture;
+        world.Entities().PrepareUnitRelease(shrine);
+        world.Entities().ReleaseEntity(shrine);
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    }
+    shrine = nullptr;
+    EXPECT_EQ(hero->IUnit()->captureSource.CaptureTarget(), nullptr);
+}
+
 TEST_F(UnitCaptureTargetTest, ACaptureUnderWayReloadsToTheSameChecksum)
 {
     ASSERT_NE(shrine, nullptr);

@@ -1,10 +1,17 @@
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/Order.h"
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
@@ -128,4 +135,40 @@ TEST_F(CreateUnitTest, AUnitTakesItsMeshValueAndLeavesWithTheState)
     EXPECT_EQ(world.Entities().Units().Count(), 0);
     EXPECT_EQ(world.Entities().EntityCount(), 0);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+// A definition's spawn ability is the unit's first order: a use with no target, from its spawn.
+TEST_F(CreateUnitTest, AUnitWhoseDefinitionNamesASpawnAbilityIsOrderedToUseIt)
+{
+    Entity* plain = world.Entities().CreateUnit(Params("Hero_Marrowind"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->IUnit()->orders.AddedOrders().IsEmpty());
+    int32_t untargeted = -1;
+    for (int32_t i = 0; i < plain->IUnit()->abilities.AbilityCount() && untargeted == -1; ++i)
+    {
+        const IAbility* ability = plain->IUnit()->abilities.AbilityAt(i)->IAbility();
+        if (ability->HasActiveAction() && ability->ActiveTargettingType() == WorldActionTargetingType::Untargeted)
+            untargeted = i;
+    }
+    ASSERT_NE(untargeted, -1);
+
+    // The loaded definitions serve every test of the process: the index is put back.
+    auto& def = const_cast<UnitAbilitiesDef&>(plain->IUnit()->abilities.Def());
+    const int32_t shippedIndex = def.spawnIndex;
+    def.spawnIndex = untargeted;
+    Entity* spawned = world.Entities().CreateUnit(Params("Hero_Marrowind"));
+    def.spawnIndex = shippedIndex;
+    ASSERT_NE(spawned, nullptr);
+
+    const EntityList& orders = spawned->IUnit()->orders.AddedOrders();
+    ASSERT_EQ(orders.Count(), 1);
+    const OrderParams& params = orders.First()->IOrder()->Order()->OrderParams();
+    EXPECT_EQ(params.orderType, OrderType::UseAbility);
+    EXPECT_EQ(params.sourceType, OrderSourceType::Spawn);
+    EXPECT_EQ(params.ability, spawned->IUnit()->abilities.AbilityAt(untargeted));
+    EXPECT_EQ(params.targetEntity, nullptr);
+    // The order is state like any other: a copy of the world sums the same.
+    ASSERT_TRUE(CopyWorldState("Fen_Open"));
+    const WorldChecksumParams whole = WorldChecksumParams::Whole();
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(whole), other.CalculateChecksum(whole)));
 }
