@@ -22,8 +22,11 @@ const char* TextOf(const StringId* text)
 }
 } // namespace
 
+DEFINE_READ_WRITE_THROUGH_VISIT(GameInputStrings)
+
+// A wrong count is reported by the archive and keeps that array as it was.
 template <typename Fields>
-void GameInputStrings::VisitFields(Fields fields)
+void GameInputStrings::Visit(Fields& fields)
 {
     fields.Field("noMappingText", noMappingText);
     fields.Array("gameInputObjectStrings", "gameInputObjectString", gameInputObjectStrings);
@@ -32,17 +35,6 @@ void GameInputStrings::VisitFields(Fields fields)
     fields.Array("keyboardKeyStrings", "keyboardKeyString", keyboardKeyStrings);
     fields.Array("mouseButtonStrings", "mouseButtonString", mouseButtonStrings);
     fields.Array("mouseAxisStrings", "mouseAxisString", mouseAxisStrings);
-}
-
-void GameInputStrings::Read(Archive& archive)
-{
-    // A wrong count is reported by the archive and keeps that array as it was.
-    VisitFields(FieldReader{archive});
-}
-
-void GameInputStrings::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
 }
 
 const GameInputObjectStrings* GameInputStrings::FindGroup(GameInputGroup group) const

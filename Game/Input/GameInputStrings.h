@@ -54,7 +54,7 @@ public:
 
 private:
     template <typename Fields>
-    void VisitFields(Fields fields);
+    void Visit(Fields& fields);
     // The group's entry; Invalid or a value outside the array asserts and gives null.
     const GameInputObjectStrings* FindGroup(GameInputGroup group) const;
     const GameInputObjectStrings* FindInput(GameInputId id) const;

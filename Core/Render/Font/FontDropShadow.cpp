@@ -4,19 +4,19 @@
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Utility/Output.h"
 
-void FontDropShadow::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(FontDropShadow)
+
+template <typename Io>
+void FontDropShadow::Visit(Io& io)
 {
-    FieldReader reader{archive};
-    VisitFields(reader);
+    io.Vector2("offset", offset);
+    io.Float("minDistance", minDistance);
+    io.Float("maxDistance", maxDistance);
+    if (!io.IsReading())
+        return;
     ASSERT(minDistance < maxDistance);
     ASSERT(minDistance >= 0.f);
     ASSERT(maxDistance <= 1.f);
-}
-
-void FontDropShadow::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    VisitFields(writer);
 }
 
 void FontDropShadow::AddValues(ReflectionValueList& list)

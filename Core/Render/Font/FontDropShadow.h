@@ -14,13 +14,8 @@ struct FontDropShadow : public Archivable, public ReflectionAdaptor
     // "offset", "minDistance", "maxDistance" in the group "FontDropShadow".
     void AddValues(ReflectionValueList& list) override;
 
-    template <typename Fields>
-    void VisitFields(Fields& fields)
-    {
-        fields.Vector2("offset", offset);
-        fields.Float("minDistance", minDistance);
-        fields.Float("maxDistance", maxDistance);
-    }
+    template <typename Io>
+    void Visit(Io& io);
 
     Vector2 offset;
     float minDistance = 0.0f;

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 template <typename Io>
-void LastHitChallengeStatistics::VisitCounters(Io&& io)
+void LastHitChallengeStatistics::VisitCounters(Io& io)
 {
     io.Int("lastHitStreakCount", lastHitStreakCount);
     io.Float("averageLastHitStreakValue", averageLastHitStreakValue);
@@ -33,18 +33,14 @@ void LastHitChallengeStatistics::VisitCounters(Io&& io)
     io.Int("pointsFromKillUnderTowerBonus", pointsFromKillUnderTowerBonus);
 }
 
-void LastHitChallengeStatistics::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "unitLastHitReportCount", "lastHitReport", unitLastHitReports);
-    VisitCounters(FieldReader{archive});
-    ReadFixedVector(archive, "itemInfoCount", "itemInfo", itemInfos);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeStatistics)
 
-void LastHitChallengeStatistics::Write(Archive& archive)
+template <typename Io>
+void LastHitChallengeStatistics::Visit(Io& io)
 {
-    WriteFixedVector(archive, "unitLastHitReportCount", "lastHitReport", unitLastHitReports);
-    VisitCounters(FieldWriter{archive});
-    WriteFixedVector(archive, "itemInfoCount", "itemInfo", itemInfos);
+    io.List("unitLastHitReportCount", "lastHitReport", unitLastHitReports);
+    VisitCounters(io);
+    io.List("itemInfoCount", "itemInfo", itemInfos);
 }
 
 void LastHitChallengeStatistics::GetChecksum(int32_t& checksum) const

@@ -76,7 +76,9 @@ public:
 
 private:
     void AppendItemInfo(Entity* proxyItem, int32_t count);
-    // The visit of the fields between the two lists, in key order, for the read and the write.
+    // The two lists with the counters between them, in key order.
     template <typename Io>
-    void VisitCounters(Io&& io);
+    void Visit(Io& io);
+    template <typename Io>
+    void VisitCounters(Io& io);
 };
