@@ -77,9 +77,14 @@ void UnitDetect::Read(Archive& archive)
 {
     archive.ReadBool("isStandardDetecting", isStandardDetecting);
     archive.ReadBool("isBuffDetecting", isBuffDetecting);
-    archive.ReadInt("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
-    archive.ReadInt("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
-    archive.ReadInt("lastTeamIndex", lastTeamIndex);
+    // The areas a restore enters in the grid are at a tile of the world's grid (or none, -1) and of
+    // a side the grid counts: any other is refused as it is read.
+    const World* world = thisEntity->World();
+    const Size tileCounts = world != nullptr ? world->GetDetectGrid().TileCounts() : Size();
+    const int32_t lastTile = tileCounts.width * tileCounts.height - 1;
+    archive.ReadIntInRange("lastStandardDetectTileIndex", lastStandardDetectTileIndex, -1, lastTile);
+    archive.ReadIntInRange("lastBuffDetectTileIndex", lastBuffDetectTileIndex, -1, lastTile);
+    archive.ReadIntInRange("lastTeamIndex", lastTeamIndex, -1, DetectGrid::kSideCount - 2);
     ReadEnum(archive, "lastDayNightState", lastDayNightState);
     archive.ReadInt("lastDetectRadius", lastDetectRadius);
     archive.ReadBool("canUpdateStandardDetection", canUpdateStandardDetection);
