@@ -81,9 +81,14 @@ void UnitDetect::Visit(Io& io)
 {
     io.Bool("isStandardDetecting", isStandardDetecting);
     io.Bool("isBuffDetecting", isBuffDetecting);
-    io.Int("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
-    io.Int("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
-    io.Int("lastTeamIndex", lastTeamIndex);
+    // The areas a restore enters in the grid are at a tile of the world's grid (or none, -1) and of
+    // a side the grid counts: any other is refused as it is read.
+    const World* world = thisEntity->World();
+    const Size tileCounts = world != nullptr ? world->GetDetectGrid().TileCounts() : Size();
+    const int32_t lastTile = tileCounts.width * tileCounts.height - 1;
+    io.Int("lastStandardDetectTileIndex", lastStandardDetectTileIndex, -1, lastTile);
+    io.Int("lastBuffDetectTileIndex", lastBuffDetectTileIndex, -1, lastTile);
+    io.Int("lastTeamIndex", lastTeamIndex, -1, DetectGrid::kSideCount - 2);
     io.Enum("lastDayNightState", lastDayNightState);
     io.Int("lastDetectRadius", lastDetectRadius);
     io.Bool("canUpdateStandardDetection", canUpdateStandardDetection);
