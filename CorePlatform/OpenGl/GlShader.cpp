@@ -9,6 +9,7 @@
 #include "Core/Math/Vector4.h"
 #include "Core/Render/Color.h"
 #include "Core/Render/Shader/ShaderEffectFile.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
@@ -406,7 +407,7 @@ void GlShader::StartWithFlags()
         return;
     isStarted = true;
     system.OnShaderStarted();
-    GlDrawCounts::SetStartedShader(GetId());
+    GlDrawCounts::SetStartedShader(GetId(), IsSceneColorTechnique(currentTechnique));
     CommitParamChanges();
     BeginPass(0);
 }

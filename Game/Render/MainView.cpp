@@ -390,13 +390,14 @@ void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderPa
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
     props.SetClipMode(TerrainPropRenderer::kClipNone);
-    // Then the cursor action and the opaque units, each with its owner.
+    // The cursor action draws before the meshes here, with its owner.
+    entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
     {
         ProfilerScope scope("RenderMeshProps:Grass");
         props.RenderMeshProps(technique, water, camera, true);
     }
     RenderParticlesAfterMeshes(technique);
-    // Then the alpha-blended units, with their owner.
+    entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
 }
 
 void MainView::RenderScenePostWater(ShaderTechnique technique)
@@ -414,13 +415,19 @@ void MainView::RenderScenePostWater(ShaderTechnique technique)
         ProfilerScope scope("RenderBillboards");
         RenderBillboards();
     }
-    // Then "RenderOpaqueMeshes", with its owner.
+    {
+        ProfilerScope scope("RenderOpaqueMeshes");
+        entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
+    }
     {
         ProfilerScope scope("RenderMeshProps:WithGrass");
         props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
     }
     RenderParticlesAfterMeshes(technique);
-    // Then "RenderAdditiveMeshes", with its owner.
+    {
+        ProfilerScope scope("RenderAdditiveMeshes");
+        entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
+    }
 }
 
 void MainView::RenderReflection(ShaderTechnique, const MeshRenderParams&, Camera& reflectionCamera)

@@ -2,10 +2,11 @@
 // particles with, beside the scene's own systems (HighmoorMainViewScene), on the headless OpenGL
 // device, as the program's render layer makes them: the three 2D batches and the painter, the three
 // 3D batches, the decal meshes, the effect settings and counters with a render stream of the
-// given seed, and the registry of the shipped effects. The caller owns the device and its shader
-// system, made with every shipped shader; the effect registry must be in place before a client sets
-// up, which then makes its effect system. MatchViewTexts loads the shipped fonts and brushes into
-// the scene's texture system, after the scene and gone before it. Each global set is restored after.
+// given seed, the registry of the shipped effects and the floating texts' instance pool. The caller
+// owns the device and its shader system, made with every shipped shader; the effect registry and the
+// pool must be in place before a client sets up, which then makes its effect system and its view.
+// MatchViewTexts loads the shipped fonts and brushes into the scene's texture system and the English
+// strings, after the scene and gone before it. Each global set is restored after.
 #pragma once
 
 #include "Core/Effect/EffectDefSystem.h"
@@ -29,6 +30,8 @@
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
 #include "Support/ScopedEffectCore.h"
+#include "Support/ScopedFloatingTextPool.h"
+#include "Support/ScopedStringSystem.h"
 
 #include <cstdint>
 
@@ -106,6 +109,7 @@ private:
     } previous;
 
 public:
+    ScopedFloatingTextPool floatingTextPool;
     ScopedEffectCore core;
     GlShaderSystemBatchShader batchShader;
     GlPrim2D prim2D;
@@ -120,7 +124,7 @@ public:
 };
 
 // The shipped fonts and brushes as g_fontSystem and g_brushSystem, loaded into the texture system
-// of the moment.
+// of the moment, and the shipped English strings, which the floating texts are formatted with.
 class MatchViewTexts
 {
 public:
@@ -132,6 +136,7 @@ public:
         fonts.Setup();
         g_brushSystem = &brushes;
         brushes.Setup();
+        strings.System().LoadLanguage(StringLanguage::English);
     }
     ~MatchViewTexts()
     {
@@ -145,6 +150,7 @@ public:
 
     FontSystem fonts;
     BrushSystem brushes;
+    ScopedStringSystem strings;
 
 private:
     FontSystem* previousFonts;

@@ -12,6 +12,7 @@
 #include "Game/World/WorldConst.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingProfiler.h"
 #include "Support/RecordingShaderSystem.h"
 #include "Support/RecordingTerrainRenderer.h"
 #include "Support/ScopedMeshSystems.h"
@@ -283,11 +284,17 @@ TEST_F(MainViewTest, WithWaterTheGroundIsDrawnBelowAndAboveTheClipAndTheShadowsU
     ScopedGlobal<PostProcess> postScope(g_postProcess, &post);
     post.forcedWater.hasWater = true;
     post.forcedWater.clipHeight = 2.5f;
+    RecordingProfiler profiler;
+    ASSERT_TRUE(profiler.IsConnected());
     Frame(16);
     EXPECT_EQ(Strings({"BuildVisibility", "Update", "RenderPatches RenderPosition", "UpdateShadowMap",
                        "BuildVisibility", "RenderPatches RenderShadowReceive", "RenderPatches RenderBelowClipHeight",
                        "Water", "RenderPatches RenderAboveClipHeight", "FinalComposition 0.000000"}),
               log);
+    // The units are drawn below the clip and after the water as well as into the shadow maps: a
+    // frame with water in view would otherwise show none.
+    EXPECT_EQ(4u, profiler.ZonesEndingIn("MainViewEntities::RenderOpaqueMeshes").size());
+    EXPECT_EQ(4u, profiler.ZonesEndingIn("MainViewEntities::RenderAlphaBlendMeshes").size());
 }
 
 TEST_F(MainViewTest, WithoutRenderLayerPassesOrGroundRendererTheFrameStillDrawsWhatItCan)
