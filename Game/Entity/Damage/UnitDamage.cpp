@@ -64,11 +64,17 @@ void UnitDamage::Visit(Io& io)
 
 void UnitDamage::GetChecksum(int32_t& checksum) const
 {
-    int32_t historySum = 0;
-    lastDamage.GetChecksum(historySum);
+    const uint32_t historySum = lastDamageSum.Get(
+        [this] {
+            int32_t lastDamageChecksum = 0;
+            lastDamage.GetChecksum(lastDamageChecksum);
+            return static_cast<uint32_t>(lastDamageChecksum);
+        },
+        lastDamage.timeOfLastDamage, lastDamage.amountOfLastDamage, lastDamage.percentageOfLastDamage,
+        lastDamage.timeOfLastDamageFromEnemy, lastDamage.timeOfLastDamageFromPlayer);
     const uint32_t sum = ComputeFletcher32(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
-                         pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) +
-                         static_cast<uint32_t>(historySum) + (useCreepPassiveRegenerationBonus ? 1u : 0u);
+                         pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) + historySum +
+                         (useCreepPassiveRegenerationBonus ? 1u : 0u);
     checksum = static_cast<int32_t>(sum);
 }
 

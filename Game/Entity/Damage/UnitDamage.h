@@ -9,6 +9,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/UnitLastDamage.h"
@@ -107,6 +108,8 @@ private:
     PendingDamageList pendingDamageList;
     int32_t dealtPendingDamageCount = 0;
     UnitLastDamage lastDamage;
+    // The times of the last hits change only with a hit.
+    ComparedChecksum<float, float, float, float, FixedArray<float, MaxPlayerCount>> lastDamageSum;
 
     template <typename Io>
     void Visit(Io& io);

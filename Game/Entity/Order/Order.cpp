@@ -81,8 +81,9 @@ void Order::OnAbilityRemoved(const Entity* entity)
 
 void Order::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum =
-        ElementChecksum(params) + EntityIdTerm(owner) + ElementChecksum(isStarted) + ElementChecksum(isStopped);
+    const uint32_t sum = paramsSum.Get([this] { return params.ValuesChecksum(); }, params) +
+                         params.ReferencesChecksum() + EntityIdTerm(owner) + ElementChecksum(isStarted) +
+                         ElementChecksum(isStopped);
     checksum = static_cast<int32_t>(sum);
 }
 

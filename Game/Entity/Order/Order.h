@@ -7,6 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Order/OrderLocks.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderStopFilter.h"
@@ -125,4 +126,6 @@ private:
     bool isStopped = false;
     OrderTargetLinks targetLinks;
     bool isLinkingTargets = false;
+    // An order's parameters are set when it is given and seldom touched after.
+    ComparedChecksum<::OrderParams> paramsSum;
 };

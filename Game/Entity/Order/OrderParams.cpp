@@ -255,6 +255,11 @@ void OrderParams::Visit(Io& io)
 
 void OrderParams::GetChecksum(int32_t& checksum) const
 {
+    checksum = static_cast<int32_t>(ValuesChecksum() + ReferencesChecksum());
+}
+
+uint32_t OrderParams::ValuesChecksum() const
+{
     // The definition's index stands for it; an empty one counts -1.
     const int32_t structureChecksum = structureDefId.IsEmpty() ? -1 : structureDefId.Index();
     const bool flags[] = {isQueued,
@@ -281,12 +286,18 @@ void OrderParams::GetChecksum(int32_t& checksum) const
          {static_cast<int32_t>(orderType), static_cast<int32_t>(sourceType), static_cast<int32_t>(moveType),
           attackMoveType, static_cast<int32_t>(smartCastTarget), pointGroupIndex, structureChecksum})
         sum += ElementChecksum(value);
-    for (const Entity* entity : {targetEntity, ability, buff, player, lastKnownAttackTarget})
-        sum += ElementChecksum(entity);
     for (const Vector3* vector : {&targetPosition, &pointForward, &pointOffset})
         sum += ElementChecksum(*vector);
     for (const float value :
          {duplicateTargetPositionTolerence, arrivalDistance, leashRange, directionChangeMaxInterval})
         sum += ElementChecksum(value);
-    checksum = static_cast<int32_t>(sum);
+    return sum;
+}
+
+uint32_t OrderParams::ReferencesChecksum() const
+{
+    uint32_t sum = 0;
+    for (const Entity* entity : {targetEntity, ability, buff, player, lastKnownAttackTarget})
+        sum += ElementChecksum(entity);
+    return sum;
 }

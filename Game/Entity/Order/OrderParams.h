@@ -76,6 +76,10 @@ public:
     // references by id (0 for none), floats and vectors by the Fletcher-32 of their words, the
     // structure definition by its own checksum.
     void GetChecksum(int32_t& checksum) const override;
+    // The checksum's two parts: every field but the entity references, which the object's bytes
+    // decide, and the references by id.
+    uint32_t ValuesChecksum() const;
+    uint32_t ReferencesChecksum() const;
 
     OrderType orderType = OrderType::Invalid;
     bool forceAttemptStopAllOrders = false;

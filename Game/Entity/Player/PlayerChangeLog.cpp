@@ -95,6 +95,7 @@ void PlayerChangeLog::Visit(Io& io)
     io.LinkedList("enemyChangesCount", "enemyChange", enemyChanges);
     if (io.IsReading())
     {
+        changesSum.MarkChanged();
         alliedOldestBound = kNoEntryBound;
         enemyOldestBound = kNoEntryBound;
     }
@@ -102,8 +103,9 @@ void PlayerChangeLog::Visit(Io& io)
 
 void PlayerChangeLog::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(static_cast<uint32_t>(thisEntity->GetId()) + alliedChanges.Checksum() +
-                                    enemyChanges.Checksum());
+    checksum = static_cast<int32_t>(static_cast<uint32_t>(thisEntity->GetId()) + changesSum.Get([this] {
+        return alliedChanges.Checksum() + enemyChanges.Checksum();
+    }));
 }
 
 bool PlayerChangeLog::IsAlliedChange(PlayerChangeType type, bool& isAllied)
@@ -158,6 +160,7 @@ void PlayerChangeLog::AddEntry(const PlayerChangeLogEntry& entry)
             list.Erase(list.IteratorAt(list.Count() - 1));
     }
     list.Insert(list.Begin(), entry);
+    changesSum.MarkChanged();
 }
 
 int32_t PlayerChangeLog::CountWorldEntries() const
@@ -183,8 +186,11 @@ void PlayerChangeLog::RemoveExpiredEntries()
     const HeroConstData& hero = g_worldConst->hero;
     const float window = Max(hero.assistTimeThreshold, hero.deathSummaryHistoryThreshold);
     const float cutoff = WholeSecondsBefore(thisEntity->World()->GetTimeSeconds(), window);
+    const int32_t countBefore = alliedChanges.Count() + enemyChanges.Count();
     EraseOlderThan(alliedChanges, cutoff, alliedOldestBound);
     EraseOlderThan(enemyChanges, cutoff, enemyOldestBound);
+    if (alliedChanges.Count() + enemyChanges.Count() != countBefore)
+        changesSum.MarkChanged();
 }
 
 void PlayerChangeLog::GetAssistingPlayersOfUnitKilled(const Entity& killedUnit, const Entity* killerUnit,

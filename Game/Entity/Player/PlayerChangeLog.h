@@ -10,6 +10,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Core/Type/List.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
@@ -75,6 +76,8 @@ private:
     Entity* thisEntity;
     PlayerChangeLogEntryList alliedChanges;
     PlayerChangeLogEntryList enemyChanges;
+    // The lists' sums: they change only by an entry added, entries trimmed, or a read.
+    KeptChecksum changesSum;
     // No entry of the list is older than its bound (it may be lower than the oldest). A trim whose
     // cutoff is not past the bound has nothing to erase and skips the walk of the list: every unit's
     // death trims every player's lists, and the windows' cutoffs move a whole second at a time. The

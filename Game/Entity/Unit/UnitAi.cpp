@@ -144,16 +144,22 @@ void UnitAi::Visit(Io& io)
 
 void UnitAi::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = ElementChecksum(disabledByStopCommand) + ElementChecksum(shouldUnitMoveToAttack) +
-                   ElementChecksum(static_cast<int32_t>(autoAttackTargetterType)) +
-                   ElementChecksum(static_cast<int32_t>(autoAttackTargetType)) +
-                   ElementChecksum(static_cast<int32_t>(state));
-    for (float time : {lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime,
-                       lastAutoAcquiredTargetTime, maxTimeToEngageAutoAcquiredTarget})
-        sum += ElementChecksum(time);
+    uint32_t sum = valuesSum.Get(
+        [this] {
+            uint32_t values = ElementChecksum(disabledByStopCommand) + ElementChecksum(shouldUnitMoveToAttack) +
+                              ElementChecksum(static_cast<int32_t>(autoAttackTargetterType)) +
+                              ElementChecksum(static_cast<int32_t>(autoAttackTargetType)) +
+                              ElementChecksum(static_cast<int32_t>(state));
+            for (float time : {lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime,
+                               lastAutoAcquiredTargetTime, maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange})
+                values += ElementChecksum(time);
+            return values;
+        },
+        disabledByStopCommand, shouldUnitMoveToAttack, autoAttackTargetterType, autoAttackTargetType, state,
+        lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime, lastAutoAcquiredTargetTime,
+        maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange);
     sum += nearbyUnits.IdChecksum() + nearbyEnemyUnits.IdChecksum() + nearbyFriendlyUnits.IdChecksum() +
            nearbyEnemySkillShots.IdChecksum();
-    sum += ElementChecksum(cachedMaxAbilityRange);
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
@@ -178,6 +179,10 @@ private:
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
+    // The plain values change at a decision, not every tick; the lists of units are summed afresh.
+    ComparedChecksum<bool, bool, AutoAttackTargetterType, AutoAttackTargetType, UnitAiState, float, float, float, float,
+                     float, float>
+        valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

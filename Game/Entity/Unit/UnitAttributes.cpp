@@ -369,5 +369,11 @@ void UnitAttributes::Visit(Io& io)
 
 void UnitAttributes::GetChecksum(int32_t& checksum) const
 {
-    modifierState.GetChecksum(checksum);
+    checksum = static_cast<int32_t>(modifierStateSum.Get(
+        [this] {
+            int32_t sum = 0;
+            modifierState.GetChecksum(sum);
+            return static_cast<uint32_t>(sum);
+        },
+        modifierState.values, modifierState.hasMovementModifierFromBuffs));
 }

@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 #include "Game/Entity/Unit/UnitModifierState.h"
@@ -64,6 +65,8 @@ private:
     IUnit& unit;
     const UnitAttributesDef& def;
     UnitModifierState modifierState;
+    // The modifiers change only when a source does, through many writers.
+    ComparedChecksum<UnitFloatModifiers, bool> modifierStateSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -132,6 +132,7 @@ void UnitBasis::SetInitialBasis(const ::Basis& newBasis)
 {
     SetBasis(newBasis, true);
     initialBasis = newBasis;
+    initialBasisSum = basisHistory[basisHistory.Count() - 1].KeptBasisChecksum();
 }
 
 void UnitBasis::SetProxyBasis(const ::Basis& newBasis)
@@ -143,7 +144,14 @@ void UnitBasis::SetProxyBasis(const ::Basis& newBasis)
 
 void UnitBasis::StorePrevBasis()
 {
+    if (basisHistory.Count() > 0)
+    {
+        prevBasis = basisHistory[basisHistory.Count() - 1].basis;
+        prevBasisSum = basisHistory[basisHistory.Count() - 1].KeptBasisChecksum();
+        return;
+    }
     prevBasis = Basis();
+    prevBasisSum.MarkChanged();
 }
 
 void UnitBasis::UpdateVelocities(float stepSeconds)
@@ -272,6 +280,11 @@ void UnitBasis::Visit(Io& io)
 {
     io.Object("initialBasis", initialBasis);
     io.Object("prevBasis", prevBasis);
+    if (io.IsReading())
+    {
+        initialBasisSum.MarkChanged();
+        prevBasisSum.MarkChanged();
+    }
     io.List("basisHistory", "basisTick", basisHistory, true);
     io.Int("basisChangedTick", basisChangedTick);
     io.Int("positionChangedTick", positionChangedTick);
@@ -284,10 +297,14 @@ void UnitBasis::Visit(Io& io)
 
 void UnitBasis::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = ElementChecksum(initialBasis) + ElementChecksum(prevBasis) + ComputeContainerChecksum(basisHistory);
+    uint32_t sum = initialBasisSum.Get([this] { return ElementChecksum(initialBasis); }) + prevBasisSum.Get([this] {
+        return ElementChecksum(prevBasis);
+    }) + ComputeContainerChecksum(basisHistory);
     sum += static_cast<uint32_t>(basisChangedTick) + static_cast<uint32_t>(positionChangedTick) +
            static_cast<uint32_t>(lastTeleportTick);
-    sum += ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics);
+    sum += gridRangesSum.Get(
+        [this] { return ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics); },
+        unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
     sum += ElementChecksum(linearVelocity) + ElementChecksum(angularSpeed);
     checksum = static_cast<int32_t>(sum);
 }

@@ -11,8 +11,10 @@
 #include "Core/Math/PointRange.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/UnitBasisHistoryEntry.h"
 
 #include <cstdint>
@@ -108,6 +110,11 @@ private:
     PointRange unitPatchGridRangeForPhysics;
     Vector3 linearVelocity;
     float angularSpeed = 0.0f;
+    // The two bases' sums, kept: each is copied from the newest entry, whose sum moves with it.
+    KeptChecksum initialBasisSum;
+    KeptChecksum prevBasisSum;
+    // The grids write the ranges, and a unit keeps its cells for many ticks.
+    ComparedChecksum<PointRange, PointRange> gridRangesSum;
     ::Basis renderBasis;
     int32_t renderFrame = -1;
     bool isInGrids = false;

@@ -8,6 +8,8 @@ template <typename Io>
 void UnitBasisHistoryEntry::Visit(Io& io)
 {
     io.Object("basis", basis);
+    if (io.IsReading())
+        basisSum.MarkChanged();
     io.Bool("teleport", teleport);
     io.Int("tick", tick);
 }

@@ -5,6 +5,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptChecksum.h"
 
 #include <cstdint>
 
@@ -26,11 +27,19 @@ public:
     // The basis checksum, plus 1 for a teleport, plus the tick; overwrites the argument.
     void GetChecksum(int32_t& checksum) const override
     {
-        int32_t basisChecksum = 0;
-        basis.GetChecksum(basisChecksum);
-        checksum = static_cast<int32_t>(static_cast<uint32_t>(basisChecksum) + (teleport ? 1u : 0u) +
-                                        static_cast<uint32_t>(tick));
+        checksum = static_cast<int32_t>(BasisChecksum() + (teleport ? 1u : 0u) + static_cast<uint32_t>(tick));
     }
+    // The basis's own checksum, kept: an entry's basis is set once, and moves along the history
+    // and into the unit's previous basis with its sum.
+    uint32_t BasisChecksum() const
+    {
+        return basisSum.Get([this] {
+            int32_t basisChecksum = 0;
+            basis.GetChecksum(basisChecksum);
+            return static_cast<uint32_t>(basisChecksum);
+        });
+    }
+    const KeptChecksum& KeptBasisChecksum() const { return basisSum; }
 
     // The world time of the tick, as the world's timers form it.
     float TimeSeconds() const { return static_cast<float>(tick) * 0.01f; }
@@ -42,6 +51,9 @@ public:
     int32_t tick = -1;
 
 private:
+    // Marked on reading; a basis written in place must mark it too.
+    KeptChecksum basisSum;
+
     template <typename Io>
     void Visit(Io& io);
 };

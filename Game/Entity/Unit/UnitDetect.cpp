@@ -129,15 +129,19 @@ void UnitDetect::VisitBuffList(FieldWriter& io, DetectType type)
 
 void UnitDetect::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
-                   ElementChecksum(canUpdateStandardDetection);
-    sum += static_cast<uint32_t>(lastStandardDetectTileIndex) + static_cast<uint32_t>(lastBuffDetectTileIndex) +
-           static_cast<uint32_t>(lastTeamIndex) + static_cast<uint32_t>(lastDayNightState) +
-           static_cast<uint32_t>(lastDetectRadius);
+    uint32_t sum = valuesSum.Get(
+        [this] {
+            return ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
+                   ElementChecksum(canUpdateStandardDetection) + static_cast<uint32_t>(lastStandardDetectTileIndex) +
+                   static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
+                   static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
+                   ComputeContainerChecksum(detectedInfoByTeam) + static_cast<uint32_t>(groundMaterialAtPosition);
+        },
+        isStandardDetecting, isBuffDetecting, canUpdateStandardDetection, lastStandardDetectTileIndex,
+        lastBuffDetectTileIndex, lastTeamIndex, lastDayNightState, lastDetectRadius, detectedInfoByTeam,
+        groundMaterialAtPosition);
     sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
            detectionWithoutLOSOrGrassBuffs.IdChecksum();
-    sum += ComputeContainerChecksum(detectedInfoByTeam);
-    sum += static_cast<uint32_t>(groundMaterialAtPosition);
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitDetectedState.h"
@@ -122,6 +123,10 @@ private:
     WorldGroundMaterialType groundMaterialAtPosition = WorldGroundMaterialType::Invalid;
     // The world's range of lastDetectRadius, or null.
     const DetectRange* standardRange = nullptr;
+    // The plain values change as the unit crosses tiles or is seen; the buff lists are summed afresh.
+    ComparedChecksum<bool, bool, bool, int32_t, int32_t, int32_t, WorldDayNightState, int32_t,
+                     FixedArray<UnitDetectedState, kSideCount>, WorldGroundMaterialType>
+        valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -35,9 +35,16 @@ void UnitMoveParams::Visit(Io& io)
 
 void UnitMoveParams::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = static_cast<uint32_t>(moveType) + ElementChecksum(targetPosition) +
-                         static_cast<uint32_t>(targetDefId.IsValid() ? targetDefId.Index() : -1) +
-                         EntityIdTerm(targetEntity) + ElementChecksum(arrivalDistance) + ElementChecksum(offset) +
-                         ElementChecksum(canAngularBeDone) + ElementChecksum(avoidTowers);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(ValuesChecksum() + ReferencesChecksum());
+}
+
+uint32_t UnitMoveParams::ValuesChecksum() const
+{
+    return static_cast<uint32_t>(moveType) + ElementChecksum(targetPosition) + ElementChecksum(arrivalDistance) +
+           ElementChecksum(offset) + ElementChecksum(canAngularBeDone) + ElementChecksum(avoidTowers);
+}
+
+uint32_t UnitMoveParams::ReferencesChecksum() const
+{
+    return static_cast<uint32_t>(targetDefId.IsValid() ? targetDefId.Index() : -1) + EntityIdTerm(targetEntity);
 }

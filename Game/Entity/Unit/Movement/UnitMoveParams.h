@@ -21,6 +21,10 @@ public:
     // The fields in archive order: the move type's number, floats by their bits, the definition's
     // index (-1 for none), the target's id, booleans as 1 or 0; a 32-bit wrap-around sum.
     void GetChecksum(int32_t& checksum) const override;
+    // The checksum's two parts: the plain values, which the bytes of moveType, targetPosition,
+    // ArrivalDistance(), offset and the two flags decide, and the definition and unit named.
+    uint32_t ValuesChecksum() const;
+    uint32_t ReferencesChecksum() const;
 
     // A negative distance is stored as 0.
     void SetArrivalDistance(float distance) { arrivalDistance = distance < 0.0f ? 0.0f : distance; }

@@ -344,10 +344,15 @@ void UnitMovePhysics::Visit(Io& io)
 
 void UnitMovePhysics::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
-                         ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted) +
-                         EntityIdTerm(order) + ElementChecksum(params) + ElementChecksum(state) +
-                         ElementChecksum(pathFollower);
+    uint32_t sum = shapeSum.Get(
+        [this] {
+            return ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
+                   ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted);
+        },
+        collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted);
+    sum += paramsSum.Get([this] { return params.ValuesChecksum(); }, params.moveType, params.targetPosition,
+                         params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
+    sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + ElementChecksum(pathFollower);
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -14,6 +14,7 @@
 #include "Core/Math/Circle.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/AI/NavMesh/NavMeshPathFollower.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
@@ -158,6 +159,9 @@ private:
     UnitMoveParams params;
     UnitMovePhysicsState state;
     NavMeshPathFollower pathFollower;
+    // The shape and the move's plain values change with a new move or a new size, not each step.
+    ComparedChecksum<float, float, Vector3, bool> shapeSum;
+    ComparedChecksum<UnitMovePhysicsMoveType, Vector3, float, Vector3, bool, bool> paramsSum;
     mutable Box boundingBox;
     mutable int32_t boundingBoxBasisChangedCount = -1;
 

@@ -41,16 +41,28 @@ void UnitMovePhysicsState::Visit(Io& io)
 
 void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = ElementChecksum(previousPosition) + ElementChecksum(restoreSpeed) + ElementChecksum(velocity) +
-                   ElementChecksum(angularSpeed) + ElementChecksum(angleToTarget) +
-                   ElementChecksum(angularTimeToDestination) + ElementChecksum(currentDestination) +
-                   ElementChecksum(nextPathDestination) + ElementChecksum(finalDestination);
-    sum += ElementChecksum(avoidingCollision) + ElementChecksum(avoidingCollisionPaused) +
-           ElementChecksum(avoidCollisionStartTime) + ElementChecksum(avoidCollisionStartPosition) +
-           ElementChecksum(avoidCollisionMaxDistanceFromStartPosition) + EntityIdTerm(avoidCollisionUnit);
-    sum += ElementChecksum(canUnitCollide) + ElementChecksum(nearbyUnitsCacheTime) + nearbyUnitsCache.IdChecksum() +
-           ElementChecksum(isTurning) + static_cast<uint32_t>(doneLinearState) +
-           static_cast<uint32_t>(doneAngularState);
+    uint32_t sum = motionSum.Get(
+        [this] {
+            return ElementChecksum(previousPosition) + ElementChecksum(velocity) + ElementChecksum(angularSpeed) +
+                   ElementChecksum(angleToTarget) + ElementChecksum(angularTimeToDestination) +
+                   ElementChecksum(isTurning);
+        },
+        previousPosition, velocity, angularSpeed, angleToTarget, angularTimeToDestination, isTurning);
+    sum += planSum.Get(
+        [this] {
+            return ElementChecksum(restoreSpeed) + ElementChecksum(currentDestination) +
+                   ElementChecksum(nextPathDestination) + ElementChecksum(finalDestination) +
+                   ElementChecksum(avoidingCollision) + ElementChecksum(avoidingCollisionPaused) +
+                   ElementChecksum(avoidCollisionStartTime) + ElementChecksum(avoidCollisionStartPosition) +
+                   ElementChecksum(avoidCollisionMaxDistanceFromStartPosition) + ElementChecksum(canUnitCollide) +
+                   ElementChecksum(nearbyUnitsCacheTime) + static_cast<uint32_t>(doneLinearState) +
+                   static_cast<uint32_t>(doneAngularState);
+        },
+        restoreSpeed, currentDestination, nextPathDestination, finalDestination, avoidingCollision,
+        avoidingCollisionPaused, avoidCollisionStartTime, avoidCollisionStartPosition,
+        avoidCollisionMaxDistanceFromStartPosition, canUnitCollide, nearbyUnitsCacheTime, doneLinearState,
+        doneAngularState);
+    sum += EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCache.IdChecksum();
     checksum = static_cast<int32_t>(sum);
 }
 

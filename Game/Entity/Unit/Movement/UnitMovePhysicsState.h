@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitMoveDestination.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
@@ -61,6 +62,14 @@ public:
     UnitMoveDoneState doneAngularState = UnitMoveDoneState::Invalid;
 
 private:
+    // The motion changes every step the unit moves, the plan at a waypoint or an avoidance: kept
+    // apart, a moving unit sums only its motion again, and a standing one neither. The unit
+    // references are summed afresh.
+    ComparedChecksum<Vector3, Vector3, float, float, float, bool> motionSum;
+    ComparedChecksum<float, UnitMoveDestination, UnitMoveDestination, UnitMoveDestination, bool, bool, float, Vector3,
+                     float, bool, float, UnitMoveDoneState, UnitMoveDoneState>
+        planSum;
+
     template <typename Io>
     void Visit(Io& io);
 };
