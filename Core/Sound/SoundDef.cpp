@@ -7,7 +7,7 @@
 
 void SoundDef::Read(Archive& archive)
 {
-    archive.ReadString("id", id.GetBuffer(), id.Capacity());
+    archive.ReadStringOrEmpty("id", id.GetBuffer(), id.Capacity());
     ReadEnum(archive, "type", type);
     archive.ReadFloat("startVolume", startVolume);
     ASSERT(startVolume >= 0.f && startVolume <= 1.f);

@@ -5,7 +5,7 @@
 
 void BrushStateDef::Read(Archive& archive)
 {
-    archive.ReadString("textureName", textureName.GetBuffer(), kTextureNameCapacity);
+    archive.ReadStringOrEmpty("textureName", textureName.GetBuffer(), kTextureNameCapacity);
     archive.ReadRect("pixelBox", pixelBox);
 }
 

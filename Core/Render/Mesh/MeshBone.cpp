@@ -2,7 +2,7 @@
 
 void MeshBone::Read(Archive& archive)
 {
-    archive.ReadString("name", name.GetBuffer(), name.Capacity());
+    archive.ReadStringOrEmpty("name", name.GetBuffer(), name.Capacity());
     archive.ReadMatrix44("basePose", basePose);
     inverseBasePose = basePose;
     if (!inverseBasePose.TryInvert())

@@ -6,7 +6,7 @@
 
 void ExplicitTriggerEventLabelComparisonConstraintAtomic::Read(Archive& archive)
 {
-    archive.ReadString("compareLabel", compareLabel.GetBuffer(), kLabelCapacity);
+    archive.ReadStringOrEmpty("compareLabel", compareLabel.GetBuffer(), kLabelCapacity);
 }
 
 void ExplicitTriggerEventLabelComparisonConstraintAtomic::Write(Archive& archive)

@@ -7,7 +7,7 @@
 
 void SendExplicitTriggerToSecondaryEntityOperatorAtomic::Read(Archive& archive)
 {
-    archive.ReadString("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
+    archive.ReadStringOrEmpty("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
     ReadEnum(archive, "eventTargetActor", eventTargetActor);
     ReadEnum(archive, "eventValue", eventValue);
 }

@@ -6,7 +6,7 @@
 
 void SendExplicitTriggerToSecondaryEntityPointOperatorAtomic::Read(Archive& archive)
 {
-    archive.ReadString("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
+    archive.ReadStringOrEmpty("eventLabel", eventLabel.GetBuffer(), kLabelCapacity);
     ReadEnum(archive, "eventValue", eventValue);
 }
 
