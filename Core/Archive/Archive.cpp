@@ -91,6 +91,15 @@ bool Archive::ReadStringIfFits(const char* label, char* buffer, int32_t bufferSi
     ReadString(label, buffer, bufferSize);
     return true;
 }
+
+bool Archive::ReadStringOrEmpty(const char* label, char* buffer, int32_t bufferSize)
+{
+    if (ReadStringIfFits(label, buffer, bufferSize))
+        return true;
+    buffer[0] = '\0';
+    ReportErrorFormat("Read string failure. %s is longer than its %d characters", label, bufferSize - 1);
+    return false;
+}
 void Archive::ReadChar(const char*, char&)
 {
     UNSUPPORTED();

@@ -136,6 +136,10 @@ public:
     // bufferSize - 1 characters and the rest passed over, without the kind's own report of a cut
     // text. A kind that cannot tell reads as ReadString and answers true.
     virtual bool ReadStringIfFits(const char* label, char* buffer, int32_t bufferSize);
+    // A text from outside into a fixed buffer. One the kind tells is too long for it would be cut to
+    // a prefix that may name another item: it is refused, reported, and the buffer left empty, as the
+    // text form leaves a text it cannot copy; false then. The fields after it still line up.
+    bool ReadStringOrEmpty(const char* label, char* buffer, int32_t bufferSize);
     virtual void ReadChar(const char* label, char& value);
     virtual void ReadBool(const char* label, bool& value);
     virtual void ReadFloat(const char* label, float& value);

@@ -57,7 +57,10 @@ struct FieldReader
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
-    void String(const char* label, char* buffer, int32_t bufferSize) { archive.ReadString(label, buffer, bufferSize); }
+    void String(const char* label, char* buffer, int32_t bufferSize)
+    {
+        archive.ReadStringOrEmpty(label, buffer, bufferSize);
+    }
     void String(const char* label, DynamicString& value) { archive.ReadString(label, value); }
     template <typename E>
     void Enum(const char* label, E& value)

@@ -153,7 +153,7 @@ struct ArchiveElement<FixedString<N>>
 {
     static void Read(Archive& archive, const char* label, FixedString<N>& value)
     {
-        archive.ReadString(label, value.GetBuffer(), N);
+        archive.ReadStringOrEmpty(label, value.GetBuffer(), N);
     }
     static void Write(Archive& archive, const char* label, const FixedString<N>& value)
     {

@@ -33,7 +33,7 @@ void ReadValue(Archive& archive, const char* label, Size& value)
 }
 void ReadValue(Archive& archive, const char* label, SettingString& value)
 {
-    archive.ReadString(label, value.GetBuffer(), SettingString::kCapacity);
+    archive.ReadStringOrEmpty(label, value.GetBuffer(), SettingString::kCapacity);
 }
 
 void WriteValue(Archive& archive, const char* label, const int32_t& value)

@@ -42,7 +42,7 @@ void EntityDefId::Read(const char* label, Archive& archive)
     switch (archiveMode)
     {
     case EntityDefIdArchiveMode::ByName:
-        archive.ReadString(label, name.GetBuffer(), name.Capacity());
+        archive.ReadStringOrEmpty(label, name.GetBuffer(), name.Capacity());
         cachedIndex = -1;
         break;
     case EntityDefIdArchiveMode::ByIndex:

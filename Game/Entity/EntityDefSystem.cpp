@@ -92,7 +92,7 @@ void EntityDefSystem::LoadFile(const DataAddress& address)
     for (int32_t i = 0; i < entityCount && !archive->HasFailed(); ++i)
     {
         EntityName name;
-        archive->ReadString("entityName", name.GetBuffer(), name.Capacity());
+        archive->ReadStringOrEmpty("entityName", name.GetBuffer(), name.Capacity());
         EntityDef* def = LoadEntity(*archive, name);
         if (def != nullptr)
         {
@@ -229,7 +229,7 @@ void EntityDefSystem::ReloadEntityFile(const char* path)
         for (int32_t i = 0; i < entityCount && !archive->HasFailed(); ++i)
         {
             EntityName name;
-            archive->ReadString("entityName", name.GetBuffer(), name.Capacity());
+            archive->ReadStringOrEmpty("entityName", name.GetBuffer(), name.Capacity());
             EntityDef* def = nullptr;
             for (EntityDef* fileDef : fileDefs)
             {

@@ -31,7 +31,7 @@ void PropInstance::Read(Archive& archive)
         propIndex = owner->AddPlacementOfUid(propDefUid);
     // Only the prop definition says which mesh a placement shows; the name is for readers of the file.
     FixedString<256> meshName;
-    archive.ReadString("meshName", meshName.GetBuffer(), meshName.Capacity());
+    archive.ReadStringOrEmpty("meshName", meshName.GetBuffer(), meshName.Capacity());
     FieldReader reader{archive};
     VisitPlacementFields(reader);
 }

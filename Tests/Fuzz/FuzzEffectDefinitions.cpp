@@ -124,9 +124,9 @@ void FuzzEffectDefinitions(const uint8_t* data, size_t size)
 {
     // Types that name no shape, particle, kind or context, ids that name nothing and rates that are
     // not finite are reported by design; so are particles with no bucket list of their type and
-    // shapes missing when an emitter is made, and a binary text longer than its field, which is cut.
-    FuzzOutputScope output({"false", "index != -1", "buckets != NULL", "shape != NULL",
-                            "emitRateBehaviorTime0 <= emitRateBehaviorTime1", "length < bufferSize"});
+    // shapes missing when an emitter is made.
+    FuzzOutputScope output(
+        {"false", "index != -1", "buckets != NULL", "shape != NULL", "emitRateBehaviorTime0 <= emitRateBehaviorTime1"});
     PoolRegistryScope pools;
     ScopedParticleStateFactories factories;
     FuzzInput input(data, size);

@@ -34,8 +34,7 @@ bool IsStateOrNone(WorldDayNightState state, const WorldDayNightDef& def)
 
 void FuzzGameModeRecords(const uint8_t* data, size_t size)
 {
-    // A binary text longer than its field is cut, and asserted as its reader reports it.
-    FuzzOutputScope output({"length < bufferSize"});
+    FuzzOutputScope output;
     FuzzInput input(data, size);
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;

@@ -6,8 +6,7 @@
 
 void FuzzMeshAnimation(const uint8_t* data, size_t size)
 {
-    // A binary text longer than its field is asserted as it is cut, by design.
-    FuzzOutputScope output({"length < bufferSize"});
+    FuzzOutputScope output;
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("MeshAnimation/Fuzz.meshAnimation", data, size).empty()))
         return;

@@ -16,9 +16,8 @@ void CountStreamed(int32_t index, void* data, const MeshVertex&)
 
 void FuzzMeshDef(const uint8_t* data, size_t size)
 {
-    // A 16-bit index out of range is asserted by design, and so are a streamed count that differs and
-    // a binary text longer than its field, which is cut.
-    FuzzOutputScope output({"value >= 0 && value <= USHRT_MAX", "vertexCount == elementCount", "length < bufferSize"});
+    // A 16-bit index out of range is asserted by design, and so is a streamed count that differs.
+    FuzzOutputScope output({"value >= 0 && value <= USHRT_MAX", "vertexCount == elementCount"});
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("Mesh/Fuzz.mesh", data, size).empty()))
         return;

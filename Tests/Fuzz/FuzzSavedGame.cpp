@@ -17,9 +17,9 @@ void FuzzSavedGame(const uint8_t* data, size_t size)
         return;
 
     {
-        // A file that is no archive at all is asserted by the reader, as it is reported; so are a
-        // text longer than its field, which is cut, and a seat beyond the seats.
-        FuzzOutputScope output({"archive != NULL", "length < bufferSize", "players.IsIndexValid(i)"});
+        // A file that is no archive at all is asserted by the reader, as it is reported; so is a seat
+        // beyond the seats.
+        FuzzOutputScope output({"archive != NULL", "players.IsIndexValid(i)"});
         World world("Client");
         WorldSaveHeader header;
         const bool hasHeader = world.ReadSaveHeader(savePath.c_str(), header);

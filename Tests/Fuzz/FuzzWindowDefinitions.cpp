@@ -144,10 +144,9 @@ void CheckInputStrings(GameInputStrings& strings)
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
 {
-    // A binary font id longer than its buffer is cut with the archive's prescribed report (an
-    // enumeration name that long is refused with a report of its own, and the splash screen refuses
-    // a too-long backdrop name).
-    FuzzOutputScope output({"length < bufferSize"});
+    // Every binary text too long for its field (a font id, an enumeration name, a backdrop name) is
+    // refused with a report, never asserted.
+    FuzzOutputScope output;
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("Window/FuzzSet.window", data, size).empty()))
         return;

@@ -74,8 +74,7 @@ void WorldPlacesCheck(bool isText, const std::vector<uint8_t>& bytes)
 
 void FuzzWorldPlaces(const uint8_t* data, size_t size)
 {
-    // A binary text longer than its field is cut, and asserted as its reader reports it.
-    FuzzOutputScope output({"length < bufferSize"});
+    FuzzOutputScope output;
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
     const int32_t kind = input.TakeByte() % 3;

@@ -32,9 +32,9 @@ void FuzzWorldRecord(const uint8_t* data, size_t size)
 
     {
         // Bad data reported by the readers it passes through: the recorded commands', a seat count
-        // beyond the seats, a state the registry refuses, a text longer than its field (cut).
-        FuzzOutputScope output({QUEUED_COMMAND_DATA_ASSERTS, "archive != NULL", "players.IsIndexValid(i)",
-                                "player != NULL", "length < bufferSize"});
+        // beyond the seats, a state the registry refuses.
+        FuzzOutputScope output(
+            {QUEUED_COMMAND_DATA_ASSERTS, "archive != NULL", "players.IsIndexValid(i)", "player != NULL"});
         World world("Client");
         FakeWorldClient client;
         client.world = &world;

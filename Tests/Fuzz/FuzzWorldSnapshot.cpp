@@ -26,9 +26,8 @@ void FuzzWorldSnapshot(const uint8_t* data, size_t size)
     if (!FUZZ_CHECK(fen.IsWritten()))
         return;
     {
-        // As for a saved game: a text longer than its field (cut) and a seat beyond the seats are
-        // asserted as the reader reports them.
-        FuzzOutputScope output({"length < bufferSize", "players.IsIndexValid(i)"});
+        // As for a saved game: a seat beyond the seats is asserted as the reader reports it.
+        FuzzOutputScope output({"players.IsIndexValid(i)"});
         World world("Client");
         if (!FUZZ_CHECK(world.LoadWorld("Fen_Open")))
             return;

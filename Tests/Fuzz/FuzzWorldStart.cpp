@@ -31,9 +31,8 @@ void FuzzWorldStart(const uint8_t* data, size_t size)
     PlayerSlots seats;
     DebugWorldState debugState;
     {
-        // What the two records' readers report of bad bytes is theirs to report; a text longer than
-        // its field, which is cut, is asserted as it is reported.
-        FuzzOutputScope readOutput({"length < bufferSize"});
+        // What the two records' readers report of bad bytes is theirs to report.
+        FuzzOutputScope readOutput;
         ReadRecord(isText, seatBytes.data(), seatBytes.size(), seats);
         ReadRecord(isText, debugBytes.data(), debugBytes.size(), debugState);
     }

@@ -88,7 +88,7 @@ Brush::~Brush()
 
 void Brush::Read(Archive& archive)
 {
-    archive.ReadString("id", id.GetBuffer(), kIdCapacity);
+    archive.ReadStringOrEmpty("id", id.GetBuffer(), kIdCapacity);
     archive.ReadBool("preLoad", preLoad);
     bool hasStretchMargins = false;
     archive.ReadBool("hasStretchMargins", hasStretchMargins);

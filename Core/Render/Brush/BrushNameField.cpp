@@ -9,7 +9,7 @@ constexpr int kMetaLineCapacity = 2049;
 
 void BrushNameField::Read(const char* label, Archive& archive)
 {
-    archive.ReadString(label, name.GetBuffer(), kNameCapacity);
+    archive.ReadStringOrEmpty(label, name.GetBuffer(), kNameCapacity);
 }
 
 void BrushNameField::Write(const char* label, Archive& archive)

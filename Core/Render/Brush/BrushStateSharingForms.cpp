@@ -31,7 +31,7 @@ void VisitBrushRect(FieldWriter& io, const char* label, Rect& rect)
 void VisitBrushTextureName(FieldReader& io, const char* label, BrushStateDef::TextureName& name, bool)
 {
     char text[kBrushLongTextCapacity] = {};
-    io.archive.ReadString(label, text, kBrushLongTextCapacity);
+    io.archive.ReadStringOrEmpty(label, text, kBrushLongTextCapacity);
     text[kBrushLongTextCapacity - 1] = '\0';
     name = text;
 }

@@ -6,7 +6,7 @@
 
 void FontId::Read(const char* label, Archive& archive)
 {
-    archive.ReadString(label, name.GetBuffer(), kNameCapacity);
+    archive.ReadStringOrEmpty(label, name.GetBuffer(), kNameCapacity);
     generation = -1;
     font = nullptr;
 }

@@ -20,7 +20,7 @@ BufferedMeshResourceId& BufferedMeshResourceId::operator=(const BufferedMeshReso
 
 void BufferedMeshResourceId::Read(const char* label, Archive& archive)
 {
-    archive.ReadString(label, buffer, kBufferSize);
+    archive.ReadStringOrEmpty(label, buffer, kBufferSize);
     id.SetName(buffer);
 }
 

@@ -96,7 +96,7 @@ void MeshResourceId::Read(const char* label, Archive& archive)
         ASSERT_AS(idDynamicString.Length() <= kMaxStringLength, "_idDynamicString.Length() <= MaxStringLength");
     }
     else
-        archive.ReadString(label, idBuffer, idBufferSize);
+        archive.ReadStringOrEmpty(label, idBuffer, idBufferSize);
     ForgetResource();
 }
 

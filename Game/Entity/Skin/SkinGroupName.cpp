@@ -12,7 +12,7 @@ SkinGroupName::SkinGroupName(const char* _name)
 
 void SkinGroupName::Read(const char* label, Archive& archive)
 {
-    archive.ReadString(label, name.GetBuffer(), kCapacity);
+    archive.ReadStringOrEmpty(label, name.GetBuffer(), kCapacity);
 }
 
 void SkinGroupName::Write(const char* label, Archive& archive)

@@ -35,7 +35,7 @@ const UnitEffectAliasTable* FindSkinAliasTable(int32_t skinDefIndex)
 
 void UnitEffectAliasId::Read(const char* label, Archive& archive)
 {
-    archive.ReadString(label, name.GetBuffer(), kNameCapacity);
+    archive.ReadStringOrEmpty(label, name.GetBuffer(), kNameCapacity);
     ClearCache();
 }
 

@@ -10,7 +10,7 @@ void SetupWorldWithServerStatePacket::Read(Archive& archive)
 {
     ASSERT(writableWorld == NULL);
     ASSERT(readWorldBytes == nullptr);
-    archive.ReadString("worldGameModeId", worldGameModeId.GetBuffer(), worldGameModeId.kCapacity);
+    archive.ReadStringOrEmpty("worldGameModeId", worldGameModeId.GetBuffer(), worldGameModeId.kCapacity);
     int32_t count = 0;
     archive.ReadInt("worldByteCount", count);
     if (archive.HasFailed())

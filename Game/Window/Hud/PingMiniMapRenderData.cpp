@@ -26,6 +26,10 @@ void PingMiniMapRenderData::VisitFields(Fields fields)
 void PingMiniMapRenderData::Read(Archive& archive)
 {
     VisitFields(FieldReader{archive});
+    // A scaling time refused or missing leaves none the growing icon could divide by, and none a
+    // copy of the record could write and read back: the icon is drawn without growing.
+    if (hasScalingAnimation && !(scalingTime > 0.0f))
+        hasScalingAnimation = false;
 }
 
 void PingMiniMapRenderData::Write(Archive& archive)

@@ -1,12 +1,19 @@
 #include "Core/Archive/Archive.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Render/Font/FontId.h"
+#include "Core/Render/Mesh/BufferedMeshResourceId.h"
+#include "Core/String/FixedString.h"
+#include "Core/Type/ArchiveElement.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FixedTextRefusal.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -166,4 +173,56 @@ TEST(ArchiveTest, RecordsNestedBeyondTheLimitAreReportedAndNotRead)
             EXPECT_TRUE(result.failed) << "the bytes after it cannot be lined up with any field";
         }
     }
+}
+
+namespace
+{
+struct TextInVisitedRecord
+{
+    FixedString<16> text;
+    template <typename Io>
+    void Visit(Io& io, const char* label)
+    {
+        io.String(label, text.GetBuffer(), text.Capacity());
+    }
+};
+}
+
+TEST(ArchiveTest, ATextFromOutsideTooLongForItsFixedBufferIsRefusedAsNoNameAndTheNextFieldStillLinesUp)
+{
+    const FixedTextRefusal::Reader readers[] = {
+        {"the archive", 8,
+         [](Archive& archive, const char* label) {
+             char buffer[8] = {};
+             archive.ReadStringOrEmpty(label, buffer, sizeof(buffer));
+             return std::string(buffer);
+         }},
+        {"a visited record", 16,
+         [](Archive& archive, const char* label) {
+             TextInVisitedRecord record;
+             FieldReader reader{archive};
+             record.Visit(reader, label);
+             return std::string(record.text.GetBuffer());
+         }},
+        {"a list's fixed text", 16,
+         [](Archive& archive, const char* label) {
+             FixedString<16> text;
+             ArchiveElement<FixedString<16>>::Read(archive, label, text);
+             return std::string(text.GetBuffer());
+         }},
+        {"a font id", FontId::kNameCapacity,
+         [](Archive& archive, const char* label) {
+             FontId id("Previous");
+             id.Read(label, archive);
+             return std::string(id.GetName());
+         }},
+        {"a buffered mesh name", BufferedMeshResourceId::kBufferSize,
+         [](Archive& archive, const char* label) {
+             BufferedMeshResourceId id;
+             id.Read(label, archive);
+             return std::string(id.Id().GetName());
+         }},
+    };
+    for (const FixedTextRefusal::Reader& reader : readers)
+        FixedTextRefusal::ExpectLongerRefused(reader);
 }

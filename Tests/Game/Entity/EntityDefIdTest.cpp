@@ -4,8 +4,11 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefIdList.h"
+#include "Game/Entity/Skin/SkinGroupName.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/UnitEffectAliasId.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FixedTextRefusal.h"
 #include "Support/OutputCapture.h"
 #include "Support/PlayerAndTeamDefs.h"
 #include "Support/ScopedDataFolder.h"
@@ -176,4 +179,30 @@ TEST_F(EntityDefIdTest, AListTravelsByNameAndByIndex)
     EntityDefIdList byIndex(EntityDefIdArchiveMode::ByIndex);
     byIndex.ids.PushBack(Named("Player"));
     EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byIndex), "count 1\r\nentityDefIndex 0\r\n");
+}
+
+TEST(EntityDefIdReadTest, ANameFromOutsideTooLongForItsBufferNamesNothingInsteadOfAPrefix)
+{
+    const FixedTextRefusal::Reader readers[] = {
+        {"a definition id", EntityDefId::kMaxNameLength + 1,
+         [](Archive& archive, const char* label) {
+             EntityDefId id(EntityDefIdArchiveMode::ByName);
+             id.Read(label, archive);
+             return std::string(id.GetName());
+         }},
+        {"a skin group", SkinGroupName::kCapacity,
+         [](Archive& archive, const char* label) {
+             SkinGroupName name;
+             name.Read(label, archive);
+             return std::string(name.GetName());
+         }},
+        {"an effect alias", UnitEffectAliasId::kNameCapacity,
+         [](Archive& archive, const char* label) {
+             UnitEffectAliasId id;
+             id.Read(label, archive);
+             return std::string(id.GetName());
+         }},
+    };
+    for (const FixedTextRefusal::Reader& reader : readers)
+        FixedTextRefusal::ExpectLongerRefused(reader);
 }

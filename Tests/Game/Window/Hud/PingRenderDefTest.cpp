@@ -93,6 +93,22 @@ TEST(PingRenderDefTest, FiveLayersAreReportedAndNoneRead)
     EXPECT_EQ(def.mainView.Count(), 0);
 }
 
+TEST(PingRenderDefTest, AGrowingIconWhoseTimeIsRefusedOrMissingIsDrawnWithoutGrowing)
+{
+    for (const char* timeLine : {"scalingTime 0.0", "scalingTime -1.0", "timeOfScaling 0.5"})
+    {
+        SCOPED_TRACE(timeLine);
+        const std::string body = RoundTrip::Lines({"animation \"\"", "size 24, 24", "hasScalingAnimation true",
+                                                   timeLine, "initialScalingSize 8, 8", "scalingAnimation \"\""});
+        PingMiniMapRenderData read;
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, body, read);
+        EXPECT_FALSE(result.errors.empty());
+        EXPECT_FALSE(read.hasScalingAnimation);
+        // What it holds now reads back as it is in every form.
+        ExpectRoundTrip(read, SameText<PingMiniMapRenderData>);
+    }
+}
+
 TEST(PingRenderDefTest, APingOnAUnitTakesItsSidesVariantUnlessTheKindHasNone)
 {
     PingRenderDef def;
