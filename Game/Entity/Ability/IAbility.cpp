@@ -79,13 +79,13 @@ void AddSummedValues(const IAbility& ability, Sink& sink)
     sink.Add(ability.isSwappedToChild);
     sink.Add(ability.charges);
     sink.Add(ability.internalLevel);
-    // Container elements weigh i + 1.
+    // The amplified use states are summed each as itself, the resource states as a container's
+    // elements, which weigh i + 1.
     for (int32_t i = 0; i < AbilityAmplifiedUseStates::kCount; ++i)
     {
         const AbilityAmplifiedUseState& amplified = ability.amplifiedUseStates.states[i];
-        const uint32_t weight = static_cast<uint32_t>(i) + 1u;
-        sink.Add(amplified.isAmplified, weight);
-        sink.Add(amplified.overrideLevel, weight);
+        sink.Add(amplified.isAmplified);
+        sink.Add(amplified.overrideLevel);
     }
     sink.Add(use.isUsingAbility);
     sink.Add(use.isCriticalAttack);
