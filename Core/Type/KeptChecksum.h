@@ -16,6 +16,13 @@ class KeptChecksum
 public:
     void MarkChanged() { isKnown = false; }
     bool IsKnown() const { return isKnown; }
+    // Keeps a sum worked out from the change itself (the old sum and the terms that changed);
+    // builds with assertions check it against a fresh sum at the next Get.
+    void Keep(uint32_t known)
+    {
+        sum = known;
+        isKnown = true;
+    }
 
     // The kept sum, or compute()'s (a uint32_t) when the state changed since it was kept.
     template <typename Compute>

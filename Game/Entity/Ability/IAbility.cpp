@@ -63,6 +63,63 @@ int32_t ParentItemLevelOf(const Entity* item)
 {
     return item->IItem() != nullptr ? item->IItem()->Level() : -1;
 }
+
+// Each value IAbility::GetChecksum sums to sink.Add, in its order, with the weight of its term.
+// Of internal linkage, so that it is inlined where the copy is taken and its words stay in place.
+template <typename Sink>
+void AddSummedValues(const IAbility& ability, Sink& sink)
+{
+    const AbilityUseState& use = ability.useState;
+    // Inline here, where a full world checksum copies the ids of eight references per ability.
+    const auto idOf = [](const Entity* entity) { return entity != nullptr ? entity->GetId() : 0; };
+    sink.Add(idOf(ability.OwnerUnit()));
+    sink.Add(idOf(ability.ParentItem()));
+    sink.Add(idOf(ability.PrimaryAbility()));
+    sink.Add(idOf(ability.SecondaryAbility()));
+    sink.Add(ability.isSwappedToChild);
+    sink.Add(ability.charges);
+    sink.Add(ability.internalLevel);
+    // The amplified use states are summed each as itself, the resource states as a container's
+    // elements, which weigh i + 1.
+    for (int32_t i = 0; i < AbilityAmplifiedUseStates::kCount; ++i)
+    {
+        const AbilityAmplifiedUseState& amplified = ability.amplifiedUseStates.states[i];
+        sink.Add(amplified.isAmplified);
+        sink.Add(amplified.overrideLevel);
+    }
+    sink.Add(use.isUsingAbility);
+    sink.Add(use.isCriticalAttack);
+    sink.Add(use.hasActionExecuted);
+    sink.Add(use.hasCommitCompleted);
+    sink.Add(idOf(use.watchedBuff));
+    sink.Add(idOf(use.targetEntity));
+    sink.Add(idOf(use.secondaryActionBuff));
+    sink.Add(use.cooldownRateVariance);
+    sink.Add(use.lastTimeProgressUpdated);
+    sink.Add(use.targetPosition);
+    const WorldActionCachedEntityState& cached = use.cachedEntityState;
+    sink.Add(cached.unitExperienceLevel);
+    for (float value :
+         {cached.totalMaxHitPoints, cached.bonusMaxHitPoints, cached.currentHitPoints, cached.totalAttackPower,
+          cached.bonusAttackPower, cached.totalSpecialPower, cached.bonusSpecialPower, cached.totalPhysicalArmor,
+          cached.bonusPhysicalArmor, cached.totalMagicArmor, cached.bonusMagicArmor})
+        sink.Add(value);
+    for (int32_t i = 0; i < WorldActionCachedEntityState::kResourceStateCount; ++i)
+    {
+        const WorldActionCachedResourceState& resource = cached.resourceStates[i];
+        const uint32_t weight = static_cast<uint32_t>(i) + 1u;
+        sink.Add(static_cast<int32_t>(resource.type), weight);
+        sink.Add(resource.totalMaxPoints, weight);
+        sink.Add(resource.bonusMaxPoints, weight);
+        sink.Add(resource.currentPoints, weight);
+    }
+    for (const TimeProgress* progress :
+         {&use.actionProgress, &use.commitProgress, &use.useProgress, &use.cooldownProgress})
+        sink.Add(progress->progress);
+    sink.Add(ability.passiveCooldownProgress.progress);
+    sink.Add(idOf(ability.activeCooldownResetBuff));
+    sink.Add(ability.lastExecuteTime);
+}
 } // namespace
 
 IAbility::IAbility(Entity* thisEntity, IAbilityDef* def)
@@ -106,6 +163,21 @@ void IAbility::Visit(Io& io)
 
 void IAbility::GetChecksum(int32_t& checksum) const
 {
+    SummedState state;
+    AddSummedValues(*this, state);
+    ASSERT(state.IsFull());
+    // The terms are the same for every ability, and recorded by the code that copies the values.
+    static const SummedTerms terms = [this] {
+        SummedTerms recorded;
+        AddSummedValues(*this, recorded);
+        ASSERT(recorded.IsFull());
+        return recorded;
+    }();
+    checksum = static_cast<int32_t>(keptChecksum.Get(state, terms, [this] { return SumState(); }));
+}
+
+uint32_t IAbility::SumState() const
+{
     uint32_t sum = EntityIdTerm(ownerUnit) + EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) +
                    EntityIdTerm(secondaryAbility);
     sum += (isSwappedToChild ? 1u : 0u) + static_cast<uint32_t>(charges) + static_cast<uint32_t>(internalLevel);
@@ -113,7 +185,7 @@ void IAbility::GetChecksum(int32_t& checksum) const
         sum += ElementChecksum(amplifiedUseStates.states[i]);
     sum += ElementChecksum(useState) + ElementChecksum(passiveCooldownProgress) + EntityIdTerm(activeCooldownResetBuff);
     sum += ComputeFletcher32(lastExecuteTime);
-    checksum = static_cast<int32_t>(sum);
+    return sum;
 }
 
 void IAbility::OnCreated()

@@ -11,6 +11,9 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/SnapshotKeptChecksum.h"
+#include "Core/Type/SummedWordTerms.h"
+#include "Core/Type/SummedWords.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -56,7 +59,8 @@ public:
     void Write(Archive& archive) override;
     // The reference ids, the flag, charges, level, each amplified use state, the use state, the
     // passive cooldown, the reset buff's id and the Fletcher-32 of lastExecuteTime, wrapping at
-    // 32 bits.
+    // 32 bits. Kept between calls beside a copy of the values it sums, and moved by the terms of
+    // those that changed (the state is written from too many places for each to mark a change).
     void GetChecksum(int32_t& checksum) const override;
 
     // A new ability is ready: both cooldowns complete, progress measured from now.
@@ -368,6 +372,15 @@ private:
     Entity* parentItem = nullptr;
     Entity* primaryAbility = nullptr;
     Entity* secondaryAbility = nullptr;
+
+    // Every value GetChecksum sums, in its order: four references, the flag, charges and level, the
+    // amplified use states (six), the use state (32), the passive cooldown, the reset buff and the
+    // last execute time.
+    static constexpr int32_t kSummedWordCount = 52;
+    using SummedState = SummedWords<kSummedWordCount>;
+    using SummedTerms = SummedWordTerms<kSummedWordCount>;
+    uint32_t SumState() const;
+    SnapshotKeptChecksum<kSummedWordCount> keptChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -1,9 +1,10 @@
 #include "Core/Type/KeptChecksum.h"
 
+#include "Support/ExpectOneStaleReport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace
 {
@@ -59,13 +60,6 @@ TEST(KeptChecksumTest, AChangeLeftUnmarkedIsReportedAndSummedAfreshInABuildWithA
 #ifdef NDEBUG
     EXPECT_EQ(part.Checksum(), 1u);
 #else
-    // In a process of its own, since a stale sum fails every test program it happens in.
-    EXPECT_EXIT(
-        {
-            const int32_t before = KeptChecksum::StaleCount();
-            const bool fresh = part.Checksum() == 2u && part.Checksum() == 2u;
-            std::exit(fresh && KeptChecksum::StaleCount() == before + 1 ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    ExpectOneStaleReport([&part] { return part.Checksum() == 2u && part.Checksum() == 2u; });
 #endif
 }

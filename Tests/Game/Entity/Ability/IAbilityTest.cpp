@@ -129,33 +129,85 @@ TEST_F(IAbilityTest, TheStateRoundTripsThroughAWorldStateWithItsReferences)
 
 TEST_F(IAbilityTest, EveryArchivedFieldCountsInTheChecksum)
 {
-    IAbility& part = *AbilityOfNewUnit(1)->IAbility();
-    int32_t previous = ChecksumOf(part);
-    const auto changes = [&](const char* field) {
-        const int32_t now = ChecksumOf(part);
-        EXPECT_NE(now, previous) << field;
-        previous = now;
+    Entity* strike = AbilityOfNewUnit(1);
+    Entity* blast = unit->IUnit()->abilities.AbilityAt(2);
+    Entity* other = CreateUnit("Test_Plain");
+    IAbility& part = *strike->IAbility();
+    AbilityUseState& use = part.useState;
+    WorldActionCachedEntityState& cached = use.cachedEntityState;
+    struct Change
+    {
+        const char* field;
+        std::function<void()> apply;
     };
-    part.isSwappedToChild = true;
-    changes("isSwappedToChild");
-    part.internalLevel = 3;
-    changes("internalLevel");
-    part.charges = 2147483647;
-    changes("charges");
-    part.amplifiedUseStates.states[2].overrideLevel = 1;
-    changes("amplifiedUseStates");
-    part.useState.hasCommitCompleted = true;
-    changes("useState.hasCommitCompleted");
-    part.useState.targetPosition.y = 1.0f;
-    changes("useState.targetPosition");
-    part.useState.lastTimeProgressUpdated = 3.0f;
-    changes("useState.lastTimeProgressUpdated");
-    part.useState.useProgress.progress = 0.5f;
-    changes("useState.useProgress");
-    part.passiveCooldownProgress.progress = 0.5f;
-    changes("passiveCooldownProgress");
-    part.lastExecuteTime = 1.0f;
-    changes("lastExecuteTime");
+    const auto setFloat = [](float& field, float value) { return [&field, value] { field = value; }; };
+    const Change changes[] = {
+        {"secondaryAbility", [&] { blast->IAbility()->SetPrimaryAbility(strike); }},
+        {"isSwappedToChild", [&] { part.isSwappedToChild = true; }},
+        {"internalLevel", [&] { part.internalLevel = 3; }},
+        {"charges", [&] { part.charges = 2147483647; }},
+        {"amplifiedUseStates[0].isAmplified", [&] { part.amplifiedUseStates.states[0].isAmplified = true; }},
+        {"amplifiedUseStates[2].overrideLevel", [&] { part.amplifiedUseStates.states[2].overrideLevel = 1; }},
+        {"isUsingAbility", [&] { use.isUsingAbility = true; }},
+        {"isCriticalAttack", [&] { use.isCriticalAttack = true; }},
+        {"hasActionExecuted", [&] { use.hasActionExecuted = true; }},
+        {"hasCommitCompleted", [&] { use.hasCommitCompleted = true; }},
+        {"watchedBuff", [&] { use.watchedBuff = other; }},
+        {"targetEntity", [&] { use.targetEntity = other; }},
+        {"secondaryActionBuff", [&] { use.secondaryActionBuff = other; }},
+        {"cooldownRateVariance", setFloat(use.cooldownRateVariance, 0.125f)},
+        {"lastTimeProgressUpdated", setFloat(use.lastTimeProgressUpdated, 3.0f)},
+        {"targetPosition.x", setFloat(use.targetPosition.x, -1.0f)},
+        {"targetPosition.y", setFloat(use.targetPosition.y, 1.0f)},
+        {"targetPosition.z", setFloat(use.targetPosition.z, 2.5f)},
+        {"unitExperienceLevel", [&] { cached.unitExperienceLevel = 7; }},
+        {"totalMaxHitPoints", setFloat(cached.totalMaxHitPoints, 500.0f)},
+        {"bonusMaxHitPoints", setFloat(cached.bonusMaxHitPoints, 50.0f)},
+        {"currentHitPoints", setFloat(cached.currentHitPoints, 250.0f)},
+        {"totalAttackPower", setFloat(cached.totalAttackPower, 40.0f)},
+        {"bonusAttackPower", setFloat(cached.bonusAttackPower, 4.0f)},
+        {"totalSpecialPower", setFloat(cached.totalSpecialPower, 30.0f)},
+        {"bonusSpecialPower", setFloat(cached.bonusSpecialPower, 3.0f)},
+        {"totalPhysicalArmor", setFloat(cached.totalPhysicalArmor, 20.0f)},
+        {"bonusPhysicalArmor", setFloat(cached.bonusPhysicalArmor, 2.0f)},
+        {"totalMagicArmor", setFloat(cached.totalMagicArmor, 10.0f)},
+        {"bonusMagicArmor", setFloat(cached.bonusMagicArmor, 1.0f)},
+        {"resourceStates[0].type", [&] { cached.resourceStates[0].type = AbilityResourceType::Mana; }},
+        {"resourceStates[0].totalMaxPoints", setFloat(cached.resourceStates[0].totalMaxPoints, 300.0f)},
+        {"resourceStates[1].bonusMaxPoints", setFloat(cached.resourceStates[1].bonusMaxPoints, 5.0f)},
+        {"resourceStates[1].currentPoints", setFloat(cached.resourceStates[1].currentPoints, 6.0f)},
+        {"actionProgress", setFloat(use.actionProgress.progress, 0.25f)},
+        {"commitProgress", setFloat(use.commitProgress.progress, 0.5f)},
+        {"useProgress", setFloat(use.useProgress.progress, 0.75f)},
+        {"cooldownProgress", setFloat(use.cooldownProgress.progress, 0.125f)},
+        {"passiveCooldownProgress", setFloat(part.passiveCooldownProgress.progress, 0.5f)},
+        {"activeCooldownResetBuff", [&] { part.activeCooldownResetBuff = other; }},
+        {"lastExecuteTime", setFloat(part.lastExecuteTime, 1.0f)},
+        // Back to no reference, which a state can carry to another world.
+        {"references cleared",
+         [&] { use.watchedBuff = use.secondaryActionBuff = part.activeCooldownResetBuff = nullptr; }},
+    };
+    int32_t previous = ChecksumOf(part);
+    for (const Change& change : changes)
+    {
+        change.apply();
+        const int32_t now = ChecksumOf(part);
+        EXPECT_NE(now, previous) << change.field;
+        previous = now;
+    }
+
+    // The read copy sums its state afresh; the kept sum followed each change by its terms alone.
+    ASSERT_TRUE(CopyStateToClient()) << testing::PrintToString(readResult.errors);
+    IAbility& read = *client.Entities().FindEntity(strike->GetId(), EntityType::Ability)->IAbility();
+    EXPECT_EQ(ChecksumOf(read), ChecksumOf(part));
+
+    read.useState.targetEntity = nullptr;
+    use.targetEntity = nullptr;
+    blast->IAbility()->ClearPrimaryAbility(strike);
+    client.Entities()
+        .FindEntity(blast->GetId(), EntityType::Ability)
+        ->IAbility()
+        ->ClearPrimaryAbility(client.Entities().FindEntity(strike->GetId(), EntityType::Ability));
 }
 
 TEST_F(IAbilityTest, AStateNamingAnEntityOfTheWrongKindIsRefused)
