@@ -31,3 +31,10 @@ void VisitBoundedFloatRange(Fields& fields, const char* label, FloatRange& range
     BoundedFloatRange bounded(label, range, minimum, maximum);
     fields.Object(label, bounded);
 }
+
+// The same with ends of either sign up to bound: -bound to bound.
+template <typename Fields>
+void VisitBoundedFloatRange(Fields& fields, const char* label, FloatRange& range, float bound)
+{
+    VisitBoundedFloatRange(fields, label, range, -bound, bound);
+}

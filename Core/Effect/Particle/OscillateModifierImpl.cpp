@@ -17,10 +17,8 @@ void VisitOscillateModifierFields(Fields fields, OscillateModifierImpl& kind)
 {
     fields.Vector3("oscillationDirection", kind.oscillationDirection, -ParticleDataLimits::kMaxDistance,
                    ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "amplitude", kind.amplitude, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "period", kind.period, -ParticleDataLimits::kMaxAngle,
-                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "amplitude", kind.amplitude, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "period", kind.period, ParticleDataLimits::kMaxAngle);
 }
 }
 

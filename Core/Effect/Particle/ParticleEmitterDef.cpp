@@ -47,21 +47,17 @@ void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams
     };
     fields.Bool("areAttachedToEmitter", particle.areAttachedToEmitter);
     fields.Object("duration", particle.duration);
-    VisitBoundedFloatRange(fields, "mass", particle.mass, -ParticleDataLimits::kMaxFactor,
-                           ParticleDataLimits::kMaxFactor);
+    VisitBoundedFloatRange(fields, "mass", particle.mass, ParticleDataLimits::kMaxFactor);
     fields.Color("color", particle.color);
     fields.Object("rotation", particle.rotation);
     fields.Enum("type", particle.type);
     fields.Enum("axisConstraints", particle.axisConstraints);
-    VisitBoundedFloatRange(fields, "billboardRotation", particle.billboardRotation, -ParticleDataLimits::kMaxAngle,
-                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "billboardRotation", particle.billboardRotation, ParticleDataLimits::kMaxAngle);
     VisitBoundedFloatRange(fields, "billboardRotationSpeed", particle.billboardRotationSpeed,
-                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+                           ParticleDataLimits::kMaxAngle);
     fields.Enum("anchor", particle.anchor);
-    VisitBoundedFloatRange(fields, "width", particle.width, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "height", particle.height, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "width", particle.width, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "height", particle.height, ParticleDataLimits::kMaxDistance);
     fields.Bool("shouldOverrideDecalDimensions", particle.shouldOverrideDecalDimensions);
     text("textureName0", particle.textureName0);
     text("textureName1", particle.textureName1);
@@ -75,8 +71,7 @@ void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams
     fields.Enum("shaderIdForDecal", particle.shaderIdForDecal);
     fields.Enum("shaderIdForMesh", particle.shaderIdForMesh);
     fields.Field("meshName", particle.meshName);
-    VisitBoundedFloatRange(fields, "meshScale", particle.meshScale, -ParticleDataLimits::kMaxFactor,
-                           ParticleDataLimits::kMaxFactor);
+    VisitBoundedFloatRange(fields, "meshScale", particle.meshScale, ParticleDataLimits::kMaxFactor);
     fields.Int("renderLayer", particle.renderLayer);
 }
 

@@ -11,8 +11,7 @@ template <typename Fields>
 void VisitParticleNodeRenderScaleFields(Fields fields, ParticleNodeRenderScale& scale)
 {
     fields.Bool("isEnabled", scale.isEnabled);
-    VisitBoundedFloatRange(fields, "range", scale.range, -ParticleDataLimits::kMaxFactor,
-                           ParticleDataLimits::kMaxFactor);
+    VisitBoundedFloatRange(fields, "range", scale.range, ParticleDataLimits::kMaxFactor);
 }
 }
 

@@ -11,10 +11,9 @@ template <typename Fields>
 void VisitParticleRotationFields(Fields fields, ParticleRotationParams& params)
 {
     fields.Enum("source", params.source);
-    VisitBoundedFloatRange(fields, "yaw", params.yaw, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "pitch", params.pitch, -ParticleDataLimits::kMaxAngle,
-                           ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "roll", params.roll, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "yaw", params.yaw, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "pitch", params.pitch, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "roll", params.roll, ParticleDataLimits::kMaxAngle);
     fields.Enum("behavior", params.behavior);
 }
 }

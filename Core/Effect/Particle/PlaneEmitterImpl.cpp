@@ -15,14 +15,10 @@ constexpr const char* kPlaneEmitterGroup = "Plane Emitter";
 template <typename Fields>
 void VisitPlaneEmitterFields(Fields fields, PlaneEmitterImpl& shape)
 {
-    VisitBoundedFloatRange(fields, "rangeX", shape.rangeX, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "rangeY", shape.rangeY, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "planeNormalOffset", shape.planeNormalOffset, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "planeNormalVelocity", shape.planeNormalVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "rangeX", shape.rangeX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "rangeY", shape.rangeY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "planeNormalOffset", shape.planeNormalOffset, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "planeNormalVelocity", shape.planeNormalVelocity, ParticleDataLimits::kMaxSpeed);
 }
 }
 

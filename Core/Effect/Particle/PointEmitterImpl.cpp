@@ -14,10 +14,9 @@ namespace
 template <typename Fields>
 void VisitPointEmitterFields(Fields fields, PointEmitterImpl& shape)
 {
-    VisitBoundedFloatRange(fields, "forwardVelocity", shape.forwardVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "forwardVelocity", shape.forwardVelocity, ParticleDataLimits::kMaxSpeed);
     VisitBoundedFloatRange(fields, "angleVarianceInDegrees", shape.angleVarianceInDegrees,
-                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+                           ParticleDataLimits::kMaxAngle);
 }
 }
 

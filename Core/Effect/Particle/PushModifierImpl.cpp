@@ -15,7 +15,7 @@ namespace
 template <typename Fields>
 void VisitPushModifierFields(Fields fields, PushModifierImpl& kind)
 {
-    VisitBoundedFloatRange(fields, "force", kind.force, -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "force", kind.force, ParticleDataLimits::kMaxSpeed);
     fields.Enum("forceDirection", kind.forceDirection);
     fields.Vector3("forceDirectionVector", kind.forceDirectionVector, -ParticleDataLimits::kMaxDistance,
                    ParticleDataLimits::kMaxDistance);

@@ -17,20 +17,13 @@ template <typename Fields>
 void VisitRingEmitterFields(Fields fields, RingEmitterImpl& shape)
 {
     fields.Bool("useEdge", shape.useEdge);
-    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "ringNormalOffset", shape.ringNormalOffset, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "ringNormalVelocity", shape.ringNormalVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "tangentialVelocity", shape.tangentialVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "angleRangeInDegrees", shape.angleRangeInDegrees, -ParticleDataLimits::kMaxAngle,
-                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "ringNormalOffset", shape.ringNormalOffset, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "ringNormalVelocity", shape.ringNormalVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "tangentialVelocity", shape.tangentialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "angleRangeInDegrees", shape.angleRangeInDegrees, ParticleDataLimits::kMaxAngle);
     fields.Enum("angleRangeBehavior", shape.angleRangeBehavior);
     fields.Int("angleRangeSequenceSize", shape.angleRangeSequenceSize);
 }

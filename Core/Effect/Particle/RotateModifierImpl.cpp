@@ -17,9 +17,8 @@ void VisitRotateModifierFields(Fields fields, RotateModifierImpl& kind)
     fields.Vector3("baseRotationAxis", kind.baseRotationAxis, -ParticleDataLimits::kMaxDistance,
                    ParticleDataLimits::kMaxDistance);
     VisitBoundedFloatRange(fields, "axisAngleVarianceInDegrees", kind.axisAngleVarianceInDegrees,
-                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "rotationRate", kind.rotationRate, -ParticleDataLimits::kMaxAngle,
                            ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(fields, "rotationRate", kind.rotationRate, ParticleDataLimits::kMaxAngle);
 }
 
 float DrawRotateRadians(const FloatRange& degrees, RandomStream& stream)

@@ -11,14 +11,10 @@ namespace
 template <typename Fields>
 void VisitSizeModifierFields(Fields fields, SizeModifierImpl& kind)
 {
-    VisitBoundedFloatRange(fields, "widthChangeRate", kind.widthChangeRate, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "heightChangeRate", kind.heightChangeRate, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "stopWidth", kind.stopWidth, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "stopHeight", kind.stopHeight, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "widthChangeRate", kind.widthChangeRate, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "heightChangeRate", kind.heightChangeRate, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "stopWidth", kind.stopWidth, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "stopHeight", kind.stopHeight, ParticleDataLimits::kMaxDistance);
 }
 }
 

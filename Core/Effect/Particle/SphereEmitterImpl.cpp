@@ -17,22 +17,18 @@ template <typename Fields>
 void VisitSphereEmitterFields(Fields fields, SphereEmitterImpl& shape)
 {
     fields.Bool("useSurface", shape.useSurface);
-    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusZ", shape.radiusZ, -ParticleDataLimits::kMaxDistance,
-                           ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, -ParticleDataLimits::kMaxSpeed,
-                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radiusZ", shape.radiusZ, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, ParticleDataLimits::kMaxSpeed);
     VisitBoundedFloatRange(fields, "azimuthalTangentialVelocity", shape.azimuthalTangentialVelocity,
-                           -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+                           ParticleDataLimits::kMaxSpeed);
     VisitBoundedFloatRange(fields, "polarTangentialVelocity", shape.polarTangentialVelocity,
-                           -ParticleDataLimits::kMaxSpeed, ParticleDataLimits::kMaxSpeed);
+                           ParticleDataLimits::kMaxSpeed);
     VisitBoundedFloatRange(fields, "latitudeAngleRangeInDegrees", shape.latitudeAngleRangeInDegrees,
-                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+                           ParticleDataLimits::kMaxAngle);
     VisitBoundedFloatRange(fields, "longitudeAngleRangeInDegrees", shape.longitudeAngleRangeInDegrees,
-                           -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+                           ParticleDataLimits::kMaxAngle);
 }
 
 float DrawRadians(const FloatRange& degrees, RandomStream& stream)
