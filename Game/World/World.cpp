@@ -773,6 +773,13 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
                                   name);
         referencesResolved = false;
     }
+    if (referencesResolved && !entities.AreAbilityProgressTimesPast(GetTimeSeconds()))
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's abilities moved their use timers after the "
+                                  "state's tick.",
+                                  name);
+        referencesResolved = false;
+    }
     storedChecksum = WorldChecksum();
     if (referencesResolved)
         archive.ReadObject("checksum", storedChecksum);

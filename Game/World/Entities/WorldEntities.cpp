@@ -848,6 +848,17 @@ bool WorldEntities::AreDealtDamageCountsConsistent() const
     return true;
 }
 
+bool WorldEntities::AreAbilityProgressTimesPast(float worldTime) const
+{
+    const EntityList& abilities = EntitiesOfType(EntityType::Ability);
+    for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
+    {
+        if (!((*i)->IAbility()->useState.lastTimeProgressUpdated <= worldTime))
+            return false;
+    }
+    return true;
+}
+
 bool WorldEntities::EndReadContent(Archive& archive)
 {
     ASSERT(isInReadContent);

@@ -164,6 +164,9 @@ public:
     // True when every unit's count of the damage it has pending on units equals the entries that
     // name it as their dealer: a state whose counts differ would give back what it never counted.
     bool AreDealtDamageCountsConsistent() const;
+    // True when no ability last moved its use timers after worldTime (seconds): the timers of a
+    // state from a later time would run backwards.
+    bool AreAbilityProgressTimesPast(float worldTime) const;
 
     // The registry of the state being read or written through archive (its tag), or null,
     // reported, outside a state read or write.
