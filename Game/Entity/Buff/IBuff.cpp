@@ -114,23 +114,35 @@ void IBuff::Visit(Io& io)
 
 void IBuff::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = EntityIdTerm(parentBuff) + childBuffs.IdChecksum();
-    sum += ElementChecksum(sourceAbilityAmplifiedUseStates) + ElementChecksum(isSourceCriticalAttack) +
-           ElementChecksum(targetPoint);
+    // A buff's values are set as it starts and change with its state and counts, seldom between
+    // two checksums: they cost a compare of their copy. The references are read afresh, since a
+    // pooled entity's memory is reused under another id.
+    uint32_t sum = valuesChecksum.Get(
+        [this] { return SumValues(); }, sourceAbilityAmplifiedUseStates, isSourceCriticalAttack, targetPoint,
+        timeActionCounts, state, level, firstSpawnerCachedState, firstSpawnerSkinDefIndex, ownershipUnitOwnership,
+        startTime, deadStartTime, buffFloatValues, buffVector3Value, ownershipOfSourceActorForUi);
+    sum += EntityIdTerm(parentBuff) + childBuffs.IdChecksum();
+    sum += EntityIdTerm(firstSpawner) + EntityIdTerm(previousSpawner) + EntityIdTerm(ownershipUnit);
+    sum += EntityIdTerm(sourceAbility) + ProxyDefIndexTerm(proxySourceAbility) + EntityIdTerm(buffOwner) +
+           EntityIdTerm(target);
+    sum += EntityIdTerm(buffCompareUnit) + ProxyDefIndexTerm(proxySourceActorForUi);
+    checksum = static_cast<int32_t>(sum);
+}
+
+uint32_t IBuff::SumValues() const
+{
+    uint32_t sum = ElementChecksum(sourceAbilityAmplifiedUseStates) + ElementChecksum(isSourceCriticalAttack) +
+                   ElementChecksum(targetPoint);
     for (int32_t i = 0; i < kTimeActionCount; ++i)
         sum += static_cast<uint32_t>(timeActionCounts[i]);
     sum += static_cast<uint32_t>(state) + static_cast<uint32_t>(level);
-    sum += EntityIdTerm(firstSpawner) + ElementChecksum(firstSpawnerCachedState) +
-           static_cast<uint32_t>(firstSpawnerSkinDefIndex);
-    sum += EntityIdTerm(previousSpawner) + EntityIdTerm(ownershipUnit) + ElementChecksum(ownershipUnitOwnership);
-    sum += EntityIdTerm(sourceAbility) + ProxyDefIndexTerm(proxySourceAbility) + EntityIdTerm(buffOwner) +
-           EntityIdTerm(target);
+    sum += ElementChecksum(firstSpawnerCachedState) + static_cast<uint32_t>(firstSpawnerSkinDefIndex);
+    sum += ElementChecksum(ownershipUnitOwnership);
     sum += ElementChecksum(startTime) + ElementChecksum(deadStartTime);
     for (int32_t i = 0; i < kFloatValueCount; ++i)
         sum += ElementChecksum(buffFloatValues[i]);
-    sum += EntityIdTerm(buffCompareUnit) + ElementChecksum(buffVector3Value) +
-           ProxyDefIndexTerm(proxySourceActorForUi) + ElementChecksum(ownershipOfSourceActorForUi);
-    checksum = static_cast<int32_t>(sum);
+    sum += ElementChecksum(buffVector3Value) + ElementChecksum(ownershipOfSourceActorForUi);
+    return sum;
 }
 
 void IBuff::Init(const BuffSetup& setup)

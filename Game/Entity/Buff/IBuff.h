@@ -13,6 +13,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Effect/EntityEffectHookPair.h"
@@ -303,6 +304,13 @@ private:
 
     // How deep float-value change events nest right now; never archived.
     int32_t floatValueEventDepth = 0;
+
+    // The checksum's terms of every value but the references.
+    uint32_t SumValues() const;
+    ComparedChecksum<AbilityAmplifiedUseStates, bool, Vector3, FixedArray<int32_t, kTimeActionCount>, BuffState,
+                     int32_t, WorldActionCachedEntityState, int32_t, Ownership, float, float,
+                     FixedArray<float, kFloatValueCount>, Vector3, Ownership>
+        valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/EnumNames.h"
 
 #include <cstdint>
@@ -127,6 +128,10 @@ private:
     float startWaitingForDetectionTime = -1.0f;
     bool isTargetMovingAway = false;
     bool isTargetDetected = false;
+
+    // The checksum's terms of every value but the references.
+    uint32_t SumValues() const;
+    ComparedChecksum<State, Vector3, float, bool, bool, bool> valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

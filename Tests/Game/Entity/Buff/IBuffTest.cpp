@@ -409,6 +409,54 @@ TEST_F(IBuffTest, TheStateRoundTripsThroughAWorldStateWithItsChecksum)
     EXPECT_NE(before, after);
 }
 
+TEST_F(IBuffTest, TheChecksumFollowsEveryValueAsItChanges)
+{
+    Entity* buff = CreateBuff("Test_BuffA", owner, spawner);
+    IBuff& part = *buff->IBuff();
+    struct Change
+    {
+        const char* value;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"state", [&] { part.Activate(); }},
+        {"buffFloatValues[0]", [&] { part.SetBuffFloatValue(0, 2.25f); }},
+        {"buffFloatValues[2]", [&] { part.SetBuffFloatValue(2, -1.0f); }},
+        {"buffVector3Value.x", [&] { part.SetBuffVector3Value(Vector3(0.5f, 0.0f, 0.0f)); }},
+        {"buffVector3Value.z", [&] { part.SetBuffVector3Value(Vector3(0.5f, 0.0f, 8.0f)); }},
+        {"startTime",
+         [&] {
+             server.SetTick(30);
+             part.ResetStartTime();
+         }},
+        {"state and deadStartTime",
+         [&] {
+             server.SetTick(60);
+             part.MakeDead(true);
+         }},
+    };
+    const auto checksumOf = [buff] {
+        int32_t checksum = 0;
+        buff->GetChecksum(checksum);
+        return checksum;
+    };
+    int32_t previous = checksumOf();
+    for (const Change& change : changes)
+    {
+        change.apply();
+        const int32_t now = checksumOf();
+        EXPECT_NE(now, previous) << change.value;
+        previous = now;
+    }
+    // A value set back gives the sum it gave before.
+    part.SetBuffFloatValue(2, 0.0f);
+    const int32_t cleared = checksumOf();
+    part.SetBuffFloatValue(2, -1.0f);
+    EXPECT_EQ(checksumOf(), previous);
+    EXPECT_NE(cleared, previous);
+    ReleaseBuff(server, buff);
+}
+
 TEST_F(IBuffTest, AStateThatNamesAUnitWhereABuffBelongsLeavesThatReferenceEmpty)
 {
     Entity* parentBuff = CreateBuff("Test_BuffA", owner, spawner);

@@ -301,8 +301,16 @@ TEST_F(UseAbilityFSMTest, TheWalkIntoRangeStopsShortByTheRangeAndTheTargetThatTu
     range.InitFixed(0.1f);
     Entity* target = Minion(1, 14.0f, 8.0f, true);
     UseAbilityFSM& machine = MachineFor(AttackParams(target));
+    const auto checksumOf = [&machine] {
+        int32_t checksum = 0;
+        machine.GetChecksum(checksum);
+        return checksum;
+    };
+    const int32_t unstarted = checksumOf();
     Start(machine);
     ASSERT_EQ(machine.GetState(), State::MoveToTarget);
+    const int32_t walking = checksumOf();
+    EXPECT_NE(walking, unstarted);
     const UnitMovePhysics& move = hero->IUnit()->movePhysics;
     const IUnit& owner = *hero->IUnit();
     const IUnit& targetUnit = *target->IUnit();
@@ -325,12 +333,19 @@ TEST_F(UseAbilityFSMTest, TheWalkIntoRangeStopsShortByTheRangeAndTheTargetThatTu
     EXPECT_TRUE(machine.IsTargetMovingAway());
     EXPECT_EQ(move.Params().ArrivalDistance(), 0.0f);
     EXPECT_TRUE(move.IsStarted());
+    EXPECT_NE(checksumOf(), walking);
 
     // Walking towards the hero is no walking away: the whole range counts again.
     target->IUnit()->movePhysics.State().velocity = Vector3(-5.0f, 0.0f, 0.0f);
     EXPECT_EQ(Update(machine), State::MoveToTarget);
     EXPECT_FALSE(machine.IsTargetMovingAway());
     EXPECT_FLOAT_EQ(move.Params().ArrivalDistance(), 0.1f + offset);
+    // The kept checksum follows the machine's values back to the sum they had.
+    EXPECT_EQ(checksumOf(), walking);
+    machine.SetState(State::FaceTarget);
+    EXPECT_NE(checksumOf(), walking);
+    machine.SetState(State::MoveToTarget);
+    EXPECT_EQ(checksumOf(), walking);
     RunAsSimulation(world, [&] { machine.Stop(); });
     target->IUnit()->movePhysics.Stop(walkAway);
 }
