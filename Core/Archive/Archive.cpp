@@ -382,7 +382,7 @@ void Archive::ReportOutOfRange(const char* label, double value, double minimum, 
 {
     if (HasFailed())
         return;
-    ReportErrorFormat("%s is out of range. value = %g , allowed = [%g, %g]", label, value, minimum, maximum);
+    ReportRefusedValueFormat("%s is out of range. value = %g , allowed = [%g, %g]", label, value, minimum, maximum);
     MarkFailed();
 }
 
@@ -403,7 +403,8 @@ bool Archive::RefuseNonFiniteFloats(const char* label, const float* values, int3
         if (!std::isfinite(values[i]))
         {
             if (!HasFailed())
-                ReportErrorFormat("%s is not a finite number. value = %g", label, static_cast<double>(values[i]));
+                ReportRefusedValueFormat("%s is not a finite number. value = %g", label,
+                                         static_cast<double>(values[i]));
             MarkFailed();
             return false;
         }
@@ -459,4 +460,14 @@ void Archive::ReportErrorFormat(const char* format, ...)
     std::vsnprintf(message, sizeof(message), format, args);
     va_end(args);
     ReportError(message);
+}
+
+void Archive::ReportRefusedValueFormat(const char* format, ...)
+{
+    char message[2049];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof(message), format, args);
+    va_end(args);
+    ReportRefusedValue(message);
 }

@@ -211,11 +211,17 @@ public:
 
     // Reports through ReportError with a printf-style message.
     void ReportErrorFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // ReportErrorFormat of a value just read and refused, located at the value itself: whoever
+    // mends the file looks for the line that holds it.
+    void ReportRefusedValueFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Records being read inside one another at this moment.
     int32_t ObjectDepth() const { return objectDepth; }
 
 protected:
+    // The report of ReportRefusedValueFormat: ReportError, unless the archive's location has moved
+    // past the value.
+    virtual void ReportRefusedValue(const char* message) { ReportError(message); }
     // The report of a value refused by a ranged read, and the failure mark; none past a failure.
     void ReportOutOfRange(const char* label, double value, double minimum, double maximum);
     // ReportOutOfRange of the first of count values outside [minimum, maximum] (or NaN), if any.

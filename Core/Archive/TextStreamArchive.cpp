@@ -161,6 +161,14 @@ const char* TextStreamArchive::GetLocation(char* out)
     return out;
 }
 
+void TextStreamArchive::ReportRefusedValue(const char* message)
+{
+    const int32_t nextLineNumber = lineNumber;
+    lineNumber = valueLineNumber;
+    ReportError(message);
+    lineNumber = nextLineNumber;
+}
+
 void TextStreamArchive::GetChecksum(int32_t& out)
 {
     out = checksum.Get();
@@ -477,6 +485,7 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     ASSERT_AS(StringFind(label, " ") == NULL, "StringFind(label, \" \") == NULL");
     value[0] = '\0';
     line[0] = '\0';
+    valueLineNumber = lineNumber;
     // Past the end of the data every field would report the same missing line: only the first does.
     if (isAtEnd)
         return false;
@@ -484,6 +493,7 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
         isAtEnd = true;
     else if (label[0] != '\0' && !ReachLabel(label))
         return false;
+    valueLineNumber = lineNumber;
     Stream::ReadLine(*stream, line, sizeof(line));
     Trim(line);
     ++lineNumber;

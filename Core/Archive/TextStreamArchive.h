@@ -83,6 +83,11 @@ public:
     using Archive::WriteInt;
     void WriteObject(const char* label, Archivable& object) override;
 
+protected:
+    // The location names the next line once a field's line is read: a refused value is reported
+    // at the line that holds it.
+    void ReportRefusedValue(const char* message) override;
+
 private:
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
@@ -127,6 +132,8 @@ private:
     char line[kLineCapacity + 1] = {};
     char value[kLineCapacity + 1] = {};
     int32_t lineNumber = 1;
+    // The line of the field read last (or, when its label was not found, where it was looked for).
+    int32_t valueLineNumber = 1;
     int32_t indentLevel = 0;
     bool floatBits;
     bool isAtEnd = false;

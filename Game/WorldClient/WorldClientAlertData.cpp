@@ -2,6 +2,8 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
+#include <limits>
+
 template <typename Fields>
 void WorldClientAlertData::Visit(Fields fields)
 {
@@ -16,9 +18,23 @@ void WorldClientAlertData::Visit(Fields fields)
     fields.Bool("hasScalingAnimation", hasScalingAnimation);
     if (!hasScalingAnimation)
         return;
-    fields.Float("scalingTime", scalingTime, 0.0f, kMaxSeconds);
+    // The minimap ring grows by the alert's age over this time: a time of 0 is refused, as the
+    // draw divides by it.
+    fields.Float("scalingTime", scalingTime, std::numeric_limits<float>::min(), kMaxSeconds);
     fields.Size("initialScalingSize", initialScalingSize);
     fields.Field("scalingMiniMapAnimation", scalingMiniMapAnimation);
 }
 
-DEFINE_READ_WRITE_THROUGH_VISIT(WorldClientAlertData)
+void WorldClientAlertData::Read(Archive& archive)
+{
+    Visit(FieldReader{archive});
+    // A scaling time refused or missing leaves none the ring could grow over, and none a copy of the
+    // record could write and read back: the alert is drawn without its ring.
+    if (hasScalingAnimation && !(scalingTime > 0.0f))
+        hasScalingAnimation = false;
+}
+
+void WorldClientAlertData::Write(Archive& archive)
+{
+    Visit(FieldWriter{archive});
+}

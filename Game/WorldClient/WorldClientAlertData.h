@@ -26,6 +26,8 @@ public:
     BrushAnimationId miniMapAnimation;
     Size miniMapSize;
     bool hasScalingAnimation = false;
+    // Seconds in which the ring grows from initialScalingSize to miniMapSize; above 0 whenever
+    // hasScalingAnimation is set.
     float scalingTime = 0.0f;
     Size initialScalingSize;
     BrushAnimationId scalingMiniMapAnimation;

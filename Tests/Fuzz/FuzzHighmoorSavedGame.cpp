@@ -24,10 +24,8 @@ void FuzzHighmoorSavedGame(const uint8_t* data, size_t size)
         return;
     {
         // As for the saves of the small package: a file that is no archive, a text longer than its
-        // field (cut), a seat beyond the seats and a unit modifier of no name (its entry skipped)
-        // are asserted as the reader reports them.
-        FuzzOutputScope output(
-            {"archive != NULL", "length < bufferSize", "players.IsIndexValid(i)", "IsIndexValid(i)"});
+        // field (cut) and a seat beyond the seats are asserted as the reader reports them.
+        FuzzOutputScope output({"archive != NULL", "length < bufferSize", "players.IsIndexValid(i)"});
         WorldSaveHeader header;
         if (!World::ReadSaveHeaderOf("Client", savePath.c_str(), header))
             return;

@@ -29,12 +29,11 @@ void FuzzHighmoorWorldRecord(const uint8_t* data, size_t size)
         return;
     {
         // Bad data reported by the readers it passes through: the recorded commands', a seat count
-        // beyond the seats, a state the registry refuses, a text longer than its field (cut), a
-        // unit modifier of no name (its entry skipped); and,
+        // beyond the seats, a state the registry refuses, a text longer than its field (cut); and,
         // as the commands run, one for a seat without a player or a hero, which the world reports
         // as it refuses it.
         FuzzOutputScope output({QUEUED_COMMAND_DATA_ASSERTS, "archive != NULL", "players.IsIndexValid(i)",
-                                "player != NULL", "hero != NULL", "length < bufferSize", "IsIndexValid(i)"});
+                                "player != NULL", "hero != NULL", "length < bufferSize"});
         WorldRecordHeader header;
         WorldRecorder::ReadHeader(recordPath.c_str(), header);
         // The world a playback of this recording would load: a game mode of no shipped package

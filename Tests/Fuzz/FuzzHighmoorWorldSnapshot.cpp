@@ -27,10 +27,9 @@ void FuzzHighmoorWorldSnapshot(const uint8_t* data, size_t size)
     if (!FUZZ_CHECK(highmoor.IsSetUp()) || !FUZZ_CHECK(world != nullptr))
         return;
     {
-        // As for the small package's states: a text longer than its field (cut), a seat beyond the
-        // seats and a unit modifier of no name (its entry skipped) are asserted as the reader
-        // reports them.
-        FuzzOutputScope output({"length < bufferSize", "players.IsIndexValid(i)", "IsIndexValid(i)"});
+        // As for the small package's states: a text longer than its field (cut) and a seat beyond
+        // the seats are asserted as the reader reports them.
+        FuzzOutputScope output({"length < bufferSize", "players.IsIndexValid(i)"});
         // A kept world holds the seats of the input before.
         PlayerSlots seats;
         SeatHighmoorFuzzMatch(seats);

@@ -20,10 +20,14 @@ void UnitModifierState::Visit(Io& io)
             // A read learns the slot from the entry's modifier.
             UnitFloatModifierType type = static_cast<UnitFloatModifierType>(slot);
             io.Enum("modifier", type);
+            const int32_t i = static_cast<int32_t>(type);
+            // The name came from outside: one of no modifier (unknown, empty or "Invalid") is
+            // refused at its line, and the entry's value read past.
+            if (io.IsReading() && !values.IsIndexValid(i))
+                io.archive.ReportRefusedValueFormat("modifier names no unit modifier: the entry is skipped");
             float value = slot >= 0 ? values[slot] : 0.0f;
             io.Float("value", value);
-            const int32_t i = static_cast<int32_t>(type);
-            if (io.IsReading() && ASSERT_AS(values.IsIndexValid(i), "IsIndexValid(i)"))
+            if (io.IsReading() && values.IsIndexValid(i))
                 values[i] = value;
         });
     io.Bool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);

@@ -13,7 +13,8 @@ class UnitModifierState : public Archivable, public Checksummable
 public:
     // "nonZeroModifierCount", then for each value that is not 0, in type order, its type's name
     // under "modifier" and the value under "value"; then "hasMovementModifierFromBuffs". A read
-    // keeps the values it does not name; an entry naming no type is reported and skipped.
+    // keeps the values it does not name; an entry naming no type is reported through the
+    // archive and skipped.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The 85 values by the container rule, plus 1 when the movement flag is set.

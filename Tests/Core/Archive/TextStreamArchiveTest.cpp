@@ -651,6 +651,27 @@ TEST(TextStreamArchiveTest, LocationNamesStreamAndNextLine)
     EXPECT_STREQ("MemoryStream(2)", reader.Archive().GetLocation(location));
 }
 
+TEST(TextStreamArchiveTest, ARefusedValueIsReportedAtItsOwnLine)
+{
+    // The location names the next line once a field is read; the refusal of the value names the
+    // line that holds it, and a report after it the next line again.
+    OutputCapture capture;
+    TextReader reader("a 1\r\nb 7\r\nc nan\r\n");
+    int32_t a = 0;
+    int32_t b = 0;
+    float c = 0.0f;
+    reader.Archive().ReadIntInRange("a", a, 0, 5);
+    reader.Archive().ReadIntInRange("b", b, 0, 5);
+    reader.Archive().ReadFloat("c", c);
+    reader.Archive().ReportError("after");
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : b is out of range. value = 7 , allowed = [0, 5]",
+                                        "MemoryStream(3) : c is not a finite number. value = nan",
+                                        "MemoryStream(4) : after"}),
+              capture.Errors());
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(0, b);
+}
+
 TEST(TextStreamArchiveTest, ArbitraryBytesNeverFault)
 {
     // Bytes drawn mostly from what the text form is made of, so that lines, labels and numbers

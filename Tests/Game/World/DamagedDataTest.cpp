@@ -127,6 +127,12 @@ std::vector<DamagedField> DamagedFields()
                     data.isVisibleOnMiniMap = true;
                     data.hasScalingAnimation = true;
                 })),
+        // The ring's growth divides by it.
+        Damaged("alert kind", "scalingTime", &WorldClientAlertData::scalingTime, 0.0f,
+                std::function<void(WorldClientAlertData&)>([](WorldClientAlertData& data) {
+                    data.isVisibleOnMiniMap = true;
+                    data.hasScalingAnimation = true;
+                })),
         Damaged("move command", "x", &HeroMoveToPositionCommand::x, kNan),
         Damaged("attack command", "z", &HeroAttackPositionCommand::z, -kInfinity),
         Damaged("ping command", "position", &PingCommand::position, Vector3(0.0f, kNan, 0.0f)),
@@ -209,5 +215,5 @@ TEST(DamagedDataTest, TheShippedRangesTakeTheirLimitsAndARefusalNamesTheFileAndL
     EXPECT_EQ(1.5f, command.x);
     EXPECT_EQ(0.0f, command.z);
     EXPECT_TRUE(archive.HasRefusedData());
-    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"MemoryStream(3) : z is not a finite number. value = nan"}));
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"MemoryStream(2) : z is not a finite number. value = nan"}));
 }

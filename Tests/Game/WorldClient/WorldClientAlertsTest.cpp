@@ -2,6 +2,8 @@
 // thirty, expiry by time and by sight, the release of an anchor, the start sounds and the records.
 #include "Game/WorldClient/WorldClientAlerts.h"
 
+#include "Core/Archive/TextStreamArchive.h"
+#include "Core/File/MemoryStream.h"
 #include "Game/Core/GameSignalType.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldConst.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -239,6 +242,47 @@ TEST_F(WorldClientAlertsTest, AlertsAndTheirKindsReadBackAsWritten)
             EXPECT_EQ(read.miniMapSize, level >= 1 ? data.miniMapSize : Size());
             EXPECT_EQ(read.initialScalingSize, level >= 2 ? data.initialScalingSize : Size());
         }
+    }
+}
+
+TEST_F(WorldClientAlertsTest, ARingThatWouldGrowInNoTimeIsRefusedAtItsLineAndDrawnWithout)
+{
+    // The ring grows by the alert's age over the scaling time: 0 is refused at the line of the data
+    // file that gives it, as is a time below 0 or missing (whose label's report names the line
+    // after it, as every report of the reader's own does).
+    const struct
+    {
+        const char* timeLine;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"scalingTime 0.0",
+         {"MemoryStream(8) : scalingTime is out of range. value = 0 , allowed = [1.17549e-38, 3600]"}},
+        {"scalingTime -0.5",
+         {"MemoryStream(8) : scalingTime is out of range. value = -0.5 , allowed = [1.17549e-38, 3600]"}},
+        {"timeOfScaling 0.5",
+         {"MemoryStream(9) : Read line failure. Mismatched labels.\n\nNeeded: scalingTime\nFound:  timeOfScaling",
+          "MemoryStream(8) : scalingTime is out of range. value = 0 , allowed = [1.17549e-38, 3600]"}},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.timeLine);
+        const std::string text =
+            RoundTrip::Lines({"throttleTime 2", "duration 6", "startSound \"\"", "isVisibleOnMiniMap true",
+                              "miniMapAnimation \"\"", "miniMapSize 20, 22", "hasScalingAnimation true", entry.timeLine,
+                              "initialScalingSize 96, 96", "scalingMiniMapAnimation \"\""});
+        OutputCapture capture;
+        MemoryStream stream(text.data(), static_cast<uint32_t>(text.size()));
+        TextStreamArchive archive(&stream, false);
+        WorldClientAlertData read;
+        read.Read(archive);
+        EXPECT_EQ(capture.Errors(), entry.errors);
+        EXPECT_TRUE(archive.HasRefusedData());
+        EXPECT_FALSE(read.hasScalingAnimation);
+        EXPECT_EQ(read.miniMapSize, Size(20, 22));
+        // What it holds now writes and reads back without a report.
+        WorldClientAlertData copy;
+        EXPECT_TRUE(
+            RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Write(RoundTrip::Form::Text, read), copy).IsClean());
     }
 }
 

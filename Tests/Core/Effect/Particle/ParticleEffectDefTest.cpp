@@ -311,13 +311,13 @@ TEST_F(ParticleEffectDefTest, NumbersWhoseProductsWouldOverflowAreRefusedWithThe
             EXPECT_EQ(RoundTrip::Write(form, expected), RoundTrip::Write(form, read));
             if (form != RoundTrip::Form::Text)
                 continue;
-            // The report names the line the reader stands on: the one after the field's value,
-            // which spans up to three lines of its own under the label.
+            // The report names the line that holds the refused number: the field's value spans up
+            // to three lines of its own under the label.
             const int32_t line = ReportedLine(FirstReportOfTextRead(data));
-            bool isJustAfterField = false;
-            for (int32_t before = 1; before <= 4 && line - before > 0; ++before)
-                isJustAfterField |= TextLine(data, line - before).find(c.label) != std::string::npos;
-            EXPECT_TRUE(isJustAfterField) << "line " << line;
+            bool isInField = false;
+            for (int32_t before = 0; before <= 3 && line - before > 0; ++before)
+                isInField |= TextLine(data, line - before).find(c.label) != std::string::npos;
+            EXPECT_TRUE(isInField) << "line " << line;
         }
     }
 }

@@ -171,17 +171,32 @@ TEST(UnitModifierStateTest, WritesOnlyTheValuesThatAreNotZeroByName)
 
 TEST(UnitModifierStateTest, AnEntryNamingNoModifierIsReportedAndSkipped)
 {
-    UnitModifierState read;
-    const RoundTrip::ReadResult result = RoundTrip::Read(
-        RoundTrip::Form::Text,
-        RoundTrip::Lines({"nonZeroModifierCount 2", "modifier \"Sprint\"", "value 1.0", "modifier \"TenacityAdditive\"",
-                          "value 0.5", "hasMovementModifierFromBuffs false"}),
-        read);
-    EXPECT_EQ(result.errors, Strings{"Invalid Enum String found: Sprint"});
-    EXPECT_EQ(result.asserts, Strings{"IsIndexValid(i)"});
-    UnitModifierState expected;
-    expected[M::TenacityAdditive] = 0.5f;
-    EXPECT_TRUE(read == expected);
+    // The name comes from outside: an unknown one, an empty one and "Invalid" are refused by
+    // the reader, not asserted, and the following entry and the flag still read.
+    const struct
+    {
+        const char* name;
+        Strings errors;
+    } cases[] = {
+        {"Sprint", {"Invalid Enum String found: Sprint", "modifier names no unit modifier: the entry is skipped"}},
+        {"", {"modifier names no unit modifier: the entry is skipped"}},
+        {"Invalid", {"modifier names no unit modifier: the entry is skipped"}},
+    };
+    for (const auto& entry : cases)
+    {
+        UnitModifierState read;
+        const RoundTrip::ReadResult result = RoundTrip::Read(
+            RoundTrip::Form::Text,
+            RoundTrip::Lines({"nonZeroModifierCount 2", "modifier \"" + std::string(entry.name) + "\"", "value 1.0",
+                              "modifier \"TenacityAdditive\"", "value 0.5", "hasMovementModifierFromBuffs true"}),
+            read);
+        EXPECT_EQ(result.errors, entry.errors) << entry.name;
+        EXPECT_EQ(result.asserts, Strings{}) << entry.name;
+        UnitModifierState expected;
+        expected[M::TenacityAdditive] = 0.5f;
+        expected.hasMovementModifierFromBuffs = true;
+        EXPECT_TRUE(read == expected) << entry.name;
+    }
 }
 
 TEST(UnitModifierStateTest, EachValueCountsByItsIndexAndTheFlagByOne)
