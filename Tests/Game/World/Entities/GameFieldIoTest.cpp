@@ -19,6 +19,7 @@
 #include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
 #include "Game/World/Lobby/LobbySlotChange.h"
 #include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
+#include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/EntityLists.h"
@@ -400,26 +401,19 @@ humanServerDetails
 	rewardPoints 40
 )",
      "01000000010000000100000089674523010000000800000053656174206f6e651100000000020000000128000000"},
-    {"LobbySlotChange", Filled<LobbySlotChange<PlayerSlotCoreState>>([](auto& r) {
+    {"LobbySlotChange", Filled<LobbySlotChange<PlayerSlotHumanServerDetails>>([](auto& r) {
          r.playerIndex = 3;
-         r.data = OccupiedSeat();
+         r.data.warningLevel = 2;
+         r.data.canBeRewardedChest = true;
+         r.data.rewardPoints = 40;
      }),
      R"(playerIndex 3
 data
-	status 1
-	playerAiDifficulty 1
-	teamIndex 1
-	humanDetails
-		accountId 4886718345
-		playerName "Seat one"
-		playerLevel 17
-		unitAiEnabled false
-	humanServerDetails
-		warningLevel 2
-		canBeRewardedChest true
-		rewardPoints 40
+	warningLevel 2
+	canBeRewardedChest true
+	rewardPoints 40
 )",
-     "0300000001000000010000000100000089674523010000000800000053656174206f6e651100000000020000000128000000"},
+     "03000000020000000128000000"},
     {"NavMeshTransitInfo", Filled<NavMeshTransitInfo>([](auto& r) {
          r.isUpdated = true;
          r.startPosition = Vector2(1.0f, -2.0f);
