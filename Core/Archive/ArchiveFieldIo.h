@@ -31,6 +31,7 @@ struct FieldReader
     void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.ReadInt(label, value, format); }
+    void Int64(const char* label, int64_t& value) { archive.ReadInt64(label, value); }
     void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
     // Finite and within [minimum, maximum], or refused with the archive's location (Archive::ReadFloatInRange).
     void Float(const char* label, float& value, float minimum, float maximum)
@@ -146,6 +147,7 @@ struct FieldWriter
     void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.WriteInt(label, value, format); }
+    void Int64(const char* label, int64_t& value) { archive.WriteInt64(label, value); }
     void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
     void Float(const char* label, float& value, float, float) { archive.WriteFloat(label, value); }
     void Int(const char* label, int32_t& value, int32_t, int32_t) { archive.WriteInt(label, value); }
@@ -243,4 +245,18 @@ struct FieldWriter
     {                                          \
         FieldWriter writer{archive};           \
         Visit(writer);                         \
+    }
+
+// The same inside the class body, for a record defined in its header alone: the Read and Write
+// overrides of Archivable, both through the class's Visit.
+#define READ_WRITE_OVERRIDES_THROUGH_VISIT \
+    void Read(Archive& archive) override   \
+    {                                      \
+        FieldReader reader{archive};       \
+        Visit(reader);                     \
+    }                                      \
+    void Write(Archive& archive) override  \
+    {                                      \
+        FieldWriter writer{archive};       \
+        Visit(writer);                     \
     }

@@ -9,6 +9,7 @@
 #include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DynamicGrid.h"
+#include "Core/Type/FixedArray.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,20 +54,22 @@ inline void VisitElementCount(FieldWriter& io, const char* label, int32_t& count
 
 // The count, then visitElement(i) for i from 0. The writer stores count; the reader takes the count
 // from the data, asks acceptCount(count) (false: nothing is read) and stops at the element during
-// which the archive failed (ReadCountedElements).
+// which the archive failed (ReadCountedElements). Returns the elements visited whole: a reader that
+// made room for the element the archive failed in drops it by this.
 template <typename AcceptCount, typename VisitElement>
-void VisitCountedElements(FieldReader& io, const char* countLabel, const ElementCountOptions& options, int32_t,
-                          AcceptCount&& acceptCount, VisitElement&& visitElement)
+int32_t VisitCountedElements(FieldReader& io, const char* countLabel, const ElementCountOptions& options, int32_t,
+                             AcceptCount&& acceptCount, VisitElement&& visitElement)
 {
     int32_t index = 0;
-    ReadCountedElements(io.archive, countLabel, options, acceptCount, [&] { visitElement(index++); });
+    return ReadCountedElements(io.archive, countLabel, options, acceptCount, [&] { visitElement(index++); });
 }
 
 template <typename AcceptCount, typename VisitElement>
-void VisitCountedElements(FieldWriter& io, const char* countLabel, const ElementCountOptions& options, int32_t count,
-                          AcceptCount&&, VisitElement&& visitElement)
+int32_t VisitCountedElements(FieldWriter& io, const char* countLabel, const ElementCountOptions& options, int32_t count,
+                             AcceptCount&&, VisitElement&& visitElement)
 {
     WriteCountedElements(io.archive, countLabel, count, options, visitElement);
+    return count;
 }
 
 // A table of slotCount slots stored as the count of its occupied slots, then one entry per occupied
@@ -115,6 +118,20 @@ void VisitDynamicGrid(FieldWriter& io, DynamicGrid<T>& grid)
         for (int32_t y = 0; y < height; ++y)
             ArchiveElement<T>::Write(io.archive, "element", grid[x + y * width]);
     }
+}
+
+// Element v under the name of value v of the enumeration E, in value order, without a count
+// (ReadEnumIndexedArray): a table with one entry per kind.
+template <typename E, typename T, int N>
+void VisitEnumIndexedArray(FieldReader& io, FixedArray<T, N>& array)
+{
+    ReadEnumIndexedArray<E>(io.archive, array);
+}
+
+template <typename E, typename T, int N>
+void VisitEnumIndexedArray(FieldWriter& io, FixedArray<T, N>& array)
+{
+    WriteEnumIndexedArray<E>(io.archive, array);
 }
 
 // Any count is taken: the counted list's own checks are enough.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
@@ -62,3 +63,20 @@ private:
     Def*& beingRead;
     Def* previousDef;
 };
+
+// Defines Class::Read and Class::Write of a definition with per-level tables through its
+// template <typename Io> void Visit(Io& io, DefinitionTableScope& scope): a read names the
+// definition in the global beingRead (which must be empty before) while it lasts.
+#define DEFINE_DEFINITION_READ_WRITE_THROUGH_VISIT(Class, beingRead)                       \
+    void Class::Read(Archive& archive)                                                     \
+    {                                                                                      \
+        DefinitionReadScope<Class> scope(beingRead, this, archive, #beingRead " == NULL"); \
+        FieldReader reader{archive};                                                       \
+        Visit(reader, scope);                                                              \
+    }                                                                                      \
+    void Class::Write(Archive& archive)                                                    \
+    {                                                                                      \
+        DefinitionTableScope scope(archive);                                               \
+        FieldWriter writer{archive};                                                       \
+        Visit(writer, scope);                                                              \
+    }

@@ -4,58 +4,35 @@
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/EnumNames.h"
 
-namespace
-{
-template <typename Io>
-void VisitItem(Io io, GoodRewardsDef::DropGroupItem& item)
-{
-    io.Enum("goodType", item.goodType);
-    io.String("goodName", item.goodName.GetBuffer(), GoodRewardsDef::Name::kCapacity);
-    io.Int("rarity", item.rarity);
-    io.Int("minQuantity", item.minQuantity);
-    io.Int("maxQuantity", item.maxQuantity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodRewardsDef::DropGroupItem)
 
 template <typename Io>
-void VisitRarityDropWeight(Io io, GoodRewardsDef::RarityDropWeight& weight)
+void GoodRewardsDef::DropGroupItem::Visit(Io& io)
 {
-    io.Int("rarity", weight.rarity);
-    io.Int("dropWeight", weight.dropWeight);
-}
-}
-
-void GoodRewardsDef::DropGroupItem::Read(Archive& archive)
-{
-    VisitItem(FieldReader{archive}, *this);
+    io.Enum("goodType", goodType);
+    io.String("goodName", goodName.GetBuffer(), Name::kCapacity);
+    io.Int("rarity", rarity);
+    io.Int("minQuantity", minQuantity);
+    io.Int("maxQuantity", maxQuantity);
 }
 
-void GoodRewardsDef::DropGroupItem::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodRewardsDef::DropGroup)
+
+template <typename Io>
+void GoodRewardsDef::DropGroup::Visit(Io& io)
 {
-    VisitItem(FieldWriter{archive}, *this);
+    io.Element("name", name);
+    io.Int("dropWeight", dropWeight);
+    io.DynamicList("itemCount", "item", item);
 }
 
-void GoodRewardsDef::DropGroup::Read(Archive& archive)
-{
-    ArchiveElement<Name>::Read(archive, "name", name);
-    archive.ReadInt("dropWeight", dropWeight);
-    ReadDynamicVector(archive, "itemCount", "item", item);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodRewardsDef::RarityDropWeight)
 
-void GoodRewardsDef::DropGroup::Write(Archive& archive)
+template <typename Io>
+void GoodRewardsDef::RarityDropWeight::Visit(Io& io)
 {
-    ArchiveElement<Name>::Write(archive, "name", name);
-    archive.WriteInt("dropWeight", dropWeight);
-    WriteDynamicVector(archive, "itemCount", "item", item);
-}
-
-void GoodRewardsDef::RarityDropWeight::Read(Archive& archive)
-{
-    VisitRarityDropWeight(FieldReader{archive}, *this);
-}
-
-void GoodRewardsDef::RarityDropWeight::Write(Archive& archive)
-{
-    VisitRarityDropWeight(FieldWriter{archive}, *this);
+    io.Int("rarity", rarity);
+    io.Int("dropWeight", dropWeight);
 }
 
 DEFINE_READ_WRITE_THROUGH_VISIT(GoodRewardsDef)

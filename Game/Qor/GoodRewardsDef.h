@@ -29,6 +29,10 @@ public:
         int32_t rarity = 0;
         int32_t minQuantity = 0;
         int32_t maxQuantity = 0;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // "name", "dropWeight", then the items ("itemCount", "item").
@@ -42,6 +46,10 @@ public:
         // Relative to the other groups; 0 or less never drops.
         int32_t dropWeight = 0;
         DynamicVector<DropGroupItem> item;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // "rarity", "dropWeight".
@@ -53,6 +61,10 @@ public:
 
         int32_t rarity = 0;
         int32_t dropWeight = 0;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // "chestDropGroupName", then the groups ("dropGroupCount", "dropGroup") and the rarity weights

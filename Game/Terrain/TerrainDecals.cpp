@@ -1,7 +1,7 @@
 #include "Game/Terrain/TerrainDecals.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
-#include "Core/Archive/CountedElements.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
@@ -111,40 +111,42 @@ TerrainDecals::~TerrainDecals()
     Clear();
 }
 
-void TerrainDecals::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainDecals)
+
+template <typename Io>
+void TerrainDecals::Visit(Io& io)
 {
-    ASSERT_AS(decals.Count() == 0, "decals.Count() == 0");
-    ASSERT_AS(staticInstances.Count() == 0, "staticInstances.Count() == 0");
-    Clear();
+    if (io.IsReading())
+    {
+        ASSERT_AS(decals.Count() == 0, "decals.Count() == 0");
+        ASSERT_AS(staticInstances.Count() == 0, "staticInstances.Count() == 0");
+        Clear();
+    }
     const auto makeRoom = [this](int32_t count) {
         staticInstances.SetMaxCount(count, false);
         return staticInstances.MaxCount() >= count;
     };
-    const int32_t readCount = ReadCountedElements(archive, "instanceCount", ElementCountOptions{}, makeRoom, [&] {
-        TerrainDecalInstance& placement = staticInstances.PushBack(TerrainDecalInstance());
-        int32_t defUid = -1;
-        TerrainDecalInstanceRecord record(placement, defUid);
-        archive.ReadObject("instance", record);
-        // The placement the archive broke off in gets no entry: it is not kept.
-        if (archive.HasFailed())
-            return;
-        placement.owner = this;
-        placement.decalIndex = FindOrAddDecal(defUid);
-        decals[placement.decalIndex].count += 1;
-    });
-    if (readCount < staticInstances.Count())
+    const int32_t visitedCount = VisitCountedElements(
+        io, "instanceCount", ElementCountOptions{}, staticInstances.Count(), makeRoom, [&](int32_t i) {
+            if (io.IsReading())
+                staticInstances.PushBack(TerrainDecalInstance());
+            TerrainDecalInstance& placement = staticInstances[i];
+            // A placement names its decal by the definition's id; a read one is filed under its decal after.
+            int32_t defUid = decals.IsIndexValid(placement.decalIndex) ? decals[placement.decalIndex].defUid : -1;
+            TerrainDecalInstanceRecord record(placement, defUid);
+            io.Object("instance", record);
+            // The placement the archive broke off in gets no entry: it is not kept.
+            if (!io.IsReading() || io.archive.HasFailed())
+                return;
+            placement.owner = this;
+            placement.decalIndex = FindOrAddDecal(defUid);
+            decals[placement.decalIndex].count += 1;
+        });
+    if (!io.IsReading())
+        return;
+    if (visitedCount < staticInstances.Count())
         staticInstances.PopBack();
     areCachesStale = true;
-}
-
-void TerrainDecals::Write(Archive& archive)
-{
-    WriteCountedElements(archive, "instanceCount", staticInstances.Count(), ElementCountOptions{}, [&](int32_t i) {
-        TerrainDecalInstance& placement = staticInstances[i];
-        int32_t defUid = decals.IsIndexValid(placement.decalIndex) ? decals[placement.decalIndex].defUid : -1;
-        TerrainDecalInstanceRecord record(placement, defUid);
-        archive.WriteObject("instance", record);
-    });
 }
 
 int32_t TerrainDecals::FindOrAddDecal(int32_t defUid)

@@ -102,6 +102,8 @@ public:
     ListNodeFactory& GetInstanceNodeFactory() { return instanceNodeFactory; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     // The entry of the uid, appended when no entry has it.
     int32_t FindOrAddDecal(int32_t defUid);
     // The placements of the chosen list of every sub-patch of the visible patches that the camera

@@ -4,7 +4,7 @@
 // with a uid and a name of at most 255 characters, and is archived by its own Read and Write.
 #pragma once
 
-#include "Core/Archive/CountedElements.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
@@ -23,28 +23,25 @@ public:
 
     // "nextItemUid", then the counted items under the library's labels. The items read replace those
     // held; a read that fails keeps none of them.
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("nextItemUid", nextItemUid);
-        items.Clear();
+        io.Int("nextItemUid", nextItemUid);
+        if (io.IsReading())
+            items.Clear();
         const auto makeRoom = [this](int32_t count) {
             if (count > items.MaxCount())
                 items.SetMaxCount(count, false);
             return items.MaxCount() >= count;
         };
-        ReadCountedElements(archive, T::kLibraryCountLabel, ElementCountOptions{}, makeRoom, [&] {
-            T& item = items.PushBack(T());
-            archive.ReadObject(T::kLibraryItemLabel, item);
+        VisitCountedElements(io, T::kLibraryCountLabel, ElementCountOptions{}, items.Count(), makeRoom, [&](int32_t i) {
+            if (io.IsReading())
+                items.PushBack(T());
+            io.Object(T::kLibraryItemLabel, items[i]);
         });
-        if (archive.HasRefusedData())
+        if (io.IsReading() && io.archive.HasRefusedData())
             items.Clear();
-    }
-
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("nextItemUid", nextItemUid);
-        WriteCountedElements(archive, T::kLibraryCountLabel, items.Count(), ElementCountOptions{},
-                             [&](int32_t i) { archive.WriteObject(T::kLibraryItemLabel, items[i]); });
     }
 
     int32_t GetItemCount() const override { return items.Count(); }

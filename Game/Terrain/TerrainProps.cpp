@@ -1,6 +1,6 @@
 #include "Game/Terrain/TerrainProps.h"
 
-#include "Core/Archive/CountedElements.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Basis.h"
 #include "Core/Math/MathLib.h"
@@ -45,24 +45,33 @@ void TerrainProps::TeardownNodeFactory()
         nodeFactory.Teardown();
 }
 
-void TerrainProps::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainProps)
+
+template <typename Io>
+void TerrainProps::Visit(Io& io)
 {
-    ASSERT_AS(props.Count() == 0, "props.Count() == 0");
-    ASSERT_AS(staticInstances.Count() == 0, "staticInstances.Count() == 0");
+    if (io.IsReading())
+    {
+        ASSERT_AS(props.Count() == 0, "props.Count() == 0");
+        ASSERT_AS(staticInstances.Count() == 0, "staticInstances.Count() == 0");
+    }
     const auto makeRoom = [this](int32_t count) {
         const int32_t needed = staticInstances.Count() + count;
         if (needed > staticInstances.MaxCount())
             staticInstances.SetMaxCount(needed, true);
         return staticInstances.MaxCount() >= needed;
     };
-    const int32_t before = staticInstances.Count();
-    const int32_t readCount = ReadCountedElements(archive, kInstanceCountLabel, ElementCountOptions{}, makeRoom, [&] {
-        PropInstance& placement = staticInstances.PushBack(PropInstance());
-        placement.owner = this;
-        archive.ReadObject(kInstanceLabel, placement);
-    });
+    const int32_t before = io.IsReading() ? staticInstances.Count() : 0;
+    const int32_t visitedCount = VisitCountedElements(io, kInstanceCountLabel, ElementCountOptions{},
+                                                      staticInstances.Count(), makeRoom, [&](int32_t i) {
+                                                          if (io.IsReading())
+                                                              staticInstances.PushBack(PropInstance()).owner = this;
+                                                          io.Object(kInstanceLabel, staticInstances[before + i]);
+                                                      });
+    if (!io.IsReading())
+        return;
     // The record the archive failed in is not a placement of the map.
-    if (before + readCount < staticInstances.Count())
+    if (before + visitedCount < staticInstances.Count())
     {
         const PropInstance dropped = staticInstances.PopBack();
         if (props.IsIndexValid(dropped.propIndex) && --props[dropped.propIndex].count == 0 &&
@@ -70,12 +79,6 @@ void TerrainProps::Read(Archive& archive)
             props.PopBack();
     }
     areCachesStale = true;
-}
-
-void TerrainProps::Write(Archive& archive)
-{
-    WriteCountedElements(archive, kInstanceCountLabel, staticInstances.Count(), ElementCountOptions{},
-                         [&](int32_t i) { archive.WriteObject(kInstanceLabel, staticInstances[i]); });
 }
 
 int32_t TerrainProps::AddPlacementOfUid(int32_t propDefUid)

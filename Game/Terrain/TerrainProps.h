@@ -131,6 +131,8 @@ public:
     TerrainSubPatches* GetSubPatches() const { return subPatches; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     // Binds every entry by uid and makes the meshes of the bound ones.
     void BindEntries();
     void DestroyMeshes();

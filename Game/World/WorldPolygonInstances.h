@@ -28,5 +28,7 @@ public:
     void Clear() { instances.Clear(); }
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     DynamicVector<WorldPolygonInstance> instances;
 };

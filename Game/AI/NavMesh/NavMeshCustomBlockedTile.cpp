@@ -2,14 +2,12 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void NavMeshCustomBlockedTile::TriangleState::Read(Archive& archive)
-{
-    archive.ReadBool("blocked", blocked);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshCustomBlockedTile::TriangleState)
 
-void NavMeshCustomBlockedTile::TriangleState::Write(Archive& archive)
+template <typename Io>
+void NavMeshCustomBlockedTile::TriangleState::Visit(Io& io)
 {
-    archive.WriteBool("blocked", blocked);
+    io.Bool("blocked", blocked);
 }
 
 DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshCustomBlockedTile)

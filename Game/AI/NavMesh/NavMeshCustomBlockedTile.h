@@ -21,6 +21,10 @@ public:
         void Write(Archive& archive) override;
 
         bool blocked = false;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // "tileTriangleStates" (exactly two; another count is reported and stops the archive), then

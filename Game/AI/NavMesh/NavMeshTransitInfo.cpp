@@ -1,5 +1,6 @@
 #include "Game/AI/NavMesh/NavMeshTransitInfo.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 
 NavMeshTransitInfo::NavMeshTransitInfo()
@@ -14,20 +15,18 @@ void NavMeshTransitInfo::Clear()
     funnelPath.Clear();
 }
 
-void NavMeshTransitInfo::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshTransitInfo)
+
+template <typename Io>
+void NavMeshTransitInfo::Visit(Io& io)
 {
-    archive.ReadBool("isUpdated", isUpdated);
-    archive.ReadVector2("startPosition", startPosition);
+    io.Bool("isUpdated", isUpdated);
+    io.Vector2("startPosition", startPosition);
+    // Bounded by the corners the node pool holds, in both directions, so that a packing archive
+    // stores the count in the range it is read back in.
     ElementCountOptions options;
     options.maxCount = static_cast<int32_t>(kNavMeshFunnelPathListNodeCapacity);
-    ReadList(archive, "funnelPath", "node", funnelPath, options);
-}
-
-void NavMeshTransitInfo::Write(Archive& archive)
-{
-    archive.WriteBool("isUpdated", isUpdated);
-    archive.WriteVector2("startPosition", startPosition);
-    WriteList(archive, "funnelPath", "node", funnelPath);
+    io.LinkedList("funnelPath", "node", funnelPath, options);
 }
 
 void NavMeshTransitInfo::GetChecksum(int32_t& checksum) const

@@ -25,4 +25,8 @@ public:
     bool isUpdated = false;
     Vector2 startPosition;
     NavMeshFunnelPath funnelPath;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

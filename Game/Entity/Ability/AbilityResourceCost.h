@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 
@@ -9,15 +10,12 @@ class AbilityResourceCost : public Archivable
 {
 public:
     // "resourceType", "resourceValue".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        ReadEnum(archive, "resourceType", resourceType);
-        ReadEnum(archive, "resourceValue", resourceValue);
-    }
-    void Write(Archive& archive) override
-    {
-        WriteEnum(archive, "resourceType", resourceType);
-        WriteEnum(archive, "resourceValue", resourceValue);
+        io.Enum("resourceType", resourceType);
+        io.Enum("resourceValue", resourceValue);
     }
 
     bool operator==(const AbilityResourceCost& rhs) const

@@ -2,21 +2,19 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Ability/AutoCastConditionList.h"
 
 class AutoCastConditions : public Archivable
 {
 public:
     // "casterAutoCastConditions", "targetAutoCastConditions".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadObject("casterAutoCastConditions", casterConditions);
-        archive.ReadObject("targetAutoCastConditions", targetConditions);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteObject("casterAutoCastConditions", casterConditions);
-        archive.WriteObject("targetAutoCastConditions", targetConditions);
+        io.Object("casterAutoCastConditions", casterConditions);
+        io.Object("targetAutoCastConditions", targetConditions);
     }
     void Validate(const EntityDef& def) const
     {

@@ -125,19 +125,7 @@ IAbilityDef::IAbilityDef()
     }
 }
 
-void IAbilityDef::Read(Archive& archive)
-{
-    DefinitionReadScope<IAbilityDef> scope(g_abilityDefBeingRead, this, archive, "g_abilityDefBeingRead == NULL");
-    FieldReader reader{archive};
-    Visit(reader, scope);
-}
-
-void IAbilityDef::Write(Archive& archive)
-{
-    DefinitionTableScope scope(archive);
-    FieldWriter writer{archive};
-    Visit(writer, scope);
-}
+DEFINE_DEFINITION_READ_WRITE_THROUGH_VISIT(IAbilityDef, g_abilityDefBeingRead)
 
 template <typename Io>
 void IAbilityDef::Visit(Io& io, DefinitionTableScope& scope)

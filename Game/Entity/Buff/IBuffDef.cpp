@@ -42,26 +42,15 @@ void ValidateActions(const WorldActionGroup& group, const EntityDef& def, int32_
 }
 } // namespace
 
-void IBuffDef::Read(Archive& archive)
-{
-    // Keys that a condition leaves out keep their defaults, not what an earlier read left; a loaded
-    // texture stays with its record.
-    *this = IBuffDef();
-    DefinitionReadScope<IBuffDef> scope(g_buffDefBeingRead, this, archive, "g_buffDefBeingRead == NULL");
-    FieldReader reader{archive};
-    Visit(reader, scope);
-}
-
-void IBuffDef::Write(Archive& archive)
-{
-    DefinitionTableScope scope(archive);
-    FieldWriter writer{archive};
-    Visit(writer, scope);
-}
+DEFINE_DEFINITION_READ_WRITE_THROUGH_VISIT(IBuffDef, g_buffDefBeingRead)
 
 template <typename Io>
 void IBuffDef::Visit(Io& io, DefinitionTableScope& scope)
 {
+    // Keys that a condition leaves out keep their defaults, not what an earlier read left; a loaded
+    // texture stays with its record.
+    if (io.IsReading())
+        *this = IBuffDef();
     io.Int("levelCount", levelCount);
     if (io.IsReading() && (levelCount > MaxActionLevelCount || levelCount < 0))
     {

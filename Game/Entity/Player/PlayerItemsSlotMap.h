@@ -17,6 +17,7 @@
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/PlayerItemsSlotButton.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 #include <cstdint>
@@ -48,19 +49,14 @@ public:
 
     // N "item" references in slot order (inside a world state only), then N "button" objects in
     // button order.
-    void Read(Archive& archive) override
+    GAME_READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        if (WorldEntities::OfArchive(static_cast<const Archive&>(archive)) != nullptr)
-            WorldEntities::ReadEntityReferences(archive, "item", &items[0], N);
+        if (io.EntitiesIfAny() != nullptr)
+            io.EntityReferences("item", &items[0], N);
         for (int32_t i = 0; i < N; ++i)
-            archive.ReadObject("button", buttons[i]);
-    }
-    void Write(Archive& archive) override
-    {
-        if (WorldEntities::OfArchive(static_cast<const Archive&>(archive)) != nullptr)
-            WorldEntities::WriteEntityReferences(archive, "item", &items[0], N);
-        for (int32_t i = 0; i < N; ++i)
-            archive.WriteObject("button", buttons[i]);
+            io.Object("button", buttons[i]);
     }
     void GetChecksum(int32_t& checksum) const override
     {

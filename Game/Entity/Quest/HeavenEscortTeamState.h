@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/Quest/HeavenEscortState.h"
@@ -14,15 +15,12 @@ class HeavenEscortTeamState : public Archivable, public Checksummable
 {
 public:
     // "escortStateCount" (at most 3), each "escortState", then "completedEscortCount".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        ReadFixedVector(archive, "escortStateCount", "escortState", escortState);
-        archive.ReadInt("completedEscortCount", completedEscortCount);
-    }
-    void Write(Archive& archive) override
-    {
-        WriteFixedVector(archive, "escortStateCount", "escortState", escortState);
-        archive.WriteInt("completedEscortCount", completedEscortCount);
+        io.List("escortStateCount", "escortState", escortState);
+        io.Int("completedEscortCount", completedEscortCount);
     }
     // The escorts as a sequence, then the completed count.
     void GetChecksum(int32_t& checksum) const override;

@@ -4,27 +4,10 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/DefinitionLimits.h"
 
-void UnitAiDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    VisitFields(reader);
-    if (aiType == UnitAiType::Hero)
-        ReadDynamicVector(archive, "recommendedGlyphPairCount", "glyphPair", recommendedGlyphPairs);
-    ASSERT_AS((questCreepPreWaitTime < 0 && questCreepWaitTime < 0) ||
-                  (questCreepPreWaitTime > 0 && questCreepWaitTime > 0),
-              kWaitTimesAssertion);
-}
-
-void UnitAiDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    VisitFields(writer);
-    if (aiType == UnitAiType::Hero)
-        WriteDynamicVector(archive, "recommendedGlyphPairCount", "glyphPair", recommendedGlyphPairs);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAiDef)
 
 template <typename Io>
-void UnitAiDef::VisitFields(Io& io)
+void UnitAiDef::Visit(Io& io)
 {
     io.Enum("aiType", aiType);
     io.Enum("autoAttackTargetTypeOverride", autoAttackTargetTypeOverride);
@@ -60,7 +43,12 @@ void UnitAiDef::VisitFields(Io& io)
         // Counted as plain integers, as every list of enumeration values.
         io.List("heroAiRolesCount", "role", heroAiRoles, false);
         io.List("heroAiPositionsCount", "position", heroAiPositions, false);
+        io.DynamicList("recommendedGlyphPairCount", "glyphPair", recommendedGlyphPairs);
     }
+    if (io.IsReading())
+        ASSERT_AS((questCreepPreWaitTime < 0 && questCreepWaitTime < 0) ||
+                      (questCreepPreWaitTime > 0 && questCreepWaitTime > 0),
+                  kWaitTimesAssertion);
 }
 
 AutoAttackTargetterType UnitAiDef::TargetterType() const

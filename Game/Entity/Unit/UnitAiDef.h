@@ -66,5 +66,5 @@ public:
 
 private:
     template <typename Io>
-    void VisitFields(Io& io);
+    void Visit(Io& io);
 };

@@ -2,17 +2,16 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 
 class UnitAttributesDef : public Archivable
 {
 public:
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadBool("isAffectedByPlayerItemsAndAttributes", isAffectedByPlayerItemsAndAttributes);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteBool("isAffectedByPlayerItemsAndAttributes", isAffectedByPlayerItemsAndAttributes);
+        io.Bool("isAffectedByPlayerItemsAndAttributes", isAffectedByPlayerItemsAndAttributes);
     }
 
     // A hero of this definition takes its player's items, gear and attribute bonuses.

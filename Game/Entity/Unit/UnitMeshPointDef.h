@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Render/Mesh/MeshPointId.h"
 
 class UnitMeshPointDef : public Archivable
@@ -16,15 +17,12 @@ public:
     }
 
     // "id", "radius".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        ReadEnum(archive, "id", id);
-        archive.ReadFloat("radius", radius);
-    }
-    void Write(Archive& archive) override
-    {
-        WriteEnum(archive, "id", id);
-        archive.WriteFloat("radius", radius);
+        io.Enum("id", id);
+        io.Float("radius", radius);
     }
 
     MeshPointId id = MeshPointId::Invalid;

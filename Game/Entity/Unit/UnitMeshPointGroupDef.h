@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/Entity/Unit/UnitMeshPointDef.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
@@ -11,15 +12,12 @@ class UnitMeshPointGroupDef : public Archivable
 {
 public:
     // "groupId", then "meshPointCount" and "meshPoint".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        ReadEnum(archive, "groupId", groupId);
-        ReadDynamicVector(archive, "meshPointCount", "meshPoint", meshPoints);
-    }
-    void Write(Archive& archive) override
-    {
-        WriteEnum(archive, "groupId", groupId);
-        WriteDynamicVector(archive, "meshPointCount", "meshPoint", meshPoints);
+        io.Enum("groupId", groupId);
+        io.DynamicList("meshPointCount", "meshPoint", meshPoints);
     }
 
     UnitMeshPointGroupId groupId = UnitMeshPointGroupId::Invalid;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Vector3.h"
 
 class UnitRenderBoundsDef : public Archivable
@@ -9,23 +10,16 @@ class UnitRenderBoundsDef : public Archivable
 public:
     // "useMeshPicking", "useBoneTransformsForMeshPicking" only with mesh picking, then
     // "boundingPosition", "boundingSphereRadius", "boundingBoxExtents".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadBool("useMeshPicking", useMeshPicking);
+        io.Bool("useMeshPicking", useMeshPicking);
         if (useMeshPicking)
-            archive.ReadBool("useBoneTransformsForMeshPicking", useBoneTransformsForMeshPicking);
-        archive.ReadVector3("boundingPosition", boundingPosition);
-        archive.ReadFloat("boundingSphereRadius", boundingSphereRadius);
-        archive.ReadVector3("boundingBoxExtents", boundingBoxExtents);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteBool("useMeshPicking", useMeshPicking);
-        if (useMeshPicking)
-            archive.WriteBool("useBoneTransformsForMeshPicking", useBoneTransformsForMeshPicking);
-        archive.WriteVector3("boundingPosition", boundingPosition);
-        archive.WriteFloat("boundingSphereRadius", boundingSphereRadius);
-        archive.WriteVector3("boundingBoxExtents", boundingBoxExtents);
+            io.Bool("useBoneTransformsForMeshPicking", useBoneTransformsForMeshPicking);
+        io.Vector3("boundingPosition", boundingPosition);
+        io.Float("boundingSphereRadius", boundingSphereRadius);
+        io.Vector3("boundingBoxExtents", boundingBoxExtents);
     }
 
     bool useMeshPicking = false;

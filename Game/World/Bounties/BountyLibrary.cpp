@@ -1,6 +1,6 @@
 #include "Game/World/Bounties/BountyLibrary.h"
 
-#include "Core/Archive/CountedElements.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 
 BountyLibrary::~BountyLibrary()
@@ -34,24 +34,25 @@ bool BountyLibrary::AddBounty(BountyDef* bountyDef)
     return true;
 }
 
-void BountyLibrary::Read(Archive& archive)
-{
-    DestroyBounties();
-    ReadCountedElements(
-        archive, "bountyCount", ElementCountOptions{}, [](int32_t) { return true; },
-        [&]() {
-            auto* bountyDef = new BountyDef();
-            archive.ReadObject("bounty", *bountyDef);
-            BountyDef::Text typeName = bountyDef->typeName;
-            if (!AddBounty(bountyDef))
-                archive.ReportErrorFormat("Bounty TypeName repeated : %s", typeName.GetBuffer());
-        });
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BountyLibrary)
 
-void BountyLibrary::Write(Archive& archive)
+template <typename Io>
+void BountyLibrary::Visit(Io& io)
 {
-    WriteCountedElements(archive, "bountyCount", bountyDefs.Count(), ElementCountOptions{},
-                         [&](int32_t i) { archive.WriteObject("bounty", *bountyDefs[i]); });
+    if (io.IsReading())
+        DestroyBounties();
+    VisitCountedElements(io, "bountyCount", ElementCountOptions{}, bountyDefs.Count(), AcceptAnyCount, [&](int32_t i) {
+        if (!io.IsReading())
+        {
+            io.Object("bounty", *bountyDefs[i]);
+            return;
+        }
+        auto* bountyDef = new BountyDef();
+        io.Object("bounty", *bountyDef);
+        BountyDef::Text typeName = bountyDef->typeName;
+        if (!AddBounty(bountyDef))
+            io.archive.ReportErrorFormat("Bounty TypeName repeated : %s", typeName.GetBuffer());
+    });
 }
 
 const BountyDef& BountyLibrary::FindBounty(const char* typeName) const

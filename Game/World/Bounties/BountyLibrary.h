@@ -35,6 +35,8 @@ public:
     bool AddBounty(BountyDef* bountyDef);
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     void DestroyBounties();
 
     // Owned; keyed by their own type names.

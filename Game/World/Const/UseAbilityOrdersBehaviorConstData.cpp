@@ -1,13 +1,13 @@
 #include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
 
-void UseAbilityOrdersBehaviorConstData::Read(Archive& archive)
-{
-    ReadEnumIndexedArray<UseAbilityOrdersBehaviorType>(archive, behaviors);
-}
+#include "Core/Archive/ArchiveFieldSteps.h"
 
-void UseAbilityOrdersBehaviorConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UseAbilityOrdersBehaviorConstData)
+
+template <typename Io>
+void UseAbilityOrdersBehaviorConstData::Visit(Io& io)
 {
-    WriteEnumIndexedArray<UseAbilityOrdersBehaviorType>(archive, behaviors);
+    VisitEnumIndexedArray<UseAbilityOrdersBehaviorType>(io, behaviors);
 }
 
 void UseAbilityOrdersBehaviorConstData::Reset()

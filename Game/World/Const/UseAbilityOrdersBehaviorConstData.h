@@ -20,4 +20,8 @@ public:
     const UseAbilityOrdersBehavior* FindBehavior(UseAbilityOrdersBehaviorType type) const;
 
     FixedArray<UseAbilityOrdersBehavior, kUseAbilityOrdersBehaviorTypeCount> behaviors;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -115,3 +115,16 @@ struct GameFieldWriter : FieldWriter
         GameFieldWriter writer{{archive}};          \
         Visit(writer);                              \
     }
+
+// The same inside the class body, for a record defined in its header alone.
+#define GAME_READ_WRITE_OVERRIDES_THROUGH_VISIT \
+    void Read(Archive& archive) override        \
+    {                                           \
+        GameFieldReader reader{{archive}};      \
+        Visit(reader);                          \
+    }                                           \
+    void Write(Archive& archive) override       \
+    {                                           \
+        GameFieldWriter writer{{archive}};      \
+        Visit(writer);                          \
+    }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 
 #include <cstdint>
 
@@ -10,15 +11,12 @@ class LobbySlotChange : public Archivable
 {
 public:
     // "playerIndex", then the record as "data".
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("playerIndex", playerIndex);
-        archive.ReadObject("data", data);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("playerIndex", playerIndex);
-        archive.WriteObject("data", data);
+        io.Int("playerIndex", playerIndex);
+        io.Object("data", data);
     }
 
     int32_t playerIndex = 0;

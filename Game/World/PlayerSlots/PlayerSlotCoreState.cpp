@@ -1,28 +1,24 @@
 #include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
 
-void PlayerSlotCoreState::Read(Archive& archive)
+#include "Core/Archive/ArchiveFieldIo.h"
+
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotCoreState)
+
+template <typename Io>
+void PlayerSlotCoreState::Visit(Io& io)
 {
-    ReadEnumNumber(archive, "status", status);
-    ReadEnumNumber(archive, "playerAiDifficulty", _playerAiDifficulty);
+    io.EnumNumber("status", status);
+    io.EnumNumber("playerAiDifficulty", _playerAiDifficulty);
     // An occupied seat's hero bot runs at its difficulty every tick: without one the seat is refused here.
     const bool isOccupied = status == PlayerSlotStatus::OccupiedWithHuman || status == PlayerSlotStatus::OccupiedWithAi;
-    if (isOccupied && _playerAiDifficulty == PlayerAiDifficulty::Invalid && !archive.HasFailed())
+    if (io.IsReading() && isOccupied && _playerAiDifficulty == PlayerAiDifficulty::Invalid && !io.archive.HasFailed())
     {
-        archive.ReportErrorFormat("playerAiDifficulty is missing for an occupied seat");
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("playerAiDifficulty is missing for an occupied seat");
+        io.archive.MarkFailed();
     }
-    archive.ReadInt("teamIndex", teamIndex);
-    archive.ReadObject("humanDetails", _humanDetails);
-    archive.ReadObject("humanServerDetails", humanServerDetails);
-}
-
-void PlayerSlotCoreState::Write(Archive& archive)
-{
-    WriteEnumNumber(archive, "status", status);
-    WriteEnumNumber(archive, "playerAiDifficulty", _playerAiDifficulty);
-    archive.WriteInt("teamIndex", teamIndex);
-    archive.WriteObject("humanDetails", _humanDetails);
-    archive.WriteObject("humanServerDetails", humanServerDetails);
+    io.Int("teamIndex", teamIndex);
+    io.Object("humanDetails", _humanDetails);
+    io.Object("humanServerDetails", humanServerDetails);
 }
 
 FixedString<512> PlayerSlotCoreState::ToText() const

@@ -24,4 +24,8 @@ struct PlayerSlotCoreState : Archivable
     // Meaningful for a human seat only.
     PlayerSlotHumanDetails _humanDetails;
     PlayerSlotHumanServerDetails humanServerDetails;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,16 @@
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 
-void PlayerSlotHumanDetails::Read(Archive& archive)
-{
-    archive.ReadInt64("accountId", accountId);
-    archive.ReadString("playerName", playerName);
-    archive.ReadInt("playerLevel", playerLevel);
-    archive.ReadBool("unitAiEnabled", unitAiEnabled);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerSlotHumanDetails::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHumanDetails)
+
+template <typename Io>
+void PlayerSlotHumanDetails::Visit(Io& io)
 {
-    archive.WriteInt64("accountId", accountId);
-    archive.WriteString("playerName", playerName);
-    archive.WriteInt("playerLevel", playerLevel);
-    archive.WriteBool("unitAiEnabled", unitAiEnabled);
+    io.Int64("accountId", accountId);
+    io.String("playerName", playerName);
+    io.Int("playerLevel", playerLevel);
+    io.Bool("unitAiEnabled", unitAiEnabled);
 }
 
 FixedString<512> PlayerSlotHumanDetails::ToText() const

@@ -19,4 +19,8 @@ struct PlayerSlotHumanDetails : Archivable
     DynamicString playerName;
     int32_t playerLevel = 0;
     bool unitAiEnabled = true;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -32,63 +33,50 @@ LastHitChallengeWorldScriptState::LastHitChallengeWorldScriptState()
     attackChainKilledUnits.SetMaxCount(kReservedChainUnitCount, false);
 }
 
-void LastHitChallengeWorldScriptState::Read(Archive& archive)
-{
-    archive.ReadBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.ReadBool("minionSpawnCountdownMajorAlertSpawned", minionSpawnCountdownMajorAlertSpawned);
-    archive.ReadBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    archive.ReadInt("totalLastHits", totalLastHits);
-    archive.ReadInt("missedLastHits", missedLastHits);
-    archive.ReadInt("lastHitStreak", lastHitStreak);
-    archive.ReadInt("lastHitMultiplierIndex", lastHitMultiplierIndex);
-    archive.ReadInt("multiKillSize", multiKillSize);
-    archive.ReadFloat("previousLastHitTime", previousLastHitTime);
-    archive.ReadBool("wasPreviousBasicAttackALastHit", wasPreviousBasicAttackALastHit);
-    archive.ReadObject("statistics", statistics);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    entities->ReadEntityReferenceOrClear(archive, "enemyWaveSpawner", &enemyWaveSpawner, EntityType::Unit);
-    int32_t towerCount = 0;
-    archive.ReadInt("enemyTowers", towerCount);
-    if (towerCount < 0 || towerCount > kMaxTowerCount)
-    {
-        archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", "enemyTowers",
-                                  towerCount, kMaxTowerCount);
-        archive.MarkFailed();
-        return;
-    }
-    enemyTowers.Clear();
-    for (int32_t i = 0; i < towerCount; ++i)
-        entities->ReadEntityReferenceOrClear(archive, "id", &enemyTowers.PushBack(nullptr), EntityType::Unit);
-    ReadDynamicVector(archive, "attackChainDamagedUnitCount", "attackChainDamagedUnit", attackChainDamagedUnits);
-    ReadDynamicVector(archive, "attackChainKilledUnitCount", "attackChainKilledUnit", attackChainKilledUnits);
-    attackChainLength = 0;
-    killUnderTowerStreak = 0;
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(LastHitChallengeWorldScriptState)
 
-void LastHitChallengeWorldScriptState::Write(Archive& archive)
+template <typename Io>
+void LastHitChallengeWorldScriptState::Visit(Io& io)
 {
-    archive.WriteBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.WriteBool("minionSpawnCountdownMajorAlertSpawned", minionSpawnCountdownMajorAlertSpawned);
-    archive.WriteBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    archive.WriteInt("totalLastHits", totalLastHits);
-    archive.WriteInt("missedLastHits", missedLastHits);
-    archive.WriteInt("lastHitStreak", lastHitStreak);
-    archive.WriteInt("lastHitMultiplierIndex", lastHitMultiplierIndex);
-    archive.WriteInt("multiKillSize", multiKillSize);
-    archive.WriteFloat("previousLastHitTime", previousLastHitTime);
-    archive.WriteBool("wasPreviousBasicAttackALastHit", wasPreviousBasicAttackALastHit);
-    archive.WriteObject("statistics", statistics);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Bool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
+    io.Bool("minionSpawnCountdownMajorAlertSpawned", minionSpawnCountdownMajorAlertSpawned);
+    io.Bool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
+    io.Int("totalLastHits", totalLastHits);
+    io.Int("missedLastHits", missedLastHits);
+    io.Int("lastHitStreak", lastHitStreak);
+    io.Int("lastHitMultiplierIndex", lastHitMultiplierIndex);
+    io.Int("multiKillSize", multiKillSize);
+    io.Float("previousLastHitTime", previousLastHitTime);
+    io.Bool("wasPreviousBasicAttackALastHit", wasPreviousBasicAttackALastHit);
+    io.Object("statistics", statistics);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    entities->WriteEntityReference(archive, "enemyWaveSpawner", &enemyWaveSpawner);
-    archive.WriteInt("enemyTowers", enemyTowers.Count());
-    for (int32_t i = 0; i < enemyTowers.Count(); ++i)
-        entities->WriteEntityReference(archive, "id", &enemyTowers[i]);
-    WriteDynamicVector(archive, "attackChainDamagedUnitCount", "attackChainDamagedUnit", attackChainDamagedUnits);
-    WriteDynamicVector(archive, "attackChainKilledUnitCount", "attackChainKilledUnit", attackChainKilledUnits);
+    io.EntityReferenceOrClear(*entities, "enemyWaveSpawner", &enemyWaveSpawner, EntityType::Unit);
+    int32_t towerCount = enemyTowers.Count();
+    io.Int("enemyTowers", towerCount);
+    if (io.IsReading())
+    {
+        if (towerCount < 0 || towerCount > kMaxTowerCount)
+        {
+            io.archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
+                                         "enemyTowers", towerCount, kMaxTowerCount);
+            io.archive.MarkFailed();
+            return;
+        }
+        enemyTowers.Clear();
+        for (int32_t i = 0; i < towerCount; ++i)
+            enemyTowers.PushBack(nullptr);
+    }
+    for (int32_t i = 0; i < towerCount; ++i)
+        io.EntityReferenceOrClear(*entities, "id", &enemyTowers[i], EntityType::Unit);
+    io.DynamicList("attackChainDamagedUnitCount", "attackChainDamagedUnit", attackChainDamagedUnits);
+    io.DynamicList("attackChainKilledUnitCount", "attackChainKilledUnit", attackChainKilledUnits);
+    if (io.IsReading())
+    {
+        attackChainLength = 0;
+        killUnderTowerStreak = 0;
+    }
 }
 
 void LastHitChallengeWorldScriptState::GetChecksum(int32_t& checksum) const

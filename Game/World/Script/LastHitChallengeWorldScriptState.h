@@ -53,4 +53,8 @@ public:
     DynamicVector<LastHitChallengeAttackChainUnit> attackChainKilledUnits;
     int32_t attackChainLength = 0;
     int32_t killUnderTowerStreak = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
 
 #include <cstdint>
@@ -9,15 +10,12 @@
 class UnitHeroStrengthDef : public Archivable
 {
 public:
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+    template <typename Io>
+    void Visit(Io& io)
     {
-        ReadEnum(archive, "type", type);
-        archive.ReadInt("powerRating", powerRating);
-    }
-    void Write(Archive& archive) override
-    {
-        WriteEnum(archive, "type", type);
-        archive.WriteInt("powerRating", powerRating);
+        io.Enum("type", type);
+        io.Int("powerRating", powerRating);
     }
 
     HeroStrengthType type = HeroStrengthType::Invalid;

@@ -1,9 +1,25 @@
 #include "Game/World/Entities/GameFieldIo.h"
 
+#include "Game/AI/NavMesh/NavMeshCustomBlockedTile.h"
+#include "Game/AI/NavMesh/NavMeshTransitInfo.h"
+#include "Game/Entity/Ability/AbilityResourceCost.h"
+#include "Game/Entity/Ability/AutoCastConditions.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Quest/HeavenEscortTeamState.h"
+#include "Game/Entity/Unit/Hero/UnitHeroStrengthDef.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
+#include "Game/Entity/Unit/UnitAttributesDef.h"
+#include "Game/Entity/Unit/UnitMeshPointGroupDef.h"
+#include "Game/Entity/Unit/UnitRenderBoundsDef.h"
+#include "Game/Qor/GoodRewardsDef.h"
+#include "Game/World/Bounties/BountyLibrary.h"
+#include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
+#include "Game/World/Lobby/LobbySlotChange.h"
+#include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
+#include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/EntityLists.h"
@@ -11,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,5 +235,398 @@ TEST_F(GameFieldIoTest, AReferenceOfAnotherKindIsLeftEmptyReportedAndTheStateRea
             target.questTargets.Clear();
             other.TeardownState();
         }
+    }
+}
+
+namespace
+{
+// The bytes small game records write in the text and the binary archive, kept: data files, saves
+// and fuzz corpora were written in these forms, so a record's field list must go on writing them
+// to the byte, whichever way the list is described.
+// The text form with its line ends as "\n", to keep it readable below.
+std::string TextOf(Archivable& record)
+{
+    std::string text = RoundTrip::Write(RoundTrip::Form::Text, record);
+    std::string lines;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        lines += text[i];
+    }
+    return lines;
+}
+
+std::string BinaryHexOf(Archivable& record)
+{
+    const std::string bytes = RoundTrip::Write(RoundTrip::Form::Binary, record);
+    std::string hex;
+    for (const char byte : bytes)
+    {
+        char digits[3];
+        std::snprintf(digits, sizeof(digits), "%02x", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+        hex += digits;
+    }
+    return hex;
+}
+
+// The record's text form and its binary form in hexadecimal.
+struct WrittenForms
+{
+    std::string text;
+    std::string binaryHex;
+};
+
+struct RecordBytesCase
+{
+    const char* name;
+    std::function<WrittenForms()> write;
+    const char* text;
+    const char* binaryHex;
+};
+
+template <typename T, typename Fill>
+std::function<WrittenForms()> Filled(Fill fill)
+{
+    return [fill] {
+        T record;
+        fill(record);
+        return WrittenForms{TextOf(record), BinaryHexOf(record)};
+    };
+}
+
+PlayerSlotCoreState OccupiedSeat()
+{
+    PlayerSlotCoreState seat;
+    seat.status = PlayerSlotStatus::OccupiedWithHuman;
+    seat._playerAiDifficulty = static_cast<PlayerAiDifficulty>(1);
+    seat.teamIndex = 1;
+    seat._humanDetails.accountId = 0x123456789ll;
+    seat._humanDetails.playerName.Append("Seat one");
+    seat._humanDetails.playerLevel = 17;
+    seat._humanDetails.unitAiEnabled = false;
+    seat.humanServerDetails.warningLevel = 2;
+    seat.humanServerDetails.canBeRewardedChest = true;
+    seat.humanServerDetails.rewardPoints = 40;
+    return seat;
+}
+
+const RecordBytesCase kCases[] = {
+    {"UnitAttributesDef", Filled<UnitAttributesDef>([](auto& r) { r.isAffectedByPlayerItemsAndAttributes = true; }),
+     R"(isAffectedByPlayerItemsAndAttributes true
+)",
+     "01"},
+    {"AbilityResourceCost", Filled<AbilityResourceCost>([](auto& r) {
+         r.resourceType = static_cast<decltype(r.resourceType)>(1);
+         r.resourceValue = static_cast<decltype(r.resourceValue)>(2);
+     }),
+     R"(resourceType "Health"
+resourceValue "FixedOne"
+)",
+     "060000004865616c74680800000046697865644f6e65"},
+    {"AutoCastConditions", Filled<AutoCastConditions>([](auto&) {}), R"(casterAutoCastConditions
+	conditionCount 0
+targetAutoCastConditions
+	conditionCount 0
+)",
+     "0000000000000000"},
+    {"UnitHeroStrengthDef", Filled<UnitHeroStrengthDef>([](auto& r) {
+         r.type = static_cast<HeroStrengthType>(1);
+         r.powerRating = 7;
+     }),
+     R"(type "Healer"
+powerRating 7
+)",
+     "060000004865616c657207000000"},
+    {"UnitMeshPointGroupDef", Filled<UnitMeshPointGroupDef>([](auto& r) {
+         r.groupId = static_cast<UnitMeshPointGroupId>(1);
+         r.meshPoints.PushBack().id = static_cast<MeshPointId>(1);
+         UnitMeshPointDef& second = r.meshPoints.PushBack();
+         second.id = static_cast<MeshPointId>(2);
+         second.radius = 1.5f;
+     }),
+     R"(groupId "Addon1"
+meshPointCount 2
+meshPoint
+	id "Addon1"
+	radius 0.0
+meshPoint
+	id "Addon2"
+	radius 1.5
+)",
+     "060000004164646f6e3102000000060000004164646f6e3100000000060000004164646f6e320000c03f"},
+    {"UnitRenderBoundsDef picking", Filled<UnitRenderBoundsDef>([](auto& r) {
+         r.useMeshPicking = true;
+         r.useBoneTransformsForMeshPicking = true;
+         r.boundingPosition = Vector3(1.0f, 2.0f, 3.0f);
+         r.boundingSphereRadius = 4.25f;
+         r.boundingBoxExtents = Vector3(5.0f, 6.0f, 7.0f);
+     }),
+     R"(useMeshPicking true
+useBoneTransformsForMeshPicking true
+boundingPosition 1.0, 2.0, 3.0
+boundingSphereRadius 4.25
+boundingBoxExtents 5.0, 6.0, 7.0
+)",
+     "01010000803f0000004000004040000088400000a0400000c0400000e040"},
+    {"UnitRenderBoundsDef", Filled<UnitRenderBoundsDef>([](auto& r) { r.boundingSphereRadius = 2.0f; }),
+     R"(useMeshPicking false
+boundingPosition 0.0, 0.0, 0.0
+boundingSphereRadius 2.0
+boundingBoxExtents 0.0, 0.0, 0.0
+)",
+     "0000000000000000000000000000000040000000000000000000000000"},
+    {"HeavenEscortTeamState", Filled<HeavenEscortTeamState>([](auto& r) {
+         r.escortState.PushBack().spawnPosition = Vector3(1.0f, 2.0f, 3.0f);
+         r.completedEscortCount = 2;
+     }),
+     R"(escortStateCount 1
+escortState
+	spawnPosition 1.0, 2.0, 3.0
+	destinationPosition 0.0, 0.0, 0.0
+completedEscortCount 2
+)",
+     "010000000000803f000000400000404000000000000000000000000002000000"},
+    {"PlayerSlotCoreState", Filled<PlayerSlotCoreState>([](auto& r) { r = OccupiedSeat(); }), R"(status 1
+playerAiDifficulty 1
+teamIndex 1
+humanDetails
+	accountId 4886718345
+	playerName "Seat one"
+	playerLevel 17
+	unitAiEnabled false
+humanServerDetails
+	warningLevel 2
+	canBeRewardedChest true
+	rewardPoints 40
+)",
+     "01000000010000000100000089674523010000000800000053656174206f6e651100000000020000000128000000"},
+    {"LobbySlotChange", Filled<LobbySlotChange<PlayerSlotHumanServerDetails>>([](auto& r) {
+         r.playerIndex = 3;
+         r.data.warningLevel = 2;
+         r.data.canBeRewardedChest = true;
+         r.data.rewardPoints = 40;
+     }),
+     R"(playerIndex 3
+data
+	warningLevel 2
+	canBeRewardedChest true
+	rewardPoints 40
+)",
+     "03000000020000000128000000"},
+    {"NavMeshTransitInfo", Filled<NavMeshTransitInfo>([](auto& r) {
+         r.isUpdated = true;
+         r.startPosition = Vector2(1.0f, -2.0f);
+         r.funnelPath.PushBack(NavMeshFunnelPathNode(Vector2(3.0f, 4.0f)));
+         r.funnelPath.PushBack(NavMeshFunnelPathNode(Vector2(5.0f, 6.0f)));
+     }),
+     R"(isUpdated true
+startPosition 1.0, -2.0
+funnelPath 0
+)",
+     "010000803f000000c000000000"},
+    {"NavMeshCustomBlockedTile",
+     Filled<NavMeshCustomBlockedTile>([](auto& r) { r.tileTriangleStates[1].blocked = true; }),
+     R"(tileTriangleStates 2
+tileTriangleState
+	blocked false
+tileTriangleState
+	blocked true
+)",
+     "020000000001"},
+    {"GoodRewardsDef", Filled<GoodRewardsDef>([](auto& r) {
+         r.chestDropGroupName = "Chests";
+         GoodRewardsDef::DropGroup& group = r.dropGroup.PushBack();
+         group.name = "Chests";
+         group.dropWeight = 3;
+         GoodRewardsDef::DropGroupItem& item = group.item.PushBack();
+         item.goodType = static_cast<Qor::GoodType>(1);
+         item.goodName = "Chest";
+         item.rarity = 2;
+         item.minQuantity = 1;
+         item.maxQuantity = 4;
+         GoodRewardsDef::RarityDropWeight& weight = r.rarityDropWeight.PushBack();
+         weight.rarity = 2;
+         weight.dropWeight = 9;
+     }),
+     R"(chestDropGroupName "Chests"
+dropGroupCount 1
+dropGroup
+	name "Chests"
+	dropWeight 3
+	itemCount 1
+	item
+		goodType "HeroKitSlot"
+		goodName "Chest"
+		rarity 2
+		minQuantity 1
+		maxQuantity 4
+rarityDropWeightCount 1
+rarityDropWeight
+	rarity 2
+	dropWeight 9
+)",
+     "06000000436865737473010000000600000043686573747303000000010000000b0000004865726f4b6974536c6f740500000043686573740"
+     "20000000100000004000000010000000200000009000000"},
+    {"UseAbilityOrdersBehaviorConstData", Filled<UseAbilityOrdersBehaviorConstData>([](auto&) {}), R"(Default
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+EntityTargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+PointTargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+DisruptiveUntargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+UndisruptiveUntargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+ConeAttack
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+SkillShotAttack
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+SkillShotPull
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+DashLine
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+DashLineReverse
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+DashPointTargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+DashEntityTargetted
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+Toggle
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+GlyphBlink
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+GlyphPortal
+	hasConditions false
+	noConditions
+		preserveMoveOrder false
+		preserveAttackOrder false
+)",
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    {"UnitAiDef hero", Filled<UnitAiDef>([](auto& r) {
+         r.aiType = UnitAiType::Hero;
+         r.followTolerence = 3.0f;
+         r.heroAiRoles.PushBack(static_cast<HeroAiRole>(1));
+     }),
+     R"(aiType "Hero"
+autoAttackTargetTypeOverride ""
+autoAttackTargetterTypeOverride ""
+canAutoAttackNonStructures true
+trackTarget false
+followTolerence 3.0
+heroAiRolesCount 1
+role "Support"
+heroAiPositionsCount 0
+recommendedGlyphPairCount 0
+)",
+     "040000004865726f00000000000000000100000040400100000007000000537570706f72740000000000000000"},
+    {"UnitAiDef quest creep", Filled<UnitAiDef>([](auto& r) {
+         r.aiType = UnitAiType::QuestCreep;
+         r.questCreepPreWaitTime = 1.0f;
+         r.questCreepWaitTime = 2.0f;
+         r.questCreepRunFromDamage = true;
+     }),
+     R"(aiType "QuestCreep"
+autoAttackTargetTypeOverride ""
+autoAttackTargetterTypeOverride ""
+canAutoAttackNonStructures true
+trackTarget false
+followTolerence 1.0
+creepAutoAggroRange -1.0
+creepHasLeash true
+creepLeashRange -1.0
+creepCanUsePassivRegen true
+questCreepWanderRange -1.0
+questCreepPreWaitTime 1.0
+questCreepWaitTime 2.0
+questCreepRunFromDamage true
+questCreepRunTime -1.0
+)",
+     "0a00000051756573744372656570000000000000000001000000803f000080bf01000080bf01000080bf0000803f0000004001000080bf"},
+    {"BountyLibrary", Filled<BountyLibrary>([](auto& r) {
+         auto* first = new BountyDef();
+         first->typeName = "First";
+         first->requiredPoints = 5;
+         r.AddBounty(first);
+         auto* second = new BountyDef();
+         second->typeName = "Second";
+         r.AddBounty(second);
+     }),
+     R"(bountyCount 2
+bounty
+	typeName "First"
+	closedIcon ""
+	openIcon ""
+	name ""
+	desc ""
+	rewardExperience 0
+	requiredPoints 5
+	pointType ""
+bounty
+	typeName "Second"
+	closedIcon ""
+	openIcon ""
+	name ""
+	desc ""
+	rewardExperience 0
+	requiredPoints 0
+	pointType ""
+)",
+     "0200000005000000466972737400000000000000000000000000000000000000000500000000000000060000005365636f6e6400000000000"
+     "000000000000000000000000000000000000000000000"},
+};
+
+} // namespace
+
+TEST(GameFieldIoRecordBytesTest, RecordsWriteTheirKeptBytesInBothForms)
+{
+    for (const RecordBytesCase& entry : kCases)
+    {
+        SCOPED_TRACE(entry.name);
+        const WrittenForms written = entry.write();
+        EXPECT_EQ(written.text, entry.text);
+        EXPECT_EQ(written.binaryHex, entry.binaryHex);
     }
 }
