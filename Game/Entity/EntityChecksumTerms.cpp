@@ -3,11 +3,6 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 
-uint32_t EntityIdTerm(const Entity* entity)
-{
-    return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;
-}
-
 uint32_t ProxyDefIndexTerm(const Entity* proxy)
 {
     if (proxy == nullptr || proxy->Def() == nullptr)

@@ -2,9 +2,13 @@
 // id and a definition's proxy by its definition's index, each 0 for none.
 #pragma once
 
+#include "Game/Entity/Entity.h"
+
 #include <cstdint>
 
-class Entity;
-
-uint32_t EntityIdTerm(const Entity* entity);
+// Inline, since a world checksum sums thousands of references: the id is one load.
+inline uint32_t EntityIdTerm(const Entity* entity)
+{
+    return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;
+}
 uint32_t ProxyDefIndexTerm(const Entity* proxy);

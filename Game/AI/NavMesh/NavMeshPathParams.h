@@ -6,6 +6,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 
 #include <cstdint>
 
@@ -43,6 +44,10 @@ public:
     bool avoidTowers = false;
 
 private:
+    // The positions change only when the unit asks for another path, not every tick; the entity
+    // references are summed afresh.
+    ComparedChecksum<Vector2, Vector2, int32_t, bool> valuesSum;
+
     template <typename Io>
     void Visit(Io& io);
 };

@@ -158,8 +158,8 @@ void UnitAi::GetChecksum(int32_t& checksum) const
         disabledByStopCommand, shouldUnitMoveToAttack, autoAttackTargetterType, autoAttackTargetType, state,
         lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime, lastAutoAcquiredTargetTime,
         maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange);
-    sum += nearbyUnits.IdChecksum() + nearbyEnemyUnits.IdChecksum() + nearbyFriendlyUnits.IdChecksum() +
-           nearbyEnemySkillShots.IdChecksum();
+    sum += nearbyUnitsSum.Get(nearbyUnits) + nearbyEnemyUnitsSum.Get(nearbyEnemyUnits) +
+           nearbyFriendlyUnitsSum.Get(nearbyFriendlyUnits) + nearbyEnemySkillShotsSum.Get(nearbyEnemySkillShots);
     checksum = static_cast<int32_t>(sum);
 }
 

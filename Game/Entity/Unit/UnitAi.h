@@ -9,6 +9,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptListChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
@@ -179,10 +180,16 @@ private:
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
-    // The plain values change at a decision, not every tick; the lists of units are summed afresh.
+    // The plain values change at a decision, not every tick.
     ComparedChecksum<bool, bool, AutoAttackTargetterType, AutoAttackTargetType, UnitAiState, float, float, float, float,
                      float, float>
         valuesSum;
+    // The lists of units change only at a scan, once in many ticks, by clears and appends, and
+    // lose a unit before it is released (ClearReferencesTo, ForgetUnits).
+    KeptListChecksum<Entity*> nearbyUnitsSum;
+    KeptListChecksum<Entity*> nearbyEnemyUnitsSum;
+    KeptListChecksum<Entity*> nearbyFriendlyUnitsSum;
+    KeptListChecksum<Entity*> nearbyEnemySkillShotsSum;
 
     template <typename Io>
     void Visit(Io& io);

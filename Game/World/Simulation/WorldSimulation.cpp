@@ -503,10 +503,11 @@ void WorldSimulation::Visit(Io& io)
 void WorldSimulation::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
-    for (const EntityList* list :
-         {&unitsToKillWhenNoBuffsOwned, &createdUnits, &updatableUnits, &updatableUnitsPlayerOwned,
-          &updatableUnitsNotPlayerOwned, &createdAbilities, &updatableAbilities, &heroesWithAddedOrStoppedOrders})
-        sum += list->IdChecksum();
+    const EntityList* const lists[kEntityListCount] = {
+        &unitsToKillWhenNoBuffsOwned,  &createdUnits,     &updatableUnits,     &updatableUnitsPlayerOwned,
+        &updatableUnitsNotPlayerOwned, &createdAbilities, &updatableAbilities, &heroesWithAddedOrStoppedOrders};
+    for (int32_t i = 0; i < kEntityListCount; ++i)
+        sum += entityListSums[i].Get(*lists[i]);
     sum += deadUnits.Checksum();
     checksum = static_cast<int32_t>(sum);
 }

@@ -9,6 +9,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptListChecksum.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityList.h"
 
@@ -125,6 +126,11 @@ private:
     EntityList updatableAbilities;
     EntityList heroesWithAddedOrStoppedOrders;
     DeadUnitList deadUnits;
+    // The eight lists' sums in the order above: they change when a unit or ability comes or goes,
+    // by appends, removals, clears and swaps, and lose an entity before it is released
+    // (RemoveUnit, RemoveAbility).
+    static constexpr int32_t kEntityListCount = 8;
+    KeptListChecksum<Entity*> entityListSums[kEntityListCount];
 
     template <typename Io>
     void Visit(Io& io);

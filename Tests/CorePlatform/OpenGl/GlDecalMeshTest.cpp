@@ -26,7 +26,7 @@ DecalMeshVertex GroundVertex(float x, float z)
     return vertex;
 }
 
-int32_t CountOf(const std::vector<std::string>& lines, const std::string& wanted)
+int32_t CountOfLines(const std::vector<std::string>& lines, const std::string& wanted)
 {
     return int32_t(std::count_if(lines.begin(), lines.end(),
                                  [&](const std::string& line) { return line.find(wanted) != std::string::npos; }));
@@ -134,14 +134,14 @@ TEST_F(GlDecalMeshTest, TheTwoThousandAndFirstTriangleIsRefusedAndReportedOnce)
         ASSERT_TRUE(mesh.AddTriangles(GroundVertex(0, 0), GroundVertex(0.1f, 0), GroundVertex(0, 0.1f))) << i;
     EXPECT_FALSE(mesh.AddTriangles(GroundVertex(0, 0), GroundVertex(0.1f, 0), GroundVertex(0, 0.1f)));
     EXPECT_FALSE(mesh.AddTriangles(GroundVertex(0, 0), GroundVertex(0.1f, 0), GroundVertex(0, 0.1f)));
-    EXPECT_EQ(CountOf(capture.Errors(), "D3D9DecalMesh unclippedTriangles has exceeded 2000 triangles."), 1);
-    EXPECT_EQ(CountOf(capture.Errors(), "Context:test decal"), 1);
+    EXPECT_EQ(CountOfLines(capture.Errors(), "D3D9DecalMesh unclippedTriangles has exceeded 2000 triangles."), 1);
+    EXPECT_EQ(CountOfLines(capture.Errors(), "Context:test decal"), 1);
     EXPECT_EQ(mesh.GetUnclippedTriangles().Count(), GlDecalMesh::kMaxTriangleCount);
     EXPECT_EQ(system->unclippedPerMeshCounter.GetIntValue(), GlDecalMesh::kMaxTriangleCount);
     // The limit was reported for this mesh: the clipped limit stays quiet.
     ClipToUnitDecal(mesh);
     EXPECT_EQ(mesh.GetClippedTriangles().Count(), GlDecalMesh::kMaxTriangleCount);
-    EXPECT_EQ(CountOf(capture.Errors(), "D3D9DecalMesh clippedTriangles"), 0);
+    EXPECT_EQ(CountOfLines(capture.Errors(), "D3D9DecalMesh clippedTriangles"), 0);
 }
 
 TEST_F(GlDecalMeshTest, WhenTheCornerPoolRunsOutAPolygonIsDroppedWhole)
@@ -170,7 +170,7 @@ TEST_F(GlDecalMeshTest, AFullMeshPoolAnswersNullWithAWarning)
     NewMesh();
     OutputCapture capture;
     EXPECT_EQ(system->CreateDecalMesh("one too many"), nullptr);
-    EXPECT_EQ(CountOf(capture.Errors(), "*** Warning *** D3D9DecalMeshSystem meshes is full."), 1);
+    EXPECT_EQ(CountOfLines(capture.Errors(), "*** Warning *** D3D9DecalMeshSystem meshes is full."), 1);
     EXPECT_EQ(system->GetDecalMeshCount(), 2);
     EXPECT_EQ(system->meshesCounter.GetIntValue(), 2);
     system->DestroyDecalMesh(meshes.back());
@@ -244,7 +244,7 @@ TEST_F(GlDecalMeshTest, AMeshLargerThanTheSharedBuffersIsSkippedWithAReport)
     system->StartRendering(&shader, ShaderTechnique::Render, false);
     system->RenderDecalMesh(&mesh);
     EXPECT_EQ(system->GetPendingVertexCount(), 0);
-    EXPECT_EQ(CountOf(capture.Errors(), "D3D9DecalMeshSystem skips a decal mesh of 6400 vertices"), 1);
+    EXPECT_EQ(CountOfLines(capture.Errors(), "D3D9DecalMeshSystem skips a decal mesh of 6400 vertices"), 1);
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
     system->StopRendering();
     EXPECT_EQ(system->GetFlushCount(), 0);

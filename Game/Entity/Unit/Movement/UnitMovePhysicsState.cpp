@@ -62,7 +62,7 @@ void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const
         avoidingCollisionPaused, avoidCollisionStartTime, avoidCollisionStartPosition,
         avoidCollisionMaxDistanceFromStartPosition, canUnitCollide, nearbyUnitsCacheTime, doneLinearState,
         doneAngularState);
-    sum += EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCache.IdChecksum();
+    sum += EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCacheSum.Get(nearbyUnitsCache);
     checksum = static_cast<int32_t>(sum);
 }
 

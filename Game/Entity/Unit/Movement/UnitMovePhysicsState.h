@@ -7,6 +7,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptListChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitMoveDestination.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
@@ -64,11 +65,14 @@ public:
 private:
     // The motion changes every step the unit moves, the plan at a waypoint or an avoidance: kept
     // apart, a moving unit sums only its motion again, and a standing one neither. The unit
-    // references are summed afresh.
+    // avoided is summed afresh.
     ComparedChecksum<Vector3, Vector3, float, float, float, bool> motionSum;
     ComparedChecksum<float, UnitMoveDestination, UnitMoveDestination, UnitMoveDestination, bool, bool, float, Vector3,
                      float, bool, float, UnitMoveDoneState, UnitMoveDoneState>
         planSum;
+    // The cache is refilled by a clear and appends, and loses a unit before it is released
+    // (ClearReferencesTo, ForgetUnits).
+    KeptListChecksum<Entity*> nearbyUnitsCacheSum;
 
     template <typename Io>
     void Visit(Io& io);
