@@ -39,11 +39,19 @@ void NavTrianglePatchGrid::Teardown()
 
 void NavTrianglePatchGrid::Clear()
 {
+    // Most cells of a map hold nothing, and a world's teardown visits every one: the cells are
+    // walked from the first one's address, not through a checked lookup each.
     const int32_t count = cells.ElementCount();
+    if (count == 0)
+        return;
+    Cell* const cell = &cells[0];
     for (int32_t i = 0; i < count; ++i)
     {
         for (int32_t kind = 0; kind < kKindCount; ++kind)
-            cells[i].lists[kind].Clear();
+        {
+            if (!cell[i].lists[kind].IsEmpty())
+                cell[i].lists[kind].Clear();
+        }
     }
 }
 

@@ -21,9 +21,17 @@ void NavVertexPatchGrid::Teardown()
 
 void NavVertexPatchGrid::Clear()
 {
+    // Most cells of a map hold nothing, and a world's teardown visits every one: the cells are
+    // walked from the first one's address, not through a checked lookup each.
     const int32_t count = cells.ElementCount();
+    if (count == 0)
+        return;
+    List<NavVertex*>* const cell = &cells[0];
     for (int32_t i = 0; i < count; ++i)
-        cells[i].Clear();
+    {
+        if (!cell[i].IsEmpty())
+            cell[i].Clear();
+    }
 }
 
 bool NavVertexPatchGrid::FindCell(const Vector2& position, Point& cell) const

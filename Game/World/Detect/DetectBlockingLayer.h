@@ -1,37 +1,56 @@
-// One day/night state of the detection grid's blocking layer with its bounds checked once: vision
-// traces every tile's lines at each map load, and a checked lookup per step was most of that time.
+// One day/night state of the detection grid's blocking layer, copied once per trace into compact
+// cells with a margin of the vision radius around the map: vision traces every tile's lines at
+// each map load, and a bounds check, a day/night lookup and a diagonal test per step were most of
+// that time. Every tile a line from a tile of the map reaches, and the side tiles of its diagonal
+// steps, lie in the margin, which reads as outside: it neither blocks nor is seen.
 #pragma once
 
 #include "Core/Math/Point.h"
-#include "Core/Utility/Output.h"
-#include "Game/World/Detect/BlockingState.h"
-#include "Game/World/Detect/DetectGrid.h"
+#include "Core/Math/Size.h"
+#include "Core/Type/DynamicVector.h"
+#include "Game/World/Detect/DetectRange.h"
 
 #include <cstdint>
+
+class DetectGrid;
 
 class DetectBlockingLayer
 {
 public:
-    // A grid whose layer is not the size of its tiles, or a state out of range, reads as empty.
-    DetectBlockingLayer(const DetectGrid& grid, int32_t stateIndex_)
-        : cells(grid.BlockingGrid().Cells())
-        , stateIndex(stateIndex_)
+    // What a trace asks of one tile.
+    struct Cell
     {
-        const Size& layerSize = grid.BlockingGrid().GetSize();
-        const bool isValid =
-            ASSERT(layerSize.width == grid.TileCounts().width && layerSize.height == grid.TileCounts().height) &&
-            ASSERT(BlockingStates::IsIndexValid(stateIndex));
-        width = isValid ? layerSize.width : 0;
-        height = isValid ? layerSize.height : 0;
-    }
+        // The grass patch, or -1.
+        int32_t grassIndex = -1;
+        bool isBlocking = false;
+        bool isNightGrass = false;
+        // False for the margin.
+        bool isInside = false;
+    };
 
-    bool IsInside(const Point& tile) const { return tile.x >= 0 && tile.y >= 0 && tile.x < width && tile.y < height; }
-    // tile must be inside.
-    const BlockingState& At(const Point& tile) const { return cells[tile.x + tile.y * width][stateIndex]; }
+    // Wide enough for any offset a line of the vision range takes, and for its side tiles.
+    static constexpr int32_t kMargin = kMaxDetectVisionRadius + 1;
+
+    // A grid whose layer is not the size of its tiles, or a state out of range, reads as empty.
+    DetectBlockingLayer(const DetectGrid& grid, int32_t stateIndex);
+    DetectBlockingLayer(const DetectBlockingLayer&) = delete;
+    DetectBlockingLayer& operator=(const DetectBlockingLayer&) = delete;
+
+    const Size& TileCounts() const { return tileCounts; }
+    bool IsInside(const Point& tile) const
+    {
+        return tile.x >= 0 && tile.y >= 0 && tile.x < tileCounts.width && tile.y < tileCounts.height;
+    }
+    // The cell of tile, which must be inside; a cell's neighbour at offset (x, y) within kMargin is
+    // at x + y * Stride() from it.
+    const Cell* CellOf(const Point& tile) const
+    {
+        return cells.Begin() + (tile.x + kMargin) + (tile.y + kMargin) * stride;
+    }
+    int32_t Stride() const { return stride; }
 
 private:
-    const BlockingStates* cells;
-    int32_t stateIndex;
-    int32_t width = 0;
-    int32_t height = 0;
+    Size tileCounts;
+    int32_t stride = 0;
+    DynamicVector<Cell> cells;
 };

@@ -12,6 +12,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/Detect/DayNightIndex.h"
+#include "Game/World/Detect/DetectBlockingLayer.h"
 #include "Game/World/Detect/DetectGridGrassWriter.h"
 #include "Game/World/Detect/DetectGridGroundMaterialWriter.h"
 #include "Game/World/Detect/DetectGridHardBlockerWriter.h"
@@ -285,9 +286,13 @@ void DetectGrid::ReleaseVision()
 
 void DetectGrid::CalculateVision(WorldDayNightState state)
 {
+    const DetectBlockingLayer layer(*this, DayNightIndex(state));
+    // A layer that could not be copied was reported; its tiles trace nothing.
+    if (!(layer.TileCounts() == visionGrid.GetSize()))
+        return;
     const int32_t count = visionGrid.ElementCount();
     for (int32_t i = 0; i < count; ++i)
-        visionGrid[i].CalculateVision(state, *this, i, visionPaths, visionGridPool);
+        visionGrid[i].CalculateVision(state, layer, i, visionPaths, visionGridPool);
 }
 
 int32_t DetectGrid::GetTileIndex(const Vector3& position) const

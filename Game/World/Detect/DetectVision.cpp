@@ -4,7 +4,6 @@
 #include "Core/Utility/Output.h"
 #include "Game/World/Detect/DayNightIndex.h"
 #include "Game/World/Detect/DetectBlockingLayer.h"
-#include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Detect/DetectRange.h"
 #include "Game/World/Detect/DetectVisionPaths.h"
 
@@ -13,23 +12,19 @@
 
 namespace
 {
-// Whether the step from prev to point is blocked for a viewer in the source grass patch: a
-// blocking tile unless it is the viewer's own patch, or a diagonal squeeze between two blocking
-// side tiles that the viewer's patch does not open.
-bool IsBlockedStep(const DetectBlockingLayer& layer, const BlockingState& state, const Point& point, const Point& prev,
-                   int32_t sourceGrassIndex)
+// Whether step, onto cell, is blocked for a viewer in the source grass patch: a blocking tile unless
+// it is the viewer's own patch, or a diagonal squeeze between two blocking side tiles that the
+// viewer's patch does not open. source is the viewing tile's cell.
+bool IsBlockedStep(const DetectBlockingLayer::Cell* source, int32_t stride, const DetectBlockingLayer::Cell& cell,
+                   const DetectVisionPaths::Step& step, int32_t sourceGrassIndex)
 {
-    if (state.isBlocking)
-        return !(state.grassIndex == sourceGrassIndex && state.grassIndex != -1);
-    const bool isDiagonal = std::abs(point.x - prev.x) == 1 && std::abs(point.y - prev.y) == 1;
-    if (!isDiagonal)
+    if (cell.isBlocking)
+        return !(cell.grassIndex == sourceGrassIndex && cell.grassIndex != -1);
+    if (!step.isDiagonal)
         return false;
-    const Point firstSide(prev.x, point.y);
-    const Point secondSide(point.x, prev.y);
-    if (!layer.IsInside(firstSide) || !layer.IsInside(secondSide))
-        return false;
-    const BlockingState& first = layer.At(firstSide);
-    const BlockingState& second = layer.At(secondSide);
+    // A side tile off the map lies in the margin, which never blocks.
+    const DetectBlockingLayer::Cell& first = source[step.firstSideOffset.x + step.firstSideOffset.y * stride];
+    const DetectBlockingLayer::Cell& second = source[step.secondSideOffset.x + step.secondSideOffset.y * stride];
     if (!first.isBlocking || !second.isBlocking)
         return false;
     if (sourceGrassIndex == -1)
@@ -46,15 +41,19 @@ bool IsTracedState(WorldDayNightState state)
 }
 } // namespace
 
-void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
+void DetectVision::CalculateVision(WorldDayNightState state, const DetectBlockingLayer& layer, int32_t tileIndex,
                                    const DetectVisionPaths& paths, Pool& pool)
 {
     if (!IsTracedState(state))
         return;
     const int32_t stateIndex = DayNightIndex(state);
-    const Point source = Point::FromGridIndex(grid.TileCounts(), tileIndex);
-    const BlockingState& sourceState = grid.BlockingAt(source, stateIndex);
-    if (sourceState.IsHardBlocker())
+    const Size& tileCounts = layer.TileCounts();
+    if (!ASSERT_AS(tileIndex >= 0 && tileIndex < tileCounts.width * tileCounts.height,
+                   "tileIndex >= 0 && tileIndex < tileCounts.width * tileCounts.height"))
+        return;
+    const Point source = Point::FromGridIndex(tileCounts, tileIndex);
+    const DetectBlockingLayer::Cell& sourceCell = *layer.CellOf(source);
+    if (sourceCell.isBlocking && sourceCell.grassIndex == -1)
         return;
     if (!ASSERT_AS(visionGrids[stateIndex] == NULL, "visionGrid == NULL"))
         return;
@@ -69,7 +68,7 @@ void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& g
     }
     uint8_t* bitmap = TakeBitmap(stateIndex, pool);
     if (bitmap != nullptr)
-        TracePaths(DetectBlockingLayer(grid, stateIndex), paths, source, sourceState.grassIndex, bitmap);
+        TracePaths(layer, paths, source, sourceCell.grassIndex, bitmap);
 }
 
 void DetectVision::RestoreVision(WorldDayNightState state, const Point& source, bool nightGrassInView,
@@ -103,36 +102,33 @@ uint8_t* DetectVision::TakeBitmap(int32_t stateIndex, Pool& pool)
 void DetectVision::TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,
                               int32_t sourceGrassIndex, uint8_t* bitmap)
 {
-    // The tile and the blocked flag of each step of the line being walked, by depth.
-    Point lineTiles[kMaxDetectVisionRadius + 1];
-    bool wasBlocked[kMaxDetectVisionRadius + 1] = {};
-    const DynamicVector<DetectVisionPaths::Step>& steps = paths.Steps();
-    for (int32_t i = 0; i < steps.Count();)
+    // Whether the step walked last at each depth was blocked, one slot down: a step's parent is the
+    // last step walked one shallower, and the viewing tile's slot 0 is never set.
+    bool wasBlocked[kMaxDetectVisionRadius + 2] = {};
+    const DetectBlockingLayer::Cell* const sourceCell = layer.CellOf(source);
+    const int32_t stride = layer.Stride();
+    const DetectVisionPaths::Step* const steps = paths.Steps().Begin();
+    const int32_t stepCount = paths.Steps().Count();
+    for (int32_t i = 0; i < stepCount;)
     {
         const DetectVisionPaths::Step& step = steps[i];
-        if (!ASSERT(step.depth >= 0 && step.depth <= kMaxDetectVisionRadius))
-            return;
-        const Point point(source.x + step.offset.x, source.y + step.offset.y);
+        const DetectBlockingLayer::Cell& cell = sourceCell[step.offset.x + step.offset.y * stride];
+        // The viewing tile's own step is never blocked: it is open or the viewer's own grass.
         bool isBlocked = false;
-        if (layer.IsInside(point))
+        if (cell.isInside)
         {
-            const BlockingState& state = layer.At(point);
-            const bool wasPrevBlocked = step.depth > 0 && wasBlocked[step.depth - 1];
-            isBlocked =
-                step.depth > 0 && IsBlockedStep(layer, state, point, lineTiles[step.depth - 1], sourceGrassIndex);
-            const bool stopsHere = (wasPrevBlocked && !state.isBlocking) || (isBlocked && state.grassIndex != -1);
-            if (!stopsHere)
-                Mark(bitmap, point);
-            if (state.grassType == BlockingState::kNightGrass)
+            isBlocked = IsBlockedStep(sourceCell, stride, cell, step, sourceGrassIndex);
+            const bool stopsHere = (wasBlocked[step.depth] && !cell.isBlocking) || (isBlocked && cell.grassIndex != -1);
+            if (cell.isNightGrass)
                 hasNightGrassInView = true;
             if (stopsHere)
             {
                 i = step.end;
                 continue;
             }
+            bitmap[step.bitmapCell] = 1;
         }
-        lineTiles[step.depth] = point;
-        wasBlocked[step.depth] = isBlocked;
+        wasBlocked[step.depth + 1] = isBlocked;
         ++i;
     }
 }
@@ -141,14 +137,6 @@ void DetectVision::CentreOn(const Point& source)
 {
     tile = source;
     offset = Point(kMaxDetectVisionRadius - source.x, kMaxDetectVisionRadius - source.y);
-}
-
-void DetectVision::Mark(uint8_t* bitmap, const Point& point) const
-{
-    const int32_t x = point.x + offset.x;
-    const int32_t y = point.y + offset.y;
-    if (x >= 0 && x < kBitmapSide && y >= 0 && y < kBitmapSide)
-        bitmap[y * kBitmapSide + x] = 1;
 }
 
 bool DetectVision::IsVisible(const Point& target, WorldDayNightState state) const

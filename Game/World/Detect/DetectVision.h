@@ -11,7 +11,6 @@
 #include <cstdint>
 
 class DetectBlockingLayer;
-class DetectGrid;
 class DetectVisionPaths;
 class Pool;
 
@@ -21,10 +20,10 @@ public:
     static constexpr int32_t kBitmapSide = 32;
     static constexpr int32_t kBitmapSize = kBitmapSide * kBitmapSide;
 
-    // Traces the state's bitmap of the tile from the grid's blocking layer along paths, the lines
-    // to the rim of the vision range. A hard blocker gets none, nor does a day without night grass
-    // in the night's view. Night must be traced before day.
-    void CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
+    // Traces the state's bitmap of the tile from layer, the grid's blocking layer of that state,
+    // along paths, the lines to the rim of the vision range. A hard blocker gets none, nor does a
+    // day without night grass in the night's view. Night must be traced before day.
+    void CalculateVision(WorldDayNightState state, const DetectBlockingLayer& layer, int32_t tileIndex,
                          const DetectVisionPaths& paths, Pool& pool);
     // Gives the tile at source the state's bitmap (kBitmapSize cells of 0 or 1) that a trace made
     // before for an equal blocking layer, as CalculateVision would: night first, whose trace tells
@@ -53,7 +52,6 @@ private:
     // step that stops it.
     void TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,
                     int32_t sourceGrassIndex, uint8_t* bitmap);
-    void Mark(uint8_t* bitmap, const Point& point) const;
 
     FixedArray<uint8_t*, kWorldDayNightStateCount> visionGrids;
     Point tile{-1, -1};

@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/World/Detect/DetectRange.h"
+#include "Game/World/Detect/DetectVision.h"
 
 #include <cstdlib>
 
@@ -59,15 +60,21 @@ void AddLine(DynamicVector<PathNode>& nodes, const Point& target)
     }
 }
 
-void AddSteps(const DynamicVector<PathNode>& nodes, int32_t node, int32_t depth,
+void AddSteps(const DynamicVector<PathNode>& nodes, int32_t node, const Point& parentOffset, int32_t depth,
               DynamicVector<DetectVisionPaths::Step>& steps)
 {
     const int32_t index = steps.Count();
     DetectVisionPaths::Step& step = steps.PushBack();
-    step.offset = nodes[node].offset;
+    const Point& offset = nodes[node].offset;
+    step.offset = offset;
     step.depth = depth;
+    step.isDiagonal = depth > 0 && std::abs(offset.x - parentOffset.x) == 1 && std::abs(offset.y - parentOffset.y) == 1;
+    step.firstSideOffset = Point(parentOffset.x, offset.y);
+    step.secondSideOffset = Point(offset.x, parentOffset.y);
+    step.bitmapCell =
+        (offset.y + kMaxDetectVisionRadius) * DetectVision::kBitmapSide + offset.x + kMaxDetectVisionRadius;
     for (int32_t child = nodes[node].firstChild; child != -1; child = nodes[child].nextSibling)
-        AddSteps(nodes, child, depth + 1, steps);
+        AddSteps(nodes, child, offset, depth + 1, steps);
     steps[index].end = steps.Count();
 }
 } // namespace
@@ -108,5 +115,15 @@ void DetectVisionPaths::Build(const DetectRange& range)
         for (int32_t x = rightX; x >= outerRightX; --x)
             AddLine(nodes, Point(x, row.y));
     }
-    AddSteps(nodes, 0, 0, steps);
+    AddSteps(nodes, 0, Point(0, 0), 0, steps);
+    // A trace indexes its bitmap and its per-depth flags by the steps unchecked.
+    for (const Step& step : steps)
+    {
+        if (!ASSERT(step.depth <= kMaxDetectVisionRadius && std::abs(step.offset.x) <= kMaxDetectVisionRadius &&
+                    std::abs(step.offset.y) <= kMaxDetectVisionRadius))
+        {
+            steps.Clear();
+            return;
+        }
+    }
 }

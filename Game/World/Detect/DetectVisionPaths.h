@@ -23,10 +23,18 @@ public:
         int32_t depth = 0;
         // The index after the step's subtree: where a walk goes on when the step stops its lines.
         int32_t end = 0;
+        // A step one tile across and one along from its parent squeezes between two side tiles,
+        // the parent's column on the step's row and the step's column on the parent's row.
+        bool isDiagonal = false;
+        Point firstSideOffset;
+        Point secondSideOffset;
+        // The step's cell in a vision bitmap centred on the viewing tile.
+        int32_t bitmapCell = 0;
     };
 
     // The lines to the rim of range, each a straight line of tiles from the viewing tile. A range
-    // beyond kMaxDetectVisionRadius is reported and gives no steps.
+    // beyond kMaxDetectVisionRadius is reported and gives no steps: every step lies within the
+    // bitmap and no deeper than that radius.
     void Build(const DetectRange& range);
 
     // Depth first: every step comes after its parent and before its parent's end.
