@@ -69,15 +69,23 @@ void UnitDeath::Visit(Io& io)
 
 void UnitDeath::GetChecksum(int32_t& checksum) const
 {
-    int32_t info = 0;
-    overrideDamageInfo.GetChecksum(info);
-    uint32_t sum = EntityIdTerm(overrideDamageDealer) + static_cast<uint32_t>(info) +
-                   ProxyDefIndexTerm(overrideProxyRootSourceAbility) + ProxyDefIndexTerm(overrideProxySourceAbility) +
-                   EntityIdTerm(lastPlayerOwnedUnitToDamage) + (isDead ? 1u : 0u) + static_cast<uint32_t>(deathType) +
-                   static_cast<uint32_t>(postDeathBehavior);
-    for (float value : {timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, timeOfDeath,
-                        timeOfPreviousRespawn, timeOfCurrentRespawn, totalLifetime, expectedTimeOfDeath})
-        sum += ComputeFletcher32(value);
+    const uint32_t values = valuesSum.Get(
+        [this] {
+            int32_t info = 0;
+            overrideDamageInfo.GetChecksum(info);
+            uint32_t sum = static_cast<uint32_t>(info) + (isDead ? 1u : 0u) + static_cast<uint32_t>(deathType) +
+                           static_cast<uint32_t>(postDeathBehavior);
+            for (float value : {timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, timeOfDeath,
+                                timeOfPreviousRespawn, timeOfCurrentRespawn, totalLifetime, expectedTimeOfDeath})
+                sum += ComputeFletcher32(value);
+            return sum;
+        },
+        overrideDamageInfo, timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, isDead, deathType,
+        timeOfDeath, timeOfPreviousRespawn, timeOfCurrentRespawn, postDeathBehavior, totalLifetime,
+        expectedTimeOfDeath);
+    const uint32_t sum = EntityIdTerm(overrideDamageDealer) + ProxyDefIndexTerm(overrideProxyRootSourceAbility) +
+                         ProxyDefIndexTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) +
+                         values;
     checksum = static_cast<int32_t>(sum);
 }
 

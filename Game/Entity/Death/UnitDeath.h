@@ -10,6 +10,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
@@ -112,6 +113,11 @@ private:
     UnitPostDeathBehavior postDeathBehavior;
     float totalLifetime = -1.0f;
     float expectedTimeOfDeath = 0.0f;
+    // The values above but the entity references, which change at a death, a respawn or a hit
+    // from a player's unit: most units' stay as they were from one checksum to the next.
+    ComparedChecksum<DamageInfo, float, float, bool, DeathType, float, float, float, UnitPostDeathBehavior, float,
+                     float>
+        valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

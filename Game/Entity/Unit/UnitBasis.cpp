@@ -305,6 +305,7 @@ void UnitBasis::GetChecksum(int32_t& checksum) const
     sum += gridRangesSum.Get(
         [this] { return ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics); },
         unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
-    sum += ElementChecksum(linearVelocity) + ElementChecksum(angularSpeed);
+    sum += velocitiesSum.Get([this] { return ElementChecksum(linearVelocity) + ElementChecksum(angularSpeed); },
+                             linearVelocity, angularSpeed);
     checksum = static_cast<int32_t>(sum);
 }

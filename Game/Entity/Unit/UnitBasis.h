@@ -115,6 +115,8 @@ private:
     KeptChecksum prevBasisSum;
     // The grids write the ranges, and a unit keeps its cells for many ticks.
     ComparedChecksum<PointRange, PointRange> gridRangesSum;
+    // Towers, buildings and idle units stand still, with the same velocities tick after tick.
+    ComparedChecksum<Vector3, float> velocitiesSum;
     ::Basis renderBasis;
     int32_t renderFrame = -1;
     bool isInGrids = false;

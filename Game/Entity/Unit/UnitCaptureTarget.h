@@ -7,6 +7,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Effect/EntityEffectHook.h"
 
 #include <cstdint>
@@ -64,6 +65,10 @@ private:
     int32_t capturingTeamIndex = -1;
     Entity* captureSource = nullptr;
     float lastUpdateTime = 0.0f;
+    // Most units are no capture target and keep these at their defaults. A target's update time
+    // moves every tick while its capture state stays, so the two are kept apart.
+    ComparedChecksum<float, float, int32_t> captureStateSum;
+    ComparedChecksum<float> updateTimeSum;
     // Presentation only: the looped progress effect runs, on its hook.
     bool isProgressEffectStarted = false;
     EntityEffectHook progressEffectHook;

@@ -25,6 +25,7 @@ void UnitCreep::Visit(Io& io)
         io.EntityReferenceOrClear(*entities, "creepCamp", &creepCamp, EntityType::Unit);
     io.List("CreepAggroTeamCount", "CreepAggroTeam", creepAggroTeams, true);
     io.Object("startBasis", startBasis);
+    startBasisSum.MarkChanged();
     io.Int("overflowIndex", overflowIndex);
 }
 
@@ -33,9 +34,12 @@ void UnitCreep::GetChecksum(int32_t& checksum) const
     uint32_t sum = EntityIdTerm(creepCamp);
     for (int32_t i = 0; i < creepAggroTeams.Count(); ++i)
         sum += static_cast<uint32_t>(creepAggroTeams[i]);
-    int32_t basis = 0;
-    startBasis.GetChecksum(basis);
-    sum += static_cast<uint32_t>(basis) + static_cast<uint32_t>(overflowIndex);
+    sum += startBasisSum.Get([this] {
+        int32_t basis = 0;
+        startBasis.GetChecksum(basis);
+        return static_cast<uint32_t>(basis);
+    });
+    sum += static_cast<uint32_t>(overflowIndex);
     checksum = static_cast<int32_t>(sum);
 }
 
@@ -76,6 +80,7 @@ void UnitCreep::SetStartBasis(const Basis& basis)
 {
     ASSERT_AS(&startBasis != &basis, "this != &rhs");
     startBasis = basis;
+    startBasisSum.MarkChanged();
     World* world = thisEntity->World();
     if (world == nullptr)
         return;

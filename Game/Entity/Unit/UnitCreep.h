@@ -6,6 +6,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/KeptChecksum.h"
 
 #include <cstdint>
 
@@ -42,7 +43,11 @@ public:
 
     const Basis& StartBasis() const { return startBasis; }
     // Takes the basis as it is.
-    void RecordStartBasis(const Basis& basis) { startBasis = basis; }
+    void RecordStartBasis(const Basis& basis)
+    {
+        startBasis = basis;
+        startBasisSum.MarkChanged();
+    }
     // Takes the basis, then moves its position to the nearest place on the navigation mesh where the
     // creep's collision circle is clear, on the ground.
     void SetStartBasis(const Basis& basis);
@@ -56,6 +61,8 @@ private:
     Entity* creepCamp = nullptr;
     FixedVector<int32_t, kMaxAggroTeamCount> creepAggroTeams;
     Basis startBasis;
+    // A creep's home is set when it spawns and seldom after, and a basis is a dozen terms.
+    KeptChecksum startBasisSum;
     int32_t overflowIndex = -1;
 
     template <typename Io>

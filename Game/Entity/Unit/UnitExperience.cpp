@@ -204,7 +204,11 @@ void UnitExperience::Visit(Io& io)
 
 void UnitExperience::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
-                         ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
+    const uint32_t sum = valuesSum.Get(
+        [this] {
+            return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
+                   ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
+        },
+        experiencePoints, level, unspentAbilityPoints, unspentGlyphPoints);
     checksum = static_cast<int32_t>(sum);
 }

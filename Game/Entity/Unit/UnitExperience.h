@@ -7,6 +7,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 
 #include <cstdint>
 
@@ -75,6 +76,8 @@ private:
     int32_t level = 0;
     int32_t unspentAbilityPoints = 1;
     int32_t unspentGlyphPoints = 1;
+    // Most units never gain experience, and a hero's points move only when it earns or spends.
+    ComparedChecksum<float, int32_t, int32_t, int32_t> valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

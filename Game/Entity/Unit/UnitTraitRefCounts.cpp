@@ -9,7 +9,29 @@ const IntFormat kTraitFormat = IntFormat::InRange(0, kUnitTraitCount - 1);
 const ElementCountOptions kNonZeroTraitCountOptions{false, 0, kUnitTraitCount};
 }
 
-DEFINE_READ_WRITE_THROUGH_VISIT(UnitTraitRefCounts)
+void UnitTraitRefCounts::Read(Archive& archive)
+{
+    FieldReader reader{archive};
+    Visit(reader);
+    countSum = SumAfresh();
+    countSumChecked.Keep(countSum);
+}
+
+void UnitTraitRefCounts::Write(Archive& archive)
+{
+    FieldWriter writer{archive};
+    Visit(writer);
+}
+
+void UnitTraitRefCounts::Add(UnitTrait trait, int32_t delta)
+{
+    const int32_t slot = static_cast<int32_t>(trait);
+    if (!ASSERT(counts.IsIndexValid(slot)))
+        return;
+    counts[slot] += delta;
+    countSum += static_cast<uint32_t>(delta);
+    countSumChecked.Keep(countSum);
+}
 
 template <typename Io>
 void UnitTraitRefCounts::Visit(Io& io)
@@ -46,10 +68,15 @@ void UnitTraitRefCounts::Visit(Io& io)
 
 void UnitTraitRefCounts::GetChecksum(int32_t& checksum) const
 {
+    checksum = static_cast<int32_t>(countSumChecked.Get([this] { return SumAfresh(); }));
+}
+
+uint32_t UnitTraitRefCounts::SumAfresh() const
+{
     uint32_t sum = 0;
     for (int32_t i = 0; i < kUnitTraitCount; ++i)
         sum += static_cast<uint32_t>(counts[i]);
-    checksum = static_cast<int32_t>(sum);
+    return sum;
 }
 
 bool UnitTraitRefCounts::operator==(const UnitTraitRefCounts& rhs) const

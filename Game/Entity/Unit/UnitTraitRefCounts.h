@@ -5,6 +5,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
 #include <cstdint>
@@ -22,14 +23,20 @@ public:
     // The plain wrapping sum of the counts; overwrites the argument.
     void GetChecksum(int32_t& checksum) const override;
 
-    int32_t& operator[](UnitTrait trait) { return counts[static_cast<int32_t>(trait)]; }
+    // Moves one trait's count by delta; the sum of the counts follows, so a checksum does not add
+    // up every trait of every unit.
+    void Add(UnitTrait trait, int32_t delta);
     int32_t operator[](UnitTrait trait) const { return counts[static_cast<int32_t>(trait)]; }
     bool operator==(const UnitTraitRefCounts& rhs) const;
 
 private:
     int32_t NonZeroCount() const;
+    uint32_t SumAfresh() const;
 
     FixedArray<int32_t, kUnitTraitCount> counts;
+    // The wrapping sum of counts, moved by every Add and summed again after a read.
+    uint32_t countSum = 0;
+    KeptChecksum countSumChecked;
 
     template <typename Io>
     void Visit(Io& io);

@@ -307,7 +307,7 @@ void UnitTraits::AddDynamicTrait(UnitTrait trait)
     if (!CheckDynamic(trait))
         return;
     const Answers before = NoteAnswers();
-    refCounts[trait] += 1;
+    refCounts.Add(trait, 1);
     ForgetMetaAnswers();
     if (refCounts[trait] == 1)
         owner.OnTraitCountCrossedZero();
@@ -325,7 +325,7 @@ void UnitTraits::RemoveDynamicTrait(UnitTrait trait)
         REPORT_ERROR("Attempting to remove %s trait from %s when ref count is already zero!", ToString(trait),
                      owner.DescribeUnit().GetBuffer());
     // Counted all the same: the trait comes back only after one more add than the extra removals.
-    refCounts[trait] -= 1;
+    refCounts.Add(trait, -1);
     ForgetMetaAnswers();
     if (refCounts[trait] == 0)
         owner.OnTraitCountCrossedZero();

@@ -6,6 +6,7 @@
 #include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/WorldConst.h"
+#include "Support/ChecksumOf.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/FightingSteps.h"
 #include "Support/OutputCapture.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,35 @@ TEST_F(UnitDeathTest, ARespawnedHeroIsAliveWithFullHitPointsAndANewRewardShare)
     EXPECT_EQ(DeathOf(hero).GetDeathType(), DeathType::Invalid);
     EXPECT_EQ(hero->IUnit()->damage.CurrentHitPoints(), hero->IUnit()->damage.MaxHitPoints());
     EXPECT_NE(DeathOf(hero).AssetRewardRangePercentage(), share);
+}
+
+// The values are summed again only when their bytes change: each step changes some, and the
+// checksum must follow (builds with assertions also check it against a fresh sum).
+TEST_F(UnitDeathTest, TheChecksumFollowsEachChangeOfTheDeathState)
+{
+    World::RandModifiableScope simulating(world);
+    UnitDeath& death = DeathOf(hero);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"lifetime", [&] { death.SetLifetime(30.0f); }},
+        {"death", [&] { death.MakeDeadByType(DeathType::NoHitPoints); }},
+        {"respawn",
+         [&] {
+             world.SetTick(world.GetTick() + 300);
+             death.RespawnInPlace();
+         }},
+        {"post-death behaviour", [&] { death.SetPostDeathBehavior(UnitPostDeathBehavior::Invalid); }},
+    };
+    for (const Step& step : steps)
+    {
+        const int32_t before = ChecksumOf(death);
+        step.change();
+        EXPECT_NE(ChecksumOf(death), before) << step.name;
+    }
 }
 
 TEST_F(UnitDeathTest, AShippedMinionTakesDamageDiesAndIsReleasedAfterItsVisibleTime)

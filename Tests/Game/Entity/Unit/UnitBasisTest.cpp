@@ -5,6 +5,7 @@
 #include "Game/Entity/Unit/UnitBlendJob.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/BasisUnit.h"
+#include "Support/ChecksumOf.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,35 @@ TEST(UnitBasisTest, StateRoundTripsWithTheHistoryChecksummedByIndex)
     int32_t entryChecksum = 0;
     unit.basis.History()[0].GetChecksum(entryChecksum);
     EXPECT_EQ(static_cast<int32_t>(ElementChecksum(At(1.0f, 1.0f)) + 1u + 0u), entryChecksum);
+}
+
+TEST(UnitBasisTest, TheChecksumFollowsTheVelocitiesWhenAUnitStartsAndStopsMoving)
+{
+    BasisUnit unit;
+    unit.basis.SetInitialBasis(At(1.0f, 1.0f));
+    const auto velocityTerms = [&unit] {
+        return ElementChecksum(unit.basis.LinearVelocity()) + ElementChecksum(unit.basis.AngularSpeed());
+    };
+    unit.tick = 5;
+    unit.basis.StorePrevBasis();
+    const int32_t standing = ChecksumOf(unit.basis);
+    const uint32_t standingTerms = velocityTerms();
+    unit.MoveAt(5, Vector3(2.0f, 0.0f, 1.5f));
+    const int32_t moved = ChecksumOf(unit.basis);
+    unit.basis.UpdateVelocities(0.05f);
+    ASSERT_NE(unit.basis.LinearVelocity().x, 0.0f);
+    EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(unit.basis)),
+              static_cast<uint32_t>(moved) - standingTerms + velocityTerms());
+    EXPECT_NE(ChecksumOf(unit.basis), moved);
+    unit.tick = 6;
+    unit.basis.StorePrevBasis();
+    const int32_t beforeStop = ChecksumOf(unit.basis);
+    const uint32_t movingTerms = velocityTerms();
+    unit.basis.UpdateVelocities(0.05f);
+    EXPECT_EQ(unit.basis.LinearVelocity().x, 0.0f);
+    EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(unit.basis)),
+              static_cast<uint32_t>(beforeStop) - movingTerms + velocityTerms());
+    EXPECT_NE(standing, moved);
 }
 
 TEST(UnitBasisTest, AHostileHistoryIsRefusedAndAnEmptyOneAnswersTheInitialBasis)

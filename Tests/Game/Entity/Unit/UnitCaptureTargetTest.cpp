@@ -11,12 +11,14 @@
 #include "Game/Entity/Unit/UnitCaptureEvents.h"
 #include "Game/World/WorldChecksum.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/ChecksumOf.h"
 #include "Support/EffectUnitWorld.h"
 #include "Support/HeroPlayers.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,29 @@ TEST_F(UnitCaptureTargetTest, ACaptureRunsBothPhasesPaysAndIsTakenBackByTheOther
     EXPECT_EQ(Capture().CapturePercentage(), progress);
     EXPECT_GT(RunUntilOwnedBy(1, 1000), 0);
     EXPECT_EQ(enemyPlayer->IPlayer()->economy.GetGold(), enemyGoldBefore + 150.0f);
+}
+
+TEST_F(UnitCaptureTargetTest, TheChecksumFollowsTheCaptureTickByTick)
+{
+    ASSERT_NE(shrine, nullptr);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"attach", [&] { Attach(hero); }},
+        {"slow tick", [&] { RunUntil(world.GetTick() + 1); }},
+        {"next tick", [&] { RunUntil(world.GetTick() + 1); }},
+        {"detach", [&] { Attach(nullptr); }},
+        {"decay", [&] { RunUntil(world.GetTick() + 1); }},
+    };
+    for (const Step& step : steps)
+    {
+        const int32_t before = ChecksumOf(Capture());
+        step.change();
+        EXPECT_NE(ChecksumOf(Capture()), before) << step.name;
+    }
 }
 
 TEST_F(UnitCaptureTargetTest, WithoutAPlayerNoRewardAndWithoutDecayNoProgressKept)

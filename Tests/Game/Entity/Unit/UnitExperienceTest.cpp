@@ -7,6 +7,7 @@
 #include "Game/World/CombatLog/WorldCombatLogListener.h"
 #include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/ChecksumOf.h"
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenUnitWorld.h"
@@ -18,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -361,5 +364,28 @@ TEST_F(UnitExperienceTest, ASavedStateKeepsLevelsAndModifiers)
         EXPECT_TRUE(readHero->IUnit()->attributes.ModifierState() == hero->IUnit()->attributes.ModifierState());
         OutputCapture capture;
         other.TeardownState();
+    }
+}
+
+TEST_F(UnitExperienceTest, AChecksumFollowsEachValueAfterItWasTaken)
+{
+    UnitExperience& experience = ExperienceOf(hero);
+    const auto expected = [&experience] {
+        return ComputeFletcher32(experience.ExperiencePoints()) + ComputeFletcher32(experience.Level()) +
+               ComputeFletcher32(experience.UnspentAbilityPoints()) +
+               ComputeFletcher32(experience.UnspentGlyphPoints());
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"points", [&] { experience.AddExperiencePoints(1.0f, false, false); }},
+        {"level", [&] { experience.AddExperiencePoints(100000.0f, false, false); }},
+        {"ability points", [&] { experience.RefundAbilityPoint(); }},
+        {"glyph points", [&] { experience.SetUnspentGlyphPoints(experience.UnspentGlyphPoints() + 3); }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        const uint32_t before = static_cast<uint32_t>(ChecksumOf(experience));
+        change();
+        EXPECT_NE(static_cast<uint32_t>(ChecksumOf(experience)), before) << name;
+        EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(experience)), expected()) << name;
     }
 }

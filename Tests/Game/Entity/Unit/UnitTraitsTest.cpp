@@ -4,6 +4,7 @@
 #include "Game/Entity/Unit/UnitTraitType.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/ChecksumOf.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -496,6 +497,22 @@ TEST(UnitTraitsTest, StateListsTheNonZeroCountsAndSumsThem)
     int32_t checksum = 0;
     unit.traits.GetChecksum(checksum);
     EXPECT_EQ(2, checksum);
+}
+
+TEST(UnitTraitsTest, TheSumOfTheCountsFollowsEachAddAndARead)
+{
+    UnitTraitRefCounts counts;
+    EXPECT_EQ(0, ChecksumOf(counts));
+    counts.Add(T::Bleeding, 4);
+    counts.Add(T::Rooted, -1);
+    EXPECT_EQ(3, ChecksumOf(counts));
+    // A read sets the listed counts and leaves the others.
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text,
+                                RoundTrip::Lines({"nonZeroTraitCount 1", "trait 62", "refCount 2"}), counts)
+                    .IsClean());
+    EXPECT_EQ(5, ChecksumOf(counts));
+    counts.Add(T::Stunned, -2);
+    EXPECT_EQ(3, ChecksumOf(counts));
 }
 
 TEST(UnitTraitsTest, AHostileStateNeverWritesOutsideTheCounts)
