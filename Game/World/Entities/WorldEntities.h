@@ -164,6 +164,9 @@ public:
     // True when every unit's count of the damage it has pending on units equals the entries that
     // name it as their dealer: a state whose counts differ would give back what it never counted.
     bool AreDealtDamageCountsConsistent() const;
+    // True when every player lists as minions only minion units of its own, each once: the release
+    // of a unit takes it out of its own player's list alone.
+    bool DoPlayersHoldOnlyTheirMinions() const;
 
     // The registry of the state being read or written through archive (its tag), or null,
     // reported, outside a state read or write.
