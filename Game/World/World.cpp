@@ -766,6 +766,11 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
                                   name);
         referencesResolved = false;
     }
+    if (referencesResolved && !entities.DoPlayersHoldOnlyTheirMinions())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's players list minions that are not theirs.", name);
+        referencesResolved = false;
+    }
     if (referencesResolved && !entities.AreDealtDamageCountsConsistent())
     {
         archive.ReportErrorFormat("World(%s) : The world state's units count other damage dealt than their pending "
@@ -817,6 +822,7 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
             player.avatar.ForgetRefusedHero();
             player.pets.ForgetRefusedUnits();
             player.familiars.ForgetRefusedUnits();
+            player.units.ForgetRefusedUnits();
         }
         players.ForgetPlayers();
         teams.ForgetTeams(entities.Teams());

@@ -17,10 +17,13 @@ public:
     static constexpr int32_t kPathTriangles = 1;
     // A unit carries its add-ons and the seed they were drawn from.
     static constexpr int32_t kUnitAddons = 2;
-    static constexpr int32_t kCurrent = kUnitAddons;
+    // A player carries its minions.
+    static constexpr int32_t kPlayerMinions = 3;
+    static constexpr int32_t kCurrent = kPlayerMinions;
 
     static bool HasPathTriangles(const Archive& archive) { return IsAtLeast(archive, kPathTriangles); }
     static bool HasUnitAddons(const Archive& archive) { return IsAtLeast(archive, kUnitAddons); }
+    static bool HasPlayerMinions(const Archive& archive) { return IsAtLeast(archive, kPlayerMinions); }
 
 private:
     static bool IsAtLeast(const Archive& archive, int32_t version)

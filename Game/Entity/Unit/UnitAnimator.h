@@ -52,6 +52,9 @@ public:
     void StopAbilityAnimation(Entity* ability, bool shouldFinish);
     // An ability entity leaves the world: an animation of it is dropped.
     void ForgetAbility(const Entity* ability);
+    // The unit took a capture target: the next frame plays the capture from its first phase, even
+    // when the unit let go of another target and stays in state Capture.
+    void RestartCapture() { capturePhase = -1; }
     // A fresh start: no ability animation, no state; the next frame picks one.
     void Reset();
     // The skin changed: the next frame picks a state afresh, and a fidget waits anew.

@@ -1,7 +1,9 @@
 #include "Game/Entity/Unit/UnitCaptureSource.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
@@ -29,7 +31,8 @@ void UnitCaptureSource::SetCaptureTarget(Entity* target)
 {
     ASSERT_AS(captureTarget == NULL, "captureTarget == NULL");
     captureTarget = target;
-    // The animator's capture sequence resets here on a world with a view.
+    // Only a view's frames read the animator; a host's unit keeps the reset unseen.
+    thisEntity->IUnit()->animator.RestartCapture();
 }
 
 void UnitCaptureSource::ClearCaptureTarget(const Entity* target)

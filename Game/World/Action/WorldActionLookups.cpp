@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionLookups.h"
 
+#include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -10,9 +11,6 @@
 #include "Game/World/Action/WorldActionDefinitionTables.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
-
-// The unit components named below (lifetime, event physics) answer here as they join; until then
-// they answer nothing.
 
 float WorldActionLookups::CappedValue(const PerLevelUnitValueQuery& query)
 {
@@ -59,14 +57,20 @@ float WorldActionLookups::ResourceFraction(const IUnit& unit, AbilityResourceTyp
     return unit.abilities.ResourceFraction(type);
 }
 
-float WorldActionLookups::RemainingLifetimeFraction(const IUnit&, float)
+float WorldActionLookups::RemainingLifetimeFraction(const IUnit& unit, float worldTime)
 {
-    return 1.0f;
+    const UnitDeath& death = unit.death;
+    if (!death.HasFiniteLifetime())
+        return 1.0f;
+    return Max(death.ExpectedTimeOfDeath() - worldTime, 0.0f) / death.TotalLifetime();
 }
 
-bool WorldActionLookups::GetEventPhysicsStartDirection(const IUnit&, Vector3&)
+bool WorldActionLookups::GetEventPhysicsStartDirection(const IUnit& unit, Vector3& direction)
 {
-    return false;
+    if (!unit.eventPhysics.IsActive())
+        return false;
+    direction = unit.eventPhysics.GetParams().startDirection;
+    return true;
 }
 
 bool WorldActionLookups::GetPlayerSpawnLocation(const World& world, int32_t playerIndex, Vector3& location)

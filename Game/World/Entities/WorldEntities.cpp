@@ -351,7 +351,7 @@ void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)
         JoinTeam(unit, ownership.TeamIndex());
         if (params.isHero)
             player->IPlayer()->avatar.SetCreatedHero(unit);
-        // The unit joins the player's units here.
+        player->IPlayer()->units.AddUnit(unit);
     }
     else if (params.teamIndex != -1)
     {
@@ -472,7 +472,9 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     const EntityList& abilities = EntitiesOfType(EntityType::Ability);
     for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
         (*i)->IAbility()->ClearReferencesTo(unit);
-    // The player's minions drop the unit here; every order does in ReleaseEntity.
+    // Every order drops the unit in ReleaseEntity.
+    if (ownerPlayer != nullptr && PlayerUnits::IsMinion(*unit))
+        ownerPlayer->IPlayer()->units.RemoveUnit(unit);
     LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
     if (team != nullptr)
@@ -821,6 +823,17 @@ void WorldEntities::BeginReadContent(Archive& archive)
     hasReadFailed = false;
     ASSERT(archive.TagPtr() == NULL);
     archive.SetTagPtr(this);
+}
+
+bool WorldEntities::DoPlayersHoldOnlyTheirMinions() const
+{
+    const EntityList& players = Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        if (!(*i)->IPlayer()->units.HoldsOnlyItsMinions())
+            return false;
+    }
+    return true;
 }
 
 bool WorldEntities::AreDealtDamageCountsConsistent() const

@@ -167,6 +167,9 @@ public:
     // True when no ability last moved its use timers after worldTime (seconds): the timers of a
     // state from a later time would run backwards.
     bool AreAbilityProgressTimesPast(float worldTime) const;
+    // True when every player lists as minions only minion units of its own, each once: the release
+    // of a unit takes it out of its own player's list alone.
+    bool DoPlayersHoldOnlyTheirMinions() const;
 
     // The registry of the state being read or written through archive (its tag), or null,
     // reported, outside a state read or write.

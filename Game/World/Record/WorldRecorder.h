@@ -22,7 +22,7 @@ class WorldRecorder
 public:
     // Version 1 holds states of the initial form; each version since came with the next form of the
     // state (WorldStateVersion), and every one of them still plays.
-    static constexpr int32_t FileVersionNumber = 3;
+    static constexpr int32_t FileVersionNumber = 4;
     static constexpr int32_t kOldestPlayableFileVersion = 1;
     // The file keeps the last seconds after the match ends.
     static constexpr int32_t kTicksAfterGameOver = 500;

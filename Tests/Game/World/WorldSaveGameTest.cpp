@@ -54,7 +54,7 @@ TEST_F(WorldSaveGameTest, ASaveReloadsToAnEqualFullChecksum)
     const std::string path = SaveServerMatch();
     const std::string text = ReadWholeFile(path);
     // After the text form's byte-order mark.
-    EXPECT_EQ(text.find("TXT\r\nversionNumber 2\r\nheader\r\n"), 3u) << text.substr(0, 64);
+    EXPECT_EQ(text.find("TXT\r\nversionNumber 3\r\nheader\r\n"), 3u) << text.substr(0, 64);
     EXPECT_LT(text.find("\r\nchecksums\r\n"), text.find("\r\nrandomSeed "));
 
     OutputCapture capture;

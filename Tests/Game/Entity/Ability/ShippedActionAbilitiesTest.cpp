@@ -218,7 +218,7 @@ TEST_F(ShippedActionAbilitiesTest, TheSeedPassesItsOwnSideAndEndsAtItsRange)
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
-TEST_F(ShippedActionAbilitiesTest, TheThrallIsAPetOfItsHerosPlayer)
+TEST_F(ShippedActionAbilitiesTest, TheThrallIsAPetAndAMinionOfItsHerosPlayerUntilItGoes)
 {
     Entity* player = world.Entities().FindPlayerAtIndex(1);
     OutputCapture capture;
@@ -236,6 +236,18 @@ TEST_F(ShippedActionAbilitiesTest, TheThrallIsAPetOfItsHerosPlayer)
     EXPECT_EQ(thrall->IUnit()->ownership.PlayerIndex(), 1);
     EXPECT_EQ(thrall->IUnit()->ownership.TeamIndex(), 1);
     EXPECT_LT(GroundDistance(PositionOf(thrall), PositionOf(Hero(world, 1))), 2.5f);
+    const EntityList& minions = player->IPlayer()->units.Minions();
+    EXPECT_EQ(minions.Count(), 1);
+    EXPECT_TRUE(minions.Contains(const_cast<Entity*>(thrall)));
+
+    // Its death and release take it from the list in both worlds alike.
+    ASSERT_TRUE(Run(
+        [&](World& target) {
+            Entity* each = *target.Entities().FindPlayerAtIndex(1)->IPlayer()->units.Minions().Begin();
+            RunAsSimulation(target, [&] { each->IUnit()->death.MakeDeadByType(DeathType::NoHitPoints); });
+        },
+        [&] { return minions.Count() == 0; }, 1500));
+    EXPECT_EQ(minions.Count(), 0);
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 } // namespace

@@ -1,8 +1,8 @@
 // The unit's animator on a client unit whose mesh has one bone, fed an injected world time: the gait
 // chosen by speed and how fast and how strongly it plays, the spawn before the idle, the phases of
 // a jump and of a knockback, the look overlay's frames, divisors from data that are not above 0,
-// the playback multiplier and frames that advance no time, the freeze at the end of a match and
-// the animations of an ability in use.
+// the playback multiplier and frames that advance no time, the freeze at the end of a match, the
+// animations of an ability in use and the phases of a capture.
 #include "Game/Entity/Unit/UnitAnimator.h"
 
 #include "Core/Math/MathLib.h"
@@ -511,4 +511,39 @@ TEST_F(UnitAnimatorTest, AnAbilityInUseShowsItsSequenceTimedToItsStopAndItsEndRe
               std::string::npos);
     Animator(fighter).StopAbilityAnimation(attack, false);
     attackDef.effectsDef.hasAnimations = keptHasAnimations;
+}
+
+TEST_F(UnitAnimatorTest, ACapturePlaysItsPhasesInTurnAndANewTargetStartsItsFirstPhaseAfresh)
+{
+    // The test units share their definition: captured units take 0.5 s in the first phase.
+    float& slowCaptureRateTime = unit->IUnit()->Def()->captureTarget.slowCaptureRateTime;
+    const float keptRate = slowCaptureRateTime;
+    slowCaptureRateTime = 0.5f;
+    SetGroup(UnitAnimationType::CapturePreCapture, "T_Strike");
+    SetGroup(UnitAnimationType::CaptureDuringCapture, "T_Stun");
+    Entity* first = Create(false);
+    Entity* second = Create(false);
+    first->IUnit()->captureTarget.SetCaptureSource(unit);
+    for (int32_t frame = 0; frame < 3; ++frame)
+        Frame(0.1f);
+    EXPECT_EQ(Animator().GetState(), UnitAnimatorState::Capture);
+    EXPECT_EQ(Playing(), "T_Strike");
+    EXPECT_NEAR(Blend().primary.time, 0.3f, 1e-5f);
+
+    // Another target between two frames: the state stays Capture, and the first phase plays again
+    // from its start.
+    first->IUnit()->captureTarget.SetCaptureSource(nullptr);
+    second->IUnit()->captureTarget.SetCaptureSource(unit);
+    Frame(0.1f);
+    EXPECT_EQ(Animator().GetState(), UnitAnimatorState::Capture);
+    EXPECT_EQ(Animator().GetCapturePhase(), 0);
+    EXPECT_NEAR(Blend().primary.time, 0.1f, 1e-5f);
+
+    Frame(0.5f);
+    EXPECT_EQ(Animator().GetCapturePhase(), 1);
+    EXPECT_EQ(Playing(), "T_Stun");
+    second->IUnit()->captureTarget.SetCaptureSource(nullptr);
+    Frame(0.1f);
+    EXPECT_EQ(Animator().GetState(), UnitAnimatorState::Idle);
+    slowCaptureRateTime = keptRate;
 }

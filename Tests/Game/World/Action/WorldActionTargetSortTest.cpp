@@ -102,6 +102,26 @@ TEST_F(WorldActionTargetSortTest, EqualValuesAreOrderedByEntityIdWhateverTheirOr
     }
 }
 
+TEST_F(WorldActionTargetSortTest, TheLeastLifetimeLeftComesFirstAndAUnitWithoutALifetimeCountsAsAWholeOne)
+{
+    Entity* passed = UnitAt(0.0f, 0.0f);
+    Entity* threeOfEight = UnitAt(1.0f, 0.0f);
+    Entity* half = UnitAt(2.0f, 0.0f);
+    Entity* unlimited = UnitAt(3.0f, 0.0f);
+    Entity* fresh = UnitAt(4.0f, 0.0f);
+    passed->IUnit()->death.SetLifetime(2.0f);
+    threeOfEight->IUnit()->death.SetLifetime(8.0f);
+    half->IUnit()->death.SetLifetime(10.0f);
+    // Five seconds on, a fresh lifetime is whole, as is a unit without one.
+    world.SetTick(world.GetTick() + 500);
+    fresh->IUnit()->death.SetLifetime(4.0f);
+    for (Entity* unit : {fresh, unlimited, half, threeOfEight, passed})
+        Add(unit, unit->GetId());
+    SortBy(Sort::LeastLifeTimePercentage);
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{passed->GetId(), threeOfEight->GetId(), half->GetId(), unlimited->GetId(),
+                                            fresh->GetId()}));
+}
+
 TEST_F(WorldActionTargetSortTest, RandomDrawsOneNumberFewerThanTheEntries)
 {
     Entity* unit = UnitAt(0.0f, 0.0f);

@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldActionVector3.h"
 
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitEventPhysicsParams.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
@@ -187,6 +188,21 @@ TEST_F(WorldActionVector3Test, Recipes)
         }
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
     }
+}
+
+TEST_F(WorldActionVector3Test, TheActorsEventPhysicsGivesItsStartDirectionWhileItRuns)
+{
+    const auto startDirection = Make(Source::ActorEventPhysicsParamsStartDirection, Actor::CurrentSpawner);
+    EXPECT_FALSE(Evaluate(*startDirection).isValid) << "no event physics";
+    RunAsSimulation(world, [&] {
+        spawner->IUnit()->eventPhysics.Start(UnitEventPhysicsParams::Knockback(
+            other, 12, 0.0f, Vector3(0.6f, 0.0f, 0.8f), 8.0f, 1.0f, 3.0f,
+            UnitEventPhysicsFacingType::OriginalOrientation, true, 5, false, UnitEventPhysicsDisjoinType::Never));
+    });
+    ASSERT_TRUE(spawner->IUnit()->eventPhysics.IsActive());
+    const WorldActionVector3Result result = Evaluate(*startDirection);
+    EXPECT_TRUE(result.isValid);
+    ExpectVector(result.value, Vector3(0.6f, 0.0f, 0.8f), 0.0f);
 }
 
 TEST_F(WorldActionVector3Test, RandomDirectionDrawsOnceFromTheWorldsStream)

@@ -430,7 +430,7 @@ TEST_F(WorldRecordPlaybackerTest, AFileThatCannotBeTheRecordedMatchIsRefusedBefo
         std::string bytes;
         const char* message;
     } kCases[] = {
-        {"a later file version", 0, std::string("\x04\x00\x00\x00", 4), "file version 4"},
+        {"a later file version", 0, std::string("\x05\x00\x00\x00", 4), "file version 5"},
         {"a file version before the oldest", 0, std::string("\x00\x00\x00\x00", 4), "file version 0"},
         {"an unknown game mode", 260, std::string("Nowhere_Open\0", 13), "game mode 'Nowhere_Open'"},
         {"a seed of zero", seedOffset, std::string(4, '\0'), "random seed 0"},
