@@ -156,7 +156,8 @@ TEST_F(IAbilityTest, EveryArchivedFieldCountsInTheChecksum)
         {"targetEntity", [&] { use.targetEntity = other; }},
         {"secondaryActionBuff", [&] { use.secondaryActionBuff = other; }},
         {"cooldownRateVariance", setFloat(use.cooldownRateVariance, 0.125f)},
-        {"lastTimeProgressUpdated", setFloat(use.lastTimeProgressUpdated, 3.0f)},
+        // Before the world's time: a state whose timers moved later than its tick is refused.
+        {"lastTimeProgressUpdated", setFloat(use.lastTimeProgressUpdated, -0.5f)},
         {"targetPosition.x", setFloat(use.targetPosition.x, -1.0f)},
         {"targetPosition.y", setFloat(use.targetPosition.y, 1.0f)},
         {"targetPosition.z", setFloat(use.targetPosition.z, 2.5f)},
