@@ -93,7 +93,14 @@ void MeshResourceId::Read(const char* label, Archive& archive)
     if (ASSERT_AS(idBuffer == NULL, "_idBuffer == NULL"))
     {
         archive.ReadString(label, idDynamicString);
-        ASSERT_AS(idDynamicString.Length() <= kMaxStringLength, "_idDynamicString.Length() <= MaxStringLength");
+        // A name from outside longer than any mesh's is refused as naming none, as a name read
+        // into the fixed buffer is, rather than asserted as every later use would.
+        if (idDynamicString.Length() > kMaxStringLength)
+        {
+            archive.ReportErrorFormat("Read string failure. %s is longer than its %d characters", label,
+                                      kMaxStringLength);
+            idDynamicString.Clear();
+        }
     }
     else
         archive.ReadStringOrEmpty(label, idBuffer, idBufferSize);

@@ -40,7 +40,7 @@ public:
     MeshResource* GetMeshResource(MeshResourceVertexContent vertexContent, TextureQualityGroup textureQualityGroup,
                                   int32_t meshQualityKind, bool setupNow) const;
 
-    // The name as a string; a name longer than kMaxStringLength is asserted.
+    // The name as a string; a name longer than kMaxStringLength is reported and read as none.
     void Read(const char* label, Archive& archive) override;
     // The name as a string, and in a meta archive the line "MeshResourceId,<file name>".
     void Write(const char* label, Archive& archive) override;

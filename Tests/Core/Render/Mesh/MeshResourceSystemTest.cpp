@@ -421,6 +421,19 @@ TEST_F(MeshResourceSystemTest, AnIdArchivesItsNameAndAMetaLineOfItsFileName)
     EXPECT_NE(read.id.GetMeshResource(Content::ThinVertices, MakeTextureQualityGroup(0), kMeshQualityKindNone, false),
               before);
 
+    // A name from outside longer than any mesh's reads as none, reported, without an assertion.
+    MeshResourceIdRecord tooLong;
+    tooLong.id.SetName(std::string(MeshResourceId::kMaxStringLength + 1, 'x').c_str());
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, tooLong), read);
+        EXPECT_EQ(result.errors, std::vector<std::string>{"Read string failure. meshResource is longer than its 128 "
+                                                          "characters"});
+        EXPECT_EQ(result.asserts, std::vector<std::string>());
+        EXPECT_TRUE(read.id.IsEmpty());
+    }
+
     MeshResourceIdRecord empty;
     const std::string text = RoundTrip::WriteMeta(record) + RoundTrip::WriteMeta(empty);
     EXPECT_NE(text.find("MeshResourceId,Hero\r\n"), std::string::npos);
