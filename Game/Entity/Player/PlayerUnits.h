@@ -28,8 +28,8 @@ public:
     // A unit the world created for this player: recorded when it has the Minion trait, suppression
     // not counted.
     void AddUnit(Entity* unit);
-    // The unit leaves the world: it leaves the minions when it is one. A minion of a state of an
-    // earlier form was never listed and leaves nothing.
+    // The unit leaves the world: it leaves the minions if listed. A minion of a state of an earlier
+    // form was never listed and leaves nothing.
     void RemoveUnit(Entity* unit);
     // After a state read: whether every minion listed is a unit of this player with the Minion
     // trait, listed once; otherwise the units' release would leave entries behind.

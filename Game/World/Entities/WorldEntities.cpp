@@ -473,7 +473,9 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
         (*i)->IAbility()->ClearReferencesTo(unit);
     // Every order drops the unit in ReleaseEntity.
-    if (ownerPlayer != nullptr && PlayerUnits::IsMinion(*unit))
+    // Asked whatever its traits now are: a definition read again may have taken the trait it was
+    // listed for.
+    if (ownerPlayer != nullptr)
         ownerPlayer->IPlayer()->units.RemoveUnit(unit);
     LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
