@@ -72,6 +72,73 @@ int32_t VisitCountedElements(FieldWriter& io, const char* countLabel, const Elem
     return count;
 }
 
+// A count stored as a plain integer, as older records store theirs, rather than in a counted list's form.
+struct PlainCount
+{
+};
+
+// Elements visited after a count read: takeCount(count) sizes the record for the count (reporting
+// one it refuses) and answers how many elements follow, every one of which is visited, failed
+// archive or not.
+template <typename TakeCount, typename VisitElement>
+void VisitTakenElements(int32_t count, TakeCount&& takeCount, VisitElement&& visitElement)
+{
+    const int32_t taken = takeCount(count);
+    for (int32_t i = 0; i < taken; ++i)
+        visitElement(i);
+}
+
+// The count, then visitElement(i) for each element, where the record's own rule says what a count
+// read means: the writer stores count and visits that many; the reader reads a count and visits
+// the elements takeCount answers for it (VisitTakenElements). The count is stored in a counted
+// list's form (with options) or as a plain integer (PlainCount).
+template <typename TakeCount, typename VisitElement>
+void VisitElementsByRule(FieldReader& io, const char* countLabel, const ElementCountOptions& options, int32_t,
+                         TakeCount&& takeCount, VisitElement&& visitElement)
+{
+    int32_t count = 0;
+    io.archive.ReadElementCount(countLabel, count, options);
+    VisitTakenElements(count, takeCount, visitElement);
+}
+
+template <typename TakeCount, typename VisitElement>
+void VisitElementsByRule(FieldReader& io, const char* countLabel, PlainCount, int32_t, TakeCount&& takeCount,
+                         VisitElement&& visitElement)
+{
+    int32_t count = 0;
+    io.Int(countLabel, count);
+    VisitTakenElements(count, takeCount, visitElement);
+}
+
+template <typename TakeCount, typename VisitElement>
+void VisitElementsByRule(FieldWriter& io, const char* countLabel, const ElementCountOptions& options, int32_t count,
+                         TakeCount&&, VisitElement&& visitElement)
+{
+    WriteCountedElements(io.archive, countLabel, count, options, visitElement);
+}
+
+template <typename TakeCount, typename VisitElement>
+void VisitElementsByRule(FieldWriter& io, const char* countLabel, PlainCount, int32_t count, TakeCount&&,
+                         VisitElement&& visitElement)
+{
+    io.Int(countLabel, count);
+    for (int32_t i = 0; i < count; ++i)
+        visitElement(i);
+}
+
+// The rule of a count a record holds at most maximum of: one outside 0 .. maximum is refused with the
+// report a fixed list's count gets, and the archive marked failed, as the elements after it cannot
+// line up with the fields.
+inline bool AcceptCountUpTo(Archive& archive, const char* label, int32_t count, int32_t maximum)
+{
+    if (count >= 0 && count <= maximum)
+        return true;
+    archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", label, count,
+                              maximum);
+    archive.MarkFailed();
+    return false;
+}
+
 // A table of slotCount slots stored as the count of its occupied slots, then one entry per occupied
 // slot in slot order. The writer visits visitEntry(slot) for each slot isOccupied(slot) holds; the
 // reader visits visitEntry(-1) per entry, and the entry reads which slot it fills and fills it (or

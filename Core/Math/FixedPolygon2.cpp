@@ -1,31 +1,27 @@
 #include "Core/Math/FixedPolygon2.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Math/Polygon2.h"
 #include "Core/Math/Triangle2.h"
 #include "Core/Utility/Output.h"
 
-void FixedPolygon2::Read(Archive& archive)
-{
-    int32_t count = 0;
-    archive.ReadInt("vertexCount", count);
-    if (count > kMaxVertexCount || count < 0)
-    {
-        archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", "vertexCount",
-                                  count, kMaxVertexCount);
-        // The vertices that follow cannot line up with a count that was refused.
-        archive.MarkFailed();
-        return;
-    }
-    vertices.Clear();
-    for (int32_t i = 0; i < count; ++i)
-        archive.ReadVector2("vertex", vertices.PushBack());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(FixedPolygon2)
 
-void FixedPolygon2::Write(Archive& archive)
+template <typename Io>
+void FixedPolygon2::Visit(Io& io)
 {
-    archive.WriteInt("vertexCount", vertices.Count());
-    for (const Vector2& vertex : vertices)
-        archive.WriteVector2("vertex", vertex);
+    VisitElementsByRule(
+        io, "vertexCount", PlainCount{}, vertices.Count(),
+        [&](int32_t count) {
+            // The vertices that follow cannot line up with a count that was refused.
+            if (!AcceptCountUpTo(io.archive, "vertexCount", count, kMaxVertexCount))
+                return 0;
+            vertices.Clear();
+            for (int32_t i = 0; i < count; ++i)
+                vertices.PushBack();
+            return count;
+        },
+        [&](int32_t i) { io.Vector2("vertex", vertices[i]); });
 }
 
 bool FixedPolygon2::Contains(const Vector2& p) const

@@ -36,4 +36,8 @@ public:
     bool IntersectsTriangle(const Triangle2& triangle) const;
 
     FixedVector<Vector2, kMaxVertexCount> vertices;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

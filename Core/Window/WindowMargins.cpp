@@ -1,31 +1,49 @@
 #include "Core/Window/WindowMargins.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/FixedArray.h"
 
 #include <cstdint>
 
 void WindowMargins::Read(const char* label, Archive& archive)
 {
-    Int4 values;
-    values[0] = left;
-    values[1] = top;
-    values[2] = right;
-    values[3] = bottom;
-    archive.ReadInt4(label, values);
-    left = values[0];
-    top = values[1];
-    right = values[2];
-    bottom = values[3];
+    FieldReader reader{archive};
+    Visit(reader, label);
 }
 
 void WindowMargins::Write(const char* label, Archive& archive)
+{
+    FieldWriter writer{archive};
+    Visit(writer, label);
+}
+
+namespace
+{
+void VisitInt4(FieldReader& io, const char* label, Int4& values)
+{
+    io.archive.ReadInt4(label, values);
+}
+
+void VisitInt4(FieldWriter& io, const char* label, Int4& values)
+{
+    io.archive.WriteInt4(label, values);
+}
+}
+
+// The four margins as one value, left, top, right, bottom; a read that fails leaves them as they were.
+template <typename Io>
+void WindowMargins::Visit(Io& io, const char* label)
 {
     Int4 values;
     values[0] = left;
     values[1] = top;
     values[2] = right;
     values[3] = bottom;
-    archive.WriteInt4(label, values);
+    VisitInt4(io, label, values);
+    left = values[0];
+    top = values[1];
+    right = values[2];
+    bottom = values[3];
 }
 
 namespace

@@ -26,4 +26,8 @@ public:
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
 };

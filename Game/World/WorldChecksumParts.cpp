@@ -1,5 +1,6 @@
 #include "Game/World/WorldChecksumParts.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
@@ -17,16 +18,12 @@ const char* KindName(int32_t type)
     return GetEnumName(GetEnumNames(EntityType()), type);
 }
 
-void WritePartValue(Archive& archive, const char* label, uint32_t value)
+// Written as the 32-bit integer of its bits; a read passes over it, keeping this world's part.
+template <typename Io>
+void VisitPart(Io& io, const char* label, uint32_t value)
 {
-    const int32_t written = static_cast<int32_t>(value);
-    archive.WriteInt(label, written);
-}
-
-void SkipValue(Archive& archive, const char* label)
-{
-    int32_t scratch = 0;
-    archive.ReadInt(label, scratch);
+    int32_t archived = static_cast<int32_t>(value);
+    io.Int(label, archived);
 }
 } // namespace
 
@@ -55,50 +52,29 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
         script = PartChecksumOf(*world.GetScript());
 }
 
-void WorldChecksumParts::Read(Archive& archive)
-{
-    SkipValue(archive, "rand");
-    for (int32_t type = 0; type < kEntityTypeCount; ++type)
-        SkipValue(archive, KindName(type));
-    SkipValue(archive, "tick");
-    SkipValue(archive, "teams");
-    SkipValue(archive, "players");
-    SkipValue(archive, "physics");
-    SkipValue(archive, "script");
-    SkipValue(archive, "simulation");
-    SkipValue(archive, "gameOver");
-    SkipValue(archive, "statistics");
-    SkipValue(archive, "metaEntitiesState");
-    SkipValue(archive, "quests");
-    SkipValue(archive, "dayNight");
-    SkipValue(archive, "surrender");
-    SkipValue(archive, "debugWorldState");
-    SkipValue(archive, "detectGrid");
-    SkipValue(archive, "unitPatchGridForPhysics");
-    SkipValue(archive, "unitPatchGridForAi");
-    SkipValue(archive, "navMesh");
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldChecksumParts)
 
-void WorldChecksumParts::Write(Archive& archive)
+template <typename Io>
+void WorldChecksumParts::Visit(Io& io)
 {
-    WritePartValue(archive, "rand", rand);
+    VisitPart(io, "rand", rand);
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
-        WritePartValue(archive, KindName(type), entityKinds[type]);
-    archive.WriteInt("tick", tick);
-    WritePartValue(archive, "teams", teams);
-    WritePartValue(archive, "players", players);
-    WritePartValue(archive, "physics", physics);
-    WritePartValue(archive, "script", script);
-    WritePartValue(archive, "simulation", simulation);
-    WritePartValue(archive, "gameOver", gameOver);
-    WritePartValue(archive, "statistics", statistics);
-    WritePartValue(archive, "metaEntitiesState", metaEntitiesState);
-    WritePartValue(archive, "quests", quests);
-    WritePartValue(archive, "dayNight", dayNight);
-    WritePartValue(archive, "surrender", surrender);
-    WritePartValue(archive, "debugWorldState", debugWorldState);
-    WritePartValue(archive, "detectGrid", detectGrid);
-    WritePartValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
-    WritePartValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
-    WritePartValue(archive, "navMesh", navMesh);
+        VisitPart(io, KindName(type), entityKinds[type]);
+    VisitPart(io, "tick", static_cast<uint32_t>(tick));
+    VisitPart(io, "teams", teams);
+    VisitPart(io, "players", players);
+    VisitPart(io, "physics", physics);
+    VisitPart(io, "script", script);
+    VisitPart(io, "simulation", simulation);
+    VisitPart(io, "gameOver", gameOver);
+    VisitPart(io, "statistics", statistics);
+    VisitPart(io, "metaEntitiesState", metaEntitiesState);
+    VisitPart(io, "quests", quests);
+    VisitPart(io, "dayNight", dayNight);
+    VisitPart(io, "surrender", surrender);
+    VisitPart(io, "debugWorldState", debugWorldState);
+    VisitPart(io, "detectGrid", detectGrid);
+    VisitPart(io, "unitPatchGridForPhysics", unitPatchGridForPhysics);
+    VisitPart(io, "unitPatchGridForAi", unitPatchGridForAi);
+    VisitPart(io, "navMesh", navMesh);
 }

@@ -41,4 +41,8 @@ public:
     uint32_t unitPatchGridForPhysics = 0;
     uint32_t unitPatchGridForAi = 0;
     uint32_t navMesh = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

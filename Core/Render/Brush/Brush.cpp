@@ -1,5 +1,6 @@
 #include "Core/Render/Brush/Brush.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Render/Brush/BrushAtlas.h"
 #include "Core/Render/Brush/BrushStateSharingForms.h"
@@ -86,32 +87,25 @@ Brush::~Brush()
         ASSERT_AS(image.nonAtlasTexture == nullptr, "nonAtlasTexture == NULL");
 }
 
-void Brush::Read(Archive& archive)
-{
-    archive.ReadStringOrEmpty("id", id.GetBuffer(), kIdCapacity);
-    archive.ReadBool("preLoad", preLoad);
-    bool hasStretchMargins = false;
-    archive.ReadBool("hasStretchMargins", hasStretchMargins);
-    stretchMargins = StretchMargins();
-    if (hasStretchMargins)
-        archive.ReadObject("stretchMargins", stretchMargins);
-    BrushStateSharing sharing = BrushStateSharing::Invalid;
-    ReadEnum(archive, "states", sharing);
-    ReadBrushStateDefs(archive, sharing, defs);
-    DeriveSameAsNormal();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Brush)
 
-void Brush::Write(Archive& archive)
+template <typename Io>
+void Brush::Visit(Io& io)
 {
-    archive.WriteString("id", id.GetBuffer(), kIdCapacity);
-    archive.WriteBool("preLoad", preLoad);
-    const bool hasStretchMargins = !stretchMargins.IsZero();
-    archive.WriteBool("hasStretchMargins", hasStretchMargins);
+    io.String("id", id.GetBuffer(), kIdCapacity);
+    io.Bool("preLoad", preLoad);
+    // What a read leaves unsaid is a brush without margins, of no known form.
+    bool hasStretchMargins = !io.IsReading() && !stretchMargins.IsZero();
+    io.Bool("hasStretchMargins", hasStretchMargins);
+    if (io.IsReading())
+        stretchMargins = StretchMargins();
     if (hasStretchMargins)
-        archive.WriteObject("stretchMargins", stretchMargins);
-    const BrushStateSharing sharing = ChooseBrushStateSharing(defs);
-    WriteEnum(archive, "states", sharing);
-    WriteBrushStateDefs(archive, sharing, defs);
+        io.Object("stretchMargins", stretchMargins);
+    BrushStateSharing sharing = io.IsReading() ? BrushStateSharing::Invalid : ChooseBrushStateSharing(defs);
+    io.Enum("states", sharing);
+    VisitBrushStateDefs(io, sharing, defs);
+    if (io.IsReading())
+        DeriveSameAsNormal();
 }
 
 void Brush::DeriveSameAsNormal()

@@ -90,6 +90,8 @@ private:
     BrushStateImage& StateImage(BrushState state);
     Texture* GetStateTexture(const BrushStateImage& image) const;
     void DeriveSameAsNormal();
+    template <typename Io>
+    void Visit(Io& io);
 
     void RenderCentered(const BrushRenderParams& params);
     void RenderStretched(const BrushRenderParams& params, bool fitX, bool fitY);

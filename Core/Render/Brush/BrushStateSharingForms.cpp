@@ -131,15 +131,13 @@ BrushStateSharing ChooseBrushStateSharing(const BrushStateDefs& defs)
     return BrushStateSharing::AllUnique;
 }
 
-void ReadBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs)
+void VisitBrushStateDefs(FieldReader& io, BrushStateSharing sharing, BrushStateDefs& defs)
 {
-    FieldReader reader{archive};
-    VisitStateDefs(reader, sharing, defs);
+    VisitStateDefs(io, sharing, defs);
     SpreadBrushNormalDef(sharing, defs);
 }
 
-void WriteBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs)
+void VisitBrushStateDefs(FieldWriter& io, BrushStateSharing sharing, BrushStateDefs& defs)
 {
-    FieldWriter writer{archive};
-    VisitStateDefs(writer, sharing, defs);
+    VisitStateDefs(io, sharing, defs);
 }

@@ -7,16 +7,18 @@
 #include "Core/Render/Brush/BrushStateDef.h"
 #include "Core/Render/Brush/BrushStateSharing.h"
 
-class Archive;
+struct FieldReader;
+struct FieldWriter;
 
 using BrushStateDefs = BrushStateDef[kBrushStateCount];
 
 // The most compact form that holds the definitions: AllShared, then one of the two half-shared
 // forms, then DisabledAndNormal, else AllUnique.
 BrushStateSharing ChooseBrushStateSharing(const BrushStateDefs& defs);
-// The fields of the form; Invalid reads nothing. Texture names read through the 255-character
-// labels are copied into the 80-character names ("StringCopy failed. %d" when longer).
-void ReadBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs);
-// The fields of the form. A meta archive gets the reference lines of the texture names written
-// through state definitions and "textureName:%s", not of "sharedTextureName".
-void WriteBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs);
+// The fields of the form, as a brush's field list visits them; Invalid visits nothing. Reading:
+// texture names read through the 255-character labels are copied into the 80-character names
+// ("StringCopy failed. %d" when longer), and the shared values spread. Writing: a meta archive gets
+// the reference lines of the texture names written through state definitions and "textureName:%s",
+// not of "sharedTextureName".
+void VisitBrushStateDefs(FieldReader& io, BrushStateSharing sharing, BrushStateDefs& defs);
+void VisitBrushStateDefs(FieldWriter& io, BrushStateSharing sharing, BrushStateDefs& defs);

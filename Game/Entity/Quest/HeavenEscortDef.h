@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 
 #include <cstdint>
@@ -13,17 +14,17 @@ public:
     static constexpr int32_t kNameCapacity = 256;
 
     // "spawnPoint", "destinationPointGroup".
-    void Read(Archive& archive) override
-    {
-        archive.ReadString("spawnPoint", spawnPoint.GetBuffer(), kNameCapacity);
-        archive.ReadString("destinationPointGroup", destinationPointGroup.GetBuffer(), kNameCapacity);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteString("spawnPoint", spawnPoint.GetBuffer(), kNameCapacity);
-        archive.WriteString("destinationPointGroup", destinationPointGroup.GetBuffer(), kNameCapacity);
-    }
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
 
     FixedString<kNameCapacity> spawnPoint;
     FixedString<kNameCapacity> destinationPointGroup;
+
+private:
+    // A name longer than its buffer is refused as naming none: cut, it could name another point.
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.String("spawnPoint", spawnPoint.GetBuffer(), kNameCapacity);
+        io.String("destinationPointGroup", destinationPointGroup.GetBuffer(), kNameCapacity);
+    }
 };

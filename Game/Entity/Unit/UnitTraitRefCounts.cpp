@@ -39,15 +39,8 @@ void UnitTraitRefCounts::Visit(Io& io)
     VisitOccupiedSlots(
         io, "nonZeroTraitCount", kNonZeroTraitCountOptions, kUnitTraitCount,
         [&](int32_t slot) { return counts[slot] != 0; },
-        [&](int32_t count) {
-            if (count <= kUnitTraitCount)
-                return true;
-            io.archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
-                                         "nonZeroTraitCount", count, kUnitTraitCount);
-            // The pairs that follow would be taken for the fields after them.
-            io.archive.MarkFailed();
-            return false;
-        },
+        // Refused, the pairs that follow would be taken for the fields after them.
+        [&](int32_t count) { return AcceptCountUpTo(io.archive, "nonZeroTraitCount", count, kUnitTraitCount); },
         [&](int32_t slot) {
             int32_t trait = slot;
             int32_t refCount = slot >= 0 ? counts[slot] : 0;

@@ -1,21 +1,19 @@
 #include "Game/World/Action/BuffFloatValueChange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 
-void BuffFloatValueChange::Read(Archive& archive)
-{
-    archive.ReadInt("index", index);
-    operations.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffFloatValueChange)
 
-void BuffFloatValueChange::Write(Archive& archive) const
+template <typename Io>
+void BuffFloatValueChange::Visit(Io& io)
 {
-    archive.WriteInt("index", index);
-    operations.Write(archive);
+    io.Int("index", index);
+    io.Inline(operations);
 }
 
 void BuffFloatValueChange::Apply(const WorldActionParams& params, Entity* buff, Entity* primary,

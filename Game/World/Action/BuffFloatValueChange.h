@@ -17,7 +17,7 @@ class BuffFloatValueChange
 public:
     // "index", then the operations.
     void Read(Archive& archive);
-    void Write(Archive& archive) const;
+    void Write(Archive& archive);
     // On an active buff only: its value at index through the operations (operands read with
     // primary and secondary), stored back, which fires the buff's value-changed event.
     void Apply(const WorldActionParams& params, Entity* buff, Entity* primary, Entity* secondary) const;
@@ -27,4 +27,8 @@ public:
 
     int32_t index = -1;
     WorldActionMathOperationList operations;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

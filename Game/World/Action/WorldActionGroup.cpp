@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionGroup.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
@@ -19,28 +20,26 @@ WorldActionGroup& WorldActionGroup::operator=(const WorldActionGroup& source)
     return *this;
 }
 
-void WorldActionGroup::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionGroup)
+
+template <typename Io>
+void WorldActionGroup::Visit(Io& io)
 {
-    Clear();
-    constraint.Read(archive);
-    int32_t count = 0;
-    archive.ReadElementCount("actionCount", count, ElementCountOptions{});
-    for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
-    {
+    if (io.IsReading())
+        Clear();
+    io.Inline(constraint);
+    VisitCountedElements(io, "actionCount", ElementCountOptions{}, actions.Count(), AcceptAnyCount, [&](int32_t i) {
+        if (!io.IsReading())
+        {
+            io.Object("action", *actions[i]);
+            return;
+        }
         auto action = std::make_unique<WorldAction>();
-        archive.ReadObject("action", *action);
+        io.Object("action", *action);
         // The surplus is read through, so the fields after the group line up, and dropped.
         if (ASSERT_AS(actions.CanPushBack(), "CanPushBack()"))
             actions.PushBack() = std::move(action);
-    }
-}
-
-void WorldActionGroup::Write(Archive& archive)
-{
-    constraint.Write(archive);
-    archive.WriteElementCount("actionCount", actions.Count(), ElementCountOptions{});
-    for (std::unique_ptr<WorldAction>& action : actions)
-        archive.WriteObject("action", *action);
+    });
 }
 
 void WorldActionGroup::Clear()

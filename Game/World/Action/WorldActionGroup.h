@@ -49,4 +49,8 @@ public:
 
     WorldActionConstraint constraint;
     FixedVector<std::unique_ptr<WorldAction>, MaxWorldActionGroupActionCount> actions;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,14 +1,15 @@
 #include "Game/World/Action/WorldActionMathOperationList.h"
 
-void WorldActionMathOperationList::Read(Archive& archive)
-{
-    operations.Clear();
-    ReadFixedVector(archive, "operatorCount", "operator", operations, true);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionMathOperationList::Write(Archive& archive) const
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionMathOperationList)
+
+template <typename Io>
+void WorldActionMathOperationList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "operatorCount", "operator", operations, true);
+    if (io.IsReading())
+        operations.Clear();
+    io.List("operatorCount", "operator", operations, true);
 }
 
 float WorldActionMathOperationList::Evaluate(const WorldActionParams& params, float x, Entity* primary,

@@ -19,9 +19,13 @@ public:
     // "operatorCount" (element count) with that many "operator" records; an overlong list is
     // reported and none of it is kept.
     void Read(Archive& archive);
-    void Write(Archive& archive) const;
+    void Write(Archive& archive);
     // x after every operation in list order.
     float Evaluate(const WorldActionParams& params, float x, Entity* primary, Entity* secondary) const;
 
     FixedVector<WorldActionMathOperation, kMaxCount> operations;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

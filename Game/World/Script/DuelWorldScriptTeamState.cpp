@@ -1,5 +1,6 @@
 #include "Game/World/Script/DuelWorldScriptTeamState.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/DuelWorldScript.h"
 
@@ -37,29 +38,27 @@ const WorldScriptKillLimit* DuelWorldScriptTeamState::CountKill(const Entity& ki
     return nullptr;
 }
 
-void DuelWorldScriptTeamState::Read(Archive& archive)
-{
-    int32_t count = 0;
-    archive.ReadInt("killLimitStateCount", count);
-    if (!ASSERT_AS(script != NULL, "_script != NULL"))
-        return;
-    if (!ASSERT_AS(count == script->GetDef().killLimitDefs.Count(),
-                   "killLimitStateCount == _script->GetDef()._killLimitDefs.Count()"))
-    {
-        // The records were saved for other limits: reading them into these would mix the two.
-        archive.MarkFailed();
-        return;
-    }
-    BuildKillLimits();
-    for (int32_t i = 0; i < killLimitStates.Count(); ++i)
-        archive.ReadObject("killLimitState", killLimitStates[i]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DuelWorldScriptTeamState)
 
-void DuelWorldScriptTeamState::Write(Archive& archive)
+template <typename Io>
+void DuelWorldScriptTeamState::Visit(Io& io)
 {
-    archive.WriteInt("killLimitStateCount", killLimitStates.Count());
-    for (int32_t i = 0; i < killLimitStates.Count(); ++i)
-        archive.WriteObject("killLimitState", killLimitStates[i]);
+    VisitElementsByRule(
+        io, "killLimitStateCount", PlainCount{}, killLimitStates.Count(),
+        [&](int32_t count) {
+            if (!ASSERT_AS(script != NULL, "_script != NULL"))
+                return 0;
+            if (!ASSERT_AS(count == script->GetDef().killLimitDefs.Count(),
+                           "killLimitStateCount == _script->GetDef()._killLimitDefs.Count()"))
+            {
+                // The records were saved for other limits: reading them into these would mix the two.
+                io.archive.MarkFailed();
+                return 0;
+            }
+            BuildKillLimits();
+            return killLimitStates.Count();
+        },
+        [&](int32_t i) { io.Object("killLimitState", killLimitStates[i]); });
 }
 
 void DuelWorldScriptTeamState::GetChecksum(int32_t& checksum) const

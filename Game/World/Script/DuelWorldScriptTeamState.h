@@ -40,6 +40,8 @@ public:
 private:
     // The definition's list, each limit unstarted.
     void BuildKillLimits();
+    template <typename Io>
+    void Visit(Io& io);
 
     const DuelWorldScript* script = nullptr;
     int32_t teamIndex = -1;

@@ -1,5 +1,6 @@
 #include "Game/World/Script/LastHitChallengeWorldScriptState.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
@@ -57,13 +58,8 @@ void LastHitChallengeWorldScriptState::Visit(Io& io)
     io.Int("enemyTowers", towerCount);
     if (io.IsReading())
     {
-        if (towerCount < 0 || towerCount > kMaxTowerCount)
-        {
-            io.archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
-                                         "enemyTowers", towerCount, kMaxTowerCount);
-            io.archive.MarkFailed();
+        if (!AcceptCountUpTo(io.archive, "enemyTowers", towerCount, kMaxTowerCount))
             return;
-        }
         enemyTowers.Clear();
         for (int32_t i = 0; i < towerCount; ++i)
             enemyTowers.PushBack(nullptr);

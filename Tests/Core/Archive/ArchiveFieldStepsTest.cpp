@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -86,6 +87,32 @@ struct StepsRecord : public Archivable
                 return false;
         }
         return true;
+    }
+};
+
+// A list kept by a rule of its own: at most kStepsMaxListCount items, the count stored in Form.
+template <typename Form>
+struct RuledListRecord : public Archivable
+{
+    FixedVector<int32_t, kStepsMaxListCount> items;
+    Form form{};
+
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        VisitElementsByRule(
+            io, "itemCount", form, items.Count(),
+            [&](int32_t count) {
+                if (!AcceptCountUpTo(io.archive, "itemCount", count, kStepsMaxListCount))
+                    return 0;
+                items.Clear();
+                for (int32_t i = 0; i < count; ++i)
+                    items.PushBack(0);
+                return count;
+            },
+            [&](int32_t i) { io.Int("item", items[i]); });
     }
 };
 
@@ -209,5 +236,40 @@ TEST(ArchiveFieldStepsTest, GridIsWrittenAsItsReaderTakesIt)
         ASSERT_EQ(read.grid.GetSize().height, 3);
         for (int32_t i = 0; i < 6; ++i)
             EXPECT_EQ(read.grid[i], 10 + i);
+    }
+}
+
+// Either form of the count: what the rule takes is read whole, what it refuses is reported once and
+// leaves the list as it was.
+template <typename Form>
+void ExpectRuledList()
+{
+    RuledListRecord<Form> written;
+    written.items.PushBack(4);
+    written.items.PushBack(5);
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, written), RoundTrip::Lines({"itemCount 2", "item 4", "item 5"}));
+    ExpectRoundTrip(written, [](const RuledListRecord<Form>& a, const RuledListRecord<Form>& b) {
+        return a.items.Count() == b.items.Count() && a.items[0] == b.items[0] && a.items[1] == b.items[1];
+    });
+
+    RuledListRecord<Form> read;
+    read.items.PushBack(9);
+    const RoundTrip::ReadResult result = RoundTrip::Read(
+        RoundTrip::Form::Text, RoundTrip::Lines({"itemCount 4", "item 1", "item 2", "item 3", "item 4"}), read);
+    EXPECT_EQ(result.errors,
+              std::vector<std::string>{"itemCount exceeds the maximum allowed. 4 requested but only 3 allowed."});
+    ASSERT_EQ(read.items.Count(), 1);
+    EXPECT_EQ(read.items[0], 9);
+}
+
+TEST(ArchiveFieldStepsTest, ACountByARuleIsTakenOrRefusedByTheRuleInEitherForm)
+{
+    {
+        SCOPED_TRACE("plain count");
+        ExpectRuledList<PlainCount>();
+    }
+    {
+        SCOPED_TRACE("counted list's count");
+        ExpectRuledList<ElementCountOptions>();
     }
 }

@@ -3,6 +3,7 @@
 #include "Core/Math/Triangle2.h"
 #include "Support/OutputCapture.h"
 #include "Support/VectorRecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,14 @@ TEST(FixedPolygon2Test, ArchiveRoundTrip)
     EXPECT_EQ(0.5f, restored.vertices[0].x);
     EXPECT_EQ(8.0f, restored.vertices[2].y);
     EXPECT_TRUE(archive.IsAtEnd());
+
+    // The form data has always been written in, read back from either.
+    ExpectWrittenForms(polygon, {"vertexCount 3", "vertex 0.5, -1.0", "vertex 3.0, 4.0", "vertex -2.0, 8.0"},
+                       "030000000000003f000080bf0000404000008040000000c000000041");
+    ExpectRoundTrip(polygon, [](const FixedPolygon2& a, const FixedPolygon2& b) {
+        return a.vertices.Count() == b.vertices.Count() && a.vertices[1].x == b.vertices[1].x &&
+               a.vertices[2].y == b.vertices[2].y;
+    });
 }
 
 TEST(FixedPolygon2Test, ArchiveCountAboveFourIsReportedAndKeepsTheVertices)

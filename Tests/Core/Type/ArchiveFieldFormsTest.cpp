@@ -3,6 +3,7 @@
 // vector, a list, a table, a sub-record and an id, with the reports of each
 // form for good data, a count over the limit, a wrong count and an unknown
 // name, and what each container holds afterwards.
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Point.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DynamicVector.h"
@@ -67,34 +68,22 @@ struct FormsDef : public Archivable
 
     FormsDef() { damage.label = "damage"; }
 
-    void Read(Archive& archive) override
-    {
-        ReadEnum(archive, "shade", shade);
-        ReadFixedArray(archive, "offsetCount", "offset", offsets);
-        ReadFixedVector(archive, "iconCount", "icon", icons, true);
-        ReadDynamicVector(archive, "shadeCount", "shadeItem", shades);
-        ReadList(archive, "leafCount", "leaf", leaves);
-        archive.ReadInt("levelCount", levelCount);
-        archive.BeginTable(levelCount);
-        damage.Read(archive);
-        archive.EndTable();
-        archive.ReadObject("root", root);
-        archive.ReadField("sound", sound);
-    }
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
 
-    void Write(Archive& archive) override
+    template <typename Io>
+    void Visit(Io& io)
     {
-        WriteEnum(archive, "shade", shade);
-        WriteFixedArray(archive, "offsetCount", "offset", offsets);
-        WriteFixedVector(archive, "iconCount", "icon", icons, true);
-        WriteDynamicVector(archive, "shadeCount", "shadeItem", shades);
-        WriteList(archive, "leafCount", "leaf", leaves);
-        archive.WriteInt("levelCount", levelCount);
-        archive.BeginTable(levelCount);
-        damage.Write(archive);
-        archive.EndTable();
-        archive.WriteObject("root", root);
-        archive.WriteField("sound", sound);
+        io.Enum("shade", shade);
+        io.Array("offsetCount", "offset", offsets);
+        io.List("iconCount", "icon", icons, true);
+        io.DynamicList("shadeCount", "shadeItem", shades);
+        io.LinkedList("leafCount", "leaf", leaves);
+        io.Int("levelCount", levelCount);
+        io.archive.BeginTable(levelCount);
+        io.Inline(damage);
+        io.archive.EndTable();
+        io.Object("root", root);
+        io.Field("sound", sound);
     }
 
     // What a definition holds before it is read again: a refused count must leave these.

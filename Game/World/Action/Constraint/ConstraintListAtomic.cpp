@@ -1,39 +1,38 @@
 #include "Game/World/Action/Constraint/ConstraintListAtomic.h"
 
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Utility/Output.h"
 
-void ConstraintListAtomic::Read(Archive& archive)
-{
-    int32_t count = 0;
-    archive.ReadElementCount("constraintCount", count, ElementCountOptions{});
-    ASSERT(count <= MaxConstraintCount);
-    ASSERT(count >= 2);
-    if (count > MaxConstraintCount)
-    {
-        // The records past the fifth would be read from the wrong bytes of a binary archive.
-        archive.MarkFailed();
-        count = MaxConstraintCount;
-    }
-    while (constraints.Count() > count)
-    {
-        constraints[constraints.Count() - 1] = WorldActionConstraint();
-        constraints.PopBack();
-    }
-    while (constraints.Count() < count)
-    {
-        if (!ASSERT(constraints.CanPushBack()))
-            break;
-        constraints.PushBack() = WorldActionConstraint();
-    }
-    for (WorldActionConstraint& constraint : constraints)
-        archive.ReadObject("constraint", constraint);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ConstraintListAtomic)
 
-void ConstraintListAtomic::Write(Archive& archive)
+template <typename Io>
+void ConstraintListAtomic::Visit(Io& io)
 {
-    archive.WriteElementCount("constraintCount", constraints.Count(), ElementCountOptions{});
-    for (WorldActionConstraint& constraint : constraints)
-        archive.WriteObject("constraint", constraint);
+    VisitElementsByRule(
+        io, "constraintCount", ElementCountOptions{}, constraints.Count(),
+        [&](int32_t count) {
+            ASSERT(count <= MaxConstraintCount);
+            ASSERT(count >= 2);
+            if (count > MaxConstraintCount)
+            {
+                // The records past the fifth would be read from the wrong bytes of a binary archive.
+                io.archive.MarkFailed();
+                count = MaxConstraintCount;
+            }
+            while (constraints.Count() > count)
+            {
+                constraints[constraints.Count() - 1] = WorldActionConstraint();
+                constraints.PopBack();
+            }
+            while (constraints.Count() < count)
+            {
+                if (!ASSERT(constraints.CanPushBack()))
+                    break;
+                constraints.PushBack() = WorldActionConstraint();
+            }
+            return constraints.Count();
+        },
+        [&](int32_t i) { io.Object("constraint", constraints[i]); });
 }
 
 bool ConstraintListAtomic::IsValidForAbilityConstraint() const

@@ -26,4 +26,8 @@ public:
     void Validate(const EntityDef& def) const override;
 
     FixedVector<WorldActionConstraint, MaxConstraintCount> constraints;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

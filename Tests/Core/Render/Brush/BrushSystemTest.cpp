@@ -12,6 +12,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/TestPaths.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,13 @@ TEST(BrushWriteTest, MarginsAreWrittenOnlyWhenOneIsNotZero)
     EXPECT_NE(std::string::npos, RoundTrip::Write(RoundTrip::Form::Text, brush).find("hasStretchMargins false"));
     brush.stretchMargins.top = -1;
     EXPECT_NE(std::string::npos, RoundTrip::Write(RoundTrip::Form::Text, brush).find("top -1"));
+    // The whole form data has always been written in.
+    ExpectWrittenForms(brush,
+                       {"id \"\"", "preLoad false", "hasStretchMargins true", "stretchMargins", "\tleft 0", "\tright 0",
+                        "\ttop -1", "\tbottom 0", "states \"AllShared\"", "sharedState", "\ttextureName \"b\"",
+                        "\tpixelBox 0, 0, 32, 16"},
+                       "0000000000010000000000000000ffffffff0000000009000000416c6c5368617265640100000062"
+                       "00000000000000002000000010000000");
 }
 
 TEST(BrushReadTest, StatesThatShareNormalsImageAreMarkedSameAsNormal)

@@ -1,5 +1,7 @@
 #include "Game/Entity/Quest/HeavenEscortQuest.h"
 
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/MemoryStream.h"
 #include "Core/Math/RandomStream.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -208,6 +210,24 @@ TEST(HeavenEscortQuestDefTest, RoundTripsInsideTheQuestDefinitionAndRefusesAFour
               std::string::npos);
     ASSERT_EQ(read.escortDef.Count(), 1);
     EXPECT_STREQ(read.escortDef[0].spawnPoint.GetBuffer(), "Kept");
+}
+
+TEST(HeavenEscortQuestDefTest, APointNameTooLongForItsBufferNamesNoPointInsteadOfAPrefix)
+{
+    const std::string overlong(HeavenEscortDef::kNameCapacity, 'S');
+    MemoryStream stream;
+    {
+        BinaryStreamArchive archive(&stream);
+        archive.WriteString("spawnPoint", overlong.c_str(), static_cast<int32_t>(overlong.size()) + 1);
+        archive.WriteString("destinationPointGroup", "Group", 6);
+    }
+    const std::string data(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
+    HeavenEscortDef read = Escort("Kept", "Kept");
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
+    EXPECT_EQ(result.errors.size(), 1u);
+    EXPECT_TRUE(result.consumedAll);
+    EXPECT_STREQ(read.spawnPoint.GetBuffer(), "");
+    EXPECT_STREQ(read.destinationPointGroup.GetBuffer(), "Group");
 }
 
 TEST_F(HeavenEscortQuestTest, EachEscortGetsItsDestinationUnitAndBeaconAndOnlyLargerGroupsDraw)

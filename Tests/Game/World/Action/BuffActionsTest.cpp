@@ -23,6 +23,7 @@
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldActionOfKind.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,22 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
         EXPECT_NE(text.find(each.text), std::string::npos) << text;
         ExpectRoundTrip(action);
     }
+}
+
+TEST(BuffActionsRecordTest, AValueChangeKeepsTheFormItHasAlwaysBeenWrittenIn)
+{
+    WorldAction action = MakeAction(BuffActionsKind::ChangeBuffFloatValue);
+    BuffFloatValueChange& change = As<ChangeBuffFloatValueAtomic>(action).change;
+    change.index = 2;
+    change.operations.operations.PushBack(Operation(MathType::Add, Value::FixedOne));
+    change.operations.operations.PushBack(Operation(MathType::Multiply, Value::FixedOne));
+    ExpectWrittenForms(action,
+                       {"constraintType \"None\"", "actionType \"ChangeBuffFloatValue\"", "\tindex 2",
+                        "\toperatorCount 2", "\toperator", "\t\toperatorType \"Add\"", "\t\toperandValue \"FixedOne\"",
+                        "\toperator", "\t\toperatorType \"Multiply\"", "\t\toperandValue \"FixedOne\""},
+                       "040000004e6f6e65140000004368616e676542756666466c6f617456616c7565020000000200000003"
+                       "0000004164640800000046697865644f6e65080000004d756c7469706c790800000046697865644f6e65");
+    ExpectRoundTrip(action);
 }
 
 TEST(BuffActionsRecordTest, AnOverlongOperationListIsReportedAndKeepsNone)

@@ -43,6 +43,7 @@
 #include "Support/ScopedEntitySystems.h"
 #include "Support/WorldActionAbility.h"
 #include "Support/WorldActionOfKind.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,23 @@ TEST(WorldActionConstraintTest, NestedCountsOutsideTwoToFiveAreReported)
         ASSERT_NE(constraint.atomic, nullptr);
         EXPECT_EQ(static_cast<ConstraintListAtomic&>(*constraint.atomic).constraints.Count(), each.kept);
     }
+}
+
+TEST(WorldActionConstraintTest, ANestedListKeepsTheFormItHasAlwaysBeenWrittenIn)
+{
+    WorldActionConstraint written;
+    written.SetType(WorldActionConstraintType::And);
+    auto& nested = static_cast<ConstraintListAtomic&>(*written.atomic).constraints;
+    for (WorldActionConstraintType type : {WorldActionConstraintType::InDayState, WorldActionConstraintType::None,
+                                           WorldActionConstraintType::IsSourceCriticalAttack})
+        nested.PushBack().SetType(type);
+    ExpectWrittenForms(written,
+                       {"constraintType \"And\"", "\tconstraintCount 3", "\tconstraint",
+                        "\t\tconstraintType \"InDayState\"", "\tconstraint", "\t\tconstraintType \"None\"",
+                        "\tconstraint", "\t\tconstraintType \"IsSourceCriticalAttack\""},
+                       "03000000416e64030000000a000000496e4461795374617465040000004e6f6e65160000004973"
+                       "536f75726365437269746963616c41747461636b");
+    ExpectRoundTrip(written);
 }
 
 TEST(WorldActionConstraintTest, ANestedRecordWithoutAKindIsReportedByValidate)

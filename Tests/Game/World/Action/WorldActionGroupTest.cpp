@@ -7,6 +7,7 @@
 #include "Support/ScopedEntitySystems.h"
 #include "Support/TestWorldActionAtomic.h"
 #include "Support/WorldActionAbility.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,13 @@ TEST_F(WorldActionGroupTest, RoundTripsWithItsConstraintAndActions)
         group.actions.PushBack() = std::move(action);
     }
     ExpectRoundTrip(group);
+    // The form data has always been written in.
+    ExpectWrittenForms(group,
+                       {"constraintType \"IsSourceCriticalAttack\"", "actionCount 2", "action",
+                        "\tconstraintType \"None\"", "\tactionType \"\"", "action", "\tconstraintType \"InDayState\"",
+                        "\tactionType \"\""},
+                       "160000004973536f75726365437269746963616c41747461636b02000000040000004e6f6e650000"
+                       "00000a000000496e446179537461746500000000");
 }
 
 TEST_F(WorldActionGroupTest, KindsAndChildCountDependencies)

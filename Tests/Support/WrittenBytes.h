@@ -1,0 +1,31 @@
+// The forms a record writes, pinned: the text form as its lines, the binary form spelled as
+// hexadecimal. Data already written must read the same after the record's reading and writing change.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Support/ArchiveRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+inline std::string BinaryHexOf(Archivable& record)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char byte : RoundTrip::Write(RoundTrip::Form::Binary, record))
+    {
+        const auto value = static_cast<unsigned char>(byte);
+        hex += kDigits[value >> 4];
+        hex += kDigits[value & 0xf];
+    }
+    return hex;
+}
+
+inline void ExpectWrittenForms(Archivable& record, std::initializer_list<std::string> textLines,
+                               const std::string& binaryHex)
+{
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, record), RoundTrip::Lines(textLines));
+    EXPECT_EQ(BinaryHexOf(record), binaryHex);
+}
