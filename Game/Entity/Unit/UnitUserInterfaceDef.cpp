@@ -3,17 +3,7 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitUserInterfaceDef::MiniMapDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitUserInterfaceDef::MiniMapDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitUserInterfaceDef::MiniMapDef)
 
 template <typename Io>
 void UnitUserInterfaceDef::MiniMapDef::Visit(Io& io)
