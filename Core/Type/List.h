@@ -468,6 +468,15 @@ public:
             Swap(bins[binMax - 1]);
     }
 
+    // Calls visit(value) for each element from the first, without the checks a position makes on
+    // every step: for a walk that cannot change the list, as a checksum's over many lists.
+    template <typename Visit>
+    void ForEachValue(const Visit& visit) const
+    {
+        for (const Node* node = firstNode; node != nullptr; node = node->next)
+            visit(node->value);
+    }
+
     // The container checksum of the elements from the first node (Core/Type/ContainerChecksum.h).
     uint32_t Checksum() const
     {

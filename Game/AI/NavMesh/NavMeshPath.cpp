@@ -47,7 +47,7 @@ void NavMeshPath::Visit(Io& io)
     if (io.IsReading())
         Clear();
     // A path read but not yet restored still counts as held, with the ids it was read with.
-    bool hasPath = !io.IsReading() && (HasPath() || isRestorePending);
+    bool hasPath = !io.IsReading() && HasPathOrPendingRestore();
     io.Bool("hasPath", hasPath);
     if (io.IsReading())
         isRestorePending = hasPath;
@@ -73,6 +73,6 @@ void NavMeshPath::GetChecksum(int32_t& checksum) const
 {
     int32_t paramsChecksum = 0;
     params.GetChecksum(paramsChecksum);
-    const uint32_t sum = ((HasPath() || isRestorePending) ? 1u : 0u) + static_cast<uint32_t>(paramsChecksum);
+    const uint32_t sum = (HasPathOrPendingRestore() ? 1u : 0u) + static_cast<uint32_t>(paramsChecksum);
     checksum = static_cast<int32_t>(sum);
 }

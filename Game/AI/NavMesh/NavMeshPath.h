@@ -26,6 +26,8 @@ public:
     NavMeshPath();
 
     bool HasPath() const { return !triangles.IsEmpty(); }
+    // Archived as a path: found, or read and waiting for Restore.
+    bool HasPathOrPendingRestore() const { return HasPath() || isRestorePending; }
     const TriangleList& Triangles() const { return triangles; }
     NavTriangle* SourceTriangle() const { return sourceTriangle; }
     NavTriangle* DestinationTriangle() const { return destinationTriangle; }

@@ -160,9 +160,13 @@ void NavMeshPathFollower::Visit(Io& io)
 
 void NavMeshPathFollower::GetChecksum(int32_t& checksum) const
 {
-    int32_t path = 0;
-    int32_t transit = 0;
-    trianglePath.GetChecksum(path);
-    transitInfo.GetChecksum(transit);
-    checksum = static_cast<int32_t>(static_cast<uint32_t>(path) + static_cast<uint32_t>(transit));
+    // The sums of NavMeshPath and NavMeshTransitInfo, in parts.
+    const NavMeshPathParams& question = trianglePath.Params();
+    const bool hasPath = trianglePath.HasPathOrPendingRestore();
+    uint32_t sum =
+        valuesSum.Get([&] { return (hasPath ? 1u : 0u) + question.ValuesChecksum() + transitInfo.ValuesChecksum(); },
+                      hasPath, question.sourcePosition, question.destinationPosition, question.distanceType,
+                      question.avoidTowers, transitInfo.isUpdated, transitInfo.startPosition);
+    sum += question.ReferencesChecksum() + cornersSum.Get(transitInfo.funnelPath);
+    checksum = static_cast<int32_t>(sum);
 }

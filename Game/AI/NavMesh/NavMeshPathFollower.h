@@ -8,6 +8,8 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptListChecksum.h"
 #include "Game/AI/NavMesh/NavMeshPath.h"
 #include "Game/AI/NavMesh/NavMeshPathResult.h"
 #include "Game/AI/NavMesh/NavMeshTransitInfo.h"
@@ -16,7 +18,7 @@ class Entity;
 class NavMesh;
 class NavMeshPathFinder;
 
-class NavMeshPathFollower : public Archivable, public Checksummable
+class NavMeshPathFollower final : public Archivable, public Checksummable
 {
 public:
     // No path, no corners.
@@ -57,6 +59,12 @@ private:
     NavMeshTransitInfo transitInfo;
     Vector3 finalDestination;
     Vector2 funnelGoal;
+    // The question and where the corners were found change when the unit asks for another path
+    // or refreshes its corners, not every tick: one sum kept for them, with the path's flag. The
+    // corners are rebuilt by a clear and appends (their positions written in the same build) and
+    // trimmed by erases; the unit and player asked for are summed afresh.
+    ComparedChecksum<bool, Vector2, Vector2, int32_t, bool, bool, Vector2> valuesSum;
+    KeptListChecksum<NavMeshFunnelPathNode> cornersSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -47,16 +47,20 @@ void NavMeshPathParams::Visit(Io& io)
 
 void NavMeshPathParams::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t values = valuesSum.Get(
-        [this] {
-            const float source[2] = {sourcePosition.x, sourcePosition.y};
-            const float destination[2] = {destinationPosition.x, destinationPosition.y};
-            return ComputeFletcher32(source, 2) + ComputeFletcher32(destination, 2) +
-                   static_cast<uint32_t>(distanceType) + (avoidTowers ? 1u : 0u);
-        },
-        sourcePosition, destinationPosition, distanceType, avoidTowers);
-    const uint32_t sum = values + EntityIdTerm(pathUnit) + EntityIdTerm(pathPlayer);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(ValuesChecksum() + ReferencesChecksum());
+}
+
+uint32_t NavMeshPathParams::ValuesChecksum() const
+{
+    const float source[2] = {sourcePosition.x, sourcePosition.y};
+    const float destination[2] = {destinationPosition.x, destinationPosition.y};
+    return ComputeFletcher32(source, 2) + ComputeFletcher32(destination, 2) + static_cast<uint32_t>(distanceType) +
+           (avoidTowers ? 1u : 0u);
+}
+
+uint32_t NavMeshPathParams::ReferencesChecksum() const
+{
+    return EntityIdTerm(pathUnit) + EntityIdTerm(pathPlayer);
 }
 
 int32_t NavMeshPathParams::GetTeamIndex() const

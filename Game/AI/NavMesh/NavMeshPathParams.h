@@ -6,7 +6,6 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
 
 #include <cstdint>
 
@@ -27,6 +26,10 @@ public:
     // Fletcher-32 of each position, the ids, distanceType and 1 for avoidTowers; a 32-bit
     // wrap-around sum.
     void GetChecksum(int32_t& checksum) const override;
+    // The checksum's two parts: the plain values, which the bytes of the positions, distanceType
+    // and avoidTowers decide, and the unit and player named.
+    uint32_t ValuesChecksum() const;
+    uint32_t ReferencesChecksum() const;
 
     // The world's team of pathPlayer's side; null without a player or side.
     Entity* GetTeam() const;
@@ -44,10 +47,6 @@ public:
     bool avoidTowers = false;
 
 private:
-    // The positions change only when the unit asks for another path, not every tick; the entity
-    // references are summed afresh.
-    ComparedChecksum<Vector2, Vector2, int32_t, bool> valuesSum;
-
     template <typename Io>
     void Visit(Io& io);
 };

@@ -31,7 +31,11 @@ void NavMeshTransitInfo::Visit(Io& io)
 
 void NavMeshTransitInfo::GetChecksum(int32_t& checksum) const
 {
+    checksum = static_cast<int32_t>(ValuesChecksum() + funnelPath.Checksum());
+}
+
+uint32_t NavMeshTransitInfo::ValuesChecksum() const
+{
     const float start[2] = {startPosition.x, startPosition.y};
-    const uint32_t sum = (isUpdated ? 1u : 0u) + ComputeFletcher32(start, 2) + funnelPath.Checksum();
-    checksum = static_cast<int32_t>(sum);
+    return (isUpdated ? 1u : 0u) + ComputeFletcher32(start, 2);
 }

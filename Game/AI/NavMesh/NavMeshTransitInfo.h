@@ -20,6 +20,8 @@ public:
     void Write(Archive& archive) override;
     // 1 when updated, the Fletcher-32 of the start position and the funnel path's list checksum.
     void GetChecksum(int32_t& checksum) const override;
+    // The part of the checksum the bytes of isUpdated and startPosition decide.
+    uint32_t ValuesChecksum() const;
 
     // A funnel path was built for the current triangle path.
     bool isUpdated = false;

@@ -1,6 +1,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Type/MemberChecksum.h"
 
 IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     : economy(thisEntity)
@@ -49,22 +50,8 @@ void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    const Checksummable* parts[] = {&economy,
-                                    &ai,
-                                    &avatar,
-                                    &attributes,
-                                    &items,
-                                    &units,
-                                    &pets,
-                                    &familiars,
-                                    &changeLog,
-                                    &gameRewardState,
-                                    &shopTransactionHistory};
-    for (const Checksummable* each : parts)
-    {
-        int32_t part = 0;
-        each->GetChecksum(part);
-        sum += static_cast<uint32_t>(part);
-    }
+    sum += MemberChecksum(economy) + MemberChecksum(ai) + MemberChecksum(avatar) + MemberChecksum(attributes) +
+           MemberChecksum(items) + MemberChecksum(units) + MemberChecksum(pets) + MemberChecksum(familiars) +
+           MemberChecksum(changeLog) + MemberChecksum(gameRewardState) + MemberChecksum(shopTransactionHistory);
     checksum = static_cast<int32_t>(sum);
 }

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerItems.h"
 
+#include "Core/Type/MemberChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
@@ -106,14 +107,8 @@ void PlayerItems::Visit(Io& io)
 
 void PlayerItems::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    const Checksummable* maps[] = {&inventoryItems, &glyphItems, &questItems, &questRewardItems};
-    for (const Checksummable* map : maps)
-    {
-        int32_t part = 0;
-        map->GetChecksum(part);
-        sum += static_cast<uint32_t>(part);
-    }
+    uint32_t sum = MemberChecksum(inventoryItems) + MemberChecksum(glyphItems) + MemberChecksum(questItems) +
+                   MemberChecksum(questRewardItems);
     sum += gearItems.IdChecksum();
     sum += familiarItem != nullptr ? static_cast<uint32_t>(familiarItem->GetId()) : 0u;
     uint32_t index = 0;

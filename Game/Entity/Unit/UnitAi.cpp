@@ -155,11 +155,8 @@ void UnitAi::GetChecksum(int32_t& checksum) const
                 values += ElementChecksum(time);
             return values;
         },
-        disabledByStopCommand, shouldUnitMoveToAttack, autoAttackTargetterType, autoAttackTargetType, state,
-        lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime, lastAutoAcquiredTargetTime,
-        maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange);
-    sum += nearbyUnitsSum.Get(nearbyUnits) + nearbyEnemyUnitsSum.Get(nearbyEnemyUnits) +
-           nearbyFriendlyUnitsSum.Get(nearbyFriendlyUnits) + nearbyEnemySkillShotsSum.Get(nearbyEnemySkillShots);
+        static_cast<const UnitAiDecisions&>(*this), state);
+    sum += nearbyListsSum.Get(nearbyUnits, nearbyEnemyUnits, nearbyFriendlyUnits, nearbyEnemySkillShots);
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -9,9 +9,10 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
-#include "Core/Type/KeptListChecksum.h"
+#include "Core/Type/KeptListGroupChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
+#include "Game/Entity/Unit/UnitAiDecisions.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/Entity/Unit/UnitEnums.h"
@@ -22,7 +23,7 @@ struct Vector3;
 class Entity;
 class IUnit;
 
-class UnitAi : public Archivable, public Checksummable
+class UnitAi : public Archivable, public Checksummable, public UnitAiDecisions
 {
 public:
     // Every field at its initial value; the row and column from the definition.
@@ -127,27 +128,15 @@ public:
     UnitAiState State() const { return state; }
     const UnitAiDef& Def() const { return def; }
 
-    // Set by the player's stop command; a command that adds an order clears it.
-    bool disabledByStopCommand = false;
-    bool shouldUnitMoveToAttack = false;
+    // The flags, the auto-attack row and column and the times are the base UnitAiDecisions.
     // A target the unit keeps attacking while it stays valid.
     Entity* priorityAutoAttackTarget = nullptr;
-    AutoAttackTargetterType autoAttackTargetterType = AutoAttackTargetterType::Invalid;
-    AutoAttackTargetType autoAttackTargetType = AutoAttackTargetType::Invalid;
-    // Seconds of world time.
-    float lastAggroTimeDueToAttackDamage = -1.0f;
-    float nextWaitChangeTime = -1.0f;
-    float nextStopRunningTime = -1.0f;
-    float lastAutoAcquiredTargetTime = -1.0f;
-    // Seconds a wave minion may chase its auto-acquired target.
-    float maxTimeToEngageAutoAcquiredTarget = -1.0f;
     // The last scan of the units about this one, and the enemies, friends and enemy skill shots
     // among them.
     EntityList nearbyUnits;
     EntityList nearbyEnemyUnits;
     EntityList nearbyFriendlyUnits;
     EntityList nearbyEnemySkillShots;
-    float cachedMaxAbilityRange = -1.0f;
 
 private:
     friend class UnitAiFollowerUpdate;
@@ -180,16 +169,13 @@ private:
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
-    // The plain values change at a decision, not every tick.
-    ComparedChecksum<bool, bool, AutoAttackTargetterType, AutoAttackTargetType, UnitAiState, float, float, float, float,
-                     float, float>
-        valuesSum;
-    // The lists of units change only at a scan, once in many ticks, by clears and appends, and
-    // lose a unit before it is released (ClearReferencesTo, ForgetUnits).
-    KeptListChecksum<Entity*> nearbyUnitsSum;
-    KeptListChecksum<Entity*> nearbyEnemyUnitsSum;
-    KeptListChecksum<Entity*> nearbyFriendlyUnitsSum;
-    KeptListChecksum<Entity*> nearbyEnemySkillShotsSum;
+    // The plain values change at a decision, not every tick: compared as the block of the base
+    // and the state.
+    ComparedChecksum<UnitAiDecisions, UnitAiState> valuesSum;
+    // The lists of units change only at a scan, once in many ticks, all four by clears and
+    // appends, and lose a unit before it is released (ClearReferencesTo, ForgetUnits): one sum
+    // kept for the four.
+    KeptListGroupChecksum<Entity*, 4> nearbyListsSum;
 
     template <typename Io>
     void Visit(Io& io);

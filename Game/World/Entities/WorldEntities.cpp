@@ -10,9 +10,12 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Effect/IWorldEffects.h"
+#include "Game/Entity/Ability/AbilityEntity.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Addon/AddonEntity.h"
 #include "Game/Entity/Addon/IAddon.h"
+#include "Game/Entity/Buff/BuffEntity.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Entity.h"
@@ -24,14 +27,22 @@
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Item/ItemAbilities.h"
+#include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Mission/IMission.h"
+#include "Game/Entity/Mission/MissionEntity.h"
 #include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/OrderEntity.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderTargetLinks.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEntity.h"
+#include "Game/Entity/Quest/QuestEntity.h"
+#include "Game/Entity/Skin/SkinEntity.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/Script/WorldScript.h"
@@ -42,6 +53,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <typeinfo>
 
 namespace
 {
@@ -1158,15 +1170,56 @@ uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
     return sum;
 }
 
-uint32_t WorldEntities::GetKindChecksum(EntityType entityType) const
+namespace
+{
+// The sum over the list of id plus own checksum, each entity's own sum called as the kind's class:
+// the pool makes every entity of a kind as that kind's one class, so the call needs no dispatch.
+template <typename KindEntity>
+uint32_t SumOfKind(const EntityList& list)
 {
     uint32_t sum = 0;
-    const EntityList& list = EntitiesOfType(entityType);
-    for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
-    {
+    list.ForEachValue([&sum](const Entity* entity) {
+#ifndef NDEBUG
+        ASSERT(typeid(*entity) == typeid(KindEntity));
+#endif
         int32_t entityChecksum = 0;
-        (*i)->GetChecksum(entityChecksum);
-        sum += static_cast<uint32_t>((*i)->GetId()) + static_cast<uint32_t>(entityChecksum);
-    }
+        static_cast<const KindEntity*>(entity)->KindEntity::GetChecksum(entityChecksum);
+        sum += static_cast<uint32_t>(entity->GetId()) + static_cast<uint32_t>(entityChecksum);
+    });
     return sum;
+}
+} // namespace
+
+uint32_t WorldEntities::GetKindChecksum(EntityType entityType) const
+{
+    if (!ASSERT(static_cast<int32_t>(entityType) >= 0 && static_cast<int32_t>(entityType) < kEntityTypeCount))
+        return 0;
+    const EntityList& list = EntitiesOfType(entityType);
+    switch (entityType)
+    {
+    case EntityType::Player:
+        return SumOfKind<PlayerEntity>(list);
+    case EntityType::Unit:
+        return SumOfKind<UnitEntity>(list);
+    case EntityType::Buff:
+        return SumOfKind<BuffEntity>(list);
+    case EntityType::Order:
+        return SumOfKind<OrderEntity>(list);
+    case EntityType::Ability:
+        return SumOfKind<AbilityEntity>(list);
+    case EntityType::Addon:
+        return SumOfKind<AddonEntity>(list);
+    case EntityType::Item:
+        return SumOfKind<ItemEntity>(list);
+    case EntityType::Skin:
+        return SumOfKind<SkinEntity>(list);
+    case EntityType::Team:
+        return SumOfKind<TeamEntity>(list);
+    case EntityType::Quest:
+        return SumOfKind<QuestEntity>(list);
+    case EntityType::Mission:
+        return SumOfKind<MissionEntity>(list);
+    default:
+        return 0;
+    }
 }

@@ -202,6 +202,21 @@ TEST_F(ListTest, ErasingUnderALoopIsReportedOncePerComparison)
     EXPECT_EQ((std::vector<int32_t>{1, 2}), Values(list));
 }
 
+TEST_F(ListTest, ForEachValueVisitsTheElementsInOrderAfterChanges)
+{
+    List<int32_t> list = MakeList(factory, {3, 1, 2});
+    list.Erase(list.Begin());
+    list.Insert(list.Begin(), 7);
+    list.PushBack(9);
+    std::vector<int32_t> visited;
+    list.ForEachValue([&visited](int32_t value) { visited.push_back(value); });
+    EXPECT_EQ((std::vector<int32_t>{7, 1, 2, 9}), visited);
+    list.Clear();
+    list.ForEachValue([&visited](int32_t value) { visited.push_back(value); });
+    EXPECT_EQ(4u, visited.size());
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(ListTest, RemoveAndTryRemove)
 {
     List<int32_t> list = MakeList(factory, {1, 2, 3, 2});

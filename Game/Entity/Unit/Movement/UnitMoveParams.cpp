@@ -46,5 +46,7 @@ uint32_t UnitMoveParams::ValuesChecksum() const
 
 uint32_t UnitMoveParams::ReferencesChecksum() const
 {
-    return static_cast<uint32_t>(targetDefId.IsValid() ? targetDefId.Index() : -1) + EntityIdTerm(targetEntity);
+    // The index of a valid id, else -1; an empty id, as most moves carry, without a look-up.
+    const int32_t defIndex = targetDefId.IsEmpty() ? -1 : targetDefId.ResolvedIndex(false);
+    return static_cast<uint32_t>(defIndex) + EntityIdTerm(targetEntity);
 }

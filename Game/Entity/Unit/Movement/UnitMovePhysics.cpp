@@ -344,14 +344,13 @@ void UnitMovePhysics::Visit(Io& io)
 
 void UnitMovePhysics::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = shapeSum.Get(
+    uint32_t sum = shapeAndParamsSum.Get(
         [this] {
             return ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
-                   ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted);
+                   ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted) + params.ValuesChecksum();
         },
-        collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted);
-    sum += paramsSum.Get([this] { return params.ValuesChecksum(); }, params.moveType, params.targetPosition,
-                         params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
+        collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted, params.moveType,
+        params.targetPosition, params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
     sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + ElementChecksum(pathFollower);
     checksum = static_cast<int32_t>(sum);
 }

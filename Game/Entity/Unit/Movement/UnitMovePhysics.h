@@ -159,9 +159,10 @@ private:
     UnitMoveParams params;
     UnitMovePhysicsState state;
     NavMeshPathFollower pathFollower;
-    // The shape and the move's plain values change with a new move or a new size, not each step.
-    ComparedChecksum<float, float, Vector3, bool> shapeSum;
-    ComparedChecksum<UnitMovePhysicsMoveType, Vector3, float, Vector3, bool, bool> paramsSum;
+    // The shape and the move's plain values change with a new move or a new size, not each step:
+    // one sum kept for both.
+    ComparedChecksum<float, float, Vector3, bool, UnitMovePhysicsMoveType, Vector3, float, Vector3, bool, bool>
+        shapeAndParamsSum;
     mutable Box boundingBox;
     mutable int32_t boundingBoxBasisChangedCount = -1;
 

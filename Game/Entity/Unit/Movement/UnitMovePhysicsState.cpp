@@ -47,7 +47,7 @@ void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const
                    ElementChecksum(angleToTarget) + ElementChecksum(angularTimeToDestination) +
                    ElementChecksum(isTurning);
         },
-        previousPosition, velocity, angularSpeed, angleToTarget, angularTimeToDestination, isTurning);
+        static_cast<const UnitMoveMotion&>(*this));
     sum += planSum.Get(
         [this] {
             return ElementChecksum(restoreSpeed) + ElementChecksum(currentDestination) +
@@ -58,10 +58,7 @@ void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const
                    ElementChecksum(nearbyUnitsCacheTime) + static_cast<uint32_t>(doneLinearState) +
                    static_cast<uint32_t>(doneAngularState);
         },
-        restoreSpeed, currentDestination, nextPathDestination, finalDestination, avoidingCollision,
-        avoidingCollisionPaused, avoidCollisionStartTime, avoidCollisionStartPosition,
-        avoidCollisionMaxDistanceFromStartPosition, canUnitCollide, nearbyUnitsCacheTime, doneLinearState,
-        doneAngularState);
+        static_cast<const UnitMovePlan&>(*this));
     sum += EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCacheSum.Get(nearbyUnitsCache);
     checksum = static_cast<int32_t>(sum);
 }

@@ -9,12 +9,12 @@
 #include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/KeptListChecksum.h"
 #include "Game/Entity/EntityList.h"
-#include "Game/Entity/Unit/Movement/UnitMoveDestination.h"
-#include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
+#include "Game/Entity/Unit/Movement/UnitMoveMotion.h"
+#include "Game/Entity/Unit/Movement/UnitMovePlan.h"
 
 class Entity;
 
-class UnitMovePhysicsState : public Archivable, public Checksummable
+class UnitMovePhysicsState final : public Archivable, public Checksummable, public UnitMoveMotion, public UnitMovePlan
 {
 public:
     // The keys of the fields below in their order; the done states as numbers; the entity
@@ -32,44 +32,18 @@ public:
     // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
     void ForgetUnits();
 
-    Vector3 previousPosition;
-    // A speed floor for the next update, consumed (back to -1) when used.
-    float restoreSpeed = -1.0f;
-    // Displacement of the last update divided by its step.
-    Vector3 velocity;
-    // Signed, radians per second.
-    float angularSpeed = 0.0f;
-    float angleToTarget = 0.0f;
-    float angularTimeToDestination = 0.0f;
-    // The point the unit steers at in this update.
-    UnitMoveDestination currentDestination;
-    // The next corner of the navigation path.
-    UnitMoveDestination nextPathDestination;
-    UnitMoveDestination finalDestination;
-    bool avoidingCollision = false;
-    bool avoidingCollisionPaused = false;
-    float avoidCollisionStartTime = -1.0f;
-    Vector3 avoidCollisionStartPosition;
-    float avoidCollisionMaxDistanceFromStartPosition = -1.0f;
+    // The motion and the plan are the bases UnitMoveMotion and UnitMovePlan.
     Entity* avoidCollisionUnit = nullptr;
-    // The unit takes part in unit collision this tick.
-    bool canUnitCollide = false;
-    float nearbyUnitsCacheTime = -1.0f;
     // Units that may block the way, refreshed by time.
     EntityList nearbyUnitsCache;
-    // Set by collision avoidance while it turns the unit.
-    bool isTurning = false;
-    UnitMoveDoneState doneLinearState = UnitMoveDoneState::Invalid;
-    UnitMoveDoneState doneAngularState = UnitMoveDoneState::Invalid;
 
 private:
     // The motion changes every step the unit moves, the plan at a waypoint or an avoidance: kept
-    // apart, a moving unit sums only its motion again, and a standing one neither. The unit
-    // avoided is summed afresh.
-    ComparedChecksum<Vector3, Vector3, float, float, float, bool> motionSum;
-    ComparedChecksum<float, UnitMoveDestination, UnitMoveDestination, UnitMoveDestination, bool, bool, float, Vector3,
-                     float, bool, float, UnitMoveDoneState, UnitMoveDoneState>
-        planSum;
+    // apart, a moving unit sums only its motion again, and a standing one neither. Each is
+    // compared as the one block of its base (a few of a plan's bytes are its destinations'
+    // table pointers, the same for every destination). The unit avoided is summed afresh.
+    ComparedChecksum<UnitMoveMotion> motionSum;
+    ComparedChecksum<UnitMovePlan> planSum;
     // The cache is refilled by a clear and appends, and loses a unit before it is released
     // (ClearReferencesTo, ForgetUnits).
     KeptListChecksum<Entity*> nearbyUnitsCacheSum;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,20 @@ protected:
     }
 
     static bool IsSame(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+
+    int32_t Checksum() { return ElementChecksumOf(Follower()); }
+    // The follower's checksum as the path's and the corners' own sums give it.
+    int32_t ChecksumOfParts()
+    {
+        return static_cast<int32_t>(ElementChecksumOf(Follower().TrianglePath()) +
+                                    ElementChecksumOf(Follower().TransitInfo()));
+    }
+    static uint32_t ElementChecksumOf(const Checksummable& record)
+    {
+        int32_t checksum = 0;
+        record.GetChecksum(checksum);
+        return static_cast<uint32_t>(checksum);
+    }
 
     Entity* walker = nullptr;
 };
@@ -129,6 +144,40 @@ TEST_F(NavMeshPathFollowerTest, ReadingTheNextPointBeforeAnUpdateIsReported)
     // Without a path nothing is built.
     Update(Vector3(5.0f, 0.0f, 5.0f), Vector3(6.0f, 0.0f, 6.0f));
     EXPECT_FALSE(Follower().TransitInfo().isUpdated);
+}
+
+TEST_F(NavMeshPathFollowerTest, EachChangeOfThePathOrItsCornersMovesTheKeptChecksum)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"another destination",
+         [this] {
+             Follower().Clear();
+             FindPath(Vector3(18.0f, 0.0f, 12.0f));
+         }},
+        {"no path", [this] { Follower().Clear(); }},
+        {"corners from elsewhere",
+         [this] { Update(Vector3(9.0f, 0.0f, 5.0f), Vector3(18.0f, 0.0f, 5.0f), 0.0f, 0.0f); }},
+        {"a corner trimmed", [this] { Update(Vector3(17.9f, 0.0f, 5.0f), Vector3(18.0f, 0.0f, 5.0f)); }},
+    };
+    OutputCapture capture;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Follower().Clear();
+        ASSERT_EQ(NavMeshPathResult::Found, FindPath(Vector3(18.0f, 0.0f, 5.0f)));
+        Update(Vector3(5.0f, 0.0f, 5.0f), Vector3(18.0f, 0.0f, 5.0f));
+        const int32_t before = Checksum();
+        EXPECT_EQ(ChecksumOfParts(), before);
+        c.change();
+        const int32_t after = Checksum();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(ChecksumOfParts(), after);
+    }
 }
 
 TEST_F(NavMeshPathFollowerTest, TheTransitInfoRoundTripsWithItsChecksum)

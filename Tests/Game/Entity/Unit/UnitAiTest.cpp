@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -353,6 +354,42 @@ TEST_F(UnitAiTest, AReleasedUnitLeavesTheTargetAndEveryList)
     {
         ASSERT_EQ(list->Count(), 1);
         EXPECT_EQ(list->First(), staying);
+    }
+}
+
+// The decisions are compared as one block with the state: a change of any one of them, after a
+// checksum kept the block, is summed again.
+TEST_F(UnitAiTest, AChangeOfEachDecisionMovesTheKeptChecksum)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(UnitAi&)> change;
+    };
+    const Case cases[] = {
+        {"targetter", [](UnitAi& ai) { ai.autoAttackTargetterType = AutoAttackTargetterType::QuestCreep; }},
+        {"target type", [](UnitAi& ai) { ai.autoAttackTargetType = AutoAttackTargetType::QuestCreep; }},
+        {"aggro time", [](UnitAi& ai) { ai.lastAggroTimeDueToAttackDamage = 1.0f; }},
+        {"wait change", [](UnitAi& ai) { ai.nextWaitChangeTime = 2.0f; }},
+        {"stop running", [](UnitAi& ai) { ai.nextStopRunningTime = 3.0f; }},
+        {"auto acquired", [](UnitAi& ai) { ai.lastAutoAcquiredTargetTime = 4.0f; }},
+        {"engage time", [](UnitAi& ai) { ai.maxTimeToEngageAutoAcquiredTarget = 5.0f; }},
+        {"ability range", [](UnitAi& ai) { ai.cachedMaxAbilityRange = 6.0f; }},
+        {"stopped", [](UnitAi& ai) { ai.disabledByStopCommand = !ai.disabledByStopCommand; }},
+        {"move to attack", [](UnitAi& ai) { ai.shouldUnitMoveToAttack = !ai.shouldUnitMoveToAttack; }},
+        {"state",
+         [this](UnitAi& ai) {
+             World::RandModifiableScope simulating(server);
+             ai.SetState(UnitAiState::RunningFromDamage);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UnitAi& ai = AiOf(CreateUnit("Minion_Fenguard"));
+        const int32_t before = ChecksumOf(ai);
+        c.change(ai);
+        EXPECT_NE(ChecksumOf(ai), before);
     }
 }
 
