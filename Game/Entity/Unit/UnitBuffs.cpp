@@ -228,9 +228,16 @@ void UnitBuffs::Visit(Io& io)
 
 void UnitBuffs::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    VisitLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
-    sum += EntityIdTerm(overrideDeathRewardEarnerUnit);
+    uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
+                   EntityIdTerm(overrideDeathRewardEarnerUnit);
+    // The sub-lists hold active buffs alone, and most units have none: their 18 lists are passed
+    // over then, which is most of what the sum would cost.
+    if (!activeBuffs.IsEmpty())
+        VisitSubLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
+#ifndef NDEBUG
+    else
+        VisitSubLists(*this, [](const ListKey&, const EntityList& list) { ASSERT(list.IsEmpty()); });
+#endif
     checksum = static_cast<int32_t>(sum);
 }
 
