@@ -150,11 +150,13 @@ uint32_t IAbility::SumSettledValues() const
 
 uint32_t IAbility::SumProgressValues() const
 {
+    // A progress sums as the Fletcher-32 of its value, worked out here without a call through
+    // each progress's table: this sum is worked out again at every tick of a running cooldown.
     uint32_t sum = 0;
-    for (const TimeProgress* progress :
-         {&useState.actionProgress, &useState.commitProgress, &useState.useProgress, &useState.cooldownProgress})
-        sum += ElementChecksum(*progress);
-    return sum + ElementChecksum(passiveCooldownProgress) + ComputeFletcher32(lastExecuteTime);
+    for (const TimeProgress* progress : {&useState.actionProgress, &useState.commitProgress, &useState.useProgress,
+                                         &useState.cooldownProgress, &passiveCooldownProgress})
+        sum += ComputeFletcher32(progress->progress);
+    return sum + ComputeFletcher32(lastExecuteTime);
 }
 
 uint32_t IAbility::SumState() const
