@@ -63,63 +63,6 @@ int32_t ParentItemLevelOf(const Entity* item)
 {
     return item->IItem() != nullptr ? item->IItem()->Level() : -1;
 }
-
-// Each value IAbility::GetChecksum sums to sink.Add, in its order, with the weight of its term.
-// Of internal linkage, so that it is inlined where the copy is taken and its words stay in place.
-template <typename Sink>
-void AddSummedValues(const IAbility& ability, Sink& sink)
-{
-    const AbilityUseState& use = ability.useState;
-    // Inline here, where a full world checksum copies the ids of eight references per ability.
-    const auto idOf = [](const Entity* entity) { return entity != nullptr ? entity->GetId() : 0; };
-    sink.Add(idOf(ability.OwnerUnit()));
-    sink.Add(idOf(ability.ParentItem()));
-    sink.Add(idOf(ability.PrimaryAbility()));
-    sink.Add(idOf(ability.SecondaryAbility()));
-    sink.Add(ability.isSwappedToChild);
-    sink.Add(ability.charges);
-    sink.Add(ability.internalLevel);
-    // The amplified use states are summed each as itself, the resource states as a container's
-    // elements, which weigh i + 1.
-    for (int32_t i = 0; i < AbilityAmplifiedUseStates::kCount; ++i)
-    {
-        const AbilityAmplifiedUseState& amplified = ability.amplifiedUseStates.states[i];
-        sink.Add(amplified.isAmplified);
-        sink.Add(amplified.overrideLevel);
-    }
-    sink.Add(use.isUsingAbility);
-    sink.Add(use.isCriticalAttack);
-    sink.Add(use.hasActionExecuted);
-    sink.Add(use.hasCommitCompleted);
-    sink.Add(idOf(use.watchedBuff));
-    sink.Add(idOf(use.targetEntity));
-    sink.Add(idOf(use.secondaryActionBuff));
-    sink.Add(use.cooldownRateVariance);
-    sink.Add(use.lastTimeProgressUpdated);
-    sink.Add(use.targetPosition);
-    const WorldActionCachedEntityState& cached = use.cachedEntityState;
-    sink.Add(cached.unitExperienceLevel);
-    for (float value :
-         {cached.totalMaxHitPoints, cached.bonusMaxHitPoints, cached.currentHitPoints, cached.totalAttackPower,
-          cached.bonusAttackPower, cached.totalSpecialPower, cached.bonusSpecialPower, cached.totalPhysicalArmor,
-          cached.bonusPhysicalArmor, cached.totalMagicArmor, cached.bonusMagicArmor})
-        sink.Add(value);
-    for (int32_t i = 0; i < WorldActionCachedEntityState::kResourceStateCount; ++i)
-    {
-        const WorldActionCachedResourceState& resource = cached.resourceStates[i];
-        const uint32_t weight = static_cast<uint32_t>(i) + 1u;
-        sink.Add(static_cast<int32_t>(resource.type), weight);
-        sink.Add(resource.totalMaxPoints, weight);
-        sink.Add(resource.bonusMaxPoints, weight);
-        sink.Add(resource.currentPoints, weight);
-    }
-    for (const TimeProgress* progress :
-         {&use.actionProgress, &use.commitProgress, &use.useProgress, &use.cooldownProgress})
-        sink.Add(progress->progress);
-    sink.Add(ability.passiveCooldownProgress.progress);
-    sink.Add(idOf(ability.activeCooldownResetBuff));
-    sink.Add(ability.lastExecuteTime);
-}
 } // namespace
 
 IAbility::IAbility(Entity* thisEntity, IAbilityDef* def)
@@ -163,17 +106,57 @@ void IAbility::Visit(Io& io)
 
 void IAbility::GetChecksum(int32_t& checksum) const
 {
-    SummedState state;
-    AddSummedValues(*this, state);
-    ASSERT(state.IsFull());
-    // The terms are the same for every ability, and recorded by the code that copies the values.
-    static const SummedTerms terms = [this] {
-        SummedTerms recorded;
-        AddSummedValues(*this, recorded);
-        ASSERT(recorded.IsFull());
-        return recorded;
-    }();
-    checksum = static_cast<int32_t>(keptChecksum.Get(state, terms, [this] { return SumState(); }));
+    const AbilityUseState& use = useState;
+    const auto& amplified = amplifiedUseStates.states;
+    const WorldActionCachedEntityState& cached = use.cachedEntityState;
+    const uint32_t settled =
+        settledChecksum.Get([this] { return SumSettledValues(); }, RunOf<12>(isSwappedToChild, charges),
+                            RunOf<8>(amplified[0].isAmplified, amplified[0].overrideLevel),
+                            RunOf<8>(amplified[1].isAmplified, amplified[1].overrideLevel),
+                            RunOf<8>(amplified[2].isAmplified, amplified[2].overrideLevel), RunOf(use.isUsingAbility),
+                            RunOf<10>(use.isCriticalAttack, use.hasCommitCompleted), RunOf(use.targetPosition),
+                            RunOf<16>(cached.unitExperienceLevel, cached.currentHitPoints),
+                            RunOf<16>(cached.resourceStates[0].type, cached.resourceStates[0].currentPoints),
+                            RunOf<16>(cached.resourceStates[1].type, cached.resourceStates[1].currentPoints),
+                            RunOf<32>(cached.totalAttackPower, cached.bonusMagicArmor));
+    const uint32_t progress = progressChecksum.Get(
+        [this] { return SumProgressValues(); }, RunOf(use.actionProgress.progress), RunOf(use.commitProgress.progress),
+        RunOf(use.useProgress.progress), RunOf(use.cooldownProgress.progress), RunOf(passiveCooldownProgress.progress),
+        RunOf(lastExecuteTime));
+    const uint32_t sum = settled + progress + ComputeFletcher32(useState.lastTimeProgressUpdated) +
+                         EntityIdTerm(ownerUnit) + EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) +
+                         EntityIdTerm(secondaryAbility) + EntityIdTerm(useState.watchedBuff) +
+                         EntityIdTerm(useState.targetEntity) + EntityIdTerm(useState.secondaryActionBuff) +
+                         EntityIdTerm(activeCooldownResetBuff);
+#ifndef NDEBUG
+    // The parts and the direct terms together are the whole sum.
+    ASSERT(sum == SumState());
+#endif
+    checksum = static_cast<int32_t>(sum);
+}
+
+uint32_t IAbility::SumSettledValues() const
+{
+    const AbilityUseState& use = useState;
+    uint32_t sum = (isSwappedToChild ? 1u : 0u) + static_cast<uint32_t>(charges) + static_cast<uint32_t>(internalLevel);
+    for (int32_t i = 0; i < AbilityAmplifiedUseStates::kCount; ++i)
+        sum += ElementChecksum(amplifiedUseStates.states[i]);
+    sum += (use.isUsingAbility ? 1u : 0u) + (use.isCriticalAttack ? 1u : 0u) + (use.hasActionExecuted ? 1u : 0u) +
+           (use.hasCommitCompleted ? 1u : 0u);
+    sum += ComputeFletcher32(use.cooldownRateVariance) + ComputeFletcher32(use.targetPosition.x) +
+           ComputeFletcher32(use.targetPosition.y) + ComputeFletcher32(use.targetPosition.z);
+    return sum + ElementChecksum(use.cachedEntityState);
+}
+
+uint32_t IAbility::SumProgressValues() const
+{
+    // A progress sums as the Fletcher-32 of its value, worked out here without a call through
+    // each progress's table: this sum is worked out again at every tick of a running cooldown.
+    uint32_t sum = 0;
+    for (const TimeProgress* progress : {&useState.actionProgress, &useState.commitProgress, &useState.useProgress,
+                                         &useState.cooldownProgress, &passiveCooldownProgress})
+        sum += ComputeFletcher32(progress->progress);
+    return sum + ComputeFletcher32(lastExecuteTime);
 }
 
 uint32_t IAbility::SumState() const

@@ -11,9 +11,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/SnapshotKeptChecksum.h"
-#include "Core/Type/SummedWordTerms.h"
-#include "Core/Type/SummedWords.h"
+#include "Core/Type/ComparedRunsChecksum.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -59,8 +57,8 @@ public:
     void Write(Archive& archive) override;
     // The reference ids, the flag, charges, level, each amplified use state, the use state, the
     // passive cooldown, the reset buff's id and the Fletcher-32 of lastExecuteTime, wrapping at
-    // 32 bits. Kept between calls beside a copy of the values it sums, and moved by the terms of
-    // those that changed (the state is written from too many places for each to mark a change).
+    // 32 bits. The values are kept in two sums beside copies of their bytes (the state is written
+    // from too many places for each to mark a change); the ids and the progress time are read afresh.
     void GetChecksum(int32_t& checksum) const override;
 
     // A new ability is ready: both cooldowns complete, progress measured from now.
@@ -373,14 +371,19 @@ private:
     Entity* primaryAbility = nullptr;
     Entity* secondaryAbility = nullptr;
 
-    // Every value GetChecksum sums, in its order: four references, the flag, charges and level, the
-    // amplified use states (six), the use state (32), the passive cooldown, the reset buff and the
-    // last execute time.
-    static constexpr int32_t kSummedWordCount = 52;
-    using SummedState = SummedWords<kSummedWordCount>;
-    using SummedTerms = SummedWordTerms<kSummedWordCount>;
+    // The whole sum, worked out afresh: what the kept parts add up to.
     uint32_t SumState() const;
-    SnapshotKeptChecksum<kSummedWordCount> keptChecksum;
+    // The values that change as a use starts (the flag, level and charges, the amplified states,
+    // the use's flags, target point and cached state), and the progress values with the last
+    // execute time, which change while a use or a cooldown runs: each kept beside a copy of the
+    // runs of bytes they lie in. The time of the last progress update moves every tick and is
+    // summed directly, as are the references' ids.
+    uint32_t SumSettledValues() const;
+    uint32_t SumProgressValues() const;
+    static constexpr std::size_t kSettledByteCount = 139;
+    static constexpr std::size_t kProgressByteCount = 24;
+    ComparedRunsChecksum<kSettledByteCount> settledChecksum;
+    ComparedRunsChecksum<kProgressByteCount> progressChecksum;
 
     template <typename Io>
     void Visit(Io& io);

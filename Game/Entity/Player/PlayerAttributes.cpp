@@ -21,9 +21,14 @@ void PlayerAttributes::Visit(Io& io)
 
 void PlayerAttributes::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = ComputeContainerChecksum(attributePoints) + static_cast<uint32_t>(lowLevelPlayerPoints) +
-                         ComputeContainerChecksum(attributeValues);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(
+        valuesChecksum.Get([this] { return SumValues(); }, attributePoints, lowLevelPlayerPoints, attributeValues));
+}
+
+uint32_t PlayerAttributes::SumValues() const
+{
+    return ComputeContainerChecksum(attributePoints) + static_cast<uint32_t>(lowLevelPlayerPoints) +
+           ComputeContainerChecksum(attributeValues);
 }
 
 void PlayerAttributes::Apply(const AttributePoints& kitPoints, int32_t lowLevelPoints)

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/World/Const/HeroKitsConstData.h"
@@ -26,6 +27,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The points' container checksum, the low-level points and the values' container checksum.
+    // Kept beside a copy of them: they are set as the player is created and read from a state.
     void GetChecksum(int32_t& checksum) const override;
 
     // At the player's creation: the kit's points and the low-level player points become bonuses
@@ -41,6 +43,8 @@ private:
     AttributePoints attributePoints;
     int32_t lowLevelPlayerPoints = 0;
     UnitAttributeValues attributeValues;
+    uint32_t SumValues() const;
+    ComparedChecksum<AttributePoints, int32_t, UnitAttributeValues> valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -141,8 +141,8 @@ void ITeam::Visit(Io& io)
 
 void ITeam::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = static_cast<uint32_t>(teamIndex) + ComputeContainerChecksum(players) + units.IdChecksum() +
-                   heroes.IdChecksum() + abilityTargetLocations.IdChecksum() + SlotsChecksum(laneInhibitors) +
+    uint32_t sum = static_cast<uint32_t>(teamIndex) + ComputeContainerChecksum(players) + unitsSum.Get(units) +
+                   heroesSum.Get(heroes) + abilityTargetLocations.IdChecksum() + SlotsChecksum(laneInhibitors) +
                    SlotsChecksum(waveSpawners);
     for (int32_t lane = 0; lane < kLaneCount; ++lane)
         sum += laneTowers[lane].IdChecksum();

@@ -10,6 +10,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/KeptListChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Team/Ai/TeamAi.h"
 
@@ -119,6 +120,10 @@ private:
     FixedVector<Entity*, kMaxPlayerCount> players;
     EntityList units;
     EntityList heroes;
+    // A side's units change with a spawn or a death, far less often than once a tick, while
+    // walking them cost most of the side's sum.
+    KeptListChecksum<Entity*> unitsSum;
+    KeptListChecksum<Entity*> heroesSum;
     EntityList abilityTargetLocations;
     FixedArray<Entity*, kLaneCount> laneInhibitors;
     FixedArray<Entity*, kLaneCount> waveSpawners;

@@ -178,6 +178,12 @@ void UnitBuffs::VisitLists(Self& self, ListAction action)
     action(ListKey("activeBuffs"), self.activeBuffs);
     action(ListKey("pendingBuffs"), self.pendingBuffs);
     action(ListKey("deadBuffs"), self.deadBuffs);
+    VisitSubLists(self, action);
+}
+
+template <typename Self, typename ListAction>
+void UnitBuffs::VisitSubLists(Self& self, ListAction action)
+{
     for (int32_t i = 0; i < kUnitDynamicFloatModifierTypeCount; ++i)
         action(ListKey(i), self.activeBuffsWithDynamicModifier[i]);
     action(ListKey("onOwnerDeathWhenCannotDieBuffs"), self.onOwnerDeathWhenCannotDieBuffs);
@@ -222,9 +228,16 @@ void UnitBuffs::Visit(Io& io)
 
 void UnitBuffs::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    VisitLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
-    sum += EntityIdTerm(overrideDeathRewardEarnerUnit);
+    uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
+                   EntityIdTerm(overrideDeathRewardEarnerUnit);
+    // The sub-lists hold active buffs alone, and most units have none: their 18 lists are passed
+    // over then, which is most of what the sum would cost.
+    if (!activeBuffs.IsEmpty())
+        VisitSubLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
+#ifndef NDEBUG
+    else
+        VisitSubLists(*this, [](const ListKey&, const EntityList& list) { ASSERT(list.IsEmpty()); });
+#endif
     checksum = static_cast<int32_t>(sum);
 }
 
@@ -680,6 +693,14 @@ void UnitBuffs::UpdateActiveAndDeadBuffs()
 
 void UnitBuffs::UpdateSubLists(Entity* buff, bool add)
 {
+    if (!add)
+    {
+        // Out of every sub-list, whatever its kind names now: a definition read again since the
+        // buff joined may no longer name the lists it is in, and a released buff must not stay
+        // listed when its memory is reused.
+        VisitSubLists(*this, [buff](const ListKey&, EntityList& list) { list.TryRemove(buff); });
+        return;
+    }
     const IBuffDef& kind = buff->IBuff()->Def();
     for (const BuffDynamicFloatModifier& modifier : kind.dynamicFloatModifiers)
     {
@@ -687,38 +708,23 @@ void UnitBuffs::UpdateSubLists(Entity* buff, bool add)
         if (!ASSERT_AS(activeBuffsWithDynamicModifier.IsIndexValid(i), "IsIndexValid(i)"))
             continue;
         EntityList& list = activeBuffsWithDynamicModifier[i];
-        if (!add)
-            list.TryRemove(buff);
-        else if (!list.Contains(buff))
+        if (!list.Contains(buff))
             list.PushBack(buff);
     }
-    if (kind.HasEventActions(BuffActionTriggerEvent::OnCurrentSpawnerDeathWhenCannotDie))
+    if (kind.HasEventActions(BuffActionTriggerEvent::OnCurrentSpawnerDeathWhenCannotDie) &&
+        ASSERT_AS(!onOwnerDeathWhenCannotDieBuffs.Contains(buff), "!Contains(data)"))
     {
-        if (!add)
-            onOwnerDeathWhenCannotDieBuffs.TryRemove(buff);
-        else if (ASSERT_AS(!onOwnerDeathWhenCannotDieBuffs.Contains(buff), "!Contains(data)"))
-        {
-            onOwnerDeathWhenCannotDieBuffs.PushBack(buff);
-            onOwnerDeathWhenCannotDieBuffs.Sort([](const Entity* a, const Entity* b) {
-                return a->IBuff()->Def().onOwnerDeathWhenCannotDiePriority >
-                       b->IBuff()->Def().onOwnerDeathWhenCannotDiePriority;
-            });
-        }
+        onOwnerDeathWhenCannotDieBuffs.PushBack(buff);
+        onOwnerDeathWhenCannotDieBuffs.Sort([](const Entity* a, const Entity* b) {
+            return a->IBuff()->Def().onOwnerDeathWhenCannotDiePriority >
+                   b->IBuff()->Def().onOwnerDeathWhenCannotDiePriority;
+        });
     }
-    if (kind.overrideShader.shaderType != UnitMeshShaderType::Invalid)
-    {
-        if (!add)
-            overrideShaderBuffs.TryRemove(buff);
-        else if (ASSERT_AS(!overrideShaderBuffs.Contains(buff), "!Contains(data)"))
-            overrideShaderBuffs.PushBack(buff);
-    }
-    if (kind.childrenCauseVisibility)
-    {
-        if (!add)
-            visibilityChildrenBuffs.TryRemove(buff);
-        else if (!visibilityChildrenBuffs.Contains(buff))
-            visibilityChildrenBuffs.PushBack(buff);
-    }
+    if (kind.overrideShader.shaderType != UnitMeshShaderType::Invalid &&
+        ASSERT_AS(!overrideShaderBuffs.Contains(buff), "!Contains(data)"))
+        overrideShaderBuffs.PushBack(buff);
+    if (kind.childrenCauseVisibility && !visibilityChildrenBuffs.Contains(buff))
+        visibilityChildrenBuffs.PushBack(buff);
 }
 
 void UnitBuffs::ReleaseBuffEntity(Entity* buff)

@@ -187,6 +187,7 @@ private:
     bool ResolveStacking(Entity* buff);
     void ReplaceDuplicate(Entity* buff, Entity* duplicate);
     void NegatePendingBuff(const IBuff& buff);
+    // With add, the buff joins the sub-lists its kind names; else it leaves every sub-list.
     void UpdateSubLists(Entity* buff, bool add);
     // The buff leaves the world without its start or death events.
     void ReleaseBuffEntity(Entity* buff);
@@ -199,6 +200,9 @@ private:
     // The 21 lists in their archive order, each with its key (formatted only when read).
     template <typename Self, typename ListAction>
     static void VisitLists(Self& self, ListAction action);
+    // The 18 sub-lists of active buffs, after the three main lists in that order.
+    template <typename Self, typename ListAction>
+    static void VisitSubLists(Self& self, ListAction action);
 
     Entity* thisEntity;
     const UnitBuffsDef& def;

@@ -16,6 +16,11 @@ void WorldStatisticRow::Visit(Io& io)
 
 uint32_t WorldStatisticRow::GetChecksum() const
 {
+    return valuesChecksum.Get([this] { return SumValues(); }, values);
+}
+
+uint32_t WorldStatisticRow::SumValues() const
+{
     uint32_t sum = 0;
     for (int32_t i = 0; i < kWorldStatisticTypeCount; ++i)
         sum += ComputeFletcher32(values[i]);

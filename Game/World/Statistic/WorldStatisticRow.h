@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/World/Statistic/WorldStatisticType.h"
 
@@ -13,7 +14,8 @@ class WorldStatisticRow : public Archivable
 public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // The wrapping sum of the Fletcher-32 values of the floats' bytes.
+    // The wrapping sum of the Fletcher-32 values of the floats' bytes. Kept beside a copy of the
+    // values: a row changes with a few events of a tick, most rows in none.
     uint32_t GetChecksum() const;
     void Reset();
 
@@ -36,7 +38,10 @@ private:
     // constants' validation did not see, is reported and reads 0.
     float Evaluate(int32_t statistic, float* sums, Evaluation* states) const;
 
+    uint32_t SumValues() const;
+
     FixedArray<float, kWorldStatisticTypeCount> values;
+    ComparedChecksum<FixedArray<float, kWorldStatisticTypeCount>> valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -1,6 +1,7 @@
 #include "Game/Entity/Player/PlayerAvatar.h"
 
 #include "Core/String/StringLanguage.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -315,6 +316,36 @@ TEST_F(PlayerAvatarTest, AKitsAttributePointsBecomeTheShippedBonusesOfTheirAttri
     EXPECT_EQ(attributes.Points()[0], 25);
     EXPECT_EQ(attributes.LowLevelPlayerPoints(), 2);
     EXPECT_EQ(GetUnitAttributeSources().PlayerAttributes(*player), &values);
+}
+
+TEST_F(PlayerAvatarTest, TheAttributesChecksumFollowsEveryApplyOfPointsAndLowLevelPoints)
+{
+    Entity* player = AddHeroPlayer(3, 1, "");
+    PlayerAttributes& attributes = player->IPlayer()->attributes;
+    const auto fresh = [&] {
+        return ComputeContainerChecksum(attributes.Points()) +
+               static_cast<uint32_t>(attributes.LowLevelPlayerPoints()) + ComputeContainerChecksum(attributes.Values());
+    };
+    const auto checksum = [&] {
+        int32_t sum = 0;
+        attributes.GetChecksum(sum);
+        return static_cast<uint32_t>(sum);
+    };
+    struct Step
+    {
+        int32_t point0;
+        int32_t lowLevelPoints;
+    };
+    PlayerAttributes::AttributePoints points;
+    uint32_t previous = checksum();
+    for (const Step step : {Step{25, 0}, Step{25, 2}, Step{0, 2}})
+    {
+        points[0] = step.point0;
+        attributes.Apply(points, step.lowLevelPoints);
+        EXPECT_NE(checksum(), previous) << step.point0 << " " << step.lowLevelPoints;
+        EXPECT_EQ(checksum(), fresh());
+        previous = checksum();
+    }
 }
 
 TEST_F(PlayerAvatarTest, TheAttributesRefuseAnArrayOfAnotherLength)

@@ -389,6 +389,11 @@ TEST_F(ITeamTest, TheChecksumCountsEveryListAndSlot)
     Team(0).GetChecksum(after);
     // The unit joins "units" and lane 2's towers, each at index 0.
     EXPECT_EQ(static_cast<uint32_t>(after) - static_cast<uint32_t>(before), 2u * static_cast<uint32_t>(tower->GetId()));
+    // The kept sums of the lists follow the unit out again.
+    Team(0).RemoveUnit(tower);
+    int32_t removed = 0;
+    Team(0).GetChecksum(removed);
+    EXPECT_EQ(removed, before);
 }
 
 namespace

@@ -450,6 +450,27 @@ TEST_F(UnitBuffsTest, ActiveBuffsJoinTheSubListsAndLeaveThemWhenTheyDie)
     EXPECT_TRUE(Buffs().ActiveBuffsWithDynamicModifier(Dynamic::PhysicalArmorAdditive).IsEmpty());
 }
 
+TEST_F(UnitBuffsTest, ADyingBuffLeavesTheSubListsItJoinedAfterItsKindWasReadAgainWithoutThem)
+{
+    BuffDef("Test_BuffA").overrideShader.shaderType = UnitMeshShaderType::SI;
+    BuffDef("Test_BuffA").childrenCauseVisibility = true;
+    AddDynamicModifier("Test_BuffA", Dynamic::PhysicalArmorAdditive, WorldActionValueType::BuffModifier0);
+    Entity* buff = Add("Test_BuffA");
+    Buffs().UpdatePendingBuffs();
+    ASSERT_EQ(Buffs().OverrideShaderBuffs().Count(), 1);
+
+    // What a definition read again without those fields leaves.
+    BuffDef("Test_BuffA").overrideShader.shaderType = UnitMeshShaderType::Invalid;
+    BuffDef("Test_BuffA").childrenCauseVisibility = false;
+    BuffDef("Test_BuffA").dynamicFloatModifiers.Clear();
+    buff->IBuff()->MakeDead(false);
+    Buffs().UpdateActiveAndDeadBuffs();
+    EXPECT_TRUE(Buffs().ActiveBuffs().IsEmpty());
+    EXPECT_TRUE(Buffs().OverrideShaderBuffs().IsEmpty());
+    EXPECT_TRUE(Buffs().VisibilityChildrenBuffs().IsEmpty());
+    EXPECT_TRUE(Buffs().ActiveBuffsWithDynamicModifier(Dynamic::PhysicalArmorAdditive).IsEmpty());
+}
+
 TEST_F(UnitBuffsTest, TheDuplicateQueryKeepsTheCandidateOfEachKeepType)
 {
     SetStacking("Test_BuffA", 10, Keep::PreferOldBuffs);
