@@ -628,9 +628,9 @@ void GameStressTest::Render(const WindowRenderContext& context)
     if (!isRunning || server == nullptr)
         return;
     ProfilerScope scope("GameStressTest::Render");
-    // 1. The first client's minimap square at the screen's right edge joins with the HUD's
-    // minimap painter.
-    // 2.
+    // The first client's world would be drawn first, into a square as tall as the screen at its
+    // right edge, by the HUD's minimap painter; the HUD has no minimap painter, so the overlay
+    // starts with the host's line.
     Font* font = g_fontSystem != nullptr ? g_fontSystem->DebugFont() : nullptr;
     if (context.painter == nullptr || font == nullptr)
         return;
@@ -652,7 +652,7 @@ void GameStressTest::Render(const WindowRenderContext& context)
         params, font, line, kStressTestTextScale,
         FontRect(kStressTestTextLeft, y, kStressTestTextLeft + kStressTestTextWidth, y + lineHeight), style);
     y += lineHeight;
-    // 3.
+    // A block per client.
     for (const GameStressTestClient& client : clients)
     {
         y += lineHeight;

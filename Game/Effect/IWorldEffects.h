@@ -1,11 +1,13 @@
-// What a world asks of the view that shows it: effects that world actions play. Presentation only:
-// nothing here feeds back into the simulation. A world without a view has none and plays nothing.
+// What a world asks of the view that shows it: effects that world actions and units play.
+// Presentation only: nothing here feeds back into the simulation. A world without a view has none
+// and plays nothing.
 #pragma once
 
 class EffectSystem;
 class Entity;
 class PlayPointEffectParams;
 class PlayProjectileEffectParams;
+class UnitConstEffect;
 class World;
 class WorldEffectClientVisibility;
 
@@ -26,6 +28,9 @@ public:
     // it run out; canPlayIfNotDetected shows it on an owner the client does not detect.
     virtual void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) = 0;
     virtual void StopBuffEffects(const Entity& buff) = 0;
+    // A one-shot effect of the world constants on a unit (a hero's level gained): at the mesh
+    // point the record names, or on the unit itself when it names none.
+    virtual void PlayUnitEffect(Entity& unit, const UnitConstEffect& effect) = 0;
     // Where the effects run; a front-end viewer hands its own to the proxies it shows.
     virtual EffectSystem* GetEffectSystem() const { return nullptr; }
     // The entity is about to leave the world: nothing shown may refer to it afterwards. Nothing

@@ -17,6 +17,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitMesh.h"
 #include "Game/Render/PotentiallyVisibleUnits.h"
+#include "Game/World/Const/UnitConstEffect.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -287,6 +288,21 @@ void WorldEffects::StopBuffEffects(const Entity& buff)
     IBuff* ibuff = const_cast<Entity&>(buff).IBuff();
     if (!disabled && ibuff != nullptr)
         ibuff->EffectHooks().StartCleanUp();
+}
+
+void WorldEffects::PlayUnitEffect(Entity& unit, const UnitConstEffect& effect)
+{
+    const bool hasEffect = effect.effectId.IsValid();
+    const bool hasSound = effect.soundId.IsValid();
+    if (disabled || (!hasEffect && !hasSound) || !IsUnitPotentiallyVisible(&unit))
+        return;
+    WorldEffectBasis basis;
+    if (effect.attachPoint != MeshPointId::Invalid)
+        basis.SetMeshPoint(&unit, effect.attachPoint);
+    else
+        basis.SetEntity(&unit);
+    CreatePointEffect(
+        PointEffectParams(hasEffect ? &effect.effectId : nullptr, hasSound ? &effect.soundId : nullptr, basis));
 }
 
 MeshPointId WorldEffects::GroupMeshPointOf(const Entity* entity, UnitMeshPointGroupId groupId)

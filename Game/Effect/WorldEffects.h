@@ -70,6 +70,8 @@ public:
     void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) override;
     // Both of the buff's hooks wind down.
     void StopBuffEffects(const Entity& buff) override;
+    // Only where the unit may be seen, as every effect on a unit.
+    void PlayUnitEffect(Entity& unit, const UnitConstEffect& effect) override;
 
     // The scale of effects that scale with the unit they are on.
     static float GetEffectRenderScale(Entity& unit);

@@ -254,7 +254,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         script->LoadDef(package);
         script->OnWorldPackageLoaded();
     }
-    // The client's terrain visuals join here.
+    // Only a client draws the map: the host's world never reads the terrain's looks or textures.
     if (worldClient != nullptr)
     {
         // The debug overlay follows the map: the texture of the map before is given back.

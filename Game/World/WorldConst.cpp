@@ -24,7 +24,8 @@ WorldConst::~WorldConst()
 
 void WorldConst::GetSections(SectionTable& sections)
 {
-    // Sections whose records are not in the program yet stand in their places with no record.
+    // The encyclopedia's section keeps its place with no record: only the front end's encyclopedia
+    // screens would read it, and the front end has none, so no file of it is shipped or read.
     const SectionTable table = {
         {"attack", &attack},
         {"buff", &buff},

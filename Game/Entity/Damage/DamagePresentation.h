@@ -1,8 +1,8 @@
 // How a client world shows hits, heals and deaths: the floating texts over a unit, point effects
-// and sounds, the unit's attack-target effect and its death voice line. The view's parts answer
-// these calls as they join the program; until then nothing shows. Only presentation reaches
-// here: nothing a call does may change the simulation. The program holds one instance; tests put
-// a recording one in its place.
+// and sounds, the unit's attack-target effect and its death voice line. A client that shows its
+// match installs its view's presentation (GameViewDamagePresentation); without one, as on the
+// host, this silent one shows nothing. Only presentation reaches here: nothing a call does may
+// change the simulation. Tests put a recording one in its place.
 #pragma once
 
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"

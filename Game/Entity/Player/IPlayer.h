@@ -1,7 +1,7 @@
 // The player kind's part: everything the match knows about one seat. The name shown to others,
 // the team and seat indices, the pauses left, the gold, the AI switches, the hero, the hero kit's
-// attributes, the minions, pets and familiars, the change log, the match rewards and bounty point
-// changes; the items, shop history and what enemies last saw join in their places.
+// attributes, the items, the minions, what the client's player last saw of the hero, the pets and
+// familiars, the change log, the match rewards, the shop history and the bounty point changes.
 #pragma once
 
 #include "Core/Archive/Archive.h"

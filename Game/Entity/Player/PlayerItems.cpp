@@ -472,6 +472,17 @@ void PlayerItems::ReleaseAll()
     ReleasePreUpgradeItems();
 }
 
+void PlayerItems::ReleaseGlyphs()
+{
+    for (int32_t slot = 0; slot < kMaxGlyphItemSlotsPerPlayer; ++slot)
+    {
+        if (Entity* glyph = glyphItems.ItemAt(slot); glyph != nullptr)
+            ReleaseItem(glyph, true);
+    }
+    proxyAllGlyphItems.Clear();
+    SignalItemsChanged(kSignalGlyph, -1, false);
+}
+
 void PlayerItems::ReleasePreUpgradeItems()
 {
     while (!preUpgradeItemsForRelease.IsEmpty())

@@ -81,6 +81,9 @@ public:
     Entity* CreateItem(Entity* proxyItem, int32_t slotIndex, float glyphCooldownFraction);
     void ReleaseInventoryItem(Entity* item);
     void ReleaseAll();
+    // A fresh start (the try-hero reset): the glyphs are released and every glyph counts as never
+    // owned, so that each may be bought again and no upgrade builds on one held before.
+    void ReleaseGlyphs();
     void ReleasePreUpgradeItems();
     // The world's release of one of the player's items: it leaves every slot and list.
     void ForgetItem(const Entity* item);

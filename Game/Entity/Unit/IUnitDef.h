@@ -5,8 +5,8 @@
 //   "navMesh", "creep", "creepCamp", "creepCampSpawner", "structure", "skins", "captureSource",
 //   "captureTarget", "pet", "familiar", "items", "waveMember", "wave", "waveSpawner", "pickUp",
 //   "shop", "renderBounds", and "hero" only when the static traits just read include Hero.
-// Each component's part joins at its place as the component joins the program; the three
-// components without definition data ("autoCastAi", "gate", "creep") are empty objects.
+// The three components without definition data ("autoCastAi", "gate", "creep") are empty
+// objects.
 #pragma once
 
 #include "Core/Archive/Archive.h"

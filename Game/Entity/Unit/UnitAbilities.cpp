@@ -666,6 +666,15 @@ void UnitAbilities::ResetInternalAbilityCooldowns()
     }
 }
 
+void UnitAbilities::RefundAllAbilityLevels()
+{
+    for (Entity* ability : abilities)
+    {
+        if (ability != nullptr)
+            ability->IAbility()->RefundAllLevels();
+    }
+}
+
 AbilityResourceType UnitAbilities::ResourceTypeOfSlot(int32_t slot) const
 {
     return def.resources.IsIndexValid(slot) ? def.resources[slot].type : AbilityResourceType::Invalid;

@@ -109,6 +109,9 @@ public:
     int32_t ActiveAbilitySetIndex() const { return activeAbilitySetIndex; }
     // On level-up: the learned specials' cooldowns complete.
     void ResetInternalAbilityCooldowns();
+    // A fresh start (the try-hero reset): every slot's learned levels go back as unspent ability
+    // points, and the cooldowns of what was learned are ready.
+    void RefundAllAbilityLevels();
 
     // Stops, for the trait (reason) that forbids what the unit was doing: the active set's attack,
     // respectively every set's specials with the secondary a special is swapped to. A Silenced unit

@@ -50,17 +50,18 @@ void UnitCollisionQueries::HandleSkillShotCollisions(Entity& unit) const
         physics.UpdateCollidedUnits(IsUpdatingSlowCollisions(unit));
 }
 
-bool UnitCollisionQueries::HasCurrentOrder(const Entity&) const
+bool UnitCollisionQueries::HasCurrentOrder(const Entity& unit) const
 {
-    return false;
+    return unit.IUnit()->orders.CurrentOrder() != nullptr;
 }
 
 bool UnitCollisionQueries::IsCurrentOrderBusy(const Entity&) const
 {
+    // No kind of order reports itself busy.
     return false;
 }
 
-const Entity* UnitCollisionQueries::CurrentFollowTarget(const Entity&) const
+const Entity* UnitCollisionQueries::CurrentFollowTarget(const Entity& unit) const
 {
-    return nullptr;
+    return unit.IUnit()->orders.CurrentFollowTarget();
 }

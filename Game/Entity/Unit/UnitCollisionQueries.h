@@ -1,6 +1,5 @@
-// What unit collisions ask of a unit's event physics and orders. The event physics answer for
-// themselves; the orders answer once they join the program, until then no unit has an order, so no
-// unit is busy or follows another.
+// What unit collisions ask of a unit's event physics and orders, each answered by the unit's
+// part. No order reports itself busy.
 #pragma once
 
 #include <cstdint>

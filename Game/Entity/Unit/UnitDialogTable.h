@@ -17,7 +17,7 @@ public:
     // Per kind the override's definition when it has lines, else the default table's.
     void BuildMerged(const UnitDialogTable* defaultTable, UnitDialogDef* overrideDef);
 
-    // Not built yet.
+    // No kind has a definition: neither build has run.
     bool IsEmpty() const;
     // The kinds whose definition has lines.
     int32_t UsedTypeCount() const;

@@ -27,10 +27,11 @@ public:
     virtual void PlayLevelUpEffect(IUnit& unit) = 0;
     // The player's glyph items and owned glyph proxies are emptied.
     virtual void ForgetGlyphs(Entity& player) = 0;
-    // The unit's abilities return to their first state.
+    // The unit's abilities return to their first state: every learned level is refunded.
     virtual void ResetAbilities(IUnit& unit) = 0;
     // The hit points are set to the unit's MaxHitPoints value.
     virtual void RestoreHitPoints(IUnit& unit) = 0;
+    // The abilities' resources start over as at a respawn: Mana and Energy full, Rage empty.
     virtual void RefreshAbilities(IUnit& unit) = 0;
 };
 

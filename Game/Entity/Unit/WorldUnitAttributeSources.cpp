@@ -71,13 +71,13 @@ UnitDefenceValues WorldUnitAttributeSources::DefenceValues(const IUnit& unit) co
     return values;
 }
 
-// The pet flag joins with the pet part.
 UnitMovementValues WorldUnitAttributeSources::MovementValues(const IUnit& unit) const
 {
     const UnitMovePhysicsDef& def = unit.Def()->movePhysics;
     UnitMovementValues values;
     values.baseMaxSpeedLinear = def.baseMaxSpeedLinear;
     values.perLevelMaxSpeedLinear = def.perLevelMaxSpeedLinear;
+    values.isPet = unit.Def()->pet.isPet;
     values.petParentLinearSpeedOffset = def.petParentLinearSpeedOffset;
     return values;
 }
@@ -161,7 +161,6 @@ void WorldUnitAttributeSources::SpecialPowerValues(const IUnit& unit, float& bas
     perLevel = unit.abilities.Def().perLevelSpecialPower;
 }
 
-// The attack's cooldown time joins with the ability timings.
 UnitAttackAbilityValues WorldUnitAttributeSources::AttackAbility(const IUnit& unit) const
 {
     UnitAttackAbilityValues values;
@@ -171,10 +170,11 @@ UnitAttackAbilityValues WorldUnitAttributeSources::AttackAbility(const IUnit& un
     const int32_t level = attack->IAbility()->Level();
     values.exists = true;
     values.activeRange = level >= 0 ? attack->IAbility()->ActiveRange(level) : 0.0f;
+    values.cooldownTime = attack->IAbility()->BaseActiveCooldownTime();
     return values;
 }
 
-// The abilities, interface and effects follow here as they join.
+// The unit's effects follow the new state in the attributes themselves.
 void WorldUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
 {
     // A lower maximum takes the hit points down with it.

@@ -1,6 +1,7 @@
-// The world's sources of unit attributes. Buffs, items, gear, player attribute bonuses, player
-// heroes, abilities, the movement speeds and the damage definition's defence values are read here as each part joins
-// the program; a part not yet in it adds nothing.
+// The world's sources of unit attributes: the buffs, the player's items and gear, the player's
+// attribute bonuses and hero, the abilities' resources, special power and attack, the movement
+// definition's speeds and pet flag and the damage definition's defence values. After a new
+// modifier state it brings the hit points, the resources and the interface into line.
 #pragma once
 
 #include "Game/Entity/Unit/UnitAttributeSources.h"

@@ -1,11 +1,13 @@
 #include "Game/Entity/Unit/WorldUnitLevelSteps.h"
 
 #include "Core/Utility/ReplaceableInstance.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 
 namespace
 {
@@ -39,13 +41,14 @@ void WorldUnitLevelSteps::RaiseResources(IUnit& unit, int32_t gainedLevels)
     unit.abilities.RaiseResourcePoints(gainedLevels);
 }
 
-// The abilities' first state (their learned levels) joins with the ability levels.
-void WorldUnitLevelSteps::ResetAbilities(IUnit&)
+void WorldUnitLevelSteps::ResetAbilities(IUnit& unit)
 {
+    unit.abilities.RefundAllAbilityLevels();
 }
 
-void WorldUnitLevelSteps::RefreshAbilities(IUnit&)
+void WorldUnitLevelSteps::RefreshAbilities(IUnit& unit)
 {
+    unit.abilities.ResetResourcePoints();
 }
 
 void WorldUnitLevelSteps::TellBuffsOfLevel(IUnit& unit)
@@ -60,10 +63,10 @@ void WorldUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel)
                                                     static_cast<float>(avatarLevel));
 }
 
-// The glyphs join with the player's items.
-
-void WorldUnitLevelSteps::ForgetGlyphs(Entity&)
+void WorldUnitLevelSteps::ForgetGlyphs(Entity& player)
 {
+    if (player.IPlayer() != nullptr)
+        player.IPlayer()->items.ReleaseGlyphs();
 }
 
 void WorldUnitLevelSteps::ShowExperienceText(IUnit& unit, float points)
@@ -71,8 +74,9 @@ void WorldUnitLevelSteps::ShowExperienceText(IUnit& unit, float points)
     unit.floatingText.ShowValue(MainViewFloatingTextType::ExperienceEarned, points);
 }
 
-// The effect joins with the unit's presentation.
-
-void WorldUnitLevelSteps::PlayLevelUpEffect(IUnit&)
+void WorldUnitLevelSteps::PlayLevelUpEffect(IUnit& unit)
 {
+    // A client that draws nothing has no effects to play.
+    if (IWorldEffects* effects = IWorldEffects::Of(unit.ThisEntity()->World()); effects != nullptr)
+        effects->PlayUnitEffect(*unit.ThisEntity(), g_worldConst->unit.heroLevelUpEffect);
 }

@@ -1,5 +1,5 @@
 // The world's level steps: each calls the unit part, player part or presentation that does the
-// work. A step is filled in here as its part joins the program; until then it changes nothing.
+// work.
 #pragma once
 
 #include "Game/Entity/Unit/UnitLevelSteps.h"

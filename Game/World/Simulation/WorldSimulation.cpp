@@ -393,7 +393,7 @@ void WorldSimulation::AddHeroWithChangedOrders(Entity* unit)
 {
     if (!ASSERT(unit != NULL))
         return;
-    // Only heroes are listed; the hero test joins with the unit's traits.
+    // Only heroes come here: the order queue and the abilities ask the unit's traits first.
     if (!heroesWithAddedOrStoppedOrders.Contains(unit))
         heroesWithAddedOrStoppedOrders.PushBack(unit);
 }

@@ -16,6 +16,7 @@
 #include "Game/Effect/PointEffectParams.h"
 #include "Game/Effect/ProjectileEffectParams.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Const/UnitConstEffect.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
@@ -308,6 +309,51 @@ TEST_F(WorldEffectsTest, ARequestShowsOnlyOnTheClientsItsVisibilityNames)
         effects->PlayPointEffect(atPoint);
         EXPECT_EQ(effects->GetPointEffects().Count(), team == -1 ? 1 : 0) << "team " << team;
     }
+    EXPECT_TRUE(output.IsClean());
+}
+
+// An effect of the world constants rides on the mesh point its record names, or on the unit itself
+// when it names none; a unit the client cannot see and a record that names nothing show nothing.
+TEST_F(WorldEffectsTest, AUnitEffectSitsOnItsMeshPointOrOnTheUnitWhereTheUnitMayBeSeen)
+{
+    Entity* unit = UnitAt(Vector3(1.0f, 0.0f, 1.0f));
+    UnitConstEffect record;
+    // Simulated unseen: no frame draws the unit here.
+    record.effectId = unseen;
+    record.soundId = beep;
+    struct Case
+    {
+        MeshPointId point;
+        WorldEffectBasisSpace space;
+    };
+    for (const Case& c : {Case{MeshPointId::Target0, WorldEffectBasisSpace::MeshPoint},
+                          Case{MeshPointId::Invalid, WorldEffectBasisSpace::Entity}})
+    {
+        SCOPED_TRACE(ToString(c.point));
+        effects->Clear();
+        record.attachPoint = c.point;
+        effects->PlayUnitEffect(*unit, record);
+        ASSERT_EQ(effects->GetPointEffects().Count(), 1);
+        const WorldEffectBasis& placement = FirstPoint().GetPlacement();
+        EXPECT_EQ(placement.PositionSpace(), c.space);
+        EXPECT_EQ(placement.RotationSpace(), c.space);
+        EXPECT_EQ(placement.GetEntity(), unit);
+        EXPECT_EQ(placement.GetMeshPointId(), c.point);
+    }
+    Step();
+    EXPECT_NE(FirstPoint().GetEffect(), nullptr);
+    EXPECT_EQ(CallCount("PlaySound2d"), 1);
+
+    effects->Clear();
+    effects->PlayUnitEffect(*unit, UnitConstEffect());
+    EXPECT_EQ(effects->GetPointEffects().Count(), 0);
+    // An enemy the active team does not detect.
+    client.GetDebugWorldState().ignoreVisualDetection = false;
+    client.GetDebugWorldState().ignoreSimulationDetection = false;
+    fake.activeTeamIndex = 0;
+    Entity* enemy = UnitAt(Vector3(1.5f, 0.0f, 1.5f), 1);
+    effects->PlayUnitEffect(*enemy, record);
+    EXPECT_EQ(effects->GetPointEffects().Count(), 0);
     EXPECT_TRUE(output.IsClean());
 }
 

@@ -1,11 +1,14 @@
 #include "Game/Command/Type/ExecuteTryHeroModeActionCommand.h"
 
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
+#include "Game/Command/Type/IncreaseAbilityLevelCommand.h"
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/DayNight/WorldDayNight.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/TryHeroMatch.h"
@@ -49,6 +52,18 @@ protected:
         return heroes;
     }
     static int32_t LevelOf(const Entity* hero) { return hero->IUnit()->experience.Level(); }
+
+    // The player learns one level of its hero's special in slot, through the command.
+    static void Learn(World& target, Entity* player, int32_t slot)
+    {
+        IncreaseAbilityLevelCommand command;
+        command.abilityId.id = SpecialOf(player, slot)->GetId();
+        target.ExecuteCommand(command, player->IPlayer()->playerIndex);
+    }
+    static Entity* SpecialOf(const Entity* player, int32_t slot)
+    {
+        return player->IPlayer()->avatar.Hero()->IUnit()->abilities.SpecialAbility(slot);
+    }
 };
 } // namespace
 
@@ -108,6 +123,47 @@ TEST_F(ExecuteTryHeroModeActionCommandTest, ResettingSellsEveryItemAndStartsEver
     script.GetChecksum(after);
     EXPECT_EQ(after, scriptChecksum);
     EXPECT_EQ(script.State().humanPlayerOwnedItemsMaxValue, 300.0f);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+}
+
+// A hero starts over with nothing learned and no glyph: its learned levels come back as the one
+// point of level 0 with their cooldowns ready, its glyphs leave the world and count as never
+// owned, so that each may be bought again, and its mana is full.
+TEST_F(ExecuteTryHeroModeActionCommandTest, ResettingForgetsLearnedAbilitiesAndGlyphs)
+{
+    Entity* player = humans[0];
+    Entity* hero = player->IPlayer()->avatar.Hero();
+    IUnit& unit = *hero->IUnit();
+    Execute(TryHeroModeActionType::IncreaseHeroLevel);
+    Execute(TryHeroModeActionType::IncreaseHeroLevel);
+    Learn(world, player, 0);
+    Learn(world, player, 0);
+    Learn(world, player, 1);
+    ASSERT_EQ(SpecialOf(player, 0)->IAbility()->Level(), 1);
+    ASSERT_EQ(SpecialOf(player, 1)->IAbility()->Level(), 0);
+    ASSERT_EQ(unit.experience.UnspentAbilityPoints(), 0);
+    SpecialOf(player, 0)->IAbility()->useState.cooldownProgress.progress = 0.25f;
+    Buy(world, player, "Item_GlyphOfMending");
+    PlayerItems& items = player->IPlayer()->items;
+    ASSERT_EQ(items.glyphItems.CountItems(), 1);
+    const int32_t glyphId = items.glyphItems.ItemAt(0)->GetId();
+    ASSERT_EQ(items.proxyAllGlyphItems.Count(), 1);
+    unit.abilities.SetResourcePoints(AbilityResourceType::Mana, 10.0f);
+
+    OutputCapture capture;
+    Execute(TryHeroModeActionType::ResetHeroes);
+    for (const int32_t slot : {0, 1})
+        EXPECT_EQ(SpecialOf(player, slot)->IAbility()->Level(), -1) << slot;
+    EXPECT_EQ(SpecialOf(player, 0)->IAbility()->useState.cooldownProgress.progress, 1.0f);
+    EXPECT_EQ(unit.experience.UnspentAbilityPoints(), 1);
+    EXPECT_EQ(items.glyphItems.CountItems(), 0);
+    EXPECT_TRUE(items.proxyAllGlyphItems.IsEmpty());
+    EXPECT_EQ(world.Entities().FindEntity(glyphId, EntityType::Item), nullptr);
+    EXPECT_EQ(unit.abilities.ResourcePoints(AbilityResourceType::Mana),
+              unit.abilities.MaxResourcePoints(AbilityResourceType::Mana));
+
+    Buy(world, player, "Item_GlyphOfMending");
+    EXPECT_EQ(items.glyphItems.CountItems(), 1) << "bought again with the level-0 glyph point";
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 }
 
@@ -175,7 +231,9 @@ TEST_F(ExecuteTryHeroModeActionCommandTest, TwoWorldsGivenTheSameActionsStayEqua
     const auto act = [&](World& each) {
         Entity* issuer = &each == &world ? humans[0] : otherHumans[0];
         Buy(each, issuer, "Item_IronBlade");
+        Buy(each, issuer, "Item_GlyphOfMending");
         Execute(each, issuer, TryHeroModeActionType::IncreaseHeroLevel);
+        Learn(each, issuer, 0);
         Execute(each, issuer, TryHeroModeActionType::ResetHeroes);
         Execute(each, issuer, TryHeroModeActionType::IncreaseHeroLevel);
     };
@@ -183,4 +241,6 @@ TEST_F(ExecuteTryHeroModeActionCommandTest, TwoWorldsGivenTheSameActionsStayEqua
     EXPECT_TRUE(RunTwinWorlds(
         world, other, act, [] { return false; }, 30));
     EXPECT_EQ(LevelOf(Heroes()[0]), 1);
+    EXPECT_EQ(humans[0]->IPlayer()->items.glyphItems.CountItems(), 0);
+    EXPECT_EQ(SpecialOf(humans[0], 0)->IAbility()->Level(), -1);
 }

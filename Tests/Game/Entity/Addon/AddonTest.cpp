@@ -10,7 +10,6 @@
 #include "Core/Render/Mesh/MeshAnimation.h"
 #include "Core/Render/Mesh/MeshAnimationId.h"
 #include "Core/Render/Mesh/MeshDef.h"
-#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Addon/AddonEntityDef.h"
 #include "Game/Entity/Addon/AddonMeshRenderer.h"
 #include "Game/Entity/Addon/IAddon.h"
@@ -26,6 +25,7 @@
 #include "Support/MeshFileBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedMeshSystems.h"
+#include "Support/SilentWorldEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -518,17 +518,6 @@ TEST_F(AddonTest, TheOwnerIsWorldStateAndARestoredAddonMakesItsMeshesAgain)
 
 namespace
 {
-// The view's effects as the add-on sees them: only that they are there.
-class AddonFlairViewEffects : public IWorldEffects
-{
-public:
-    bool IsVisible(const WorldEffectClientVisibility&) const override { return true; }
-    void PlayPointEffect(const PlayPointEffectParams&) override {}
-    void PlayProjectileEffect(const PlayProjectileEffectParams&) override {}
-    void PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool) override {}
-    void StopBuffEffects(const Entity&) override {}
-};
-
 // An add-on of one mesh (or an empty slot) whose flair runs "Test_Glow" on the mesh's point.
 std::string AddonFlairDef(const char* name, const char* meshName, int32_t meshIndex, const char* point,
                           const char* effect = "Test_Glow")
@@ -592,7 +581,8 @@ protected:
         return client.Entities().CreateAddon(id, owner);
     }
 
-    AddonFlairViewEffects view;
+    // The view's effects as the add-on sees them: only that they are there.
+    SilentWorldEffects view;
 };
 } // namespace
 

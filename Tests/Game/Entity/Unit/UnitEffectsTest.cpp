@@ -4,7 +4,6 @@
 #include "Game/Entity/Unit/UnitEffects.h"
 
 #include "Core/Effect/EffectId.h"
-#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderParams.h"
@@ -16,24 +15,20 @@
 #include "Support/EffectUnitWorld.h"
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/SilentWorldEffects.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 // A front-end viewer's effects: only where they run.
-class ViewerEffects : public IWorldEffects
+class ViewerEffects : public SilentWorldEffects
 {
 public:
     explicit ViewerEffects(EffectSystem& effects)
         : effects(effects)
     {
     }
-    bool IsVisible(const WorldEffectClientVisibility&) const override { return true; }
-    void PlayPointEffect(const PlayPointEffectParams&) override {}
-    void PlayProjectileEffect(const PlayProjectileEffectParams&) override {}
-    void PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool) override {}
-    void StopBuffEffects(const Entity&) override {}
     EffectSystem* GetEffectSystem() const override { return &effects; }
 
 private:

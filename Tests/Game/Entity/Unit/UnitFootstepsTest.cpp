@@ -2,7 +2,6 @@
 
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundId.h"
-#include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayPointEffectParams.h"
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
@@ -16,6 +15,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/SilentWorldEffects.h"
 #include "Support/SkinEntityText.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 namespace
 {
 // What a footstep asks of the view.
-class RecordingFootstepEffects : public IWorldEffects
+class RecordingFootstepEffects : public SilentWorldEffects
 {
 public:
     struct Played
@@ -41,15 +41,11 @@ public:
         WorldEffectBasisSpace sourceSpace;
     };
 
-    bool IsVisible(const WorldEffectClientVisibility&) const override { return true; }
     void PlayPointEffect(const PlayPointEffectParams& params) override
     {
         played.push_back({params.effect != nullptr, params.sound != nullptr ? params.sound->GetName() : "",
                           params.sourceEntity, params.sourcePoint, params.sourceSpace});
     }
-    void PlayProjectileEffect(const PlayProjectileEffectParams&) override {}
-    void PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool) override {}
-    void StopBuffEffects(const Entity&) override {}
 
     std::vector<Played> played;
 };

@@ -58,6 +58,7 @@ public:
         buffEffects.push_back(BuffEffect{&buff, params, canPlayIfNotDetected});
     }
     void StopBuffEffects(const Entity& buff) override { stopped.push_back(&buff); }
+    void PlayUnitEffect(Entity&, const UnitConstEffect&) override {}
 
     int32_t playerIndex = 0;
     int32_t teamIndex = 0;

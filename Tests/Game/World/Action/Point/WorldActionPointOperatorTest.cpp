@@ -24,6 +24,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/CreatedUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/SilentWorldEffects.h"
 #include "Support/WorldActionOfKind.h"
 
 #include <gtest/gtest.h>
@@ -127,14 +128,11 @@ TEST(WorldActionPointOperatorRecordTest, ASixthOperatorIsRefusedAtRead)
 }
 
 // Keeps what the operators ask the view to play.
-class RecordingEffects : public IWorldEffects
+class RecordingEffects : public SilentWorldEffects
 {
 public:
-    bool IsVisible(const WorldEffectClientVisibility&) const override { return true; }
     void PlayPointEffect(const PlayPointEffectParams& params) override { points.push_back(params); }
     void PlayProjectileEffect(const PlayProjectileEffectParams& params) override { projectiles.push_back(params); }
-    void PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool) override {}
-    void StopBuffEffects(const Entity&) override {}
 
     std::vector<PlayPointEffectParams> points;
     std::vector<PlayProjectileEffectParams> projectiles;
