@@ -20,11 +20,12 @@ template <typename Io>
 void UnitAbilityDetect::Visit(Io& io)
 {
     io.Array("StateByTeam", "state", stateByTeam);
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(ComputeContainerChecksum(stateByTeam));
+    checksum = static_cast<int32_t>(statesSum.Get([this] { return ComputeContainerChecksum(stateByTeam); }));
 }
 
 void UnitAbilityDetect::ChangeReveal(int32_t slot, int32_t delta) const
@@ -65,6 +66,7 @@ void UnitAbilityDetect::Reveal(const Entity* revealer)
     }
     state.isActive = true;
     state.timeOfCreation = thisEntity->World()->GetTimeSeconds();
+    statesSum.MarkChanged();
     unit.detect.UpdateDetectedInfo();
 }
 
@@ -100,6 +102,7 @@ void UnitAbilityDetect::EndReveal(int32_t slot)
 {
     ChangeReveal(slot, -1);
     stateByTeam[slot] = AbilityUseRevealState();
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::RemoveAllReveals()
@@ -124,6 +127,7 @@ void UnitAbilityDetect::ForgetRefusedReveals()
 {
     for (int32_t slot = 0; slot < kSideCount; ++slot)
         stateByTeam[slot] = AbilityUseRevealState();
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::ClearReveals()

@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/AbilityUseRevealState.h"
 
 #include <cstdint>
@@ -54,6 +55,9 @@ private:
 
     Entity* thisEntity;
     FixedArray<AbilityUseRevealState, kSideCount> stateByTeam;
+    // A reveal starts, moves or ends only on this class's own paths, while most units are never
+    // revealed at all: each such path marks the sum.
+    KeptChecksum statesSum;
 
     template <typename Io>
     void Visit(Io& io);
