@@ -23,11 +23,6 @@ void UnitAbilityDetect::Visit(Io& io)
     statesSum.MarkChanged();
 }
 
-void UnitAbilityDetect::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(statesSum.Get([this] { return ComputeContainerChecksum(stateByTeam); }));
-}
-
 void UnitAbilityDetect::ChangeReveal(int32_t slot, int32_t delta) const
 {
     const int32_t teamIndex = slot - 1;

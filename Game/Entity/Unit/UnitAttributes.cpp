@@ -368,12 +368,3 @@ void UnitAttributes::Visit(Io& io)
     io.Object("unitModifierState", modifierState);
     modifierStateSum.MarkChanged();
 }
-
-void UnitAttributes::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(modifierStateSum.Get([this] {
-        int32_t sum = 0;
-        modifierState.GetChecksum(sum);
-        return static_cast<uint32_t>(sum);
-    }));
-}

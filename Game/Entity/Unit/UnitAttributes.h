@@ -47,7 +47,14 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The modifier state's checksum.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(modifierStateSum.Get([this] {
+            int32_t sum = 0;
+            modifierState.GetChecksum(sum);
+            return static_cast<uint32_t>(sum);
+        }));
+    }
 
 private:
     // The player whose items and bonuses reach the unit: its owning player when the definition
