@@ -8,6 +8,7 @@
 // Builds with assertions check the kept sum against a fresh one, as KeptChecksum does.
 #pragma once
 
+#include "Core/Type/ByteDifference.h"
 #include "Core/Type/KeptChecksum.h"
 
 #include <cstddef>
@@ -25,22 +26,32 @@ public:
     template <typename Compute>
     uint32_t Get(const Compute& compute, const Values&... values) const
     {
-        bool isSame = kept.IsKnown();
-        std::size_t offset = 0;
-        ((isSame = isSame && std::memcmp(copy + offset, static_cast<const void*>(&values), sizeof(Values)) == 0,
-          offset += sizeof(Values)),
-         ...);
-        if (!isSame)
-        {
-            offset = 0;
-            ((std::memcpy(copy + offset, static_cast<const void*>(&values), sizeof(Values)), offset += sizeof(Values)),
-             ...);
-            kept.MarkChanged();
-        }
-        return kept.Get(compute);
+        if (kept.IsKnown() && IsCopyOf(values...)) [[likely]]
+            return kept.Get(compute);
+        return SumAgain(compute, values...);
     }
 
 private:
+    // Out of line, so that the kept case does not make room for the sum's work at every call.
+    template <typename Compute>
+    [[gnu::noinline]] uint32_t SumAgain(const Compute& compute, const Values&... values) const
+    {
+        std::size_t offset = 0;
+        ((std::memcpy(copy + offset, static_cast<const void*>(&values), sizeof(Values)), offset += sizeof(Values)),
+         ...);
+        kept.MarkChanged();
+        return kept.Get(compute);
+    }
+
+    bool IsCopyOf(const Values&... values) const
+    {
+        ByteDifference difference;
+        std::size_t offset = 0;
+        ((difference.Add<sizeof(Values)>(copy + offset, static_cast<const void*>(&values)), offset += sizeof(Values)),
+         ...);
+        return difference.IsNone();
+    }
+
     mutable unsigned char copy[kByteCount] = {};
     mutable KeptChecksum kept;
 };

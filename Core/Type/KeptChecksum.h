@@ -40,18 +40,25 @@ public:
             return sum;
         }
 #else
-        if (isKnown)
+        if (isKnown) [[likely]]
             return sum;
 #endif
-        sum = compute();
-        isKnown = true;
-        return sum;
+        return SumAgain(compute);
     }
 
     // How many kept sums were found stale in this process (builds with assertions only).
     static int32_t StaleCount();
 
 private:
+    // Out of line, so that the kept case does not make room for the sum's work at every call.
+    template <typename Compute>
+    [[gnu::noinline]] uint32_t SumAgain(const Compute& compute) const
+    {
+        sum = compute();
+        isKnown = true;
+        return sum;
+    }
+
     static void ReportStale(uint32_t kept, uint32_t fresh);
 
     mutable uint32_t sum = 0;

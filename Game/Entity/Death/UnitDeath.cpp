@@ -83,9 +83,10 @@ void UnitDeath::GetChecksum(int32_t& checksum) const
         overrideDamageInfo, timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, isDead, deathType,
         timeOfDeath, timeOfPreviousRespawn, timeOfCurrentRespawn, postDeathBehavior, totalLifetime,
         expectedTimeOfDeath);
-    const uint32_t sum = EntityIdTerm(overrideDamageDealer) + ProxyDefIndexTerm(overrideProxyRootSourceAbility) +
-                         ProxyDefIndexTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) +
-                         values;
+    // Most units name no proxy source: the definition's lookup is called only for one that does.
+    const auto proxyTerm = [](const Entity* proxy) { return proxy != nullptr ? ProxyDefIndexTerm(proxy) : 0u; };
+    const uint32_t sum = EntityIdTerm(overrideDamageDealer) + proxyTerm(overrideProxyRootSourceAbility) +
+                         proxyTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) + values;
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -118,7 +118,9 @@ void IUnit::GetChecksum(int32_t& checksum) const
 {
     // Each component is called by name rather than through a list of Checksummable pointers: the
     // calls then go straight to the members' own classes, without a virtual dispatch each, which
-    // a full world checksum makes for every component of every unit.
+    // a full world checksum makes for every component of every unit. The small ones and those
+    // whose sums are kept define their checksums in their headers, so that they are summed here
+    // without a call while their sums stand.
     const auto partOf = [](const auto& component) {
         int32_t part = 0;
         component.GetChecksum(part);

@@ -32,8 +32,3 @@ void Ownership::Visit(Io& io)
     VisitIndex(io, "teamIndex", teamIndex, &Ownership::IsTeamIndexAllowed);
     VisitIndex(io, "playerIndex", playerIndex, &Ownership::IsPlayerIndexAllowed);
 }
-
-void Ownership::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex));
-}

@@ -31,7 +31,10 @@ struct Ownership : public Archivable, public Checksummable
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // teamIndex + playerIndex, so an unowned thing gives -2.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex));
+    }
 
     bool operator==(const Ownership& rhs) const { return teamIndex == rhs.teamIndex && playerIndex == rhs.playerIndex; }
 

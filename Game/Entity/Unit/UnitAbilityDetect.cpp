@@ -20,11 +20,7 @@ template <typename Io>
 void UnitAbilityDetect::Visit(Io& io)
 {
     io.Array("StateByTeam", "state", stateByTeam);
-}
-
-void UnitAbilityDetect::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(ComputeContainerChecksum(stateByTeam));
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::ChangeReveal(int32_t slot, int32_t delta) const
@@ -65,6 +61,7 @@ void UnitAbilityDetect::Reveal(const Entity* revealer)
     }
     state.isActive = true;
     state.timeOfCreation = thisEntity->World()->GetTimeSeconds();
+    statesSum.MarkChanged();
     unit.detect.UpdateDetectedInfo();
 }
 
@@ -100,6 +97,7 @@ void UnitAbilityDetect::EndReveal(int32_t slot)
 {
     ChangeReveal(slot, -1);
     stateByTeam[slot] = AbilityUseRevealState();
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::RemoveAllReveals()
@@ -124,6 +122,7 @@ void UnitAbilityDetect::ForgetRefusedReveals()
 {
     for (int32_t slot = 0; slot < kSideCount; ++slot)
         stateByTeam[slot] = AbilityUseRevealState();
+    statesSum.MarkChanged();
 }
 
 void UnitAbilityDetect::ClearReveals()

@@ -7,7 +7,9 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/AbilityUseRevealState.h"
 
 #include <cstdint>
@@ -26,7 +28,10 @@ public:
     // "StateByTeam" (exactly 3) and one "state" per side.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(statesSum.Get([this] { return ComputeContainerChecksum(stateByTeam); }));
+    }
 
     // The revealer (a unit the ability reached) reveals this unit to its side: a reveal on the
     // same tile only has its time renewed; one on another tile moves there. The sides' detected
@@ -54,6 +59,9 @@ private:
 
     Entity* thisEntity;
     FixedArray<AbilityUseRevealState, kSideCount> stateByTeam;
+    // A reveal starts, moves or ends only on this class's own paths, while most units are never
+    // revealed at all: each such path marks the sum.
+    KeptChecksum statesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -355,6 +355,7 @@ void UnitAttributes::RecalculateModifierState()
         sources.VisitItemModifiers(*player, gatherer);
     accumulator.Finish(g_worldConst->unit.lesserStackedSlowReductionScalar, next);
     modifierState = next;
+    modifierStateSum.MarkChanged();
     sources.OnModifierStateChanged(unit);
     unit.effects.OnAttributesChanged();
 }
@@ -365,15 +366,5 @@ template <typename Io>
 void UnitAttributes::Visit(Io& io)
 {
     io.Object("unitModifierState", modifierState);
-}
-
-void UnitAttributes::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(modifierStateSum.Get(
-        [this] {
-            int32_t sum = 0;
-            modifierState.GetChecksum(sum);
-            return static_cast<uint32_t>(sum);
-        },
-        modifierState.values, modifierState.hasMovementModifierFromBuffs));
+    modifierStateSum.MarkChanged();
 }

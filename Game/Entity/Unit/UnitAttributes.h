@@ -6,7 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 #include "Game/Entity/Unit/UnitModifierState.h"
@@ -47,7 +47,14 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The modifier state's checksum.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(modifierStateSum.Get([this] {
+            int32_t sum = 0;
+            modifierState.GetChecksum(sum);
+            return static_cast<uint32_t>(sum);
+        }));
+    }
 
 private:
     // The player whose items and bonuses reach the unit: its owning player when the definition
@@ -65,8 +72,9 @@ private:
     IUnit& unit;
     const UnitAttributesDef& def;
     UnitModifierState modifierState;
-    // The modifiers change only when a source does, through many writers.
-    ComparedChecksum<UnitFloatModifiers, bool> modifierStateSum;
+    // The state is replaced only by a rebuild or a read, which mark the sum: most units keep
+    // theirs for many ticks, and comparing its 85 values would cost most of summing them.
+    KeptChecksum modifierStateSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -41,11 +41,6 @@ void UnitAutoCastAi::Visit(Io& io)
     stance = static_cast<AutoCastStance>(number);
 }
 
-void UnitAutoCastAi::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(stance);
-}
-
 bool UnitAutoCastAi::TryAutoCast(bool isQueued)
 {
     if (stance == AutoCastStance::Invalid)

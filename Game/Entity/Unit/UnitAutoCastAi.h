@@ -27,7 +27,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The stance's value.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(stance); }
 
     // Tries the unit's castable abilities in a shuffled order until one is ordered; false with the
     // stance Invalid or nothing allowed. isQueued: the order waits behind the others, else it goes

@@ -22,11 +22,6 @@ void UnitCaptureSource::Visit(Io& io)
         io.EntityReference(*entities, "captureTarget", &captureTarget, EntityType::Unit);
 }
 
-void UnitCaptureSource::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(EntityIdTerm(captureTarget));
-}
-
 void UnitCaptureSource::SetCaptureTarget(Entity* target)
 {
     ASSERT_AS(captureTarget == NULL, "captureTarget == NULL");

@@ -3,6 +3,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
 
@@ -17,7 +18,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The target's id, 0 for none.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(EntityIdTerm(captureTarget)); }
 
     // Only the target's capture record calls these: a second target is reported and replaces the
     // first; clearing names the target that lets go ("captureTarget == target" otherwise).

@@ -51,19 +51,6 @@ void UnitCaptureTarget::Visit(Io& io)
         isProgressEffectStarted = false;
 }
 
-void UnitCaptureTarget::GetChecksum(int32_t& checksum) const
-{
-    const uint32_t state = captureStateSum.Get(
-        [this] {
-            return ComputeFletcher32(slowCaptureStartTime) + ComputeFletcher32(capturePercentage) +
-                   static_cast<uint32_t>(capturingTeamIndex);
-        },
-        slowCaptureStartTime, capturePercentage, capturingTeamIndex);
-    const uint32_t updateTime = updateTimeSum.Get([this] { return ComputeFletcher32(lastUpdateTime); }, lastUpdateTime);
-    const uint32_t sum = state + EntityIdTerm(captureSource) + updateTime;
-    checksum = static_cast<int32_t>(sum);
-}
-
 void UnitCaptureTarget::SetCaptureSource(Entity* source)
 {
     World* world = thisEntity->World();

@@ -9,6 +9,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
 #include "Game/Effect/EntityEffectHook.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
 
@@ -25,7 +26,19 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Fletcher-32 of the two times and the percentage, the team and the source's id.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t state = captureStateSum.Get(
+            [this] {
+                return ComputeFletcher32(slowCaptureStartTime) + ComputeFletcher32(capturePercentage) +
+                       static_cast<uint32_t>(capturingTeamIndex);
+            },
+            slowCaptureStartTime, capturePercentage, capturingTeamIndex);
+        const uint32_t updateTime =
+            updateTimeSum.Get([this] { return ComputeFletcher32(lastUpdateTime); }, lastUpdateTime);
+        const uint32_t sum = state + EntityIdTerm(captureSource) + updateTime;
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // Attaches a capturer, or detaches the current one with null. Another team's capturer starts
     // from nothing, one of the stored team keeps the progress.

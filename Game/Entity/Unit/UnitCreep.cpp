@@ -29,20 +29,6 @@ void UnitCreep::Visit(Io& io)
     io.Int("overflowIndex", overflowIndex);
 }
 
-void UnitCreep::GetChecksum(int32_t& checksum) const
-{
-    uint32_t sum = EntityIdTerm(creepCamp);
-    for (int32_t i = 0; i < creepAggroTeams.Count(); ++i)
-        sum += static_cast<uint32_t>(creepAggroTeams[i]);
-    sum += startBasisSum.Get([this] {
-        int32_t basis = 0;
-        startBasis.GetChecksum(basis);
-        return static_cast<uint32_t>(basis);
-    });
-    sum += static_cast<uint32_t>(overflowIndex);
-    checksum = static_cast<int32_t>(sum);
-}
-
 void UnitCreep::SetCreepCamp(Entity* camp)
 {
     ASSERT_AS(camp == nullptr || creepCamp == nullptr, "creepCamp == NULL || _creepCamp == NULL");

@@ -7,6 +7,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
 
@@ -25,7 +26,19 @@ public:
     void Write(Archive& archive) override;
     // The camp's id (0 without one) plus the sum of the aggro teams, the start basis's checksum and
     // the overflow index, wrapping at 32 bits.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        uint32_t sum = EntityIdTerm(creepCamp);
+        for (int32_t i = 0; i < creepAggroTeams.Count(); ++i)
+            sum += static_cast<uint32_t>(creepAggroTeams[i]);
+        sum += startBasisSum.Get([this] {
+            int32_t basis = 0;
+            startBasis.GetChecksum(basis);
+            return static_cast<uint32_t>(basis);
+        });
+        sum += static_cast<uint32_t>(overflowIndex);
+        checksum = static_cast<int32_t>(sum);
+    }
 
     Entity* CreepCamp() const { return creepCamp; }
     // Joining a camp asserts that the creep had none.

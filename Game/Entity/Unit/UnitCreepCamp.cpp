@@ -40,12 +40,6 @@ void UnitCreepCamp::Visit(Io& io)
     io.List("delayedSpawnOverflowUnitInfoCount", "delayedSpawnOverflowUnitInfo", delayedSpawnOverflowUnitInfos, true);
 }
 
-void UnitCreepCamp::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(EntityIdTerm(creepCampSpawner) + units.IdChecksum() +
-                                    ComputeContainerChecksum(delayedSpawnOverflowUnitInfos));
-}
-
 void UnitCreepCamp::SetCreepCampSpawner(Entity* spawner)
 {
     ASSERT_AS((spawner == nullptr && creepCampSpawner != nullptr) ||

@@ -8,8 +8,10 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/Damage/DamageEnums.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/DelayedSpawnOverflowUnitInfo.h"
 #include "Game/Entity/Unit/UnitCreepCampDef.h"
@@ -35,7 +37,11 @@ public:
     void Write(Archive& archive) override;
     // The spawner's id (0 without one) plus the id checksum of the creeps and the container
     // checksum of the pending spawns.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(EntityIdTerm(creepCampSpawner) + units.IdChecksum() +
+                                        ComputeContainerChecksum(delayedSpawnOverflowUnitInfos));
+    }
 
     Entity* CreepCampSpawner() const { return creepCampSpawner; }
     // Setting and clearing alternate: setting over a spawner, or clearing none, asserts.

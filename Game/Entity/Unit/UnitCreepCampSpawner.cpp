@@ -72,13 +72,6 @@ void UnitCreepCampSpawner::Visit(Io& io)
     io.Array("isMinimapIconVisibleToTeamCount", "isMinimapIconVisibleToTeam", isMinimapIconVisibleToTeam);
 }
 
-void UnitCreepCampSpawner::GetChecksum(int32_t& checksum) const
-{
-    checksum =
-        static_cast<int32_t>(EntityIdTerm(creepCamp) + ElementChecksum(nextRespawnTime) +
-                             static_cast<uint32_t>(spawnCount) + ComputeContainerChecksum(isMinimapIconVisibleToTeam));
-}
-
 void UnitCreepCampSpawner::Update()
 {
     World* world = thisEntity->World();

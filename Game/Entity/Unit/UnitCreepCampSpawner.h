@@ -5,7 +5,9 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 
 #include <cstdint>
@@ -31,7 +33,12 @@ public:
     void Write(Archive& archive) override;
     // The camp's id (0 without one) plus Fletcher-32 of the next time, the count and the container
     // checksum of the two flags.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(EntityIdTerm(creepCamp) + ElementChecksum(nextRespawnTime) +
+                                        static_cast<uint32_t>(spawnCount) +
+                                        ComputeContainerChecksum(isMinimapIconVisibleToTeam));
+    }
 
     // Every 50 ticks: spawns when no camp lives, nothing keeps it and its time has come.
     void Update();

@@ -15,6 +15,8 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr DetectType kBuffDetectTypes[] = {DetectType::WithLOS, DetectType::WithoutLOS, DetectType::WithoutLOSOrGrass};
@@ -95,6 +97,7 @@ void UnitDetect::Visit(Io& io)
     for (DetectType type : kBuffDetectTypes)
         VisitBuffList(io, type);
     io.Array("detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
+    sightingsSum.MarkChanged();
     io.Enum("groundMaterialAtPosition", groundMaterialAtPosition);
 }
 
@@ -135,11 +138,20 @@ void UnitDetect::GetChecksum(int32_t& checksum) const
                    ElementChecksum(canUpdateStandardDetection) + static_cast<uint32_t>(lastStandardDetectTileIndex) +
                    static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
                    static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
-                   ComputeContainerChecksum(detectedInfoByTeam) + static_cast<uint32_t>(groundMaterialAtPosition);
+                   static_cast<uint32_t>(groundMaterialAtPosition);
         },
         isStandardDetecting, isBuffDetecting, canUpdateStandardDetection, lastStandardDetectTileIndex,
-        lastBuffDetectTileIndex, lastTeamIndex, lastDayNightState, lastDetectRadius, detectedInfoByTeam,
-        groundMaterialAtPosition);
+        lastBuffDetectTileIndex, lastTeamIndex, lastDayNightState, lastDetectRadius, groundMaterialAtPosition);
+    // The container's term of side i, i + (i + 1) x (sighting + time), as its sighting's part and
+    // its time's, which wrap to the same sum.
+    sum += sightingsSum.Get([this] {
+        uint32_t sightings = 0;
+        for (uint32_t i = 0; i < kSideCount; ++i)
+            sightings += i + (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].SightingChecksum();
+        return sightings;
+    });
+    for (uint32_t i = 0; i < kSideCount; ++i)
+        sum += (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].TimeChecksum();
     sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
            detectionWithoutLOSOrGrassBuffs.IdChecksum();
     checksum = static_cast<int32_t>(sum);
@@ -458,10 +470,16 @@ void UnitDetect::SetDetected(int32_t teamIndex, bool detected)
     if (slot == -1)
         return;
     UnitDetectedState& info = detectedInfoByTeam[slot];
+    if (info.isDetected != detected)
+        sightingsSum.MarkChanged();
     info.isDetected = detected;
     if (!detected)
         return;
-    info.lastDetectedPosition = thisEntity->IUnit()->basis.Basis().position;
+    const Vector3& position = thisEntity->IUnit()->basis.Basis().position;
+    // Compared by bits, as they are summed: a zero's sign counts.
+    if (std::memcmp(&info.lastDetectedPosition, &position, sizeof(Vector3)) != 0)
+        sightingsSum.MarkChanged();
+    info.lastDetectedPosition = position;
     const World* world = thisEntity->World();
     info.lastDetectedTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
 }

@@ -10,6 +10,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitDetectedState.h"
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
@@ -123,10 +124,12 @@ private:
     WorldGroundMaterialType groundMaterialAtPosition = WorldGroundMaterialType::Invalid;
     // The world's range of lastDetectRadius, or null.
     const DetectRange* standardRange = nullptr;
-    // The plain values change as the unit crosses tiles or is seen; the buff lists are summed afresh.
-    ComparedChecksum<bool, bool, bool, int32_t, int32_t, int32_t, WorldDayNightState, int32_t,
-                     FixedArray<UnitDetectedState, kSideCount>, WorldGroundMaterialType>
+    // The plain values change as the unit crosses tiles; the buff lists are summed afresh.
+    ComparedChecksum<bool, bool, bool, int32_t, int32_t, int32_t, WorldDayNightState, int32_t, WorldGroundMaterialType>
         valuesSum;
+    // The sides' sightings but their times, marked where they are set or read: a side that sees
+    // the unit notes the time at every update, so those are summed apart, each time.
+    KeptChecksum sightingsSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -1,7 +1,6 @@
 #include "Game/Entity/Unit/UnitDetectedState.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
-#include "Core/Type/ContainerChecksum.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(UnitDetectedState)
 
@@ -15,7 +14,5 @@ void UnitDetectedState::Visit(Io& io)
 
 void UnitDetectedState::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum =
-        ElementChecksum(isDetected) + ElementChecksum(lastDetectedPosition) + ElementChecksum(lastDetectedTime);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(SightingChecksum() + TimeChecksum());
 }

@@ -4,6 +4,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
 
 #include <cstdint>
 
@@ -15,6 +16,10 @@ public:
     void Write(Archive& archive) override;
     // (1 if detected) + the position's float checksum + the time's.
     void GetChecksum(int32_t& checksum) const override;
+    // The checksum's two parts: the time moves at every update the side sees the unit, the rest
+    // only as the unit is seen or lost, or moves while seen.
+    uint32_t SightingChecksum() const { return ElementChecksum(isDetected) + ElementChecksum(lastDetectedPosition); }
+    uint32_t TimeChecksum() const { return ElementChecksum(lastDetectedTime); }
 
     bool isDetected = false;
     Vector3 lastDetectedPosition;

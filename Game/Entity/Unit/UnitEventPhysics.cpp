@@ -671,12 +671,9 @@ void UnitEventPhysics::Visit(Io& io)
                            EntityType::Unit);
 }
 
-void UnitEventPhysics::GetChecksum(int32_t& checksum) const
+uint32_t UnitEventPhysics::SumAfresh() const
 {
-    ASSERT_AS(isCurrentlyStartingEventPhysics == false, "isCurrentlyStartingEventPhysics == false");
-    checksum = static_cast<int32_t>(keptChecksum.Get([this] {
-        return ElementChecksum(params) + ElementChecksum(state) + currentCollidedUnitsSlowUpdate.IdChecksum() +
-               currentCollidedUnitsFastUpdate.IdChecksum() + previousCollidedUnitsSlowUpdate.IdChecksum() +
-               previousCollidedUnitsFastUpdate.IdChecksum();
-    }));
+    return ElementChecksum(params) + ElementChecksum(state) + currentCollidedUnitsSlowUpdate.IdChecksum() +
+           currentCollidedUnitsFastUpdate.IdChecksum() + previousCollidedUnitsSlowUpdate.IdChecksum() +
+           previousCollidedUnitsFastUpdate.IdChecksum();
 }

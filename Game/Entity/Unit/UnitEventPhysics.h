@@ -13,6 +13,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Core/Utility/Output.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitPhysicsStep.h"
 #include "Game/Entity/Unit/UnitEventPhysicsParams.h"
@@ -68,7 +69,11 @@ public:
     void Write(Archive& archive) override;
     // Kept between the calls that change the physics (start, stop, update, the collided units and
     // released references): most units are in none for most of a match.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        ASSERT_AS(isCurrentlyStartingEventPhysics == false, "isCurrentlyStartingEventPhysics == false");
+        checksum = static_cast<int32_t>(keptChecksum.Get([this] { return SumAfresh(); }));
+    }
 
 private:
     IUnit& Unit() const;
@@ -114,6 +119,8 @@ private:
     EntityList previousCollidedUnitsFastUpdate;
     bool isCurrentlyStartingEventPhysics = false;
     KeptChecksum keptChecksum;
+
+    uint32_t SumAfresh() const;
 
     template <typename Io>
     void Visit(Io& io);

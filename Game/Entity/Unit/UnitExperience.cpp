@@ -201,14 +201,3 @@ void UnitExperience::Visit(Io& io)
     io.Int("unspentAbilityPoints", unspentAbilityPoints);
     io.Int("unspentGlyphPoints", unspentGlyphPoints);
 }
-
-void UnitExperience::GetChecksum(int32_t& checksum) const
-{
-    const uint32_t sum = valuesSum.Get(
-        [this] {
-            return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
-                   ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
-        },
-        experiencePoints, level, unspentAbilityPoints, unspentGlyphPoints);
-    checksum = static_cast<int32_t>(sum);
-}

@@ -63,7 +63,15 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The Fletcher-32 terms of the four values.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(valuesSum.Get(
+            [this] {
+                return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
+                       ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
+            },
+            experiencePoints, level, unspentAbilityPoints, unspentGlyphPoints));
+    }
 
 private:
     bool AreGlyphPointsEnabled() const;

@@ -13,8 +13,3 @@ void UnitFollowedPlayer::Visit(Io& io)
     if (entities != nullptr)
         io.EntityReference(*entities, "player", &player, EntityType::Player);
 }
-
-void UnitFollowedPlayer::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(EntityIdTerm(player));
-}

@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The player's id, 0 for none.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(EntityIdTerm(player)); }
 
     Entity* Player() const { return player; }
     void SetPlayer(Entity* newPlayer) { player = newPlayer; }

@@ -106,9 +106,3 @@ void UnitGate::Visit(Io& io)
     io.EntityReferenceList(*entities, "unitsInGate", unitsInGate, EntityType::Unit);
     io.EntityReferenceList(*entities, "gates", gates, EntityType::Unit);
 }
-
-void UnitGate::GetChecksum(int32_t& checksum) const
-{
-    const uint32_t sum = (isOpen ? 1u : 0u) + unitsInGate.IdChecksum() + gates.IdChecksum();
-    checksum = static_cast<int32_t>(sum);
-}

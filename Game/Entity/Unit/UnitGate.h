@@ -40,7 +40,11 @@ public:
     // "isOpen", "unitsInGate", "gates".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t sum = (isOpen ? 1u : 0u) + unitsInGate.IdChecksum() + gates.IdChecksum();
+        checksum = static_cast<int32_t>(sum);
+    }
 
 private:
     bool Qualifies(Entity* unit) const;

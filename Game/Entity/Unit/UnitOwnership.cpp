@@ -44,11 +44,6 @@ void UnitOwnership::Visit(Io& io)
     io.Inline(ownership);
 }
 
-void UnitOwnership::GetChecksum(int32_t& checksum) const
-{
-    ownership.GetChecksum(checksum);
-}
-
 Entity* UnitOwnership::GetPlayer() const
 {
     const int32_t index = ownership.playerIndex;

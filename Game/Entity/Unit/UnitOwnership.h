@@ -21,7 +21,7 @@ public:
     // The Ownership record's keys.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { ownership.GetChecksum(checksum); }
 
     int32_t TeamIndex() const { return ownership.teamIndex; }
     int32_t PlayerIndex() const { return ownership.playerIndex; }

@@ -35,11 +35,6 @@ void UnitPickUp::Visit(Io& io)
     io.Int("pickUpCount", pickUpCount);
 }
 
-void UnitPickUp::GetChecksum(int32_t& checksum) const
-{
-    checksum = pickUpCount;
-}
-
 void UnitPickUp::SetItem(const EntityDefId& item)
 {
     const int32_t wanted = item.Index();

@@ -21,7 +21,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // pickUpCount.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = pickUpCount; }
 
     // The entry of the definition's items with the item's definition; no change when none has it.
     void SetItem(const EntityDefId& item);

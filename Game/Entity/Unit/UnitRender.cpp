@@ -36,11 +36,6 @@ void UnitRender::Visit(Io& io)
     io.Float("scaleAdjust", scaleAdjust);
 }
 
-void UnitRender::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(ComputeFletcher32(scaleAdjust));
-}
-
 void UnitRender::RandomizeScale()
 {
     World* world = unit.ThisEntity()->World();

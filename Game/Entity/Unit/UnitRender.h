@@ -30,7 +30,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // scaleAdjust's Fletcher-32.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(ComputeFletcher32(scaleAdjust));
+    }
 
     // When the unit is created in a world, host included: scaleAdjust from "visualScaleAdjustRange"
     // with the world's stream (equal ends draw nothing), and the visual scale from it.

@@ -24,11 +24,6 @@ void UnitRenderBounds::Visit(Io& io)
     io.Float("boundingRadiusOverride", boundingRadiusOverride);
 }
 
-void UnitRenderBounds::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(ComputeFletcher32(boundingRadiusOverride));
-}
-
 void UnitRenderBounds::SetBoundingRadiusOverride(float radius)
 {
     ASSERT_AS(boundingRadiusOverride < 0.f && radius > 0.f,

@@ -20,7 +20,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The override's Fletcher-32.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(ComputeFletcher32(boundingRadiusOverride));
+    }
 
     // Once, with a positive radius; a second override or one that is not positive is reported and
     // stored all the same.

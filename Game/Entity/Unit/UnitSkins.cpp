@@ -37,11 +37,6 @@ void UnitSkins::Visit(Io& io)
     io.Int("skinIndex", skinIndex, -1, skinCount - 1);
 }
 
-void UnitSkins::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(static_cast<uint32_t>(skinGroupIndex) + static_cast<uint32_t>(skinIndex));
-}
-
 int32_t UnitSkins::FindSkinGroupIndex(const UnitSkinsDef& def, const EntityDefId& skinDefId)
 {
     for (int32_t g = 0; g < def.skinGroupDefs.Count(); ++g)

@@ -24,7 +24,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // skinGroupIndex + skinIndex.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(static_cast<uint32_t>(skinGroupIndex) + static_cast<uint32_t>(skinIndex));
+    }
 
     // The first group that lists the skin, compared by definition; -1 for none.
     static int32_t FindSkinGroupIndex(const UnitSkinsDef& def, const EntityDefId& skinDefId);

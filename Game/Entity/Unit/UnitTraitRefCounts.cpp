@@ -59,11 +59,6 @@ void UnitTraitRefCounts::Visit(Io& io)
         });
 }
 
-void UnitTraitRefCounts::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(countSumChecked.Get([this] { return SumAfresh(); }));
-}
-
 uint32_t UnitTraitRefCounts::SumAfresh() const
 {
     uint32_t sum = 0;

@@ -21,7 +21,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The plain wrapping sum of the counts; overwrites the argument.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(countSumChecked.Get([this] { return SumAfresh(); }));
+    }
 
     // Moves one trait's count by delta; the sum of the counts follows, so a checksum does not add
     // up every trait of every unit.

@@ -32,11 +32,6 @@ void UnitWave::Visit(Io& io)
     io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
 }
 
-void UnitWave::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(EntityIdTerm(waveSpawner) + units.IdChecksum());
-}
-
 void UnitWave::SetWaveSpawner(Entity* spawner)
 {
     ASSERT_AS(spawner == nullptr || waveSpawner == nullptr, "waveSpawner == NULL || _waveSpawner == NULL");

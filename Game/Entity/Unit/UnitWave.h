@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 
 #include <cstdint>
@@ -22,7 +23,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The spawner's id (0 without one) plus the id checksum of the members.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(EntityIdTerm(waveSpawner) + units.IdChecksum());
+    }
 
     Entity* WaveSpawner() const { return waveSpawner; }
     // Asserts that the wave had no spawner.

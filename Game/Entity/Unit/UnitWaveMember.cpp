@@ -68,11 +68,6 @@ void UnitWaveMember::Visit(Io& io)
     io.Int("waveMemberDefIndex", waveMemberDefIndex);
 }
 
-void UnitWaveMember::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(EntityIdTerm(wave) + static_cast<uint32_t>(waveMemberDefIndex));
-}
-
 void UnitWaveMember::SetWave(Entity* newWave)
 {
     ASSERT_AS(newWave == nullptr || wave == nullptr, "wave == NULL || _wave == NULL");

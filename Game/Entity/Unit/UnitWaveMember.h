@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 
 #include <cstdint>
@@ -21,7 +22,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The wave's id (0 without one) plus the index.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(EntityIdTerm(wave) + static_cast<uint32_t>(waveMemberDefIndex));
+    }
 
     Entity* Wave() const { return wave; }
     int32_t WaveMemberDefIndex() const { return waveMemberDefIndex; }

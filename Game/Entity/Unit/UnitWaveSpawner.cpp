@@ -91,11 +91,9 @@ void UnitWaveSpawner::Visit(Io& io)
     io.Float("lastWaveSpawnTime", lastWaveSpawnTime);
 }
 
-void UnitWaveSpawner::GetChecksum(int32_t& checksum) const
+uint32_t UnitWaveSpawner::SumAfresh() const
 {
-    checksum = static_cast<int32_t>(keptChecksum.Get([this] {
-        return ComputeContainerChecksum(waveSpawnState) + waves.IdChecksum() + ElementChecksum(lastWaveSpawnTime);
-    }));
+    return ComputeContainerChecksum(waveSpawnState) + waves.IdChecksum() + ElementChecksum(lastWaveSpawnTime);
 }
 
 void UnitWaveSpawner::InitSpawnTimes()

@@ -29,7 +29,10 @@ public:
     // The container checksum of the 12 states, plus the id checksum of the waves, plus
     // Fletcher-32 of lastWaveSpawnTime; kept between the calls that change them, as most units
     // spawn nothing and a spawner's schedules change only when they come due.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(keptChecksum.Get([this] { return SumAfresh(); }));
+    }
 
     // At creation: each schedule comes due at the script's wave start offset plus its initial time.
     void InitSpawnTimes();
@@ -61,6 +64,8 @@ private:
     EntityList waves;
     float lastWaveSpawnTime = 0.0f;
     KeptChecksum keptChecksum;
+
+    uint32_t SumAfresh() const;
 
     template <typename Io>
     void Visit(Io& io);

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
 
+#include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,4 +195,65 @@ TEST_F(UnitAbilityDetectTest, TheStatesArchiveAsExactlyThree)
     const RoundTrip::ReadResult wrong =
         RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({"StateByTeam 2"}), Reveals(copy));
     EXPECT_EQ(wrong.errors, Strings({"StateByTeam does not have correct count. 2 specified but 3 required."}));
+}
+
+TEST_F(UnitAbilityDetectTest, EveryChangeOfARevealMovesTheKeptSum)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
+    Entity* source = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
+    const auto sum = [&] {
+        int32_t checksum = 0;
+        Reveals(hero).GetChecksum(checksum);
+        return static_cast<uint32_t>(checksum);
+    };
+    const auto fresh = [&] {
+        uint32_t states = 0;
+        for (int32_t slot = 0; slot < UnitAbilityDetect::kSideCount; ++slot)
+            states += ContainerChecksumTerm(slot, Reveals(hero).StateOfSide(slot));
+        return states;
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"a reveal", [&] { Reveals(hero).Reveal(enemy); }},
+        {"its time renewed",
+         [&] {
+             world.SetTick(20);
+             Reveals(hero).Reveal(enemy);
+         }},
+        {"another tile",
+         [&] {
+             hero->IUnit()->basis.MoveToPosition(Vector3(90.5f, 0.0f, 25.5f));
+             Reveals(hero).Reveal(enemy);
+         }},
+        {"a second side", [&] { Reveals(hero).Reveal(creep); }},
+        {"the time up",
+         [&] {
+             world.SetTick(1000);
+             Reveals(hero).UpdateReveals();
+         }},
+        {"a read",
+         [&] {
+             world.SetTick(1100);
+             Reveals(source).Reveal(enemy);
+             const std::string text = RoundTrip::Write(RoundTrip::Form::Text, Reveals(source));
+             EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, Reveals(hero)).IsClean());
+             // As a state load does once the state is in.
+             Reveals(hero).AddAllReveals();
+         }},
+        {"a release", [&] { Reveals(hero).ClearReveals(); }},
+    };
+    uint32_t before = sum();
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.apply();
+        const uint32_t after = sum();
+        EXPECT_EQ(after, fresh());
+        EXPECT_NE(after, before);
+        before = after;
+    }
 }

@@ -415,3 +415,33 @@ TEST_F(UnitAttributesTest, ATypeOutsideTheTableIsReportedAndAnswersAnEmptyQuery)
                 PerLevelUnitValueQuery());
     EXPECT_EQ(capture.Asserts(), Strings{"false"});
 }
+
+TEST_F(UnitAttributesTest, ARebuildOrAReadOfTheModifiersMovesTheKeptSum)
+{
+    const auto sum = [this] {
+        int32_t checksum = 0;
+        AttributesOf(minion).GetChecksum(checksum);
+        return checksum;
+    };
+    const auto fresh = [this] {
+        int32_t checksum = 0;
+        AttributesOf(minion).ModifierState().GetChecksum(checksum);
+        return checksum;
+    };
+    const int32_t none = sum();
+    EXPECT_EQ(none, fresh());
+    sources.AddBuffModifier(minion, M::AttackPowerAdditive, 10.0f);
+    AttributesOf(minion).RecalculateModifierState();
+    const int32_t buffed = sum();
+    EXPECT_EQ(buffed, fresh());
+    EXPECT_NE(buffed, none);
+
+    // Read from a unit whose only modifier is a haste flag.
+    sources.buffModifiers.clear();
+    sources.AddBuffModifier(hero, M::MaxMovementSpeedHasteAdditive, 1.0f);
+    AttributesOf(hero).RecalculateModifierState();
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, AttributesOf(hero));
+    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, AttributesOf(minion)).IsClean());
+    EXPECT_EQ(sum(), fresh());
+    EXPECT_NE(sum(), buffed);
+}

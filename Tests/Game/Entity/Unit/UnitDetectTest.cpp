@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,4 +188,46 @@ TEST_F(UnitDetectTest, AStateReadIntoAnotherWorldRegistersTheSameAreas)
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     other.TeardownState();
     other.Teardown();
+}
+
+TEST_F(UnitDetectTest, EveryChangeOfASidesSightingMovesTheSum)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
+    const auto sum = [&] {
+        int32_t checksum = 0;
+        Detect(hero).GetChecksum(checksum);
+        return checksum;
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"seen by a side", [&] { Detect(hero).SetDetected(1, true); }},
+        {"seen again later",
+         [&] {
+             world.SetTick(world.GetTick() + 1);
+             Detect(hero).SetDetected(1, true);
+         }},
+        {"seen elsewhere",
+         [&] {
+             hero->IUnit()->basis.MoveToPosition(Vector3(96.5f, 0.0f, 25.5f));
+             Detect(hero).SetDetected(1, true);
+         }},
+        {"seen by another side", [&] { Detect(hero).SetDetected(-1, true); }},
+        {"lost by the first", [&] { Detect(hero).SetDetected(1, false); }},
+    };
+    int32_t before = sum();
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.apply();
+        const int32_t after = sum();
+        EXPECT_NE(after, before);
+        before = after;
+    }
+    // A sighting noted again as it stands leaves the sum.
+    Detect(hero).SetDetected(-1, true);
+    EXPECT_EQ(sum(), before);
 }
