@@ -89,3 +89,12 @@ private:
     Output output;
     RecordingOutputHook hook;
 };
+
+// Whether a captured print holds the text.
+inline bool HasCapturedPrint(const OutputCapture& capture, const std::string& text)
+{
+    for (const std::string& line : capture.Prints())
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}

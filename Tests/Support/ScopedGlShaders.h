@@ -61,15 +61,6 @@ inline std::string ConstantTechnique(const std::string& name, const std::string&
 }
 }
 
-// Whether a captured print holds the text.
-inline bool HasCapturedPrint(const OutputCapture& capture, const std::string& text)
-{
-    for (const std::string& line : capture.Prints())
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 class ScopedGlShaders
 {
 public:

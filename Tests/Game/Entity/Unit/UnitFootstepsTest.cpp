@@ -6,6 +6,7 @@
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAnimationEffectKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationFootstepKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationGroundEffectKeyframe.h"
