@@ -126,6 +126,17 @@ void UnitAbilityDetect::ForgetRefusedReveals()
         stateByTeam[slot] = AbilityUseRevealState();
 }
 
+bool UnitAbilityDetect::AreRevealsInside(const DetectGrid& grid) const
+{
+    for (int32_t slot = 0; slot < kSideCount; ++slot)
+    {
+        const AbilityUseRevealState& state = stateByTeam[slot];
+        if (state.isActive && !grid.IsInside(state.position))
+            return false;
+    }
+    return true;
+}
+
 void UnitAbilityDetect::ClearReveals()
 {
     if (thisEntity->World() == nullptr)
