@@ -797,6 +797,12 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
                                   name);
         referencesResolved = false;
     }
+    if (referencesResolved && !entities.DoHeroesRespawnExternally())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's heroes do not wait for their players to respawn them.",
+                                  name);
+        referencesResolved = false;
+    }
     storedChecksum = WorldChecksum();
     if (referencesResolved)
         archive.ReadObject("checksum", storedChecksum);

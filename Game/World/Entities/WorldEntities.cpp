@@ -896,6 +896,19 @@ bool WorldEntities::AreUnitMovesHeldByOrders() const
     return true;
 }
 
+bool WorldEntities::DoHeroesRespawnExternally() const
+{
+    const EntityList& players = Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        const Entity* hero = (*i)->IPlayer()->avatar.Hero();
+        if (hero != nullptr && hero->IUnit() != nullptr &&
+            hero->IUnit()->death.PostDeathBehavior() != UnitPostDeathBehavior::RespawnExternally)
+            return false;
+    }
+    return true;
+}
+
 bool WorldEntities::EndReadContent(Archive& archive)
 {
     ASSERT(isInReadContent);

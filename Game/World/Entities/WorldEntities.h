@@ -172,6 +172,9 @@ public:
     bool AreAbilityRevealsInside(const DetectGrid& grid) const;
     // True when every unit's move runs for an order and only then names one.
     bool AreUnitMovesHeldByOrders() const;
+    // True when every player's hero waits for its player to respawn it, as a spawned hero does:
+    // the player asks its dead hero how long that takes.
+    bool DoHeroesRespawnExternally() const;
     // True when every player lists as minions only minion units of its own, each once: the release
     // of a unit takes it out of its own player's list alone.
     bool DoPlayersHoldOnlyTheirMinions() const;
