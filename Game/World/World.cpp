@@ -785,6 +785,24 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
                                   name);
         referencesResolved = false;
     }
+    if (referencesResolved && !entities.AreAbilityRevealsInside(detectGrid))
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's units reveal tiles off the detection grid.", name);
+        referencesResolved = false;
+    }
+    if (referencesResolved && !entities.AreUnitMovesHeldByOrders())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's units move without an order or name one without "
+                                  "moving.",
+                                  name);
+        referencesResolved = false;
+    }
+    if (referencesResolved && !entities.DoHeroesRespawnExternally())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's heroes do not wait for their players to respawn them.",
+                                  name);
+        referencesResolved = false;
+    }
     storedChecksum = WorldChecksum();
     if (referencesResolved)
         archive.ReadObject("checksum", storedChecksum);

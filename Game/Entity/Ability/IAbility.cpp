@@ -538,6 +538,11 @@ float IAbility::ActiveRadius(int32_t level) const
     return ActivePropertyValue(WorldActionProperty::Radius, level);
 }
 
+bool IAbility::HasActiveRange() const
+{
+    return AnswersActiveProperty(WorldActionProperty::Range);
+}
+
 float IAbility::ActiveRangeOrRadius(int32_t level) const
 {
     if (!ASSERT(def != NULL))

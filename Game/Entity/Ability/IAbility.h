@@ -121,6 +121,8 @@ public:
     float ActiveRange(int32_t level) const;
     float ActiveRadius(int32_t level) const;
     float ActiveRangeOrRadius(int32_t level) const;
+    // Whether the active action names the Range property ActiveRange reads.
+    bool HasActiveRange() const;
 
     // Targeting: what the active action takes as its target and how far it reaches. Distances
     // are measured on the ground between world-action shapes.

@@ -125,6 +125,17 @@ void UnitAbilityDetect::ForgetRefusedReveals()
     statesSum.MarkChanged();
 }
 
+bool UnitAbilityDetect::AreRevealsInside(const DetectGrid& grid) const
+{
+    for (int32_t slot = 0; slot < kSideCount; ++slot)
+    {
+        const AbilityUseRevealState& state = stateByTeam[slot];
+        if (state.isActive && !grid.IsInside(state.position))
+            return false;
+    }
+    return true;
+}
+
 void UnitAbilityDetect::ClearReveals()
 {
     if (thisEntity->World() == nullptr)

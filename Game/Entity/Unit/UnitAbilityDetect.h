@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class DetectGrid;
 class Entity;
 
 class UnitAbilityDetect : public Archivable, public Checksummable
@@ -48,6 +49,9 @@ public:
     // A refused state read: its reveals never entered the grid (a state enters them as it is
     // restored), so they end without withdrawing anything.
     void ForgetRefusedReveals();
+    // True when every running reveal names a tile of grid: only a state from outside holds one
+    // off it, whose area the grid could never enter.
+    bool AreRevealsInside(const DetectGrid& grid) const;
 
     // Of a side slot (team index + 1).
     const AbilityUseRevealState& StateOfSide(int32_t slot) const { return stateByTeam[slot]; }

@@ -3,6 +3,8 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
+#include <algorithm>
+
 DEFINE_READ_WRITE_THROUGH_VISIT(HeroKitsConstData)
 
 template <typename Io>
@@ -35,10 +37,12 @@ float HeroKitsConstData::GetAttributeValue(UnitAttributeType type, int32_t point
     if (index == -1)
         return 0.0f;
     const HeroKitAttribute& record = attribute[index];
-    const int32_t strongPoints = points - strongPenaltyPointThreshold > 0 ? points - strongPenaltyPointThreshold : 0;
-    const int32_t weakPoints =
-        points - strongPoints - weakPenaltyPointThreshold > 0 ? points - strongPoints - weakPenaltyPointThreshold : 0;
-    const int32_t normalPoints = points - strongPoints - weakPoints;
+    // Wide: a seat's kit from a peer or a recording and the thresholds of a constants file may
+    // hold any points, whose differences leave the 32-bit range.
+    const int64_t all = points;
+    const int64_t strongPoints = std::max<int64_t>(all - strongPenaltyPointThreshold, 0);
+    const int64_t weakPoints = std::max<int64_t>(all - strongPoints - weakPenaltyPointThreshold, 0);
+    const int64_t normalPoints = all - strongPoints - weakPoints;
     return record.normalPointValue * static_cast<float>(normalPoints) +
            record.weakPenaltyPointValue * static_cast<float>(weakPoints) +
            record.strongPenaltyPointValue * static_cast<float>(strongPoints);

@@ -886,6 +886,41 @@ bool WorldEntities::AreAbilityProgressTimesPast(float worldTime) const
     return true;
 }
 
+bool WorldEntities::AreAbilityRevealsInside(const DetectGrid& grid) const
+{
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        if (!(*i)->IUnit()->abilityDetect.AreRevealsInside(grid))
+            return false;
+    }
+    return true;
+}
+
+bool WorldEntities::AreUnitMovesHeldByOrders() const
+{
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        if (!(*i)->IUnit()->movePhysics.IsHeldByItsOrder())
+            return false;
+    }
+    return true;
+}
+
+bool WorldEntities::DoHeroesRespawnExternally() const
+{
+    const EntityList& players = Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        const Entity* hero = (*i)->IPlayer()->avatar.Hero();
+        if (hero != nullptr && hero->IUnit() != nullptr &&
+            hero->IUnit()->death.PostDeathBehavior() != UnitPostDeathBehavior::RespawnExternally)
+            return false;
+    }
+    return true;
+}
+
 bool WorldEntities::EndReadContent(Archive& archive)
 {
     ASSERT(isInReadContent);

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 
+class DetectGrid;
 class Entity;
 class IUnit;
 class EntityDef;
@@ -167,6 +168,13 @@ public:
     // True when no ability last moved its use timers after worldTime (seconds): the timers of a
     // state from a later time would run backwards.
     bool AreAbilityProgressTimesPast(float worldTime) const;
+    // True when every unit's ability reveals name tiles of grid, whose areas a restore enters.
+    bool AreAbilityRevealsInside(const DetectGrid& grid) const;
+    // True when every unit's move runs for an order and only then names one.
+    bool AreUnitMovesHeldByOrders() const;
+    // True when every player's hero waits for its player to respawn it, as a spawned hero does:
+    // the player asks its dead hero how long that takes.
+    bool DoHeroesRespawnExternally() const;
     // True when every player lists as minions only minion units of its own, each once: the release
     // of a unit takes it out of its own player's list alone.
     bool DoPlayersHoldOnlyTheirMinions() const;

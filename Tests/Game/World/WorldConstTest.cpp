@@ -454,6 +454,11 @@ TEST(WorldConstDataTest, AKitValuesPointsFullUpToTheWeakThresholdThenAtThePenalt
         {10, 5, 5, 15.0f},
         {10, 5, 6, 16.0f},
         {10, 5, 12, 22.0f},
+        // Points from a seat's kit and thresholds from a constants file may be anything: the split
+        // must not overflow at either end of the range.
+        {10, 20, std::numeric_limits<int32_t>::min(), -6442450944.0f},
+        {10, 20, std::numeric_limits<int32_t>::max(), 2147483648.0f},
+        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0, -2147483648.0f},
     };
     for (const Case& item : cases)
     {

@@ -10,6 +10,7 @@
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/AI/NavMesh/NavMeshPathFinder.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
+#include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Order/IOrder.h"
@@ -328,8 +329,9 @@ DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitMovePhysics)
 template <typename Io>
 void UnitMovePhysics::Visit(Io& io)
 {
-    io.Float("collisionBoundingRadius", collisionBoundingRadius);
-    io.Float("worldActionBoundingRadius", worldActionBoundingRadius);
+    // A radius below zero would give the unit an empty patch of the grids it enters.
+    io.Float("collisionBoundingRadius", collisionBoundingRadius, 0.0f, DefinitionLimits::kMaxDistance);
+    io.Float("worldActionBoundingRadius", worldActionBoundingRadius, 0.0f, DefinitionLimits::kMaxDistance);
     io.Vector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
     io.Bool("isStarted", isStarted);
     WorldEntities* entities = io.Entities();

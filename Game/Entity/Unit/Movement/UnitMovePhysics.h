@@ -70,6 +70,9 @@ public:
     // the parameters return to their defaults.
     void Stop(Entity* order);
     bool IsStarted() const { return isStarted; }
+    // A move runs for an order, which stops it as it ends: only a state from outside holds a
+    // started move without one (never stopped) or an order beside a stopped move.
+    bool IsHeldByItsOrder() const { return isStarted == (order != nullptr); }
     // Both parts Done.
     bool HasArrived() const;
     // Either part Failed.
