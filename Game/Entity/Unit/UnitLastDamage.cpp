@@ -22,11 +22,13 @@ void UnitLastDamage::Visit(Io& io)
         io, "playerCount", ElementCountOptions{false, 0, MaxPlayerCount, MaxPlayerCount}, MaxPlayerCount,
         [&](int32_t slot) { return timeOfLastDamageFromPlayer[slot] > 0.0f; }, AcceptAnyCount,
         [&](int32_t slot) {
-            int32_t i = slot;
+            // A seat outside the match comes only from damaged or hostile bytes: it is refused with the
+            // archive's location rather than asserted, and its time is dropped.
+            int32_t i = io.IsReading() ? -1 : slot;
             float time = slot >= 0 ? timeOfLastDamageFromPlayer[slot] : 0.0f;
-            io.Int("playerIndex", i);
+            io.Int("playerIndex", i, 0, MaxPlayerCount - 1);
             io.Float("timeOfLastDamageFromPlayer", time);
-            if (io.IsReading() && ASSERT_AS(timeOfLastDamageFromPlayer.IsIndexValid(i), "IsIndexValid(i)"))
+            if (io.IsReading() && timeOfLastDamageFromPlayer.IsIndexValid(i))
                 timeOfLastDamageFromPlayer[i] = time;
         });
 }

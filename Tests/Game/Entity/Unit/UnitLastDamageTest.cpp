@@ -128,7 +128,7 @@ TEST(UnitLastDamageArchiveTest, OnlyPlayersWhoHitTheUnitAreWritten)
     }
 }
 
-TEST(UnitLastDamageArchiveTest, ASeatOutsideTheMatchIsReportedAndSkipped)
+TEST(UnitLastDamageArchiveTest, ASeatOutsideTheMatchIsRefusedWithItsLocationAndSkipped)
 {
     UnitLastDamage read;
     const RoundTrip::ReadResult result = RoundTrip::Read(
@@ -137,7 +137,9 @@ TEST(UnitLastDamageArchiveTest, ASeatOutsideTheMatchIsReportedAndSkipped)
                           "timeOfLastDamageFromEnemy 1.0", "playerCount 2", "playerIndex 16",
                           "timeOfLastDamageFromPlayer 9.0", "playerIndex 2", "timeOfLastDamageFromPlayer 1.0"}),
         read);
-    EXPECT_EQ(result.asserts, Strings{"IsIndexValid(i)"});
+    EXPECT_TRUE(result.asserts.empty());
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find("playerIndex"), std::string::npos) << result.errors[0];
     EXPECT_TRUE(result.consumedAll);
     EXPECT_EQ(read.timeOfLastDamageFromPlayer[2], 1.0f);
 
