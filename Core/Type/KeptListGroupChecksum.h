@@ -1,9 +1,17 @@
 // The sum of the checksums of a group of lists that change together (a scan that clears and
-// refills them all), kept while every list's change stamp and count stay what they were when it
-// was summed: one kept sum and one check for the group instead of one of each for every list.
-// The lists are summed as KeptListChecksum sums one, and the same soundness rules apply: a value
-// written in place moves no stamp, and an entity leaves the lists before it is released.
-// Builds with assertions sum the lists afresh at every call and report a kept sum that differs.
+// refills them all), or of a single list, each summed as List::Checksum (List::IdChecksum for
+// entity references) and kept while every list's change stamp and count stay what they were when
+// it was summed: one kept sum and one check for the group instead of one of each for every list.
+// Every insert, erase, clear, assignment, swap, sort and shuffle moves a list's stamp, and a splice
+// or merge moves its count, so a list that changes once in many ticks costs a compare instead of a
+// walk of its nodes.
+//
+// Sound only for lists whose owner changes them through those operations alone: a value written in
+// place (through an iterator or the reference an append gives) moves neither, nor does a splice
+// out and another in of one length. An entity's term is its id, and a released entity's memory is
+// another entity's later: the owner takes every entity out of the lists before it is released.
+// Builds with assertions sum the lists afresh at every call and report a kept sum that differs, as
+// KeptChecksum does, which catches a list changed otherwise.
 #pragma once
 
 #include "Core/Type/KeptChecksum.h"
