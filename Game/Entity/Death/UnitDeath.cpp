@@ -47,6 +47,7 @@ DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitDeath)
 template <typename Io>
 void UnitDeath::Visit(Io& io)
 {
+    valuesSum.MarkChanged();
     WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
@@ -67,27 +68,16 @@ void UnitDeath::Visit(Io& io)
     io.Float("expectedTimeOfDeath", expectedTimeOfDeath);
 }
 
-void UnitDeath::GetChecksum(int32_t& checksum) const
+uint32_t UnitDeath::SumValues() const
 {
-    const uint32_t values = valuesSum.Get(
-        [this] {
-            int32_t info = 0;
-            overrideDamageInfo.GetChecksum(info);
-            uint32_t sum = static_cast<uint32_t>(info) + (isDead ? 1u : 0u) + static_cast<uint32_t>(deathType) +
-                           static_cast<uint32_t>(postDeathBehavior);
-            for (float value : {timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, timeOfDeath,
-                                timeOfPreviousRespawn, timeOfCurrentRespawn, totalLifetime, expectedTimeOfDeath})
-                sum += ComputeFletcher32(value);
-            return sum;
-        },
-        overrideDamageInfo, timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, isDead, deathType,
-        timeOfDeath, timeOfPreviousRespawn, timeOfCurrentRespawn, postDeathBehavior, totalLifetime,
-        expectedTimeOfDeath);
-    // Most units name no proxy source: the definition's lookup is called only for one that does.
-    const auto proxyTerm = [](const Entity* proxy) { return proxy != nullptr ? ProxyDefIndexTerm(proxy) : 0u; };
-    const uint32_t sum = EntityIdTerm(overrideDamageDealer) + proxyTerm(overrideProxyRootSourceAbility) +
-                         proxyTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) + values;
-    checksum = static_cast<int32_t>(sum);
+    int32_t info = 0;
+    overrideDamageInfo.GetChecksum(info);
+    uint32_t sum = static_cast<uint32_t>(info) + (isDead ? 1u : 0u) + static_cast<uint32_t>(deathType) +
+                   static_cast<uint32_t>(postDeathBehavior);
+    for (float value : {timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, timeOfDeath,
+                        timeOfPreviousRespawn, timeOfCurrentRespawn, totalLifetime, expectedTimeOfDeath})
+        sum += ComputeFletcher32(value);
+    return sum;
 }
 
 float UnitDeath::Now() const
@@ -116,6 +106,7 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             isDead = true;
             deathType = type;
             timeOfDeath = Now();
+            valuesSum.MarkChanged();
             world.Simulation().AddDeadUnit(thisEntity, type, damageDealer, damageDealerOwnerIndex, damageInfo,
                                            proxyRootSourceAbility, proxySourceAbility);
             thisEntity->IUnit()->eventPhysics.Stop(UnitEventPhysicsStopType::MadeDead);
@@ -133,6 +124,7 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             {
                 overrideDamageDealer = damageDealer;
                 overrideDamageInfo = damageInfo;
+                valuesSum.MarkChanged();
                 overrideProxyRootSourceAbility = proxyRootSourceAbility;
                 overrideProxySourceAbility = proxySourceAbility;
             }
@@ -298,6 +290,7 @@ void UnitDeath::RecordLastPlayerOwnedDamager(Entity* dealer)
     Entity* hero = GetUnitAttributeSources().PlayerHero(*playerOwner);
     lastPlayerOwnedUnitToDamage = hero != nullptr ? hero : dealer;
     timeOfLastPlayerOwnedUnitToDamage = Now();
+    valuesSum.MarkChanged();
 }
 
 void UnitDeath::UpdatePostDeath()
@@ -363,6 +356,7 @@ void UnitDeath::SetLifetime(float seconds)
 {
     totalLifetime = seconds;
     expectedTimeOfDeath = seconds + Now();
+    valuesSum.MarkChanged();
 }
 
 float UnitDeath::GetTimeVisibleAfterDeathRemaining() const
@@ -413,6 +407,7 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
         assetRewardRangePercentage = world.GetRandomStream().NextFloat();
     isDead = false;
     deathType = DeathType::Invalid;
+    valuesSum.MarkChanged();
     ClearOverrideDamage();
     IUnit& unit = *thisEntity->IUnit();
     unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
@@ -440,12 +435,14 @@ void UnitDeath::InitAssetRewardRange()
     World& world = *thisEntity->World();
     if (ASSERT_AS(world.IsRandModifiable(), "isRandModifiable"))
         assetRewardRangePercentage = world.GetRandomStream().NextFloat();
+    valuesSum.MarkChanged();
 }
 
 void UnitDeath::ClearOverrideDamage()
 {
     overrideDamageDealer = nullptr;
     overrideDamageInfo = DamageInfo();
+    valuesSum.MarkChanged();
     overrideProxyRootSourceAbility = nullptr;
     overrideProxySourceAbility = nullptr;
 }

@@ -10,9 +10,10 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 
@@ -35,7 +36,16 @@ public:
     // "totalLifetime", "expectedTimeOfDeath".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    // Inline, so that a unit's checksum adds the kept sum and the references without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        // Most units name no proxy source: the definition's lookup is called only for one that does.
+        const auto proxyTerm = [](const Entity* proxy) { return proxy != nullptr ? ProxyDefIndexTerm(proxy) : 0u; };
+        const uint32_t sum = EntityIdTerm(overrideDamageDealer) + proxyTerm(overrideProxyRootSourceAbility) +
+                             proxyTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) +
+                             valuesSum.Get([this] { return SumValues(); });
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // Logs the attempt, then kills a living unit (queueing its dead-unit record) unless it cannot
     // die, in which case the first would-be killer is remembered. The effective dealer's buffs
@@ -74,7 +84,11 @@ public:
     // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
     void ForgetUnits();
     // At unit creation, overriding the definition's.
-    void SetPostDeathBehavior(UnitPostDeathBehavior behavior) { postDeathBehavior = behavior; }
+    void SetPostDeathBehavior(UnitPostDeathBehavior behavior)
+    {
+        postDeathBehavior = behavior;
+        valuesSum.MarkChanged();
+    }
 
     bool IsDead() const { return isDead; }
     DeathType GetDeathType() const { return deathType; }
@@ -86,6 +100,8 @@ public:
     const UnitDeathDef& Def() const { return def; }
 
 private:
+    // The sum of the values but the entity references.
+    uint32_t SumValues() const;
     // The unit the death is credited to among the player-owned: the last one that damaged the
     // unit recently, else the nearest enemy hero in range, else the unit itself.
     Entity* FindLastPlayerOwnedUnitForDeath() const;
@@ -113,11 +129,9 @@ private:
     UnitPostDeathBehavior postDeathBehavior;
     float totalLifetime = -1.0f;
     float expectedTimeOfDeath = 0.0f;
-    // The values above but the entity references, which change at a death, a respawn or a hit
-    // from a player's unit: most units' stay as they were from one checksum to the next.
-    ComparedChecksum<DamageInfo, float, float, bool, DeathType, float, float, float, UnitPostDeathBehavior, float,
-                     float>
-        valuesSum;
+    // The sum of the values above but the entity references, which change at a death, a respawn,
+    // a hit from a player's unit or a new lifetime: marked where those write them, and on a read.
+    KeptChecksum valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -203,7 +203,7 @@ TEST_F(UnitDeathTest, ARespawnedHeroIsAliveWithFullHitPointsAndANewRewardShare)
     EXPECT_NE(DeathOf(hero).AssetRewardRangePercentage(), share);
 }
 
-// The values are summed again only when their bytes change: each step changes some, and the
+// The values are summed again only after a change marks their sum: each step changes some, and the
 // checksum must follow (builds with assertions also check it against a fresh sum).
 TEST_F(UnitDeathTest, TheChecksumFollowsEachChangeOfTheDeathState)
 {
@@ -223,6 +223,7 @@ TEST_F(UnitDeathTest, TheChecksumFollowsEachChangeOfTheDeathState)
              death.RespawnInPlace();
          }},
         {"post-death behaviour", [&] { death.SetPostDeathBehavior(UnitPostDeathBehavior::Invalid); }},
+        {"asset reward range", [&] { death.InitAssetRewardRange(); }},
     };
     for (const Step& step : steps)
     {
