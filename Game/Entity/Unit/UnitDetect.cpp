@@ -81,6 +81,7 @@ DEFINE_READ_WRITE_THROUGH_VISIT(UnitDetect)
 template <typename Io>
 void UnitDetect::Visit(Io& io)
 {
+    settledSum.MarkChanged();
     io.Bool("isStandardDetecting", isStandardDetecting);
     io.Bool("isBuffDetecting", isBuffDetecting);
     // The areas a restore enters in the grid are at a tile of the world's grid (or none, -1) and of
@@ -97,7 +98,6 @@ void UnitDetect::Visit(Io& io)
     for (DetectType type : kBuffDetectTypes)
         VisitBuffList(io, type);
     io.Array("detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
-    sightingsSum.MarkChanged();
     io.Enum("groundMaterialAtPosition", groundMaterialAtPosition);
 }
 
@@ -132,23 +132,18 @@ void UnitDetect::VisitBuffList(FieldWriter& io, DetectType type)
 
 void UnitDetect::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = valuesSum.Get(
-        [this] {
-            return ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
-                   ElementChecksum(canUpdateStandardDetection) + static_cast<uint32_t>(lastStandardDetectTileIndex) +
-                   static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
-                   static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
-                   static_cast<uint32_t>(groundMaterialAtPosition);
-        },
-        isStandardDetecting, isBuffDetecting, canUpdateStandardDetection, lastStandardDetectTileIndex,
-        lastBuffDetectTileIndex, lastTeamIndex, lastDayNightState, lastDetectRadius, groundMaterialAtPosition);
     // The container's term of side i, i + (i + 1) x (sighting + time), as its sighting's part and
     // its time's, which wrap to the same sum.
-    sum += sightingsSum.Get([this] {
-        uint32_t sightings = 0;
+    uint32_t sum = settledSum.Get([this] {
+        uint32_t settled = ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
+                           ElementChecksum(canUpdateStandardDetection) +
+                           static_cast<uint32_t>(lastStandardDetectTileIndex) +
+                           static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
+                           static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
+                           static_cast<uint32_t>(groundMaterialAtPosition);
         for (uint32_t i = 0; i < kSideCount; ++i)
-            sightings += i + (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].SightingChecksum();
-        return sightings;
+            settled += i + (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].SightingChecksum();
+        return settled;
     });
     for (uint32_t i = 0; i < kSideCount; ++i)
         sum += (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].TimeChecksum();
@@ -192,7 +187,11 @@ float UnitDetect::StandardRadius(bool isDetecting)
         IUnit* other = (*i)->IUnit();
         if (other == nullptr || !other->traits.HasTrait(UnitTrait::Minion) || other->ownership.TeamIndex() != teamIndex)
             continue;
-        other->detect.canUpdateStandardDetection = false;
+        if (other->detect.canUpdateStandardDetection)
+        {
+            other->detect.canUpdateStandardDetection = false;
+            other->detect.settledSum.MarkChanged();
+        }
         const float distance = WorldPhysics::DistanceBetweenUnits(*other, unit, UnitBoundingType::WorldAction);
         if (distance > best)
             best = distance;
@@ -236,6 +235,7 @@ void UnitDetect::UpdateStandardDetection()
     lastTeamIndex = teamIndex;
     lastDayNightState = state;
     lastDetectRadius = radiusInt;
+    settledSum.MarkChanged();
     if (isStandardDetecting)
         ChangeStandardDetection(1);
 }
@@ -272,6 +272,7 @@ void UnitDetect::UpdateBuffDetection()
     isBuffDetecting = isDetecting;
     lastBuffDetectTileIndex = tileIndex;
     lastDayNightState = state;
+    settledSum.MarkChanged();
 }
 
 void UnitDetect::AddBuffDetections(int32_t tileIndex, WorldDayNightState state)
@@ -357,8 +358,12 @@ void UnitDetect::UpdateGroundMaterial()
         return;
     const DetectGrid& grid = world->GetDetectGrid();
     const int32_t tileIndex = grid.GetTileIndex(thisEntity->IUnit()->basis.Basis().position);
-    groundMaterialAtPosition = tileIndex != -1 ? grid.GetGroundMaterial(tileIndex, world->GetDayNightState())
-                                               : WorldGroundMaterialType::Invalid;
+    const WorldGroundMaterialType material = tileIndex != -1
+                                                 ? grid.GetGroundMaterial(tileIndex, world->GetDayNightState())
+                                                 : WorldGroundMaterialType::Invalid;
+    if (material != groundMaterialAtPosition)
+        settledSum.MarkChanged();
+    groundMaterialAtPosition = material;
 }
 
 void UnitDetect::UpdateDetectedInfo()
@@ -406,6 +411,7 @@ void UnitDetect::AllowStandardDetection()
     ASSERT_AS(thisEntity->IUnit()->traits.HasTrait(UnitTrait::Minion),
               "thisEntity->IUnit()->traits.HasTrait(UnitTrait::Minion)");
     canUpdateStandardDetection = true;
+    settledSum.MarkChanged();
 }
 
 void UnitDetect::DecrementDetection()
@@ -431,12 +437,14 @@ void UnitDetect::Release()
     DecrementDetection();
     isStandardDetecting = false;
     isBuffDetecting = false;
+    settledSum.MarkChanged();
 }
 
 void UnitDetect::ForgetRefusedDetection()
 {
     isStandardDetecting = false;
     isBuffDetecting = false;
+    settledSum.MarkChanged();
 }
 
 int32_t UnitDetect::SlotOf(int32_t teamIndex) const
@@ -471,14 +479,14 @@ void UnitDetect::SetDetected(int32_t teamIndex, bool detected)
         return;
     UnitDetectedState& info = detectedInfoByTeam[slot];
     if (info.isDetected != detected)
-        sightingsSum.MarkChanged();
+        settledSum.MarkChanged();
     info.isDetected = detected;
     if (!detected)
         return;
     const Vector3& position = thisEntity->IUnit()->basis.Basis().position;
     // Compared by bits, as they are summed: a zero's sign counts.
     if (std::memcmp(&info.lastDetectedPosition, &position, sizeof(Vector3)) != 0)
-        sightingsSum.MarkChanged();
+        settledSum.MarkChanged();
     info.lastDetectedPosition = position;
     const World* world = thisEntity->World();
     info.lastDetectedTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;

@@ -8,7 +8,6 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/EntityList.h"
@@ -124,12 +123,10 @@ private:
     WorldGroundMaterialType groundMaterialAtPosition = WorldGroundMaterialType::Invalid;
     // The world's range of lastDetectRadius, or null.
     const DetectRange* standardRange = nullptr;
-    // The plain values change as the unit crosses tiles; the buff lists are summed afresh.
-    ComparedChecksum<bool, bool, bool, int32_t, int32_t, int32_t, WorldDayNightState, int32_t, WorldGroundMaterialType>
-        valuesSum;
-    // The sides' sightings but their times, marked where they are set or read: a side that sees
-    // the unit notes the time at every update, so those are summed apart, each time.
-    KeptChecksum sightingsSum;
+    // The plain values and the sides' sightings but their times, marked where they change (the
+    // values as the unit crosses tiles) and on a read: a side that sees the unit notes the time at
+    // every update, so the times are summed apart, each time, as are the buff lists.
+    KeptChecksum settledSum;
 
     template <typename Io>
     void Visit(Io& io);
