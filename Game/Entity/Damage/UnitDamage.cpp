@@ -59,23 +59,15 @@ void UnitDamage::Visit(Io& io)
     io.LinkedList("pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
     io.Int("dealtPendingDamageCount", dealtPendingDamageCount);
     io.Object("history", lastDamage);
+    lastDamageSum.MarkChanged();
     io.Bool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
 }
 
-void UnitDamage::GetChecksum(int32_t& checksum) const
+uint32_t UnitDamage::SumLastDamage() const
 {
-    const uint32_t historySum = lastDamageSum.Get(
-        [this] {
-            int32_t lastDamageChecksum = 0;
-            lastDamage.GetChecksum(lastDamageChecksum);
-            return static_cast<uint32_t>(lastDamageChecksum);
-        },
-        lastDamage.timeOfLastDamage, lastDamage.amountOfLastDamage, lastDamage.percentageOfLastDamage,
-        lastDamage.timeOfLastDamageFromEnemy, lastDamage.timeOfLastDamageFromPlayer);
-    const uint32_t sum = ComputeFletcher32(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
-                         pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) + historySum +
-                         (useCreepPassiveRegenerationBonus ? 1u : 0u);
-    checksum = static_cast<int32_t>(sum);
+    int32_t lastDamageChecksum = 0;
+    lastDamage.GetChecksum(lastDamageChecksum);
+    return static_cast<uint32_t>(lastDamageChecksum);
 }
 
 bool UnitDamage::HasTrait(UnitTrait trait) const
@@ -333,6 +325,7 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
     }
     const float now = world.GetTimeSeconds();
     lastDamage.Record(*thisEntity, entry.damageDealer, entry.damageDealerOwnership.playerIndex, dealt, now);
+    lastDamageSum.MarkChanged();
     // A hero under fire can no longer take its purchases back.
     Entity* owner = thisEntity->IUnit()->ownership.GetPlayer();
     if (owner != nullptr && owner->IPlayer()->avatar.Hero() == thisEntity)

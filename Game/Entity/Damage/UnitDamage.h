@@ -9,7 +9,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/UnitLastDamage.h"
@@ -39,7 +39,16 @@ public:
     // "pendingDamage", "dealtPendingDamageCount", "history", "useCreepPassiveRegenerationBonus".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    // Inline, so that a unit's checksum adds the hit points, the (mostly empty) queue and the kept
+    // history sum without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t sum = ComputeFletcher32(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
+                             pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) +
+                             lastDamageSum.Get([this] { return SumLastDamage(); }) +
+                             (useCreepPassiveRegenerationBonus ? 1u : 0u);
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // The entry point of every damage: a damage of nothing is dropped; a dodgeable one from a
     // blinded dealer misses, else one value drawn from the world's stream decides the dodge.
@@ -100,6 +109,7 @@ private:
     static void CountDealt(Entity* dealer);
     static void UncountDealt(Entity* dealer);
     bool HasTrait(UnitTrait trait) const;
+    uint32_t SumLastDamage() const;
 
     Entity* thisEntity;
     const UnitDamageDef& def;
@@ -108,8 +118,8 @@ private:
     PendingDamageList pendingDamageList;
     int32_t dealtPendingDamageCount = 0;
     UnitLastDamage lastDamage;
-    // The times of the last hits change only with a hit.
-    ComparedChecksum<float, float, float, float, FixedArray<float, MaxPlayerCount>> lastDamageSum;
+    // The times of the last hits change only with a hit: marked where one is recorded, and on a read.
+    KeptChecksum lastDamageSum;
 
     template <typename Io>
     void Visit(Io& io);
