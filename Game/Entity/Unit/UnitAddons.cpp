@@ -74,11 +74,6 @@ void UnitAddons::Visit(Io& io)
     io.Int("addonGroupRandomSeed", addonGroupRandomSeed);
 }
 
-void UnitAddons::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(addons.IdChecksum() + static_cast<uint32_t>(addonGroupRandomSeed));
-}
-
 void UnitAddons::OnCreated()
 {
     addonGroupRandomSeed = kProxySeed;

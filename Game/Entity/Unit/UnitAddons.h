@@ -45,8 +45,12 @@ public:
     // "addons" (the count, then each add-on's entity id under "id"), then "addonGroupRandomSeed".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // The list's id checksum plus the seed, wrapping at 32 bits.
-    void GetChecksum(int32_t& checksum) const override;
+    // The list's id checksum plus the seed, wrapping at 32 bits. Inline, so that a unit's checksum
+    // sums its (mostly empty) list without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(addons.IdChecksum() + static_cast<uint32_t>(addonGroupRandomSeed));
+    }
 
     // The seed: 1 + the whole part of one draw of the world's stream times 2^31 (at most
     // 2^31 - 1), inside the simulation; a proxy keeps 1.

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/EntityChecksumTerms.h"
@@ -35,9 +36,13 @@ public:
     // checksum of the two flags.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(EntityIdTerm(creepCamp) + ElementChecksum(nextRespawnTime) +
-                                        static_cast<uint32_t>(spawnCount) +
-                                        ComputeContainerChecksum(isMinimapIconVisibleToTeam));
+        const uint32_t values = valuesSum.Get(
+            [this] {
+                return ElementChecksum(nextRespawnTime) + static_cast<uint32_t>(spawnCount) +
+                       ComputeContainerChecksum(isMinimapIconVisibleToTeam);
+            },
+            nextRespawnTime, spawnCount, isMinimapIconVisibleToTeam);
+        checksum = static_cast<int32_t>(EntityIdTerm(creepCamp) + values);
     }
 
     // Every 50 ticks: spawns when no camp lives, nothing keeps it and its time has come.
@@ -69,6 +74,8 @@ private:
     float nextRespawnTime;
     int32_t spawnCount = 0;
     FixedArray<bool, kTeamCount> isMinimapIconVisibleToTeam;
+    // The values but the camp, which change at a spawn: most units are no spawner at all.
+    ComparedChecksum<float, int32_t, FixedArray<bool, kTeamCount>> valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

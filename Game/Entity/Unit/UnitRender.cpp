@@ -34,6 +34,7 @@ template <typename Io>
 void UnitRender::Visit(Io& io)
 {
     io.Float("scaleAdjust", scaleAdjust);
+    scaleAdjustSum.MarkChanged();
 }
 
 void UnitRender::RandomizeScale()
@@ -43,6 +44,7 @@ void UnitRender::RandomizeScale()
         !ASSERT_AS(world->IsRandModifiable(), "thisEntity->World()->IsRandModifiable()"))
         return;
     scaleAdjust = def.visualScaleAdjustRange.Random(world->GetRandomStream());
+    scaleAdjustSum.MarkChanged();
     visualScale = unit.Def()->movePhysics.scale * scaleAdjust;
 }
 

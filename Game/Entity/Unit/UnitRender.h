@@ -11,6 +11,7 @@
 #include "Core/Render/Mesh/MeshTextureOverrides.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     // scaleAdjust's Fletcher-32.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(ComputeFletcher32(scaleAdjust));
+        checksum = static_cast<int32_t>(scaleAdjustSum.Get([this] { return ComputeFletcher32(scaleAdjust); }));
     }
 
     // When the unit is created in a world, host included: scaleAdjust from "visualScaleAdjustRange"
@@ -115,6 +116,8 @@ private:
     bool isVisibleInMainView = false;
     float scaleAdjust = 1.0f;
     float visualScale = 1.0f;
+    // Drawn once when the unit is created: marked where scaleAdjust is drawn or read.
+    KeptChecksum scaleAdjustSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -22,6 +22,7 @@ template <typename Io>
 void UnitRenderBounds::Visit(Io& io)
 {
     io.Float("boundingRadiusOverride", boundingRadiusOverride);
+    boundingRadiusOverrideSum.MarkChanged();
 }
 
 void UnitRenderBounds::SetBoundingRadiusOverride(float radius)
@@ -29,6 +30,7 @@ void UnitRenderBounds::SetBoundingRadiusOverride(float radius)
     ASSERT_AS(boundingRadiusOverride < 0.f && radius > 0.f,
               "boundingSphereRadiusOverride < 0.f && _boundingSphereRadiusOverride > 0.f");
     boundingRadiusOverride = radius;
+    boundingRadiusOverrideSum.MarkChanged();
 }
 
 const Basis& UnitRenderBounds::RenderBasis() const

@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Box.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Unit/UnitRenderSphere.h"
 
 class IUnit;
@@ -22,7 +23,8 @@ public:
     // The override's Fletcher-32.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(ComputeFletcher32(boundingRadiusOverride));
+        checksum = static_cast<int32_t>(
+            boundingRadiusOverrideSum.Get([this] { return ComputeFletcher32(boundingRadiusOverride); }));
     }
 
     // Once, with a positive radius; a second override or one that is not positive is reported and
@@ -47,6 +49,8 @@ private:
     const UnitRenderBoundsDef& def;
     // Below 0: none.
     float boundingRadiusOverride = -1.0f;
+    // Set once at most: marked where the override is set or read.
+    KeptChecksum boundingRadiusOverrideSum;
 
     template <typename Io>
     void Visit(Io& io);

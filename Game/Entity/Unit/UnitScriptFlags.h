@@ -16,8 +16,14 @@ public:
     // no flag is read.
     void Read(Archive& archive) override { ReadFixedArray(archive, "scriptFlagCount", "scriptFlag", flags); }
     void Write(Archive& archive) override { WriteFixedArray(archive, "scriptFlagCount", "scriptFlag", flags); }
-    // The number of set flags; overwrites the argument.
-    void GetChecksum(int32_t& checksum) const override;
+    // The number of set flags; overwrites the argument. Inline, so that a unit's checksum sums the
+    // flags without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = 0;
+        for (int32_t i = 0; i < kFlagCount; ++i)
+            checksum += flags[i] ? 1 : 0;
+    }
 
     bool& operator[](int32_t i) { return flags[i]; }
     bool operator[](int32_t i) const { return flags[i]; }
