@@ -1,28 +1,21 @@
 #include "Core/Window/WindowMargins.h"
 
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/OneFieldRecord.h"
 #include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct MarginsRecord : public Archivable
-{
-    WindowMargins margins;
-
-    void Read(Archive& archive) override { archive.ReadField("margins", margins); }
-    void Write(Archive& archive) override { archive.WriteField("margins", margins); }
-};
-
 TEST(WindowMarginsTest, StoresLeftTopRightBottomAsOneValue)
 {
-    MarginsRecord record;
-    record.margins.left = 4;
-    record.margins.top = -2;
-    record.margins.right = 300;
-    record.margins.bottom = 0;
-    ExpectWrittenForms(record, {"margins 4, -2, 300, 0"}, "04000000feffffff2c01000000000000");
-    ExpectRoundTrip(record, [](const MarginsRecord& a, const MarginsRecord& b) { return a.margins == b.margins; });
+    OneFieldRecord<WindowMargins> record;
+    record.field.left = 4;
+    record.field.top = -2;
+    record.field.right = 300;
+    record.field.bottom = 0;
+    ExpectWrittenForms(record, {"field 4, -2, 300, 0"}, "04000000feffffff2c01000000000000");
+    ExpectRoundTrip(record);
 }
 } // namespace
