@@ -454,20 +454,23 @@ void Archive::ReadIntInRange(const char* label, int32_t& value, int32_t minimum,
 
 void Archive::ReportErrorFormat(const char* format, ...)
 {
-    char message[2049];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof(message), format, args);
+    ReportFormatted(&Archive::ReportError, format, args);
     va_end(args);
-    ReportError(message);
 }
 
 void Archive::ReportRefusedValueFormat(const char* format, ...)
 {
-    char message[2049];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof(message), format, args);
+    ReportFormatted(&Archive::ReportRefusedValue, format, args);
     va_end(args);
-    ReportRefusedValue(message);
+}
+
+void Archive::ReportFormatted(void (Archive::*report)(const char*), const char* format, va_list args)
+{
+    char message[2049];
+    std::vsnprintf(message, sizeof(message), format, args);
+    (this->*report)(message);
 }

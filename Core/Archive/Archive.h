@@ -4,6 +4,7 @@
 // one pair serves the text, binary, memory and bit-packed archive kinds.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 
 class DynamicString;
@@ -231,6 +232,11 @@ protected:
     void ReadObjectFields(const char* label, Archivable& object);
 
 private:
+    // Formats the message of a printf-style report and hands it to report (ReportError or
+    // ReportRefusedValue).
+    void ReportFormatted(void (Archive::*report)(const char*), const char* format, va_list args)
+        __attribute__((format(printf, 3, 0)));
+
     int32_t objectDepth = 0;
     int32_t versionNumber = -1;
     int32_t tableSize = -1;

@@ -32,6 +32,7 @@ struct FieldReader
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.ReadInt(label, value, format); }
     void Int64(const char* label, int64_t& value) { archive.ReadInt64(label, value); }
+    void Int4(const char* label, ::Int4& value) { archive.ReadInt4(label, value); }
     void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
     // Finite and within [minimum, maximum], or refused with the archive's location (Archive::ReadFloatInRange).
     void Float(const char* label, float& value, float minimum, float maximum)
@@ -148,6 +149,7 @@ struct FieldWriter
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.WriteInt(label, value, format); }
     void Int64(const char* label, int64_t& value) { archive.WriteInt64(label, value); }
+    void Int4(const char* label, ::Int4& value) { archive.WriteInt4(label, value); }
     void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
     void Float(const char* label, float& value, float, float) { archive.WriteFloat(label, value); }
     void Int(const char* label, int32_t& value, int32_t, int32_t) { archive.WriteInt(label, value); }
@@ -245,6 +247,20 @@ struct FieldWriter
     {                                          \
         FieldWriter writer{archive};           \
         Visit(writer);                         \
+    }
+
+// The same for a field stored under its owner's label (ArchivableField): Class::Read and
+// Class::Write through the class's template <typename Io> void Visit(Io& io, const char* label).
+#define DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(Class)    \
+    void Class::Read(const char* label, Archive& archive)  \
+    {                                                      \
+        FieldReader reader{archive};                       \
+        Visit(reader, label);                              \
+    }                                                      \
+    void Class::Write(const char* label, Archive& archive) \
+    {                                                      \
+        FieldWriter writer{archive};                       \
+        Visit(writer, label);                              \
     }
 
 // The same inside the class body, for a record defined in its header alone: the Read and Write

@@ -40,6 +40,44 @@ void VisitOptionalObject(FieldWriter& io, const char* flagLabel, const char* lab
         io.Object(label, *value);
 }
 
+// A value read into a copy and taken only when accept(copy) holds (accept reports what it refuses),
+// so damaged data leaves the record as it was; the writer visits the value itself. Returns whether
+// a value read was taken (the writer: false).
+template <typename T, typename VisitValue, typename Accept>
+bool VisitCheckedCopy(FieldReader&, T& value, VisitValue&& visitValue, Accept&& accept)
+{
+    T read = value;
+    visitValue(read);
+    if (!accept(static_cast<const T&>(read)))
+        return false;
+    value = read;
+    return true;
+}
+
+template <typename T, typename VisitValue, typename Accept>
+bool VisitCheckedCopy(FieldWriter&, T& value, VisitValue&& visitValue, Accept&&)
+{
+    visitValue(value);
+    return false;
+}
+
+// A value stored in another form than the record holds it: the writer visits stored(), made from the
+// record; the reader visits readInto (what a field absent from the data leaves) and hands what it
+// read to take, which makes the record's own form of it.
+template <typename T, typename Stored, typename VisitValue, typename Take>
+void VisitStoredForm(FieldReader&, T readInto, Stored&&, VisitValue&& visitValue, Take&& take)
+{
+    visitValue(readInto);
+    take(static_cast<const T&>(readInto));
+}
+
+template <typename T, typename Stored, typename VisitValue, typename Take>
+void VisitStoredForm(FieldWriter&, T, Stored&& stored, VisitValue&& visitValue, Take&&)
+{
+    T value = stored();
+    visitValue(value);
+}
+
 // A count as a counted list stores it (Archive::ReadElementCount refuses a negative one, one above
 // options.largestCount and one above the data left, as 0).
 inline void VisitElementCount(FieldReader& io, const char* label, int32_t& count, const ElementCountOptions& options)

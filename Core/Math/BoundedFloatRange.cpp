@@ -1,5 +1,8 @@
 #include "Core/Math/BoundedFloatRange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
+
 namespace
 {
 // Written so that a NaN fails too.
@@ -17,23 +20,21 @@ BoundedFloatRange::BoundedFloatRange(const char* label_, FloatRange& range_, flo
 {
 }
 
-void BoundedFloatRange::Read(Archive& archive)
-{
-    FloatRange read = range;
-    read.Read(archive);
-    if (IsWithinBounds(read.min, minimum, maximum) && IsWithinBounds(read.max, minimum, maximum))
-    {
-        range = read;
-        return;
-    }
-    if (!archive.HasFailed())
-        archive.ReportErrorFormat("%s is out of range. min = %g , max = %g , allowed = [%g, %g]", label,
-                                  static_cast<double>(read.min), static_cast<double>(read.max),
-                                  static_cast<double>(minimum), static_cast<double>(maximum));
-    archive.MarkFailed();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BoundedFloatRange)
 
-void BoundedFloatRange::Write(Archive& archive)
+template <typename Io>
+void BoundedFloatRange::Visit(Io& io)
 {
-    range.Write(archive);
+    VisitCheckedCopy(
+        io, range, [&io](FloatRange& value) { io.Inline(value); },
+        [&io, this](const FloatRange& read) {
+            if (IsWithinBounds(read.min, minimum, maximum) && IsWithinBounds(read.max, minimum, maximum))
+                return true;
+            if (!io.archive.HasFailed())
+                io.archive.ReportErrorFormat("%s is out of range. min = %g , max = %g , allowed = [%g, %g]", label,
+                                             static_cast<double>(read.min), static_cast<double>(read.max),
+                                             static_cast<double>(minimum), static_cast<double>(maximum));
+            io.archive.MarkFailed();
+            return false;
+        });
 }

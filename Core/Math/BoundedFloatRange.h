@@ -18,6 +18,9 @@ public:
     void Write(Archive& archive) override;
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
+
     const char* label;
     FloatRange& range;
     float minimum;

@@ -1,5 +1,7 @@
 #include "Core/Math/RandomStream.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 
@@ -169,52 +171,45 @@ int32_t RandomStream::GetTableEntry(int32_t index) const
     return iv[index];
 }
 
-void RandomStream::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(RandomStream)
+
+template <typename Io>
+void RandomStream::Visit(Io& io)
 {
     // Read into a copy: a damaged save or a faulty peer must not leave a state
     // whose table index falls outside the table.
-    int32_t readSeed = seed;
-    int32_t readIy = iy;
-    int32_t readTable[kTableSize];
-    archive.ReadInt("seed", readSeed);
-    archive.ReadInt("iy", readIy);
-    for (int32_t i = 0; i < kTableSize; ++i)
-    {
-        readTable[i] = iv[i];
-        archive.ReadInt("iv", readTable[i]);
-    }
-
-    if (!IsStateValueValid(readSeed))
-    {
-        archive.ReportErrorFormat("RandomStream state out of range. seed = %d", readSeed);
-        return;
-    }
-    if (!IsStateValueValid(readIy))
-    {
-        archive.ReportErrorFormat("RandomStream state out of range. iy = %d", readIy);
-        return;
-    }
-    for (int32_t i = 0; i < kTableSize; ++i)
-    {
-        if (!IsStateValueValid(readTable[i]))
-        {
-            archive.ReportErrorFormat("RandomStream state out of range. iv[%d] = %d", i, readTable[i]);
-            return;
-        }
-    }
-
-    seed = readSeed;
-    iy = readIy;
-    for (int32_t i = 0; i < kTableSize; ++i)
-        iv[i] = readTable[i];
+    VisitCheckedCopy(
+        io, *this,
+        [&io](RandomStream& stream) {
+            io.Int("seed", stream.seed);
+            io.Int("iy", stream.iy);
+            for (int32_t i = 0; i < kTableSize; ++i)
+                io.Int("iv", stream.iv[i]);
+        },
+        [&io](const RandomStream& read) { return read.IsStateValidElseReported(io.archive); });
 }
 
-void RandomStream::Write(Archive& archive)
+bool RandomStream::IsStateValidElseReported(Archive& archive) const
 {
-    archive.WriteInt("seed", seed);
-    archive.WriteInt("iy", iy);
+    if (!IsStateValueValid(seed))
+    {
+        archive.ReportErrorFormat("RandomStream state out of range. seed = %d", seed);
+        return false;
+    }
+    if (!IsStateValueValid(iy))
+    {
+        archive.ReportErrorFormat("RandomStream state out of range. iy = %d", iy);
+        return false;
+    }
     for (int32_t i = 0; i < kTableSize; ++i)
-        archive.WriteInt("iv", iv[i]);
+    {
+        if (!IsStateValueValid(iv[i]))
+        {
+            archive.ReportErrorFormat("RandomStream state out of range. iv[%d] = %d", i, iv[i]);
+            return false;
+        }
+    }
+    return true;
 }
 
 void RandomStream::GetChecksum(int32_t& checksum) const

@@ -66,6 +66,10 @@ public:
     int32_t GetTableEntry(int32_t index) const;
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
+    // Whether every value lies within the generator's range; the first that does not is reported.
+    bool IsStateValidElseReported(Archive& archive) const;
     void Step();
 
     // The generator state, advanced by every draw (not the seed that was given).

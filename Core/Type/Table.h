@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
@@ -22,34 +23,9 @@ public:
     Table& operator=(const Table&) = default;
     virtual ~Table() = default;
 
-    // Reads as many values as the archive's table size, each under the label.
-    void Read(Archive& archiveRef) override
-    {
-        Archive* archive = &archiveRef;
-        if (!ASSERT(archive->TableSize() >= 0))
-            return;
-        values.Clear();
-        const int32_t tableSize = archive->TableSize();
-        for (int32_t i = 0; i < tableSize; ++i)
-        {
-            const bool canPush = values.CanPushBack();
-            values.PushBack(T{});
-            // One report for a table size above N is enough; the rest would repeat it.
-            if (!canPush)
-                break;
-        }
-        for (int32_t i = 0; i < values.Count(); ++i)
-            ArchiveElement<T>::Read(archiveRef, label, values[i]);
-    }
-
-    // Writes every value; the archive's table size should equal the count.
-    void Write(Archive& archiveRef) override
-    {
-        Archive* archive = &archiveRef;
-        ASSERT(archive->TableSize() == values.Count());
-        for (int32_t i = 0; i < values.Count(); ++i)
-            ArchiveElement<T>::Write(archiveRef, label, values[i]);
-    }
+    // Reads as many values as the archive's table size, each under the label; writes every value, the
+    // archive's table size then being the count.
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
 
     // The sum, with 32-bit wrap-around, of each value's term: a float's Fletcher-32
     // over its bit pattern, an integer itself, an id its own checksum.
@@ -65,14 +41,7 @@ public:
     void Fill(int32_t count, const T& value)
     {
         ASSERT(count <= values.MaxCount());
-        values.Clear();
-        for (int32_t i = 0; i < count; ++i)
-        {
-            const bool canPush = values.CanPushBack();
-            values.PushBack(value);
-            if (!canPush)
-                break;
-        }
+        PushCopies(count, value);
     }
 
     // The same values in the same order; the labels are not compared.
@@ -93,6 +62,37 @@ public:
     const char* label = "";
 
 private:
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        Archive* archive = &io.archive;
+        if (io.IsReading())
+        {
+            if (!ASSERT(archive->TableSize() >= 0))
+                return;
+            PushCopies(archive->TableSize(), T{});
+        }
+        else
+        {
+            ASSERT(archive->TableSize() == values.Count());
+        }
+        for (int32_t i = 0; i < values.Count(); ++i)
+            io.Element(label, values[i]);
+    }
+
+    void PushCopies(int32_t count, const T& value)
+    {
+        values.Clear();
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const bool canPush = values.CanPushBack();
+            values.PushBack(value);
+            // One report for a count above N is enough; the rest would repeat it.
+            if (!canPush)
+                break;
+        }
+    }
+
     static uint32_t ChecksumTerm(const T& value)
     {
         if constexpr (std::is_same_v<T, float>)

@@ -1,5 +1,7 @@
 #include "Core/Window/WindowAnchors.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Type/FixedArray.h"
 
 namespace
@@ -17,6 +19,16 @@ const bool* FlagsOf(WindowAnchors::Sides sides)
     const int32_t index = static_cast<int32_t>(sides);
     return index >= 0 && index < 16 ? kFlags[index] : kFlags[0];
 }
+
+// The flags of sides as the data holds them, 1 for set.
+Int4 StoredFlagsOf(WindowAnchors::Sides sides)
+{
+    const bool* flags = FlagsOf(sides);
+    Int4 values;
+    for (int32_t i = 0; i < 4; ++i)
+        values[i] = flags[i] ? 1 : 0;
+    return values;
+}
 } // namespace
 
 WindowAnchors::Sides WindowAnchors::FromFlags(bool left, bool top, bool right, bool bottom)
@@ -29,20 +41,15 @@ WindowAnchors::Sides WindowAnchors::FromFlags(bool left, bool top, bool right, b
     return Sides::None;
 }
 
-void WindowAnchors::Read(const char* label, Archive& archive)
-{
-    Int4 flags;
-    archive.ReadInt4(label, flags);
-    sides = FromFlags(flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] != 0);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(WindowAnchors)
 
-void WindowAnchors::Write(const char* label, Archive& archive)
+// The sides as their four flags.
+template <typename Io>
+void WindowAnchors::Visit(Io& io, const char* label)
 {
-    const bool* flags = FlagsOf(sides);
-    Int4 values;
-    for (int32_t i = 0; i < 4; ++i)
-        values[i] = flags[i] ? 1 : 0;
-    archive.WriteInt4(label, values);
+    VisitStoredForm(
+        io, Int4(), [this] { return StoredFlagsOf(sides); }, [&io, label](Int4& values) { io.Int4(label, values); },
+        [this](const Int4& flags) { sides = FromFlags(flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] != 0); });
 }
 
 bool WindowAnchors::HasLeft() const

@@ -49,4 +49,8 @@ public:
     bool HasBottom() const;
 
     Sides sides = Sides::None;
+
+private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
 };

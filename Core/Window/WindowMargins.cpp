@@ -5,30 +5,7 @@
 
 #include <cstdint>
 
-void WindowMargins::Read(const char* label, Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader, label);
-}
-
-void WindowMargins::Write(const char* label, Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer, label);
-}
-
-namespace
-{
-void VisitInt4(FieldReader& io, const char* label, Int4& values)
-{
-    io.archive.ReadInt4(label, values);
-}
-
-void VisitInt4(FieldWriter& io, const char* label, Int4& values)
-{
-    io.archive.WriteInt4(label, values);
-}
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(WindowMargins)
 
 // The four margins as one value, left, top, right, bottom; a read that fails leaves them as they were.
 template <typename Io>
@@ -39,7 +16,7 @@ void WindowMargins::Visit(Io& io, const char* label)
     values[1] = top;
     values[2] = right;
     values[3] = bottom;
-    VisitInt4(io, label, values);
+    io.Int4(label, values);
     left = values[0];
     top = values[1];
     right = values[2];

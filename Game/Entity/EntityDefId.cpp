@@ -1,5 +1,7 @@
 #include "Game/Entity/EntityDefId.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -37,59 +39,48 @@ EntityDefId& EntityDefId::operator=(const EntityDefId& source)
     return *this;
 }
 
-void EntityDefId::Read(const char* label, Archive& archive)
-{
-    switch (archiveMode)
-    {
-    case EntityDefIdArchiveMode::ByName:
-        archive.ReadStringOrEmpty(label, name.GetBuffer(), name.Capacity());
-        cachedIndex = -1;
-        break;
-    case EntityDefIdArchiveMode::ByIndex:
-    {
-        int32_t index = -1;
-        archive.ReadInt(label, index);
-        name.Clear();
-        cachedIndex = -1;
-        // An index from a peer or a file may name nothing: the id stays empty, logged, as an
-        // unknown name would.
-        if (index != -1 && (g_entityDefSystem == nullptr || !g_entityDefSystem->IsEntityDefIndexValid(index)))
-        {
-            OUTPUT_PRINT("EntityDefId %s names no definition: index %d read. The id is left empty.", label, index);
-            break;
-        }
-        SetIndex(index);
-        break;
-    }
-    default:
-        ASSERT(false);
-        break;
-    }
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(EntityDefId)
 
-void EntityDefId::Write(const char* label, Archive& archive)
+template <typename Io>
+void EntityDefId::Visit(Io& io, const char* label)
 {
     switch (archiveMode)
     {
     case EntityDefIdArchiveMode::ByName:
-        archive.WriteString(label, name.GetBuffer(), name.Capacity());
+        io.String(label, name.GetBuffer(), name.Capacity());
+        // The index cached belongs to the name held before.
+        if (io.IsReading())
+            cachedIndex = -1;
         break;
     case EntityDefIdArchiveMode::ByIndex:
-    {
-        const int32_t index = ResolvedIndex(false);
-        archive.WriteInt(label, index);
+        VisitStoredForm(
+            io, -1, [this] { return ResolvedIndex(false); }, [&io, label](int32_t& index) { io.Int(label, index); },
+            [this, label](int32_t index) { TakeIndexRead(label, index); });
         break;
-    }
     default:
         ASSERT(false);
         break;
     }
-    if (archive.IsMeta())
+    if (!io.IsReading() && io.archive.IsMeta())
     {
         FixedString<kMaxNameLength + 16> line;
         line.Format("EntityDefId,%s", name.GetBuffer());
-        archive.WriteRawLine(line);
+        io.archive.WriteRawLine(line);
     }
+}
+
+void EntityDefId::TakeIndexRead(const char* label, int32_t index)
+{
+    name.Clear();
+    cachedIndex = -1;
+    // An index from a peer or a file may name nothing: the id stays empty, logged, as an
+    // unknown name would.
+    if (index != -1 && (g_entityDefSystem == nullptr || !g_entityDefSystem->IsEntityDefIndexValid(index)))
+    {
+        OUTPUT_PRINT("EntityDefId %s names no definition: index %d read. The id is left empty.", label, index);
+        return;
+    }
+    SetIndex(index);
 }
 
 void EntityDefId::SetName(const char* newName)

@@ -81,6 +81,11 @@ public:
     int32_t ResolvedIndex(bool report) const;
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
+    // The id of an index read (-1: none); an index that names no definition leaves the id empty.
+    void TakeIndexRead(const char* label, int32_t index);
+
     EntityDefIdArchiveMode archiveMode = EntityDefIdArchiveMode::ByName;
     Name name;
     mutable int32_t cachedIndex = -1;

@@ -1,6 +1,7 @@
 #include "Fuzz/FuzzWindowDefinitions.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Window/DisplayFadeDef.h"
 #include "Core/Window/FontRef.h"
 #include "Core/Window/WindowDef.h"
@@ -21,17 +22,14 @@ namespace
 class FuzzWindowDef : public WindowDef
 {
 public:
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadObject("layout", layout);
-        archive.ReadObject("fade", fade);
-        archive.ReadObject("font", font);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteObject("layout", layout);
-        archive.WriteObject("fade", fade);
-        archive.WriteObject("font", font);
+        io.Object("layout", layout);
+        io.Object("fade", fade);
+        io.Object("font", font);
     }
 
     WindowLayout layout;

@@ -10,15 +10,13 @@ struct RoundTripPair : public Archivable
     int32_t first = 0;
     float second = 0.0f;
     bool operator==(const RoundTripPair& rhs) const { return first == rhs.first && second == rhs.second; }
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("first", first);
-        archive.ReadFloat("second", second);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("first", first);
-        archive.WriteFloat("second", second);
+        io.Int("first", first);
+        io.Float("second", second);
     }
 };
 
@@ -72,3 +70,4 @@ TEST(ArchiveRoundTripTest, ARecordThatReadsOtherwiseThanItWritesFails)
     }
     EXPECT_GT(failures.size(), 0);
 }
+#include "Core/Archive/ArchiveFieldIo.h"

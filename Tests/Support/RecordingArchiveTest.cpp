@@ -14,15 +14,13 @@ struct RecordingArchivePair : public Archivable
 {
     int32_t first = 0;
     int32_t second = 0;
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("first", first);
-        archive.ReadInt("second", second);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("first", first);
-        archive.WriteInt("second", second);
+        io.Int("first", first);
+        io.Int("second", second);
     }
 };
 }
@@ -135,3 +133,4 @@ TEST(RecordingArchiveTest, ReportErrorFormatRecordsTheMessage)
     archive.ReportErrorFormat("%s is %d", "count", 3);
     EXPECT_EQ(Strings{"count is 3"}, archive.Errors());
 }
+#include "Core/Archive/ArchiveFieldIo.h"

@@ -1,5 +1,7 @@
 #include "Game/World/Detect/DetectRange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
@@ -11,22 +13,31 @@ DetectRange::DetectRange(int32_t radius)
 
 void DetectRange::Read(Archive& archive, const char* label)
 {
-    int32_t readRadius = radius;
-    archive.ReadInt(label, readRadius);
-    // Rows beyond the vision bitmap would reach tiles no vision was computed for.
-    if (readRadius < 0 || readRadius > kMaxDetectVisionRadius)
-    {
-        archive.ReportErrorFormat("%s out of range. %d read but only 0 to %d allowed.", label, readRadius,
-                                  kMaxDetectVisionRadius);
-        return;
-    }
-    radius = readRadius;
-    CacheRows();
+    FieldReader reader{archive};
+    Visit(reader, label);
 }
 
-void DetectRange::Write(Archive& archive, const char* label) const
+void DetectRange::Write(Archive& archive, const char* label)
 {
-    archive.WriteInt(label, radius);
+    FieldWriter writer{archive};
+    Visit(writer, label);
+}
+
+template <typename Io>
+void DetectRange::Visit(Io& io, const char* label)
+{
+    const bool isTaken = VisitCheckedCopy(
+        io, radius, [&io, label](int32_t& value) { io.Int(label, value); },
+        [&io, label](int32_t read) {
+            // Rows beyond the vision bitmap would reach tiles no vision was computed for.
+            if (read >= 0 && read <= kMaxDetectVisionRadius)
+                return true;
+            io.archive.ReportErrorFormat("%s out of range. %d read but only 0 to %d allowed.", label, read,
+                                         kMaxDetectVisionRadius);
+            return false;
+        });
+    if (isTaken)
+        CacheRows();
 }
 
 void DetectRange::GetChecksum(int32_t& checksum) const

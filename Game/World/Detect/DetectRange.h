@@ -24,7 +24,7 @@ public:
     // The owner gives the label: the radius as an int, then the rows are rebuilt. A radius outside 0
     // to kMaxDetectVisionRadius is reported and the range stays as it was.
     void Read(Archive& archive, const char* label);
-    void Write(Archive& archive, const char* label) const;
+    void Write(Archive& archive, const char* label);
     // The radius.
     void GetChecksum(int32_t& checksum) const override;
 
@@ -41,6 +41,9 @@ public:
     bool HasRows() const { return rows.Count() > 0; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
+
     int32_t radius = 0;
     DynamicVector<DetectRangeRow> rows;
 };

@@ -3,6 +3,7 @@
 #include "Core/Math/MathLib.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,21 @@ TEST(RandomStreamTest, ArchiveRoundTripContinuesTheSequence)
     for (float value : expected)
         EXPECT_EQ(value, restored.NextFloat());
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(RandomStreamTest, WritesTheSeedTheLastDrawAndTheTable)
+{
+    // Every table entry 258 (0x102): the form repeats one line and one word.
+    RandomStream stream = StreamOfConstantTable(258);
+    std::string text = RoundTrip::Lines({"seed 258", "iy 258"});
+    std::string hex = "0201000002010000";
+    for (int i = 0; i < RandomStream::kTableSize; ++i)
+    {
+        text += RoundTrip::Lines({"iv 258"});
+        hex += "02010000";
+    }
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, stream), text);
+    EXPECT_EQ(BinaryHexOf(stream), hex);
 }
 
 TEST(RandomStreamTest, ReadingAnOutOfRangeStateKeepsThePreviousState)

@@ -14,6 +14,7 @@
 #include "Core/Type/Table.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,28 @@ TEST_F(ArchiveFieldFormsTest, EveryFormRoundTripsWithEqualChecksums)
 
     def.damage.Fill(3, 0.5f);
     ExpectRoundTrip(def);
+}
+
+TEST_F(ArchiveFieldFormsTest, EveryFormWritesTheFormsDataWasWrittenIn)
+{
+    FormsDef def;
+    def.shade = Shade::Green;
+    def.offsets[0] = -7;
+    def.offsets[1] = 9;
+    def.icons.PushBack(Point(-1, 2));
+    def.shades.PushBack(Shade::Red);
+    def.leaves.PushBack(ArchiveFieldFormsLeaf{}).weight = 3;
+    def.levelCount = 2;
+    def.damage.Fill(2, 0.5f);
+    def.damage.values[1] = -2.0f;
+    def.root.weight = 4;
+    std::strcpy(def.sound.name, "Hum");
+    ExpectWrittenForms(def,
+                       {"shade \"Green\"", "offsetCount 2", "offset -7", "offset 9", "iconCount 1", "icon -1, 2",
+                        "shadeCount 1", "shadeItem \"Red\"", "leafCount 1", "leaf", "\tweight 3", "levelCount 2",
+                        "damage 0.5", "damage -2.0", "root", "\tweight 4", "sound \"Hum\""},
+                       "05000000477265656e02000000f9ffffff0900000001000000ffffffff0200000001000000030000005265640100"
+                       "000003000000020000000000003f000000c0040000000300000048756d");
 }
 
 TEST_F(ArchiveFieldFormsTest, WritingMinusOneWritesTheEmptyQuotedText)

@@ -1,5 +1,6 @@
 #include "Core/Type/DynamicVector.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -43,15 +44,13 @@ struct GameMode : public Archivable
     int32_t id = 0;
     float weight = 0.f;
 
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("id", id);
-        archive.ReadFloat("weight", weight);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("id", id);
-        archive.WriteFloat("weight", weight);
+        io.Int("id", id);
+        io.Float("weight", weight);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Core/Type/FixedArray.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -42,15 +43,13 @@ struct Reward : public Archivable
     int32_t amount = 0;
     bool isRare = false;
 
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("amount", amount);
-        archive.ReadBool("isRare", isRare);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("amount", amount);
-        archive.WriteBool("isRare", isRare);
+        io.Int("amount", amount);
+        io.Bool("isRare", isRare);
     }
 };
 

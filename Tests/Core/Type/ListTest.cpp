@@ -1,5 +1,6 @@
 #include "Core/Type/List.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingArchive.h"
@@ -29,15 +30,13 @@ struct PendingRecord : public Archivable
     int32_t source = 0;
     float amount = 0.f;
 
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadInt("source", source);
-        archive.ReadFloat("amount", amount);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteInt("source", source);
-        archive.WriteFloat("amount", amount);
+        io.Int("source", source);
+        io.Float("amount", amount);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Core/Window/WindowDefSystem.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Data/FileWatcher.h"
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDef.h"
@@ -26,15 +27,13 @@ namespace
 class TestLayoutDef : public WindowDef
 {
 public:
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.ReadObject("layout", layout);
-        archive.ReadInt("count", count);
-    }
-    void Write(Archive& archive) override
-    {
-        archive.WriteObject("layout", layout);
-        archive.WriteInt("count", count);
+        io.Object("layout", layout);
+        io.Int("count", count);
     }
     void OnLoaded() override { ++loadedCount; }
 

@@ -13,6 +13,7 @@
 #include "Support/PlayerAndTeamDefs.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -135,10 +136,10 @@ TEST_F(EntityDefIdTest, IdsTravelByNameAndByIndex)
     }
     IdRecord byName(EntityDefIdArchiveMode::ByName);
     byName.id.SetName("TeamRed");
-    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byName), "defId \"TeamRed\"\r\n");
+    ExpectWrittenForms(byName, {"defId \"TeamRed\""}, "070000005465616d526564");
     IdRecord byIndex(EntityDefIdArchiveMode::ByIndex);
     byIndex.id.SetName("TeamRed");
-    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byIndex), "defId 1\r\n");
+    ExpectWrittenForms(byIndex, {"defId 1"}, "01000000");
 }
 
 TEST_F(EntityDefIdTest, AnIndexThatNamesNoDefinitionLeavesTheIdEmpty)

@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionValueTable.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -45,17 +46,14 @@ WorldActionValueRatio MakeRatio(Ratio type, Actor actor, std::vector<float> leve
 // The table's archive form inside an owner that sets the level count, as an ability definition does.
 struct WorldActionValueTableTableOwner : public Archivable
 {
-    void Read(Archive& archive) override
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
+
+    template <typename Io>
+    void Visit(Io& io)
     {
-        archive.BeginTable(levelCount);
-        table.Read(archive);
-        archive.EndTable();
-    }
-    void Write(Archive& archive) override
-    {
-        archive.BeginTable(levelCount);
-        table.Write(archive);
-        archive.EndTable();
+        io.archive.BeginTable(levelCount);
+        io.Inline(table);
+        io.archive.EndTable();
     }
     bool operator==(const WorldActionValueTableTableOwner& rhs) const { return table == rhs.table; }
 

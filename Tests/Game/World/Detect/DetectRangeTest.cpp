@@ -3,6 +3,7 @@
 #include "Game/World/Detect/DetectRanges.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ TEST(DetectRangeTest, ARadiusReadBeyondTheVisionBitmapIsRefused)
 {
     RangeRecord record;
     record.range.SetRadius(5);
+    ExpectWrittenForms(record, {"radius 5"}, "05000000");
     RangeRecord read;
     EXPECT_TRUE(
         RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Write(RoundTrip::Form::Text, record), read).IsClean());

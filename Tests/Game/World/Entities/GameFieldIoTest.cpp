@@ -24,11 +24,11 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/EntityLists.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,19 +255,6 @@ std::string TextOf(Archivable& record)
         lines += text[i];
     }
     return lines;
-}
-
-std::string BinaryHexOf(Archivable& record)
-{
-    const std::string bytes = RoundTrip::Write(RoundTrip::Form::Binary, record);
-    std::string hex;
-    for (const char byte : bytes)
-    {
-        char digits[3];
-        std::snprintf(digits, sizeof(digits), "%02x", static_cast<unsigned>(static_cast<unsigned char>(byte)));
-        hex += digits;
-    }
-    return hex;
 }
 
 // The record's text form and its binary form in hexadecimal.
