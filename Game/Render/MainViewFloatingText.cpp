@@ -84,20 +84,25 @@ bool MainViewFloatingText::AddUnitText(MainViewFloatingTextType type, Entity* un
     return AddInstance(instance) != nullptr;
 }
 
+void MainViewFloatingText::RemoveUnit(const Entity* unit)
+{
+    // Listed once at most (AddUnit refuses a second entry).
+    for (auto it = unitsWithFloatingText.Begin(); it != unitsWithFloatingText.End(); ++it)
+    {
+        if (*it == unit)
+        {
+            unitsWithFloatingText.Erase(it);
+            return;
+        }
+    }
+}
+
 void MainViewFloatingText::RemoveUnitInstances(const Entity* unit)
 {
     for (auto it = instances.Begin(); it != instances.End();)
     {
         if ((*it).sourceUnit == unit)
             it = instances.Erase(it);
-        else
-            ++it;
-    }
-    // A listed unit would otherwise be asked for its texts after it went.
-    for (auto it = unitsWithFloatingText.Begin(); it != unitsWithFloatingText.End();)
-    {
-        if (*it == unit)
-            it = unitsWithFloatingText.Erase(it);
         else
             ++it;
     }

@@ -38,7 +38,9 @@ public:
     // A copy of the instance, stamped with the world's time and full opacity; null, with the
     // warning, while more than kMaxInstanceCount exist.
     MainViewFloatingTextInstance* AddInstance(const MainViewFloatingTextInstance& data);
-    // The unit leaves the world: its instances go at once, and it leaves the unit list.
+    // The unit leaves the unit list, when it is there.
+    void RemoveUnit(const Entity* unit) override;
+    // The unit's instances go at once.
     void RemoveUnitInstances(const Entity* unit) override;
     // Every tick, seconds of it: the listed units' new instances, then every instance moved,
     // faded and slowed as its kind says, or removed once its duration has run.

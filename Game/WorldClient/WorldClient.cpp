@@ -71,6 +71,7 @@
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/WorldClient/WorldClientControlGroups.h"
+#include "Game/WorldClient/WorldClientFloatingText.h"
 #include "Game/WorldClient/WorldClientGamePerformance.h"
 #include "Game/WorldClient/WorldClientHud.h"
 #include "Game/WorldClient/WorldClientItemHints.h"
@@ -947,10 +948,10 @@ void WorldClient::OnUnitReleased(Entity& unit)
     controlGroups->RemoveUnit(&unit);
     potentiallyVisibleUnits.RemoveUnit(&unit);
     if (presentedMainView != nullptr)
-    {
         presentedMainView->GetEntities().RemoveUnit(&unit);
-        presentedMainView->GetFloatingText().RemoveUnitInstances(&unit);
-    }
+    // Its texts still rising go with it; its floating-text component takes it off the list.
+    if (WorldClientFloatingText* floatingText = GetFloatingText(); floatingText != nullptr)
+        floatingText->RemoveUnitInstances(&unit);
     if (ShouldSendGameSignals())
     {
         GameSignal signal(GameSignalType::UnitRemoved);

@@ -173,8 +173,8 @@ public:
     virtual WorldClientActivePlayer& GetActivePlayer() { return activePlayer; }
     virtual WorldClientAlerts& GetAlerts() { return alerts; }
     // The unit is leaving the world (the last step of its release): the client's one hook for it.
-    // Its alerts go, it is deselected and leaves the control groups and the potentially visible
-    // units, and UnitRemoved is raised.
+    // Its alerts and its floating texts go, it is deselected and leaves the control groups and the
+    // potentially visible units, and UnitRemoved is raised.
     virtual void OnUnitReleased(Entity& unit);
     // The world has created the unit: it may show before the next build of the visible units.
     void OnUnitCreated(Entity& unit);

@@ -15,7 +15,10 @@ public:
     virtual void AddUnit(Entity* unit) = 0;
     // A new text of the kind rising from the unit; false when refused (too many already).
     virtual bool AddUnitText(MainViewFloatingTextType type, Entity* unit, const char* text) = 0;
-    // The unit's instances go at once, and it leaves the unit list.
+    // The unit leaves the list, when it is there: its component, as the unit leaves the world.
+    virtual void RemoveUnit(const Entity* unit) = 0;
+    // The unit's instances go at once: the client, as the unit leaves the world. Each of the two
+    // removals has one caller, so that neither walks its list twice for one release.
     virtual void RemoveUnitInstances(const Entity* unit) = 0;
 
 protected:

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-// The player of the seat with its hero; the world's seat too, when it has one: the ticking passes
-// read the player's settings, such as its AI difficulty, there.
+// The player of the seat with its hero; the world's seat too, when it has one, as a match's
+// players have: what reads the seats finds the player's settings there.
 inline Entity* CreateSeatedPlayer(World& world, int32_t playerIndex, PlayerSlot& seat, const char* heroName)
 {
     seat._heroState._heroDefId.SetName(heroName);

@@ -658,8 +658,9 @@ PointTargetQuery IAbility::IsPointTargetValid(const Vector3& point) const
     {
         query.isDetected =
             owner != nullptr && world->GetDetectGrid().IsTileDetectedByTeam(tileIndex, owner->ownership.TeamIndex());
+        hasReportedOffGridPoint = false;
     }
-    else
+    else if (!IsOffGridPointReported(point))
     {
         OUTPUT_PRINT("IAbility::IsPointTargetValid targetTileIndex == -1 { Ability:%s , TargetPoint:%s }",
                      thisEntity->Def() != nullptr ? thisEntity->Def()->entityDefId.GetName() : "",
@@ -669,6 +670,15 @@ PointTargetQuery IAbility::IsPointTargetValid(const Vector3& point) const
     if (query.requiresValidNearbyUnit)
         query.hasValidNearbyUnit = HasValidNearbyUnit(point);
     return query;
+}
+
+bool IAbility::IsOffGridPointReported(const Vector3& point) const
+{
+    const bool isReported = hasReportedOffGridPoint && reportedOffGridPoint.x == point.x &&
+                            reportedOffGridPoint.y == point.y && reportedOffGridPoint.z == point.z;
+    reportedOffGridPoint = point;
+    hasReportedOffGridPoint = true;
+    return isReported;
 }
 
 bool IAbility::IsPointValidForActiveAction(const Vector3& point) const

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Math/Vector3.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedRunsChecksum.h"
@@ -386,6 +387,13 @@ private:
     static constexpr std::size_t kProgressByteCount = 24;
     ComparedRunsChecksum<kSettledByteCount> settledChecksum;
     ComparedRunsChecksum<kProgressByteCount> progressChecksum;
+
+    // Whether point is the one last reported off the detection grid, which becomes point: a
+    // cursor resting off the grid is asked about every frame and reported once. Only the log
+    // reads it; it is neither archived nor summed.
+    bool IsOffGridPointReported(const Vector3& point) const;
+    mutable Vector3 reportedOffGridPoint;
+    mutable bool hasReportedOffGridPoint = false;
 
     template <typename Io>
     void Visit(Io& io);

@@ -35,7 +35,7 @@ DEFINE_GAME_READ_WRITE_THROUGH_VISIT(NecromancerQuest)
 template <typename Io>
 void NecromancerQuest::Visit(Io& io)
 {
-    WorldEntities* entities = io.Entities();
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
         io.EntityReferenceList(*entities, "capturePoints", capturePoints, EntityType::Unit);
     io.Array("pointsPerTeamCount", "energyPerTeam", energyPerTeam);

@@ -29,7 +29,7 @@ void QuestItemUnitWatcher::Visit(Io& io)
 {
     io.Field("itemDefId", itemDefId);
     io.Field("unitDefId", unitDefId);
-    WorldEntities* entities = io.Entities();
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities == nullptr)
         return;
     io.EntityReferenceList(*entities, "items", items, EntityType::Item);

@@ -16,7 +16,7 @@ void VIPEscortTeamState::Visit(Io& io)
     io.QuestReference("vipPickUpBuffAgent", vipPickUpBuffAgent, EntityType::Unit);
     io.QuestReference("vipPickupItem", vipPickupItem, EntityType::Item);
     io.Int("totalCheckpointCount", totalCheckpointCount);
-    WorldEntities* entities = io.Entities();
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
         io.EntityReferenceList(*entities, "checkpointBuffAgents", checkpointBuffAgents, EntityType::Unit);
     io.QuestReference("checkpointUnit", checkpointUnit, EntityType::Unit);

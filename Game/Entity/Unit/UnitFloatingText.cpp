@@ -276,9 +276,10 @@ UnitFloatingText::Text UnitFloatingText::GetText(const UnitFloatingTextEntry& en
 
 void UnitFloatingText::OnReleased()
 {
-    // Its texts still rising go too, whether or not it is still gathering.
-    if (WorldClientFloatingText* view = View(); view != nullptr)
-        view->RemoveUnitInstances(thisEntity);
+    // The view would otherwise ask a released unit for its texts. The texts still rising are the
+    // client's to remove, as it is told of the release.
+    if (WorldClientFloatingText* view = View(); view != nullptr && hasNewFloatingTextData)
+        view->RemoveUnit(thisEntity);
     hasNewFloatingTextData = false;
     for (int32_t i = 0; i < kMainViewFloatingTextTypeCount; ++i)
     {

@@ -51,7 +51,8 @@ public:
     // the number alone without one; the text of "stringFormat" for a kind without a number.
     Text GetText(const UnitFloatingTextEntry& entry) const;
 
-    // The unit leaves the world: out of the view's list, its instances gone, every entry idle.
+    // The unit leaves the world: out of the view's list when it is there, every entry idle. Its
+    // instances are the client's to remove (WorldClient::OnUnitReleased).
     void OnReleased();
 
     bool HasNewFloatingTextData() const { return hasNewFloatingTextData; }

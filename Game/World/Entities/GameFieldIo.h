@@ -50,15 +50,15 @@ struct GameFieldReader : FieldReader
     }
     void ProxyEntityList(EntityList& list) { WorldEntities::ReadProxyEntityList(archive, list); }
     // A reference read only inside a state, cleared when of another kind (a quest's state is also
-    // archived on its own, where it names nothing).
+    // archived on its own, where it names nothing and nothing is reported).
     void QuestReference(const char* key, Entity*& entity, EntityType kind)
     {
-        if (WorldEntities* entities = Entities())
+        if (WorldEntities* entities = EntitiesIfAny())
             entities->ReadEntityReferenceOrClear(archive, key, &entity, kind);
     }
     void QuestReferenceList(const char* key, EntityList& list, EntityType kind)
     {
-        if (WorldEntities* entities = Entities())
+        if (WorldEntities* entities = EntitiesIfAny())
             entities->ReadEntityReferenceList(archive, key, list, kind);
     }
 };
@@ -92,12 +92,12 @@ struct GameFieldWriter : FieldWriter
     void ProxyEntityList(EntityList& list) { WorldEntities::WriteProxyEntityList(archive, list); }
     void QuestReference(const char* key, Entity*& entity, EntityType)
     {
-        if (WorldEntities* entities = Entities())
+        if (WorldEntities* entities = EntitiesIfAny())
             entities->WriteEntityReference(archive, key, &entity);
     }
     void QuestReferenceList(const char* key, EntityList& list, EntityType)
     {
-        if (WorldEntities* entities = Entities())
+        if (WorldEntities* entities = EntitiesIfAny())
             entities->WriteEntityReferenceList(archive, key, list);
     }
 };

@@ -189,12 +189,10 @@ void WorldSimulationSteps::AddPassiveIncome(Entity& player, float dt)
 
 PlayerAiDifficulty WorldSimulationSteps::AiDifficultyOf(const Entity& player)
 {
-    // The hero bot keeps the difficulty of the player's seat.
-    const World* world = player.World();
-    const int32_t seat = player.IPlayer() != nullptr ? player.IPlayer()->playerIndex : -1;
-    if (world == nullptr || seat < 0 || seat >= world->GetPlayerSlots().Count())
-        return PlayerAiDifficulty::Invalid;
-    return world->GetPlayerSlots().Slot(seat)._coreState._playerAiDifficulty;
+    // The hero bot took the difficulty of the player's seat when the player was made, and goes
+    // with the player's state: the world's seats need not list the player.
+    const IPlayer* part = player.IPlayer();
+    return part != nullptr ? part->ai.HeroAi().GetDifficulty() : PlayerAiDifficulty::Invalid;
 }
 
 void WorldSimulationSteps::UpdatePlayerAi(Entity& player)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,15 +43,14 @@ TEST(ComparedChecksumTest, AnyChangeOfAValuesBitsIsSummedAgainAndTheSumIsKeptInB
     // Zero and minus zero compare equal as numbers but sum differently.
     const Step steps[] = {{0.0f, 0, true},   {0.0f, 0, false}, {-0.0f, 0, true},
                           {-0.0f, 0, false}, {-0.0f, 1, true}, {2.5f, 1, true}};
-    int32_t changes = 0;
     for (const Step& step : steps)
     {
         part.speed = step.speed;
         part.count = step.count;
-        changes += step.changed ? 1 : 0;
         EXPECT_EQ(part.Checksum(), part.Fresh());
 #ifdef NDEBUG
-        EXPECT_EQ(part.computed, changes);
+        // Only the steps that changed a value so far were summed.
+        EXPECT_EQ(part.computed, std::count_if(steps, &step + 1, [](const Step& each) { return each.changed; }));
 #else
         // Builds with assertions check every kept sum against the state.
         EXPECT_EQ(part.computed, &step - steps + 1);

@@ -166,18 +166,29 @@ TEST_F(MainViewFloatingTextTest, TheFiftySecondInstanceIsRefusedWithItsWarning)
               (std::vector<std::string>{"*** Warning *** Exceeded MainViewFloatingText Instance Count (50)\n"}));
 }
 
-TEST_F(MainViewFloatingTextTest, AUnitLeavingTakesItsTextsAndItsPlaceInTheList)
+// The client removes a leaving unit's texts, its component its place in the list: each removal
+// leaves the other's list alone.
+TEST_F(MainViewFloatingTextTest, AUnitLeavingLosesItsTextsAndItsPlaceInTheListEachThroughItsOwnRemoval)
 {
     Entity* leaving = UnitAt(Vector3());
     Entity* staying = UnitAt(Vector3(1.0f, 0.0f, 0.0f));
     Add(leaving);
     Add(staying);
     Add(leaving);
-    view.GetFloatingText().AddUnit(leaving);
-    view.GetFloatingText().RemoveUnitInstances(leaving);
+    MainViewFloatingText& floatingText = view.GetFloatingText();
+    floatingText.AddUnit(staying);
+    floatingText.AddUnit(leaving);
+    floatingText.RemoveUnitInstances(leaving);
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(First().sourceUnit, staying);
-    EXPECT_TRUE(view.GetFloatingText().GetUnitsWithFloatingText().IsEmpty());
+    EXPECT_EQ(floatingText.GetUnitsWithFloatingText().Count(), 2);
+
+    floatingText.RemoveUnit(leaving);
+    ASSERT_EQ(floatingText.GetUnitsWithFloatingText().Count(), 1);
+    EXPECT_EQ(floatingText.GetUnitsWithFloatingText().First(), staying);
+    EXPECT_EQ(Count(), 1);
+    floatingText.RemoveUnit(leaving);
+    EXPECT_EQ(floatingText.GetUnitsWithFloatingText().Count(), 1) << "a unit not listed is no fault";
 }
 
 TEST_F(MainViewFloatingTextTest, TextsAreDrawnAboveTheirUnitButNotInCinematicModeNorForAUnitBehindTheCamera)

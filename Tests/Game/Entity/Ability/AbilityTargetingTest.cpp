@@ -265,6 +265,40 @@ TEST_F(AbilityTargetingTest, APointOutsideEveryDetectionTileIsNotDetected)
     EXPECT_FALSE(query.IsValid());
 }
 
+// A cursor resting off the grid asks about its point every frame: each ability reports a point
+// once, again only when the point changes or after a point on the grid.
+TEST_F(AbilityTargetingTest, APointOffTheGridIsReportedOncePerChangeOfThePointOrOfTheAbility)
+{
+    GiveActiveAction(WorldActionTargetingType::PointTarget);
+    StrikeDef().pointTargetValidity = AbilityPointTargetValidity::Always;
+    IAbility* otherStrike =
+        Place(Vector3(center.x + 2.0f, 0.0f, center.y), 0)->IUnit()->abilities.AbilityAt(1)->IAbility();
+    const Vector3 outside(-1000.0f, 0.0f, -1000.0f);
+    const Vector3 further(-1000.0f, 0.0f, -1001.0f);
+    const Vector3 inside(center.x, 0.0f, center.y);
+    struct Step
+    {
+        const char* name;
+        IAbility* ability;
+        Vector3 point;
+        bool isReported;
+    };
+    const Step steps[] = {
+        {"the first point off the grid", strike, outside, true},
+        {"the same point at the next frame", strike, outside, false},
+        {"the same point for another ability", otherStrike, outside, true},
+        {"a point further off", strike, further, true},
+        {"a point on the grid", strike, inside, false},
+        {"the same point off the grid after it", strike, further, true},
+    };
+    for (const Step& step : steps)
+    {
+        OutputCapture capture;
+        step.ability->IsPointTargetValid(step.point);
+        EXPECT_EQ(capture.Prints().size(), step.isReported ? 1u : 0u) << step.name;
+    }
+}
+
 TEST_F(AbilityTargetingTest, APointMayNeedAFittingUnitOfTheTeamNearby)
 {
     GiveActiveAction(WorldActionTargetingType::PointTarget);

@@ -523,6 +523,25 @@ TEST_F(UnitFloatingTextTest, AReleasedUnitLeavesTheListAndTakesItsTexts)
     EXPECT_EQ(TextsOver(staying), (std::vector<std::string>{"30"}));
 }
 
+// The component's part of a release: the unit leaves the list and stops gathering; its texts
+// still rising are left to the client, which is told of the release too.
+TEST_F(UnitFloatingTextTest, AReleasedComponentLeavesTheListButLeavesItsTextsToTheClient)
+{
+    Entity* leaving = Unit(1);
+    TextOf(leaving).ShowValue(MainViewFloatingTextType::PureDamage, 30.0f);
+    Frame({leaving}, 30);
+    TextOf(leaving).ShowValue(MainViewFloatingTextType::PureDamage, 5.0f);
+    ASSERT_EQ(FloatingText().GetInstances().Count(), 1);
+    ASSERT_TRUE(FloatingText().GetUnitsWithFloatingText().Contains(leaving));
+
+    TextOf(leaving).OnReleased();
+    EXPECT_FALSE(FloatingText().GetUnitsWithFloatingText().Contains(leaving));
+    EXPECT_FALSE(IsGathering(leaving, MainViewFloatingTextType::PureDamage));
+    EXPECT_EQ(FloatingText().GetInstances().Count(), 1);
+    Client().OnUnitReleased(*leaving);
+    EXPECT_EQ(FloatingText().GetInstances().Count(), 0);
+}
+
 TEST_F(UnitFloatingTextTest, NothingGathersOnAWorldWithoutAClient)
 {
     Entity* unit = Unit(1);

@@ -8,6 +8,7 @@
 #include "Game/Entity/Unit/UnitMiniMapPortraitDef.h"
 #include "Game/Entity/Unit/UnitRelationColors.h"
 #include "Game/World/WorldConst.h"
+#include "Support/FakeUnitAttributeSources.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
@@ -121,9 +122,18 @@ TEST_F(UnitUserInterfaceTest, ShieldsDrainBeforeHealthAndADefinitionWithoutDelay
     UnitUserInterface ui(hero, delayedDef);
     UnitUserInterfaceDef plainDef;
     UnitUserInterface plain(hero, plainDef);
-    UnitModifierState& modifiers = const_cast<UnitModifierState&>(hero->IUnit()->attributes.ModifierState());
-    modifiers[UnitFloatModifierType::MaxShieldAllDamageTypesAdditive] = 100.0f;
-    modifiers[UnitFloatModifierType::CurrentShieldAllDamageTypesAdditive] = 100.0f;
+    // The shields come from buffs, as in a match: the state is rebuilt from them. The hero keeps
+    // its own health.
+    const UnitDefenceValues defence = GetUnitAttributeSources().DefenceValues(*hero->IUnit());
+    FakeUnitAttributeSources buffs;
+    buffs.defence = defence;
+    const auto giveShields = [&](float current) {
+        buffs.buffModifiers.clear();
+        buffs.AddBuffModifier(hero, UnitFloatModifierType::MaxShieldAllDamageTypesAdditive, 100.0f);
+        buffs.AddBuffModifier(hero, UnitFloatModifierType::CurrentShieldAllDamageTypesAdditive, current);
+        hero->IUnit()->attributes.RecalculateModifierState();
+    };
+    giveShields(100.0f);
     const float maximum = MaxHitPoints();
     ui.UpdateDelayedBars();
     plain.UpdateDelayedBars();
@@ -131,7 +141,7 @@ TEST_F(UnitUserInterfaceTest, ShieldsDrainBeforeHealthAndADefinitionWithoutDelay
     EXPECT_FLOAT_EQ(ui.DelayedShieldMagicDamage(), 0.0f);
 
     // The whole budget of 10% of the bar goes to the shield's loss before health sees any.
-    modifiers[UnitFloatModifierType::CurrentShieldAllDamageTypesAdditive] = 0.0f;
+    giveShields(0.0f);
     SetHitPoints(maximum - 50.0f);
     const float budget = (maximum + 100.0f) * kUiTestDrainRate * 0.2f;
     ASSERT_LT(budget, 100.0f);
@@ -142,7 +152,6 @@ TEST_F(UnitUserInterfaceTest, ShieldsDrainBeforeHealthAndADefinitionWithoutDelay
     EXPECT_FLOAT_EQ(ui.DelayedHitPoints(), maximum);
     EXPECT_FLOAT_EQ(plain.DelayedHitPoints(), 0.0f);
     EXPECT_FLOAT_EQ(plain.DelayedShieldAllDamageTypes(), 0.0f);
-    modifiers[UnitFloatModifierType::MaxShieldAllDamageTypesAdditive] = 0.0f;
 }
 
 TEST(UnitUserInterfacePortraitTest, TheFirstThresholdNotBelowTheHealthElseTheLast)

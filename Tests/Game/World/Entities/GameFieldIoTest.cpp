@@ -9,6 +9,9 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/HeavenEscortTeamState.h"
+#include "Game/Entity/Quest/NecromancerQuest.h"
+#include "Game/Entity/Quest/QuestItemUnitWatcher.h"
+#include "Game/Entity/Quest/VIPEscortTeamState.h"
 #include "Game/Entity/Unit/Hero/UnitHeroStrengthDef.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
@@ -23,6 +26,7 @@
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/EntityLists.h"
+#include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/WrittenBytes.h"
 
@@ -616,4 +620,41 @@ TEST(GameFieldIoRecordBytesTest, RecordsWriteTheirKeptBytesInBothForms)
         EXPECT_EQ(written.text, entry.text);
         EXPECT_EQ(written.binaryHex, entry.binaryHex);
     }
+}
+
+// A quest's states are also archived on their own, outside a world state (a record's test, a
+// definition's tool): their references then name nothing, in either direction, and nothing is
+// reported; the fields around them still read back.
+TEST(GameFieldIoQuestRecordTest, QuestStatesArchivedOutsideAWorldStateNameNothingAndReportNothing)
+{
+    HeavenEscortTeamState heaven;
+    heaven.completedEscortCount = 2;
+    VIPEscortTeamState vip;
+    vip.totalCheckpointCount = 3;
+    NecromancerQuest necromancer(nullptr);
+    QuestItemUnitWatcher watcher{EntityDefId(), EntityDefId()};
+    struct Case
+    {
+        const char* name;
+        Archivable& record;
+    };
+    const Case cases[] = {{"HeavenEscortTeamState", heaven},
+                          {"VIPEscortTeamState", vip},
+                          {"NecromancerQuest", necromancer},
+                          {"QuestItemUnitWatcher", watcher}};
+    for (const Case& each : cases)
+    {
+        for (RoundTrip::Form form : RoundTrip::kAllForms)
+        {
+            SCOPED_TRACE(std::string(each.name) + " " + RoundTrip::FormName(form));
+            OutputCapture capture;
+            const std::string data = RoundTrip::Write(form, each.record);
+            EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+            const RoundTrip::ReadResult result = RoundTrip::Read(form, data, each.record);
+            EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.asserts);
+            EXPECT_TRUE(result.consumedAll);
+        }
+    }
+    EXPECT_EQ(heaven.completedEscortCount, 2);
+    EXPECT_EQ(vip.totalCheckpointCount, 3);
 }

@@ -1,6 +1,8 @@
 #include "Game/World/Simulation/WorldSimulation.h"
 
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
@@ -217,6 +219,20 @@ TEST_F(WorldSimulationTest, ThePlayerAiPeriodFollowsTheDifficulty)
             std::find(steps.steps.begin(), steps.steps.end(), Step("UpdatePlayerAi", player)) != steps.steps.end();
         EXPECT_EQ(updated, c.updates);
         EXPECT_EQ(capture.Asserts(), c.asserts);
+    }
+}
+
+// The program's steps take the difficulty the player's hero bot keeps from its seat: the world's
+// seats, which this world has none of, are not asked.
+TEST_F(WorldSimulationTest, ThePlayersDifficultyIsTheOneItsHeroBotKeeps)
+{
+    Entity* player = AddPlayer(3, 0);
+    ASSERT_LE(world.GetPlayerSlots().Count(), 3);
+    WorldSimulationSteps program;
+    for (PlayerAiDifficulty difficulty : {PlayerAiDifficulty::Easy, PlayerAiDifficulty::Hard})
+    {
+        player->IPlayer()->ai.HeroAi().SetDifficulty(difficulty);
+        EXPECT_EQ(program.AiDifficultyOf(*player), difficulty) << ToString(difficulty);
     }
 }
 
