@@ -5,6 +5,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
 #include "Core/Type/ContainerChecksum.h"
+#include "Core/Type/RepeatedValueChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/Core/GameSignal.h"
@@ -123,7 +124,9 @@ void IAbility::GetChecksum(int32_t& checksum) const
         [this] { return SumProgressValues(); }, RunOf(use.actionProgress.progress), RunOf(use.commitProgress.progress),
         RunOf(use.useProgress.progress), RunOf(use.cooldownProgress.progress), RunOf(passiveCooldownProgress.progress),
         RunOf(lastExecuteTime));
-    const uint32_t sum = settled + progress + ComputeFletcher32(useState.lastTimeProgressUpdated) +
+    // The time of the last progress update is the world's time of the last tick for every
+    // ability updated.
+    const uint32_t sum = settled + progress + Fletcher32OfRepeatedValue(useState.lastTimeProgressUpdated) +
                          EntityIdTerm(ownerUnit) + EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) +
                          EntityIdTerm(secondaryAbility) + EntityIdTerm(useState.watchedBuff) +
                          EntityIdTerm(useState.targetEntity) + EntityIdTerm(useState.secondaryActionBuff) +
