@@ -525,8 +525,10 @@ void UnitOrders::Visit(Io& io)
 void UnitOrders::GetChecksum(int32_t& checksum) const
 {
     // The time of the last update is the world's time of the last tick for every unit updated.
-    const uint32_t sum = Fletcher32OfRepeatedValue(lastUpdateTime) + ElementChecksum(totalTimeWithoutOrders) +
-                         addedOrders.IdChecksum() + orders.IdChecksum();
+    const uint32_t sum =
+        Fletcher32OfRepeatedValue(lastUpdateTime) +
+        timeWithoutOrdersSum.Get([this] { return ElementChecksum(totalTimeWithoutOrders); }, totalTimeWithoutOrders) +
+        addedOrders.IdChecksum() + orders.IdChecksum();
     checksum = static_cast<int32_t>(sum);
 }
 
