@@ -5,6 +5,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
 #include "Core/Type/ContainerChecksum.h"
+#include "Core/Type/RepeatedValueChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/Core/GameSignal.h"
@@ -119,11 +120,12 @@ void IAbility::GetChecksum(int32_t& checksum) const
                             RunOf<16>(cached.resourceStates[0].type, cached.resourceStates[0].currentPoints),
                             RunOf<16>(cached.resourceStates[1].type, cached.resourceStates[1].currentPoints),
                             RunOf<32>(cached.totalAttackPower, cached.bonusMagicArmor));
-    const uint32_t progress = progressChecksum.Get(
-        [this] { return SumProgressValues(); }, RunOf(use.actionProgress.progress), RunOf(use.commitProgress.progress),
-        RunOf(use.useProgress.progress), RunOf(use.cooldownProgress.progress), RunOf(passiveCooldownProgress.progress),
-        RunOf(lastExecuteTime));
-    const uint32_t sum = settled + progress + ComputeFletcher32(useState.lastTimeProgressUpdated) +
+    const uint32_t progress =
+        progressChecksum.Get(use.actionProgress.progress, use.commitProgress.progress, use.useProgress.progress,
+                             use.cooldownProgress.progress, passiveCooldownProgress.progress, lastExecuteTime);
+    // The time of the last progress update is the world's time of the last tick for every
+    // ability updated.
+    const uint32_t sum = settled + progress + Fletcher32OfRepeatedValue(useState.lastTimeProgressUpdated) +
                          EntityIdTerm(ownerUnit) + EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) +
                          EntityIdTerm(secondaryAbility) + EntityIdTerm(useState.watchedBuff) +
                          EntityIdTerm(useState.targetEntity) + EntityIdTerm(useState.secondaryActionBuff) +
@@ -146,17 +148,6 @@ uint32_t IAbility::SumSettledValues() const
     sum += ComputeFletcher32(use.cooldownRateVariance) + ComputeFletcher32(use.targetPosition.x) +
            ComputeFletcher32(use.targetPosition.y) + ComputeFletcher32(use.targetPosition.z);
     return sum + ElementChecksum(use.cachedEntityState);
-}
-
-uint32_t IAbility::SumProgressValues() const
-{
-    // A progress sums as the Fletcher-32 of its value, worked out here without a call through
-    // each progress's table: this sum is worked out again at every tick of a running cooldown.
-    uint32_t sum = 0;
-    for (const TimeProgress* progress : {&useState.actionProgress, &useState.commitProgress, &useState.useProgress,
-                                         &useState.cooldownProgress, &passiveCooldownProgress})
-        sum += ComputeFletcher32(progress->progress);
-    return sum + ComputeFletcher32(lastExecuteTime);
 }
 
 uint32_t IAbility::SumState() const

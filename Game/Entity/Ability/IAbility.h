@@ -12,6 +12,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedFloatsChecksum.h"
 #include "Core/Type/ComparedRunsChecksum.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
@@ -377,16 +378,15 @@ private:
     // The whole sum, worked out afresh: what the kept parts add up to.
     uint32_t SumState() const;
     // The values that change as a use starts (the flag, level and charges, the amplified states,
-    // the use's flags, target point and cached state), and the progress values with the last
-    // execute time, which change while a use or a cooldown runs: each kept beside a copy of the
-    // runs of bytes they lie in. The time of the last progress update moves every tick and is
-    // summed directly, as are the references' ids.
+    // the use's flags, target point and cached state), kept beside a copy of the runs of bytes
+    // they lie in; and the progress values with the last execute time, of which one or two move
+    // while a use or a cooldown runs, each term kept beside its value's bits. The time of the
+    // last progress update moves every tick and is summed directly, as are the references' ids.
     uint32_t SumSettledValues() const;
-    uint32_t SumProgressValues() const;
     static constexpr std::size_t kSettledByteCount = 139;
-    static constexpr std::size_t kProgressByteCount = 24;
+    static constexpr std::size_t kProgressCount = 6;
     ComparedRunsChecksum<kSettledByteCount> settledChecksum;
-    ComparedRunsChecksum<kProgressByteCount> progressChecksum;
+    ComparedFloatsChecksum<kProgressCount> progressChecksum;
 
     // Whether point is the one last reported off the detection grid, which becomes point: a
     // cursor resting off the grid is asked about every frame and reported once. Only the log

@@ -117,10 +117,21 @@ void IBuff::GetChecksum(int32_t& checksum) const
     // A buff's values are set as it starts and change with its state and counts, seldom between
     // two checksums: they cost a compare of their copy. The references are read afresh, since a
     // pooled entity's memory is reused under another id.
+    const auto& amplified = sourceAbilityAmplifiedUseStates.states;
+    const WorldActionCachedEntityState& cached = firstSpawnerCachedState;
     uint32_t sum = valuesChecksum.Get(
-        [this] { return SumValues(); }, sourceAbilityAmplifiedUseStates, isSourceCriticalAttack, targetPoint,
-        timeActionCounts, state, level, firstSpawnerCachedState, firstSpawnerSkinDefIndex, ownershipUnitOwnership,
-        startTime, deadStartTime, buffFloatValues, buffVector3Value, ownershipOfSourceActorForUi);
+        [this] { return SumValues(); }, RunOf<8>(amplified[0].isAmplified, amplified[0].overrideLevel),
+        RunOf<8>(amplified[1].isAmplified, amplified[1].overrideLevel),
+        RunOf<8>(amplified[2].isAmplified, amplified[2].overrideLevel),
+        RunOf<48>(isSourceCriticalAttack, buffVector3Value),
+        RunOf<12>(timeActionCounts[0], timeActionCounts[kTimeActionCount - 1]),
+        RunOf<16>(cached.unitExperienceLevel, cached.currentHitPoints),
+        RunOf<16>(cached.resourceStates[0].type, cached.resourceStates[0].currentPoints),
+        RunOf<16>(cached.resourceStates[1].type, cached.resourceStates[1].currentPoints),
+        RunOf<32>(cached.totalAttackPower, cached.bonusMagicArmor),
+        RunOf<12>(buffFloatValues[0], buffFloatValues[kFloatValueCount - 1]),
+        RunOf<8>(ownershipUnitOwnership.teamIndex, ownershipUnitOwnership.playerIndex),
+        RunOf<8>(ownershipOfSourceActorForUi.teamIndex, ownershipOfSourceActorForUi.playerIndex));
     sum += EntityIdTerm(parentBuff) + childBuffs.IdChecksum();
     sum += EntityIdTerm(firstSpawner) + EntityIdTerm(previousSpawner) + EntityIdTerm(ownershipUnit);
     sum += EntityIdTerm(sourceAbility) + ProxyDefIndexTerm(proxySourceAbility) + EntityIdTerm(buffOwner) +

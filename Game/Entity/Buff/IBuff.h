@@ -13,7 +13,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/ComparedRunsChecksum.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Effect/EntityEffectHookPair.h"
@@ -277,14 +277,19 @@ private:
     Entity* parentBuff = nullptr;
     EntityList childBuffs;
     AbilityAmplifiedUseStates sourceAbilityAmplifiedUseStates;
+    // The plain values, in one run of 48 bytes (with 3 of padding after the flag) from the flag to
+    // the vector value, which their kept sum compares in six words.
     bool isSourceCriticalAttack = false;
-    Vector3 targetPoint;
-    FixedArray<int32_t, kTimeActionCount> timeActionCounts;
     BuffState state = BuffState::Invalid;
     int32_t level = -1;
+    int32_t firstSpawnerSkinDefIndex = -1;
+    Vector3 targetPoint;
+    float startTime = -1.0f;
+    float deadStartTime = 0.0f;
+    Vector3 buffVector3Value;
+    FixedArray<int32_t, kTimeActionCount> timeActionCounts;
     Entity* firstSpawner = nullptr;
     WorldActionCachedEntityState firstSpawnerCachedState;
-    int32_t firstSpawnerSkinDefIndex = -1;
     Entity* previousSpawner = nullptr;
     Entity* ownershipUnit = nullptr;
     Ownership ownershipUnitOwnership;
@@ -294,23 +299,19 @@ private:
     // Presentation only, never archived.
     EntityEffectHookPair effectHooks;
     Entity* target = nullptr;
-    float startTime = -1.0f;
-    float deadStartTime = 0.0f;
     FixedArray<float, kFloatValueCount> buffFloatValues;
     Entity* buffCompareUnit = nullptr;
-    Vector3 buffVector3Value;
     Entity* proxySourceActorForUi = nullptr;
     Ownership ownershipOfSourceActorForUi;
 
     // How deep float-value change events nest right now; never archived.
     int32_t floatValueEventDepth = 0;
 
-    // The checksum's terms of every value but the references.
+    // The checksum's terms of every value but the references, kept beside a copy of the runs of
+    // bytes the values lie in (the records' own values, not their tables).
     uint32_t SumValues() const;
-    ComparedChecksum<AbilityAmplifiedUseStates, bool, Vector3, FixedArray<int32_t, kTimeActionCount>, BuffState,
-                     int32_t, WorldActionCachedEntityState, int32_t, Ownership, float, float,
-                     FixedArray<float, kFloatValueCount>, Vector3, Ownership>
-        valuesChecksum;
+    static constexpr std::size_t kValueByteCount = 3 * 8 + 48 + 12 + 80 + 12 + 2 * 8;
+    ComparedRunsChecksum<kValueByteCount> valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

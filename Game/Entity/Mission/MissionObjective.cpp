@@ -58,9 +58,14 @@ void MissionObjective::Visit(Io& io)
 
 void MissionObjective::GetChecksum(int32_t& checksum) const
 {
+    const uint32_t values = valuesSum.Get([this] { return SumValues(); }, RunOf(missionObjectiveType),
+                                          RunOf<44>(targetPosition, defaultMissionAutoCastStance));
+    checksum = static_cast<int32_t>(values + targetUnits.IdChecksum() + ElementChecksum(targetUnit));
+}
+
+uint32_t MissionObjective::SumValues() const
+{
     uint32_t sum = static_cast<uint32_t>(missionObjectiveType);
-    sum += targetUnits.IdChecksum();
-    sum += ElementChecksum(targetUnit);
     sum += ElementChecksum(targetPosition);
     sum += ElementChecksum(duplicateTargetPositionTolerence);
     sum += ElementChecksum(offset);
@@ -68,7 +73,7 @@ void MissionObjective::GetChecksum(int32_t& checksum) const
     sum += static_cast<uint32_t>(laneIndex);
     sum += static_cast<uint32_t>(attackMoveType);
     sum += static_cast<uint32_t>(defaultMissionAutoCastStance);
-    checksum = static_cast<int32_t>(sum);
+    return sum;
 }
 
 bool MissionObjective::operator==(const MissionObjective& other) const

@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedRunsChecksum.h"
 #include "Game/Entity/EntityList.h"
 
 class Entity;
@@ -39,6 +40,13 @@ public:
     int32_t defaultMissionAutoCastStance = 0;
 
 private:
+    // The sum of the values but the references, kept beside a copy of the type and of the run
+    // from the target position to the stance: a mission hands out the same objective at nearly
+    // every update.
+    uint32_t SumValues() const;
+    static constexpr std::size_t kValueByteCount = 4 + 44;
+    ComparedRunsChecksum<kValueByteCount> valuesSum;
+
     template <typename Io>
     void Visit(Io& io);
 };

@@ -42,6 +42,7 @@ template <typename Io>
 void Order::Visit(Io& io)
 {
     VisitOrderBaseFields(io, params, &owner, isStarted, isStopped);
+    paramsSum.MarkChanged();
 }
 
 template void Order::Visit(GameFieldReader& io);
@@ -81,9 +82,8 @@ void Order::OnAbilityRemoved(const Entity* entity)
 
 void Order::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = paramsSum.Get([this] { return params.ValuesChecksum(); }, params) +
-                         params.ReferencesChecksum() + EntityIdTerm(owner) + ElementChecksum(isStarted) +
-                         ElementChecksum(isStopped);
+    const uint32_t sum = paramsSum.Get([this] { return params.ValuesChecksum(); }) + params.ReferencesChecksum() +
+                         EntityIdTerm(owner) + ElementChecksum(isStarted) + ElementChecksum(isStopped);
     checksum = static_cast<int32_t>(sum);
 }
 
@@ -92,6 +92,7 @@ void Order::Init(Entity* newOwner, const ::OrderParams& newParams)
     ASSERT_AS(owner == nullptr, "owner == NULL");
     ASSERT_AS(newOwner != nullptr, "_owner != NULL");
     params = newParams;
+    paramsSum.MarkChanged();
     owner = newOwner;
 }
 

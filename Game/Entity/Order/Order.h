@@ -7,7 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Order/OrderLocks.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderStopFilter.h"
@@ -126,6 +126,8 @@ private:
     bool isStopped = false;
     OrderTargetLinks targetLinks;
     bool isLinkingTargets = false;
-    // An order's parameters are set when it is given and seldom touched after.
-    ComparedChecksum<::OrderParams> paramsSum;
+    // The sum of the parameters' values: they are written only where the order is given (Init)
+    // and where it is read, which mark it; a kind writes nothing but the references, whose ids
+    // are summed afresh. Kept rather than compared: the parameters are some 200 bytes.
+    KeptChecksum paramsSum;
 };

@@ -675,8 +675,7 @@ void UseAbilityFSM::GetChecksum(int32_t& checksum) const
     // once a tick: they cost a compare of their copy. The references are read afresh, since a
     // pooled entity's memory is reused under another id.
     const uint32_t values =
-        valuesChecksum.Get([this] { return SumValues(); }, state, targetPositionAtStart, startWaitingForDetectionTime,
-                           canUseAbilityWhileMovingAtStart, isTargetMovingAway, isTargetDetected);
+        valuesChecksum.Get([this] { return SumValues(); }, RunOf<kValueByteCount>(state, startWaitingForDetectionTime));
     checksum = static_cast<int32_t>(values + EntityIdTerm(ability) + EntityIdTerm(targetEntity));
 }
 

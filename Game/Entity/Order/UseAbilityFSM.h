@@ -8,9 +8,10 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/ComparedRunsChecksum.h"
 #include "Core/Type/EnumNames.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Entity;
@@ -120,18 +121,21 @@ private:
 
     Order& order;
     Entity* ability = nullptr;
-    State state = State::Invalid;
     Entity* targetEntity = nullptr;
-    Vector3 targetPositionAtStart;
+    // The values, in one run of 24 bytes (with one of padding after the flags) from the state to
+    // the waiting time, which their kept sum compares in three words.
+    State state = State::Invalid;
     bool canUseAbilityWhileMovingAtStart = false;
-    // World seconds; -1 while not waiting.
-    float startWaitingForDetectionTime = -1.0f;
     bool isTargetMovingAway = false;
     bool isTargetDetected = false;
+    Vector3 targetPositionAtStart;
+    // World seconds; -1 while not waiting.
+    float startWaitingForDetectionTime = -1.0f;
 
     // The checksum's terms of every value but the references.
     uint32_t SumValues() const;
-    ComparedChecksum<State, Vector3, float, bool, bool, bool> valuesChecksum;
+    static constexpr std::size_t kValueByteCount = 24;
+    ComparedRunsChecksum<kValueByteCount> valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -2,6 +2,7 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Type/ContainerChecksum.h"
+#include "Core/Type/RepeatedValueChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -523,8 +524,11 @@ void UnitOrders::Visit(Io& io)
 
 void UnitOrders::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = ElementChecksum(lastUpdateTime) + ElementChecksum(totalTimeWithoutOrders) +
-                         addedOrders.IdChecksum() + orders.IdChecksum();
+    // The time of the last update is the world's time of the last tick for every unit updated.
+    const uint32_t sum =
+        Fletcher32OfRepeatedValue(lastUpdateTime) +
+        timeWithoutOrdersSum.Get([this] { return ElementChecksum(totalTimeWithoutOrders); }, totalTimeWithoutOrders) +
+        addedOrders.IdChecksum() + orders.IdChecksum();
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Order/OrderEnums.h"
@@ -116,6 +117,9 @@ private:
     EntityList addedOrders;
     EntityList orders;
     bool isUpdatingOrders = false;
+    // The time without orders stays while the unit has orders, which most units have most of the
+    // time; the time of the last update moves at every tick and is summed directly.
+    ComparedChecksum<float> timeWithoutOrdersSum;
 
     template <typename Io>
     void Visit(Io& io);

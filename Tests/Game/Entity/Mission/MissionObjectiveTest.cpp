@@ -81,6 +81,11 @@ TEST_F(MissionObjectiveTest, EveryFieldTakesPartInEqualityAndTheChecksum)
         each.change(changed, hero);
         EXPECT_FALSE(changed == base);
         EXPECT_NE(ChecksumOf(changed), ChecksumOf(base));
+        // The same change after a checksum: the sum kept from before follows it.
+        MissionObjective summed = Filled();
+        ChecksumOf(summed);
+        each.change(summed, hero);
+        EXPECT_EQ(ChecksumOf(summed), ChecksumOf(changed));
     }
     MissionObjective reset = Filled();
     reset.Reset();
