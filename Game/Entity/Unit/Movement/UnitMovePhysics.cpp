@@ -353,13 +353,13 @@ void UnitMovePhysics::GetChecksum(int32_t& checksum) const
         },
         collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted, params.moveType,
         params.targetPosition, params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
-    sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + ElementChecksum(pathFollower);
+    sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + pathFollower.Checksum();
     checksum = static_cast<int32_t>(sum);
 }
 
 void UnitMovePhysics::RestoreNonArchivableState()
 {
-    pathFollower.TrianglePath().Restore(thisEntity != nullptr ? thisEntity->World() : nullptr);
+    pathFollower.RestorePath(thisEntity != nullptr ? thisEntity->World() : nullptr);
 }
 
 IUnit* UnitMovePhysics::Unit() const
