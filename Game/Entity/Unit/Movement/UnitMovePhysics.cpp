@@ -353,7 +353,7 @@ void UnitMovePhysics::GetChecksum(int32_t& checksum) const
         },
         collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted, params.moveType,
         params.targetPosition, params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
-    sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + pathFollower.Checksum();
+    sum += EntityIdTerm(order) + params.ReferencesChecksum() + state.Checksum() + pathFollower.Checksum();
     checksum = static_cast<int32_t>(sum);
 }
 
