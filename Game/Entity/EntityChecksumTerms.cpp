@@ -3,9 +3,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 
-uint32_t ProxyDefIndexTerm(const Entity* proxy)
+uint32_t ProxyDefIndexOf(const Entity& proxy)
 {
-    if (proxy == nullptr || proxy->Def() == nullptr)
-        return 0u;
-    return static_cast<uint32_t>(proxy->Def()->entityDefId.ResolvedIndex(false));
+    return proxy.Def() != nullptr ? static_cast<uint32_t>(proxy.Def()->entityDefId.ResolvedIndex(false)) : 0u;
 }

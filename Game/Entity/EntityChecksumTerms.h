@@ -11,4 +11,10 @@ inline uint32_t EntityIdTerm(const Entity* entity)
 {
     return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;
 }
-uint32_t ProxyDefIndexTerm(const Entity* proxy);
+// The index of the proxy's definition; 0 for a proxy without one.
+uint32_t ProxyDefIndexOf(const Entity& proxy);
+// The checks inline, so that an empty reference, as many records hold, costs no call.
+inline uint32_t ProxyDefIndexTerm(const Entity* proxy)
+{
+    return proxy != nullptr && proxy->Def() != nullptr ? ProxyDefIndexOf(*proxy) : 0u;
+}

@@ -236,8 +236,9 @@ void WorldPhysics::GetChecksum(int32_t& checksum) const
     int32_t randChecksum = 0;
     rand.GetChecksum(randChecksum);
     uint32_t sum = static_cast<uint32_t>(randChecksum);
-    for (const EntityList* list : {&slowMovableUnits, &newlyCreatedSlowMovableUnits, &fastMovableUnits,
-                                   &newlyCreatedFastMovableUnits, &eventPhysicsUnits, &skillShotCollisionUnits})
+    sum += settledListsSum.Get(slowMovableUnits, fastMovableUnits, eventPhysicsUnits);
+    for (const EntityList* list :
+         {&newlyCreatedSlowMovableUnits, &newlyCreatedFastMovableUnits, &skillShotCollisionUnits})
         sum += list->IdChecksum();
     checksum = static_cast<int32_t>(sum);
 }

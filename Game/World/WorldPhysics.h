@@ -11,6 +11,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptListGroupChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/World/UnitCollision.h"
@@ -118,6 +119,10 @@ private:
     EntityList newlyCreatedFastMovableUnits;
     EntityList eventPhysicsUnits;
     EntityList skillShotCollisionUnits;
+    // The main lists of the two rates and the event physics' units change as units are created
+    // and released, not each tick, and lose a unit before it is released: one sum kept for the
+    // three. The other three are emptied at every step they are used in and are summed directly.
+    KeptListGroupChecksum<Entity*, 3> settledListsSum;
     UnitCollision collision;
     bool isUpdatingSlowCollisions = false;
     bool isUpdatingFastCollisions = false;

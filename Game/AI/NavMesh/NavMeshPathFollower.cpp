@@ -40,6 +40,7 @@ NavMeshPathResult NavMeshPathFollower::FindPath(const Vector3& destination, NavM
 {
     const NavMeshPathParams params(unit, destination, avoidTowers);
     ASSERT_AS(!trianglePath.HasPath(), "!trianglePath.HasPath()");
+    valuesMarks.MarkChanged();
     return pathFinder.FindPath(trianglePath, params);
 }
 
@@ -47,6 +48,13 @@ void NavMeshPathFollower::Clear()
 {
     trianglePath.Clear();
     transitInfo.Clear();
+    valuesMarks.MarkChanged();
+}
+
+void NavMeshPathFollower::RestorePath(World* world)
+{
+    trianglePath.Restore(world);
+    valuesMarks.MarkChanged();
 }
 
 bool NavMeshPathFollower::MustRebuild(const Vector2& position, NavMesh& navMesh, const Vector2& destination,
@@ -77,6 +85,7 @@ void NavMeshPathFollower::UpdateTransitInfo(const Vector3& position, NavMesh& na
     if (!MustRebuild(p, navMesh, destination, radius, reachDistance))
         return;
     transitInfo.Clear();
+    valuesMarks.MarkChanged();
     const NavMeshPath::TriangleList& triangles = trianglePath.Triangles();
     if (triangles.IsEmpty())
         return;
@@ -156,17 +165,18 @@ void NavMeshPathFollower::Visit(Io& io)
 {
     io.Object("trianglePath", trianglePath);
     io.Object("transitInfo", transitInfo);
+    if (io.IsReading())
+        valuesMarks.MarkChanged();
 }
 
-void NavMeshPathFollower::GetChecksum(int32_t& checksum) const
+uint32_t NavMeshPathFollower::SumMarked() const
 {
-    // The sums of NavMeshPath and NavMeshTransitInfo, in parts.
+    // The sums of NavMeshPath and NavMeshTransitInfo, less the question's references.
     const NavMeshPathParams& question = trianglePath.Params();
     const bool hasPath = trianglePath.HasPathOrPendingRestore();
-    uint32_t sum =
+    const uint32_t sum =
         valuesSum.Get([&] { return (hasPath ? 1u : 0u) + question.ValuesChecksum() + transitInfo.ValuesChecksum(); },
                       hasPath, question.sourcePosition, question.destinationPosition, question.distanceType,
                       question.avoidTowers, transitInfo.isUpdated, transitInfo.startPosition);
-    sum += question.ReferencesChecksum() + cornersSum.Get(transitInfo.funnelPath);
-    checksum = static_cast<int32_t>(sum);
+    return sum + cornersSum.Get(transitInfo.funnelPath);
 }

@@ -9,6 +9,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Core/Type/KeptListChecksum.h"
 #include "Game/AI/NavMesh/NavMeshPath.h"
 #include "Game/AI/NavMesh/NavMeshPathResult.h"
@@ -17,6 +18,7 @@
 class Entity;
 class NavMesh;
 class NavMeshPathFinder;
+class World;
 
 class NavMeshPathFollower final : public Archivable, public Checksummable
 {
@@ -38,8 +40,9 @@ public:
     // Fewer than two corners left.
     bool IsOnLastSegment() const;
 
-    NavMeshPath& TrianglePath() { return trianglePath; }
     const NavMeshPath& TrianglePath() const { return trianglePath; }
+    // After a state load: the path read takes its triangles again (NavMeshPath::Restore).
+    void RestorePath(World* world);
     const NavMeshTransitInfo& TransitInfo() const { return transitInfo; }
     // The goal the last refresh handed to the funnel.
     const Vector2& FunnelGoal() const { return funnelGoal; }
@@ -48,21 +51,32 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The path's checksum plus the corners'.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(Checksum()); }
+    // The same, inline, since the unit's move sums its follower at every world checksum.
+    uint32_t Checksum() const
+    {
+        return valuesMarks.Get([this] { return SumMarked(); }) + trianglePath.Params().ReferencesChecksum();
+    }
 
 private:
     bool MustRebuild(const Vector2& position, NavMesh& navMesh, const Vector2& destination, float radius,
                      float reachDistance) const;
+    // The sum of everything but the unit and player the path was asked for, from the kept sums
+    // where their values are the same.
+    uint32_t SumMarked() const;
 
     Entity* unit;
     NavMeshPath trianglePath;
     NavMeshTransitInfo transitInfo;
     Vector3 finalDestination;
     Vector2 funnelGoal;
-    // The question and where the corners were found change when the unit asks for another path
-    // or refreshes its corners, not every tick: one sum kept for them, with the path's flag. The
-    // corners are rebuilt by a clear and appends (their positions written in the same build) and
-    // trimmed by erases; the unit and player asked for are summed afresh.
+    // The path, its question and the corners change only through this class (a search, a
+    // refresh of the corners, a clear, a restore or a read), which marks them. Most marks change
+    // nothing (a path cleared and found again to the same point), so a marked sum compares the
+    // question and where the corners were found, with the path's flag, as bytes, and the corners
+    // by their list's stamp. The unit and player asked for are summed afresh, since a released
+    // entity's memory may hold another.
+    KeptChecksum valuesMarks;
     ComparedChecksum<bool, Vector2, Vector2, int32_t, bool, bool, Vector2> valuesSum;
     KeptListChecksum<NavMeshFunnelPathNode> cornersSum;
 

@@ -2,7 +2,6 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
-#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/GameFieldIo.h"
@@ -56,11 +55,6 @@ uint32_t NavMeshPathParams::ValuesChecksum() const
     const float destination[2] = {destinationPosition.x, destinationPosition.y};
     return ComputeFletcher32(source, 2) + ComputeFletcher32(destination, 2) + static_cast<uint32_t>(distanceType) +
            (avoidTowers ? 1u : 0u);
-}
-
-uint32_t NavMeshPathParams::ReferencesChecksum() const
-{
-    return EntityIdTerm(pathUnit) + EntityIdTerm(pathPlayer);
 }
 
 int32_t NavMeshPathParams::GetTeamIndex() const

@@ -6,6 +6,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
 
@@ -29,7 +30,8 @@ public:
     // The checksum's two parts: the plain values, which the bytes of the positions, distanceType
     // and avoidTowers decide, and the unit and player named.
     uint32_t ValuesChecksum() const;
-    uint32_t ReferencesChecksum() const;
+    // Inline, since every unit's move sums its path's question at every world checksum.
+    uint32_t ReferencesChecksum() const { return EntityIdTerm(pathUnit) + EntityIdTerm(pathPlayer); }
 
     // The world's team of pathPlayer's side; null without a player or side.
     Entity* GetTeam() const;

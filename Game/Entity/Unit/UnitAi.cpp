@@ -153,11 +153,20 @@ void UnitAi::GetChecksum(int32_t& checksum) const
             for (float time : {lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime,
                                lastAutoAcquiredTargetTime, maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange})
                 values += ElementChecksum(time);
+            for (const EntityList* list :
+                 {&nearbyUnits, &nearbyEnemyUnits, &nearbyFriendlyUnits, &nearbyEnemySkillShots})
+                values += list->IdChecksum();
             return values;
         },
-        static_cast<const UnitAiDecisions&>(*this), state);
-    sum += nearbyListsSum.Get(nearbyUnits, nearbyEnemyUnits, nearbyFriendlyUnits, nearbyEnemySkillShots);
+        static_cast<const UnitAiDecisions&>(*this), state, ListStamps());
     checksum = static_cast<int32_t>(sum);
+}
+
+UnitAi::NearbyListStamps UnitAi::ListStamps() const
+{
+    return {{nearbyUnits.ChangeStamp(), nearbyUnits.Count(), nearbyEnemyUnits.ChangeStamp(), nearbyEnemyUnits.Count(),
+             nearbyFriendlyUnits.ChangeStamp(), nearbyFriendlyUnits.Count(), nearbyEnemySkillShots.ChangeStamp(),
+             nearbyEnemySkillShots.Count()}};
 }
 
 void UnitAi::TakeTargetKindsFromDef()

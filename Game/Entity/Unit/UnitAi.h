@@ -9,7 +9,6 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
-#include "Core/Type/KeptListGroupChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiDecisions.h"
@@ -169,13 +168,19 @@ private:
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
-    // The plain values change at a decision, not every tick: compared as the block of the base
-    // and the state.
-    ComparedChecksum<UnitAiDecisions, UnitAiState> valuesSum;
-    // The lists of units change only at a scan, once in many ticks, all four by clears and
-    // appends, and lose a unit before it is released (ClearReferencesTo, ForgetUnits): one sum
-    // kept for the four.
-    KeptListGroupChecksum<Entity*, 4> nearbyListsSum;
+    // The change stamp and count of each of the four lists, which stand for its elements: every
+    // insert, erase, clear and assignment moves the stamp, a splice the count.
+    struct NearbyListStamps
+    {
+        int32_t stampsAndCounts[8];
+    };
+    NearbyListStamps ListStamps() const;
+
+    // The plain values change at a decision, not every tick, and the lists of units only at a
+    // scan, once in many ticks, all four by clears and appends; the lists lose a unit before it
+    // is released (ClearReferencesTo, ForgetUnits). One sum kept for all, compared as the block
+    // of the base, the state and the lists' stamps and counts.
+    ComparedChecksum<UnitAiDecisions, UnitAiState, NearbyListStamps> valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

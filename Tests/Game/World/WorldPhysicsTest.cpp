@@ -125,6 +125,10 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     const int32_t stream = ChecksumOf(physics().GetRandomStream());
     // The stream, then slow [2], newly slow [late], fast [4, 13], event physics [13]: i + (i + 1) x id.
     EXPECT_EQ(ChecksumOf(physics()), stream + 2 + lateId + (4 + (1 + 2 * 13)) + 13);
+    // A sum kept from the checksum before follows a list's change.
+    physics().RemoveEventPhysicsUnit(jumper);
+    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + lateId + (4 + (1 + 2 * 13)));
+    physics().AddEventPhysicsUnit(jumper);
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));

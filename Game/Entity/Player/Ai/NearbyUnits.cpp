@@ -66,13 +66,8 @@ void NearbyUnits::Visit(Io& io)
 
 void NearbyUnits::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = attackers.IdChecksum();
-    sum += enemyHeroes.IdChecksum();
-    sum += enemyMinions.IdChecksum();
-    sum += enemyTowers.IdChecksum();
-    sum += friendlyHeroes.IdChecksum();
-    sum += friendlyNonHeroes.IdChecksum();
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(
+        listsSum.Get(attackers, enemyHeroes, enemyMinions, enemyTowers, friendlyHeroes, friendlyNonHeroes));
 }
 
 void NearbyUnits::Forget(Entity* unit)

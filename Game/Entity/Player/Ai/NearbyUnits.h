@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptListGroupChecksum.h"
 #include "Game/Entity/EntityList.h"
 
 class Entity;
@@ -33,6 +34,10 @@ public:
     EntityList friendlyNonHeroes;
 
 private:
+    // The lists are refilled at the bot's passes, once in many ticks, by clears and appends, and
+    // lose a unit before it is released (Forget): one sum kept for the six.
+    KeptListGroupChecksum<Entity*, 6> listsSum;
+
     template <typename Io>
     void Visit(Io& io);
 };

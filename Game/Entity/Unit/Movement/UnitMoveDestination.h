@@ -4,8 +4,9 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Unit/Movement/UnitMoveWaypoint.h"
 
-class UnitMoveDestination : public Archivable, public Checksummable
+class UnitMoveDestination : public Archivable, public Checksummable, public UnitMoveWaypoint
 {
 public:
     // "position", "forward".
@@ -14,8 +15,7 @@ public:
     // Fletcher-32 of both vectors, summed; overwrites the argument.
     void GetChecksum(int32_t& checksum) const override;
 
-    Vector3 position;
-    Vector3 forward;
+    // The position and the direction are the base UnitMoveWaypoint.
 
 private:
     template <typename Io>

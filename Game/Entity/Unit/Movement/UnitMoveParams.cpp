@@ -1,7 +1,6 @@
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
 
 #include "Core/Type/ContainerChecksum.h"
-#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
@@ -42,11 +41,4 @@ uint32_t UnitMoveParams::ValuesChecksum() const
 {
     return static_cast<uint32_t>(moveType) + ElementChecksum(targetPosition) + ElementChecksum(arrivalDistance) +
            ElementChecksum(offset) + ElementChecksum(canAngularBeDone) + ElementChecksum(avoidTowers);
-}
-
-uint32_t UnitMoveParams::ReferencesChecksum() const
-{
-    // The index of a valid id, else -1; an empty id, as most moves carry, without a look-up.
-    const int32_t defIndex = targetDefId.IsEmpty() ? -1 : targetDefId.ResolvedIndex(false);
-    return static_cast<uint32_t>(defIndex) + EntityIdTerm(targetEntity);
 }

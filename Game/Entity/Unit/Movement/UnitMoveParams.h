@@ -5,6 +5,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
 
@@ -24,7 +25,13 @@ public:
     // The checksum's two parts: the plain values, which the bytes of moveType, targetPosition,
     // ArrivalDistance(), offset and the two flags decide, and the definition and unit named.
     uint32_t ValuesChecksum() const;
-    uint32_t ReferencesChecksum() const;
+    // Inline, since every unit's move sums it at every world checksum; an empty id, as most moves
+    // carry, gives -1 without a look-up.
+    uint32_t ReferencesChecksum() const
+    {
+        const int32_t defIndex = targetDefId.IsEmpty() ? -1 : targetDefId.ResolvedIndex(false);
+        return static_cast<uint32_t>(defIndex) + EntityIdTerm(targetEntity);
+    }
 
     // A negative distance is stored as 0.
     void SetArrivalDistance(float distance) { arrivalDistance = distance < 0.0f ? 0.0f : distance; }

@@ -74,6 +74,7 @@ UnitMovePhysics::~UnitMovePhysics()
 
 void UnitMovePhysics::ComputeBoundingRadii()
 {
+    shapeAndParamsMarks.MarkChanged();
     collisionBoundingRadius = static_cast<float>(static_cast<double>(def.boundingRadius) * def.scale);
     if (def.ignoreBoundingRadiusForWorldActionDistances)
     {
@@ -95,6 +96,7 @@ void UnitMovePhysics::SetBoundingRadiusOverride(float radius)
     AssertNeverMoved();
     ASSERT(radius >= 0.f);
     ASSERT(collisionBoundingRadius == 0.f);
+    shapeAndParamsMarks.MarkChanged();
     collisionBoundingRadius = radius;
     if (def.ignoreBoundingRadiusForWorldActionDistances)
     {
@@ -111,6 +113,7 @@ void UnitMovePhysics::SetBoundingBoxExtentsOverride(const Vector3& extents)
     ASSERT(overrideBoundingBoxExtents.LengthSquared() == 0.f);
     ASSERT(extents.LengthSquared() >= 0.f);
     overrideBoundingBoxExtents = extents;
+    shapeAndParamsMarks.MarkChanged();
     boundingBoxBasisChangedCount = -1;
 }
 
@@ -171,6 +174,7 @@ void UnitMovePhysics::Start(Entity* order_, const UnitMoveParams& params_)
     ASSERT_AS(order_ == nullptr || (order_->IOrder() != nullptr && order_->IOrder()->Locks().willMove),
               "_order->IOrder()->Locks().willMove");
     isStarted = true;
+    shapeAndParamsMarks.MarkChanged();
     order = order_;
     params.moveType = params_.moveType;
     params.targetPosition = params_.targetPosition;
@@ -195,6 +199,7 @@ void UnitMovePhysics::Stop(Entity* order_)
     if (!isStarted)
         return;
     isStarted = false;
+    shapeAndParamsMarks.MarkChanged();
     if (order_ != order)
     {
         const FixedString<kEntityTextCapacity> expected =
@@ -318,6 +323,7 @@ void UnitMovePhysics::ForgetUnits()
 void UnitMovePhysics::ForgetRefusedMove()
 {
     isStarted = false;
+    shapeAndParamsMarks.MarkChanged();
     order = nullptr;
     params.targetEntity = nullptr;
     state.ForgetUnits();
@@ -341,25 +347,32 @@ void UnitMovePhysics::Visit(Io& io)
     io.Inline(state);
     io.Inline(pathFollower);
     if (io.IsReading())
+    {
         boundingBoxBasisChangedCount = -1;
+        shapeAndParamsMarks.MarkChanged();
+    }
 }
 
 void UnitMovePhysics::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = shapeAndParamsSum.Get(
-        [this] {
-            return ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
-                   ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted) + params.ValuesChecksum();
-        },
-        collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted, params.moveType,
-        params.targetPosition, params.ArrivalDistance(), params.offset, params.canAngularBeDone, params.avoidTowers);
-    sum += EntityIdTerm(order) + params.ReferencesChecksum() + ElementChecksum(state) + ElementChecksum(pathFollower);
+    uint32_t sum = shapeAndParamsMarks.Get([this] {
+        return shapeAndParamsSum.Get(
+            [this] {
+                return ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
+                       ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(isStarted) +
+                       params.ValuesChecksum();
+            },
+            collisionBoundingRadius, worldActionBoundingRadius, overrideBoundingBoxExtents, isStarted, params.moveType,
+            params.targetPosition, params.ArrivalDistance(), params.offset, params.canAngularBeDone,
+            params.avoidTowers);
+    });
+    sum += EntityIdTerm(order) + params.ReferencesChecksum() + state.Checksum() + pathFollower.Checksum();
     checksum = static_cast<int32_t>(sum);
 }
 
 void UnitMovePhysics::RestoreNonArchivableState()
 {
-    pathFollower.TrianglePath().Restore(thisEntity != nullptr ? thisEntity->World() : nullptr);
+    pathFollower.RestorePath(thisEntity != nullptr ? thisEntity->World() : nullptr);
 }
 
 IUnit* UnitMovePhysics::Unit() const

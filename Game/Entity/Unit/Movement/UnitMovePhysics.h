@@ -15,6 +15,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/AI/NavMesh/NavMeshPathFollower.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
@@ -162,8 +163,11 @@ private:
     UnitMoveParams params;
     UnitMovePhysicsState state;
     NavMeshPathFollower pathFollower;
-    // The shape and the move's plain values change with a new move or a new size, not each step:
-    // one sum kept for both.
+    // The shape and the move's plain values change with a new move or a new size, not each step,
+    // and only through this class, whose writers mark them. Many marks change nothing (a move
+    // started again with the same values), so a marked sum compares the values' bytes with those
+    // it was summed from before it sums them again.
+    KeptChecksum shapeAndParamsMarks;
     ComparedChecksum<float, float, Vector3, bool, UnitMovePhysicsMoveType, Vector3, float, Vector3, bool, bool>
         shapeAndParamsSum;
     mutable Box boundingBox;

@@ -39,28 +39,20 @@ void UnitMovePhysicsState::Visit(Io& io)
     io.EnumNumber("doneAngularState", doneAngularState);
 }
 
-void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const
+uint32_t UnitMovePhysicsState::MotionSum() const
 {
-    uint32_t sum = motionSum.Get(
-        [this] {
-            return ElementChecksum(previousPosition) + ElementChecksum(velocity) + ElementChecksum(angularSpeed) +
-                   ElementChecksum(angleToTarget) + ElementChecksum(angularTimeToDestination) +
-                   ElementChecksum(isTurning);
-        },
-        static_cast<const UnitMoveMotion&>(*this));
-    sum += planSum.Get(
-        [this] {
-            return ElementChecksum(restoreSpeed) + ElementChecksum(currentDestination) +
-                   ElementChecksum(nextPathDestination) + ElementChecksum(finalDestination) +
-                   ElementChecksum(avoidingCollision) + ElementChecksum(avoidingCollisionPaused) +
-                   ElementChecksum(avoidCollisionStartTime) + ElementChecksum(avoidCollisionStartPosition) +
-                   ElementChecksum(avoidCollisionMaxDistanceFromStartPosition) + ElementChecksum(canUnitCollide) +
-                   ElementChecksum(nearbyUnitsCacheTime) + static_cast<uint32_t>(doneLinearState) +
-                   static_cast<uint32_t>(doneAngularState);
-        },
-        static_cast<const UnitMovePlan&>(*this));
-    sum += EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCacheSum.Get(nearbyUnitsCache);
-    checksum = static_cast<int32_t>(sum);
+    return ElementChecksum(previousPosition) + ElementChecksum(velocity) + ElementChecksum(angularSpeed) +
+           ElementChecksum(angleToTarget) + ElementChecksum(angularTimeToDestination) + ElementChecksum(isTurning);
+}
+
+uint32_t UnitMovePhysicsState::PlanSum() const
+{
+    return ElementChecksum(restoreSpeed) + ElementChecksum(currentDestination) + ElementChecksum(nextPathDestination) +
+           ElementChecksum(finalDestination) + ElementChecksum(avoidingCollision) +
+           ElementChecksum(avoidingCollisionPaused) + ElementChecksum(avoidCollisionStartTime) +
+           ElementChecksum(avoidCollisionStartPosition) + ElementChecksum(avoidCollisionMaxDistanceFromStartPosition) +
+           ElementChecksum(canUnitCollide) + ElementChecksum(nearbyUnitsCacheTime) +
+           static_cast<uint32_t>(doneLinearState) + static_cast<uint32_t>(doneAngularState);
 }
 
 void UnitMovePhysicsState::EndAvoidingCollision()

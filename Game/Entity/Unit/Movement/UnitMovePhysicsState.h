@@ -8,6 +8,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/KeptListChecksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitMoveMotion.h"
 #include "Game/Entity/Unit/Movement/UnitMovePlan.h"
@@ -23,7 +24,16 @@ public:
     void Write(Archive& archive) override;
     // Every field in order (floats by their bits, booleans as 1 or 0, ids, done states' numbers),
     // the nearby-unit cache by its ids; a 32-bit wrap-around sum.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(Checksum()); }
+    // The same, inline, since the unit's move sums its state at every world checksum.
+    uint32_t Checksum() const
+    {
+        const uint32_t motion =
+            motionSum.Get([this] { return MotionSum(); }, static_cast<const UnitMoveMotion&>(*this));
+        const uint32_t plan = planSum.Get([this] { return PlanSum(); }, currentDestination, nextPathDestination,
+                                          finalDestination, static_cast<const UnitMovePlanValues&>(*this));
+        return motion + plan + EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCacheSum.Get(nearbyUnitsCache);
+    }
 
     // Avoidance ends: not avoiding, not paused, no unit avoided.
     void EndAvoidingCollision();
@@ -38,12 +48,15 @@ public:
     EntityList nearbyUnitsCache;
 
 private:
+    uint32_t MotionSum() const;
+    uint32_t PlanSum() const;
+
     // The motion changes every step the unit moves, the plan at a waypoint or an avoidance: kept
-    // apart, a moving unit sums only its motion again, and a standing one neither. Each is
-    // compared as the one block of its base (a few of a plan's bytes are its destinations'
-    // table pointers, the same for every destination). The unit avoided is summed afresh.
+    // apart, a moving unit sums only its motion again, and a standing one neither. The motion is
+    // compared as the one block of its base, the plan as its destinations' waypoints (without
+    // their table pointers) and the block of its plain values. The unit avoided is summed afresh.
     ComparedChecksum<UnitMoveMotion> motionSum;
-    ComparedChecksum<UnitMovePlan> planSum;
+    ComparedChecksum<UnitMoveWaypoint, UnitMoveWaypoint, UnitMoveWaypoint, UnitMovePlanValues> planSum;
     // The cache is refilled by a clear and appends, and loses a unit before it is released
     // (ClearReferencesTo, ForgetUnits).
     KeptListChecksum<Entity*> nearbyUnitsCacheSum;

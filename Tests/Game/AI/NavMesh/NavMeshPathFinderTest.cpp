@@ -2,6 +2,7 @@
 
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/AI/NavMesh/NavMeshPath.h"
+#include "Game/AI/NavMesh/NavMeshPathFollower.h"
 #include "Game/AI/NavMesh/NavMeshPathParams.h"
 #include "Game/AI/NavMesh/NavMeshTowerRange.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
@@ -217,9 +218,9 @@ TEST_F(NavMeshPathFinderTest, ASearchOnAMeshNotBuiltFindsNoSource)
 TEST_F(NavMeshPathFinderTest, ARestoredPathIsSearchedAgainToTheSameTriangles)
 {
     Entity* hero = CreateUnit("Hero_Marrowind", Vector3(5.0f, 0.0f, 5.0f));
-    NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
-    ASSERT_EQ(NavMeshPathResult::Found,
-              finder.FindPath(path, NavMeshPathParams(hero, Vector3(18.0f, 0.0f, 8.0f), false)));
+    NavMeshPathFollower& follower = hero->IUnit()->movePhysics.PathFollower();
+    const NavMeshPath& path = follower.TrianglePath();
+    ASSERT_EQ(NavMeshPathResult::Found, follower.FindPath(Vector3(18.0f, 0.0f, 8.0f), finder, false));
     ASSERT_GT(path.Triangles().Count(), 1);
     int32_t checksum = 0;
     path.GetChecksum(checksum);
@@ -236,6 +237,6 @@ TEST_F(NavMeshPathFinderTest, ARestoredPathIsSearchedAgainToTheSameTriangles)
     int32_t restoredChecksum = 0;
     restored.GetChecksum(restoredChecksum);
     EXPECT_EQ(checksum, restoredChecksum);
-    path.Clear();
+    follower.Clear();
     EXPECT_FALSE(path.HasPath());
 }

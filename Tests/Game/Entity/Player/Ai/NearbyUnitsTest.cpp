@@ -155,13 +155,21 @@ TEST_F(NearbyUnitsTest, AnAttackerAimsAtTheHeroIsSeenAndHasItInReach)
     }
 }
 
-TEST_F(NearbyUnitsTest, AForgottenUnitLeavesEveryList)
+TEST_F(NearbyUnitsTest, AForgottenUnitLeavesEveryListAndTheChecksum)
 {
     Entity* enemyMinion = CreateUnit("Minion_Fenguard", 1, 62.0f, 40.0f);
     SetNearby({hero}, {enemyMinion});
     RunAsSimulation(world, [&] { nearby.Update(*hero); });
     ASSERT_EQ(ToUnits(nearby.enemyMinions), Units{enemyMinion});
+    const auto checksum = [&] {
+        int32_t sum = 0;
+        nearby.GetChecksum(sum);
+        return sum;
+    };
+    // Each list's first term is 0 + 1 x id.
+    EXPECT_EQ(checksum(), hero->GetId() + enemyMinion->GetId());
     nearby.Forget(enemyMinion);
+    EXPECT_EQ(checksum(), hero->GetId());
     nearby.Forget(hero);
     EXPECT_TRUE(nearby.enemyMinions.IsEmpty());
     EXPECT_TRUE(nearby.friendlyHeroes.IsEmpty());

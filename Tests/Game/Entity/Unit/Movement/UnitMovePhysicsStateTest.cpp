@@ -15,7 +15,7 @@ int32_t ChecksumOf(const UnitMovePhysicsState& state)
 }
 } // namespace
 
-// The motion and the plan are each compared as one block: a change of any value of either, after
+// The motion and the plan are compared as blocks of bytes: a change of any value of either, after
 // a checksum kept the block, must be summed again.
 TEST(UnitMovePhysicsStateTest, AChangeOfEachSummedValueMovesTheKeptChecksum)
 {

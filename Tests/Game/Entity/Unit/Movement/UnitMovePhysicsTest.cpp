@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,51 @@ TEST_F(UnitMovePhysicsWorldTest, AMoveForgetsATargetThatLeavesTheWorld)
     EXPECT_EQ(nullptr, MoveOf(hero).State().avoidCollisionUnit);
     EXPECT_TRUE(MoveOf(hero).State().nearbyUnitsCache.IsEmpty());
     MoveOf(hero).Stop(order);
+}
+
+TEST_F(UnitMovePhysicsWorldTest, EachWriterOfTheShapeOrTheMoveMovesTheChecksum)
+{
+    struct Case
+    {
+        const char* name;
+        bool startFirst;
+        std::function<void(UnitMovePhysics&, Entity* order)> change;
+    };
+    UnitMoveParams params;
+    params.moveType = UnitMovePhysicsMoveType::MoveToPosition;
+    params.targetPosition = Vector3(3.0f, 0.0f, 4.0f);
+    params.SetArrivalDistance(0.5f);
+    const Case cases[] = {
+        {"a start", false, [&](UnitMovePhysics& move, Entity* order) { move.Start(order, params); }},
+        {"a stop", true, [](UnitMovePhysics& move, Entity* order) { move.Stop(order); }},
+        {"a refused move forgotten", true, [](UnitMovePhysics& move, Entity*) { move.ForgetRefusedMove(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OutputCapture capture;
+        Entity* hero = CreateUnit("Hero_Marrowind");
+        Entity* order = CreateStandInMoveOrder(world, hero);
+        UnitMovePhysics& move = MoveOf(hero);
+        if (c.startFirst)
+            move.Start(order, params);
+        const uint32_t before = ElementChecksum(move);
+        c.change(move, order);
+        EXPECT_NE(before, ElementChecksum(move));
+        move.Stop(move.Order());
+        move.ForgetRefusedMove();
+    }
+
+    // The overrides of a unit being created.
+    BasisUnit unit;
+    const UnitMovePhysicsDef zero = Def(1.0f, 0.0f, 0.0f);
+    UnitMovePhysics physics(nullptr, zero, unit.basis);
+    uint32_t sum = ElementChecksum(physics);
+    physics.SetBoundingRadiusOverride(3.0f);
+    EXPECT_NE(sum, ElementChecksum(physics));
+    sum = ElementChecksum(physics);
+    physics.SetBoundingBoxExtentsOverride(Vector3(1.0f, 2.0f, 1.0f));
+    EXPECT_NE(sum, ElementChecksum(physics));
 }
 
 TEST_F(UnitMovePhysicsWorldTest, TheMoveStateTravelsWithTheWorldState)
