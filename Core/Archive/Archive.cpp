@@ -312,15 +312,15 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
     }
     if (count > options.largestCount)
     {
-        ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count,
-                          options.largestCount);
+        ReportRefusedValueFormat("%s element count is too large. requested = %d , max = %d", label, count,
+                                 options.largestCount);
         count = 0;
         MarkFailed();
         return;
     }
     if (count < 0)
     {
-        ReportErrorFormat("%s element count is negative. requested = %d", label, count);
+        ReportRefusedValueFormat("%s element count is negative. requested = %d", label, count);
         count = 0;
         MarkFailed();
         return;
@@ -330,8 +330,8 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
     const int32_t remaining = GetRemainingElementRoom(unit);
     if (remaining >= 0 && count > remaining)
     {
-        ReportErrorFormat("%s element count exceeds the data left. requested = %d , %s left = %d", label, count, unit,
-                          remaining);
+        ReportRefusedValueFormat("%s element count exceeds the data left. requested = %d , %s left = %d", label, count,
+                                 unit, remaining);
         count = 0;
         MarkFailed();
     }

@@ -6,22 +6,28 @@ TextArchiveLine TextArchiveLine::At(const uint8_t* bytes, uint32_t size, uint32_
 {
     TextArchiveLine line;
     const uint32_t maxLength = lineCapacity > 1 ? static_cast<uint32_t>(lineCapacity - 1) : 1u;
-    uint32_t position = start;
-    uint32_t length = 0;
-    while (position < size)
+    // The line ends at its first carriage return or line feed, or where the reader's buffer is full.
+    const uint32_t left = start < size ? size - start : 0;
+    const uint32_t span = left < maxLength ? left : maxLength;
+    const uint8_t* const first = bytes + start;
+    const void* carriageReturn = span > 0 ? std::memchr(first, '\r', span) : nullptr;
+    const uint32_t searched =
+        carriageReturn != nullptr ? static_cast<uint32_t>(static_cast<const uint8_t*>(carriageReturn) - first) : span;
+    const void* lineFeed = searched > 0 ? std::memchr(first, '\n', searched) : nullptr;
+    uint32_t length = span;
+    uint32_t position = start + span;
+    if (lineFeed != nullptr)
     {
-        const uint8_t c = bytes[position++];
-        if (c == '\r')
-        {
-            // The reader takes the byte after a carriage return whatever it is, and reports it when it is no line feed.
-            if (position < size)
-                ++position;
-            break;
-        }
-        if (c == '\n')
-            break;
-        if (++length >= maxLength)
-            break;
+        length = static_cast<uint32_t>(static_cast<const uint8_t*>(lineFeed) - first);
+        position = start + length + 1;
+    }
+    else if (carriageReturn != nullptr)
+    {
+        length = searched;
+        position = start + length + 1;
+        // The reader takes the byte after a carriage return whatever it is, and reports it when it is no line feed.
+        if (position < size)
+            ++position;
     }
     line.next = position;
 

@@ -119,19 +119,32 @@ int32_t WriteQuotedText(const char* text, int32_t length, char* out, int32_t cap
 }
 
 // The reverse of WriteQuotedText over text[0, length) into out, which may be text less one character.
+// The text between backslashes moves a run at a time.
 void ReadEscapedText(const char* text, int32_t length, char* out)
 {
     int32_t written = 0;
-    for (int32_t i = 0; i < length; ++i)
+    int32_t i = 0;
+    while (i < length)
     {
+        const void* slash = std::memchr(text + i, '\\', static_cast<size_t>(length - i));
+        const int32_t plainEnd =
+            slash != nullptr ? static_cast<int32_t>(static_cast<const char*>(slash) - text) : length;
+        std::memmove(out + written, text + i, static_cast<size_t>(plainEnd - i));
+        written += plainEnd - i;
+        i = plainEnd;
+        if (i == length)
+            break;
         const char next = i + 1 < length ? text[i + 1] : '\0';
-        if (text[i] == '\\' && (next == 'n' || next == 'r' || next == 's' || next == '\\'))
+        if (next == 'n' || next == 'r' || next == 's' || next == '\\')
         {
             out[written++] = next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : '\\';
-            ++i;
+            i += 2;
         }
         else
-            out[written++] = text[i];
+        {
+            out[written++] = '\\';
+            ++i;
+        }
     }
     out[written] = '\0';
 }
@@ -181,7 +194,7 @@ void TextStreamArchive::ReportFormat(const char* format, ...)
     va_start(args, format);
     StringPrintWithVaList(message, sizeof(message), format, args);
     va_end(args);
-    ReportError(message);
+    ReportRefusedValue(message);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -400,11 +413,13 @@ bool TextStreamArchive::SkipToLabel(const char* label)
 
 bool TextStreamArchive::IsNextLabel(const char* label)
 {
-    char start[kLabelPeekCapacity];
-    const uint32_t remaining = stream->GetReadRemaining();
-    const uint32_t peekSize = remaining < sizeof(start) ? remaining : static_cast<uint32_t>(sizeof(start));
-    if (!stream->Peek(start, peekSize))
+    uint32_t available = 0;
+    uint32_t remaining = 0;
+    const char* start = window.Ahead(*stream, available, remaining);
+    if (start == nullptr)
         return false;
+    constexpr uint32_t kPeekCapacity = static_cast<uint32_t>(kLabelPeekCapacity);
+    const uint32_t peekSize = available < kPeekCapacity ? available : kPeekCapacity;
     uint32_t i = 0;
     while (i < peekSize && (start[i] == ' ' || start[i] == '\t'))
         ++i;
@@ -460,7 +475,8 @@ void TextStreamArchive::SkipUnknownLines(uint32_t end)
         while (line[tabs] == '\t')
             ++tabs;
         Trim(line);
-        // Reported like every other line's failure, once the line is read.
+        // Reported at the skipped line itself, like every other line's failure.
+        valueLineNumber = lineNumber;
         ++lineNumber;
         // Lines indented deeper than the last reported one are the block nested under it.
         if (line[0] != '\0' && tabs <= reportedTabs)
@@ -480,62 +496,98 @@ void TextStreamArchive::FinishRead()
     StreamArchive::FinishRead();
 }
 
+uint32_t TextStreamArchive::TakeLine()
+{
+    // The common line, shorter than the buffer and ending in "\r\n", is found in the window and read
+    // at once; any other is left to the stream's line reader, which reports what is wrong with it.
+    constexpr uint32_t kCapacity = sizeof(line) - 1;
+    uint32_t available = 0;
+    uint32_t remaining = 0;
+    const char* ahead = window.Ahead(*stream, available, remaining);
+    if (ahead != nullptr)
+    {
+        const uint32_t searched = available < kCapacity ? available : kCapacity;
+        const void* found = std::memchr(ahead, '\r', searched);
+        const uint32_t end = found != nullptr ? static_cast<uint32_t>(static_cast<const char*>(found) - ahead) : 0;
+        if (found != nullptr && end + 1 < available && ahead[end + 1] == '\n' &&
+            std::memchr(ahead, '\n', end) == nullptr && stream->Read(line, end + 2))
+        {
+            line[end] = '\0';
+            const void* zero = std::memchr(line, '\0', end);
+            return zero != nullptr ? static_cast<uint32_t>(static_cast<const char*>(zero) - line) : end;
+        }
+    }
+    Stream::ReadLine(*stream, line, sizeof(line));
+    return static_cast<uint32_t>(std::strlen(line));
+}
+
 bool TextStreamArchive::ReadLabelledValue(const char* label)
 {
-    ASSERT_AS(StringFind(label, " ") == NULL, "StringFind(label, \" \") == NULL");
+    ASSERT_AS(std::strchr(label, ' ') == nullptr, "StringFind(label, \" \") == NULL");
     value[0] = '\0';
+    valueTextLength = 0;
     line[0] = '\0';
     valueLineNumber = lineNumber;
     // Past the end of the data every field would report the same missing line: only the first does.
     if (isAtEnd)
         return false;
-    if (stream->GetReadRemaining() == 0)
+    uint32_t available = 0;
+    uint32_t remaining = 0;
+    window.Ahead(*stream, available, remaining);
+    if (remaining == 0)
         isAtEnd = true;
     else if (label[0] != '\0' && !ReachLabel(label))
         return false;
     valueLineNumber = lineNumber;
-    Stream::ReadLine(*stream, line, sizeof(line));
-    Trim(line);
+    const uint32_t lineLength = TakeLine();
     ++lineNumber;
+    // The line without its leading and trailing blanks.
+    const char* begin = line;
+    const char* end = line + lineLength;
+    while (begin < end && IsTrimCharacter(*begin))
+        ++begin;
+    while (end > begin && IsTrimCharacter(end[-1]))
+        --end;
     if (label[0] == '\0')
     {
-        std::memcpy(value, line, std::strlen(line) + 1);
+        valueTextLength = static_cast<uint32_t>(end - begin);
+        std::memmove(value, begin, valueTextLength);
+        value[valueTextLength] = '\0';
         return true;
     }
     // Only the space separates tokens; runs of spaces count as one.
-    char* token = line;
-    while (*token == ' ')
-        ++token;
-    if (*token == '\0')
+    if (begin == end)
     {
         ReportFormat("Read line failure. Label not found: %s", label);
         return false;
     }
-    char* tokenEnd = token;
-    while (*tokenEnd != '\0' && *tokenEnd != ' ')
-        ++tokenEnd;
-    char* rest = tokenEnd;
-    if (*tokenEnd != '\0')
+    const void* space = std::memchr(begin, ' ', static_cast<size_t>(end - begin));
+    const char* tokenEnd = space != nullptr ? static_cast<const char*>(space) : end;
+    const size_t tokenLength = static_cast<size_t>(tokenEnd - begin);
+    if (tokenLength != std::strlen(label) || std::memcmp(begin, label, tokenLength) != 0)
     {
-        *tokenEnd = '\0';
-        ++rest;
-    }
-    if (std::strcmp(token, label) != 0)
-    {
-        ReportMismatchedLabels(label, token, static_cast<uint32_t>(tokenEnd - token));
+        ReportMismatchedLabels(label, begin, static_cast<uint32_t>(tokenLength));
         return false;
     }
     // The value is the remaining tokens joined by single spaces.
     char* out = value;
-    for (char* c = rest; *c != '\0'; ++c)
+    const char* c = tokenEnd;
+    while (c < end)
     {
-        if (*c == ' ' && (out == value || out[-1] == ' '))
-            continue;
-        *out++ = *c;
+        while (c < end && *c == ' ')
+            ++c;
+        if (c == end)
+            break;
+        const void* nextSpace = std::memchr(c, ' ', static_cast<size_t>(end - c));
+        const char* wordEnd = nextSpace != nullptr ? static_cast<const char*>(nextSpace) : end;
+        if (out != value)
+            *out++ = ' ';
+        std::memcpy(out, c, static_cast<size_t>(wordEnd - c));
+        out += wordEnd - c;
+        c = wordEnd;
     }
-    if (out != value && out[-1] == ' ')
-        --out;
     *out = '\0';
+    valueTextLength = static_cast<uint32_t>(out - value);
     return true;
 }
 
@@ -701,7 +753,7 @@ void TextStreamArchive::ReadVector2(const char* label, Vector2& out)
 
 bool TextStreamArchive::UnquoteValue(const char* label)
 {
-    const int32_t length = static_cast<int32_t>(std::strlen(value));
+    const int32_t length = static_cast<int32_t>(valueTextLength);
     if (length < 2 || value[0] != '"' || value[length - 1] != '"')
     {
         ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);

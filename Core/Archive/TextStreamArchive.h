@@ -12,6 +12,7 @@
 #include "Core/Archive/StreamArchive.h"
 #include "Core/Archive/TextArchiveLine.h"
 #include "Core/Archive/TextLookAhead.h"
+#include "Core/Archive/TextReadWindow.h"
 #include "Core/String/ValueList.h"
 
 #include <cstddef>
@@ -41,6 +42,13 @@ public:
     void FinishRead() override;
 
     int32_t GetLineNumber() const { return lineNumber; }
+    // The number of the stream's next line, where lines before it were read before the archive (a
+    // file's format line), so that reports name lines as the file numbers them.
+    void SetFirstLineNumber(int32_t number)
+    {
+        lineNumber = number;
+        valueLineNumber = number;
+    }
     int32_t GetIndentLevel() const { return indentLevel; }
 
     void ReadInt4(const char* label, Int4& value) override;
@@ -84,13 +92,15 @@ public:
     void WriteObject(const char* label, Archivable& object) override;
 
 protected:
-    // The location names the next line once a field's line is read: a refused value is reported
-    // at the line that holds it.
+    // The location names the next line once a field's line is read: a refused value, like the
+    // reader's own reports of a field, is reported at the line that holds it.
     void ReportRefusedValue(const char* message) override;
 
 private:
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
+    // Reads the next line into line as Stream::ReadLine does; its length up to the first zero byte.
+    uint32_t TakeLine();
     // Takes the quoted text of the line just read; its characters, escapes undone, are left in value.
     bool UnquoteValue(const char* label);
     // Whether the next line is labelled label, told from its first bytes; false also when they cannot tell.
@@ -122,6 +132,7 @@ private:
     void WriteLabelLine(const char* label);
     void WriteLine(const char* text);
     void BuildIndent(char* indent);
+    // A report of the reader at the line of the field read last (valueLineNumber).
     void ReportFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     FloatFormat GetFloatFormat() const { return floatBits ? FloatFormat::Bits : FloatFormat::Default; }
 
@@ -131,6 +142,7 @@ private:
     // character of its buffer free, so the read buffers are one larger and every written line reads.
     char line[kLineCapacity + 1] = {};
     char value[kLineCapacity + 1] = {};
+    uint32_t valueTextLength = 0; // the characters of value before its terminator
     int32_t lineNumber = 1;
     // The line of the field read last (or, when its label was not found, where it was looked for).
     int32_t valueLineNumber = 1;
@@ -140,6 +152,8 @@ private:
     bool hasRefusedData = false;
     RunningChecksum checksum;
     TextLookAhead lookAhead{kLineCapacity + 1};
+    static_assert(TextReadWindow::kLineBytes == kLineCapacity + 1, "a whole line of the line buffer fits the window");
+    TextReadWindow window;
     // The next line's first bytes hold its label unless it is indented or named beyond this.
     static constexpr int32_t kLabelPeekCapacity = 128;
 };

@@ -342,8 +342,13 @@ Archive* DataSystem::OpenArchiveToRead(Stream* stream, bool floatBits, int32_t e
     switch (format)
     {
     case ArchiveFormat::Text:
-        archive = new TextStreamArchive(stream, floatBits);
+    {
+        auto* text = new TextStreamArchive(stream, floatBits);
+        // The format line is read: the archive's first line is the file's second.
+        text->SetFirstLineNumber(2);
+        archive = text;
         break;
+    }
     case ArchiveFormat::Binary:
         archive = new BinaryStreamArchive(stream);
         break;
@@ -355,15 +360,15 @@ Archive* DataSystem::OpenArchiveToRead(Stream* stream, bool floatBits, int32_t e
         return nullptr;
     }
     }
+    // Named before it is read: the location is then the version's own line.
+    char location[kArchiveLocationCapacity];
+    archive->GetLocation(location);
     int32_t version = -1;
     archive->ReadInt("versionNumber", version);
     archive->SetVersionNumber(version);
     if (expectedVersion != -1 && version != expectedVersion)
-    {
-        char location[kArchiveLocationCapacity];
-        OUTPUT_PRINT("Different version number found in %s.  Expected: %d - Found: %d.", archive->GetLocation(location),
-                     expectedVersion, version);
-    }
+        OUTPUT_PRINT("Different version number found in %s.  Expected: %d - Found: %d.", location, expectedVersion,
+                     version);
     return archive;
 }
 

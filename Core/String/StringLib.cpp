@@ -39,6 +39,12 @@ size_t BoundedLength(const Char* text, size_t limit)
     return length;
 }
 
+// Narrow texts are measured by the library, which reads whole words at a time.
+size_t BoundedLength(const char* text, size_t limit)
+{
+    return strnlen(text, limit);
+}
+
 // The copy step under every bounded copy and append: takes characters of src while
 // fewer than limit were taken and src has not ended, into room characters of dst.
 // When the room runs out the last character gives way to the terminator. The length

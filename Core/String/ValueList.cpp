@@ -54,6 +54,12 @@ void WriteElements(ValueListBuffer& valueBuffer, const T* values, int32_t count,
     }
 }
 
+// A list is refused after its line is read: the report names that line, where the list is.
+void ReportListFailure(Archive& archive, const FixedString<kValueListMessageCapacity>& message)
+{
+    archive.ReportRefusedValueFormat("%s", message.GetBuffer());
+}
+
 template <typename T, typename Option>
 bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* text, T* values, int32_t count,
                   Option option)
@@ -66,8 +72,8 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
     {
         if (!tokens.HasToken())
         {
-            archive.ReportError(FixedString<kValueListMessageCapacity>(
-                "Read array failure. %d elements expected. Only %d found.", count, i));
+            ReportListFailure(archive, FixedString<kValueListMessageCapacity>(
+                                           "Read array failure. %d elements expected. Only %d found.", count, i));
             return false;
         }
         FixedString<kTokenCapacity> element(tokens.GetToken());
@@ -76,8 +82,8 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
         T value{};
         if (!ParseElement(element, value, option))
         {
-            archive.ReportError(
-                FixedString<kValueListMessageCapacity>("Read array failure. Failed to parse: %s", tokens.GetToken()));
+            ReportListFailure(archive, FixedString<kValueListMessageCapacity>("Read array failure. Failed to parse: %s",
+                                                                              tokens.GetToken()));
             return false;
         }
         values[i] = value;
@@ -85,8 +91,8 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
     }
     if (tokens.HasToken())
     {
-        archive.ReportError(
-            FixedString<kValueListMessageCapacity>("Read array failure. %d elements expected. Too many found.", count));
+        ReportListFailure(archive, FixedString<kValueListMessageCapacity>(
+                                       "Read array failure. %d elements expected. Too many found.", count));
         return false;
     }
     return true;

@@ -48,7 +48,7 @@ void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, 
     text[kEnumTextCapacity - 1] = '\0';
     value = fits ? FindEnumValue(table, text) : -1;
     if (value == -1 && (!fits || (text[0] != '\0' && !AreStringsEqual(text, kInvalidText))))
-        archive.ReportErrorFormat("Invalid Enum String found: %s", text);
+        archive.ReportRefusedValueFormat("Invalid Enum String found: %s", text);
 }
 
 void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t value)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ private:
     TextStreamArchive archive;
 };
 
-const char* const kLocation = "MemoryStream(2) : ";
+// The reader's reports of a field name the field's own line.
+const char* const kLocation = "MemoryStream(1) : ";
 
 std::string Located(const std::string& message)
 {
@@ -256,8 +258,8 @@ TEST(TextStreamArchiveTest, BoolAndCharTextRules)
     char d = 5;
     reader.Archive().ReadChar("d", d);
     EXPECT_EQ(0, d);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read bool failure. Unable to parse b",
-                                        "MemoryStream(4) : Read char failure. Unable to parse d"}),
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(1) : Read bool failure. Unable to parse b",
+                                        "MemoryStream(3) : Read char failure. Unable to parse d"}),
               capture.Errors());
     EXPECT_EQ((std::vector<std::string>{"value >= CHAR_MIN && value <= CHAR_MAX"}), capture.Asserts());
 }
@@ -280,8 +282,8 @@ TEST(TextStreamArchiveTest, StringTextRules)
     EXPECT_STREQ("x", d);
     EXPECT_STREQ("also kept", e);
     EXPECT_EQ(
-        (std::vector<std::string>{"MemoryStream(4) : Read string failure. Unable to parse c. (String must be quoted)",
-                                  "MemoryStream(6) : Read string failure. Unable to parse e. (String must be quoted)"}),
+        (std::vector<std::string>{"MemoryStream(3) : Read string failure. Unable to parse c. (String must be quoted)",
+                                  "MemoryStream(5) : Read string failure. Unable to parse e. (String must be quoted)"}),
         capture.Errors());
 }
 
@@ -318,6 +320,38 @@ TEST(TextStreamArchiveTest, EveryStringWrittenReadsBackAndTheNextFieldWithIt)
     EXPECT_EQ(n1, 1);
     EXPECT_STREQ(second, "");
     EXPECT_EQ(n2, 2);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(TextStreamArchiveTest, LinesOfEveryLengthReadWholeWhereverTheyFallInTheFile)
+{
+    // Lines up to the longest that fits, in a file many times the size of what the reader looks
+    // ahead at once, so that line ends and labels fall at every offset of what it holds.
+    const size_t lengths[] = {0, 1, 2044, 7, 2043, 300, 2044, 2044, 19};
+    std::vector<std::string> texts;
+    MemoryStream stream;
+    {
+        TextStreamArchive writer(&stream, false);
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            const size_t length = lengths[static_cast<size_t>(i) % std::size(lengths)];
+            texts.push_back(std::string(length, static_cast<char>('a' + i % 26)));
+            writer.WriteString("s", texts.back().c_str(), static_cast<int32_t>(length) + 1);
+            writer.WriteInt("n", i);
+        }
+    }
+    OutputCapture capture;
+    TextReader reader(TextStreamArchiveWritten(stream));
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        DynamicString text;
+        int32_t n = -1;
+        reader.Archive().ReadString("s", text);
+        reader.Archive().ReadInt("n", n);
+        EXPECT_EQ(std::string(text), texts[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(n, i);
+    }
+    EXPECT_EQ(reader.Archive().GetLineNumber(), 121);
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -420,8 +454,8 @@ TEST(TextStreamArchiveTest, ValuesBeforeAFailedOneAreStored)
     EXPECT_EQ(1.5f, v.x);
     EXPECT_EQ(9.0f, v.y);
     EXPECT_EQ(9.0f, v.z);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read array failure. Failed to parse:  x",
-                                        "MemoryStream(3) : Read array failure. Failed to parse:  y"}),
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(1) : Read array failure. Failed to parse:  x",
+                                        "MemoryStream(2) : Read array failure. Failed to parse:  y"}),
               capture.Errors());
     EXPECT_EQ(0, reader.Checksum());
 }
@@ -443,7 +477,7 @@ TEST(TextStreamArchiveTest, ColorTextRules)
     EXPECT_EQ(1.0f, d.g);
     EXPECT_EQ(1.0f, d.b);
     EXPECT_EQ(1.0f, d.a);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(3) : Read color failure. Unable to parse d"}), capture.Errors());
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read color failure. Unable to parse d"}), capture.Errors());
 }
 
 TEST(TextStreamArchiveTest, RectIsWrittenWithWidthAndHeight)
@@ -469,7 +503,7 @@ TEST(TextStreamArchiveTest, MatrixRowsMustHoldData)
     int32_t next = 0;
     reader.Archive().ReadInt("next", next);
     EXPECT_EQ(4, next);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(4) : Read line failure. No data found."}), capture.Errors());
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(3) : Read line failure. No data found."}), capture.Errors());
 }
 
 TEST(TextStreamArchiveTest, LabelFailuresLeaveTheDocumentedFallbacks)
@@ -511,7 +545,7 @@ TEST(TextStreamArchiveTest, LabelFailuresLeaveTheDocumentedFallbacks)
     EXPECT_EQ(Point(5, 5), point);
     EXPECT_EQ(0, reader.Checksum());
     ASSERT_EQ(9u, capture.Errors().size());
-    EXPECT_EQ("MemoryStream(2) : Read line failure. Mismatched labels.\n\nNeeded: i\nFound:  other",
+    EXPECT_EQ("MemoryStream(1) : Read line failure. Mismatched labels.\n\nNeeded: i\nFound:  other",
               capture.Errors()[0]);
 }
 
@@ -524,7 +558,7 @@ TEST(TextStreamArchiveTest, LineWithoutTokensReportsMissingLabel)
     EXPECT_EQ(0, value);
     reader.Archive().ReadInt("x", value);
     EXPECT_EQ(1, value);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read line failure. Label not found: x"}), capture.Errors());
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(1) : Read line failure. Label not found: x"}), capture.Errors());
     EXPECT_EQ(3, reader.Archive().GetLineNumber());
 }
 
@@ -568,9 +602,9 @@ TEST(TextStreamArchiveTest, AFieldMissingAtTheEndOfARecordLeavesTheNextRecordWho
     reader.Archive().ReadObject("leaf", second);
     EXPECT_EQ(0, first.value);
     EXPECT_EQ(2, second.value);
-    EXPECT_EQ(
-        (std::vector<std::string>{Located("Read line failure. Mismatched labels.\n\nNeeded: value\nFound:  leaf")}),
-        capture.Errors());
+    EXPECT_EQ((std::vector<std::string>{
+                  "MemoryStream(2) : Read line failure. Mismatched labels.\n\nNeeded: value\nFound:  leaf"}),
+              capture.Errors());
     // The read goes on, but what the first record kept is not what was written: a data file so
     // read counts as damaged, a state so read is refused.
     EXPECT_FALSE(reader.Archive().HasFailed());
@@ -624,7 +658,7 @@ TEST(TextStreamArchiveTest, EndOfDataIsReportedOnce)
     record.Read(reader.Archive());
     EXPECT_EQ(4, record.intValue);
     EXPECT_TRUE(reader.Archive().HasFailed());
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(3) : Read line failure. Label not found: int64Value"}),
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read line failure. Label not found: int64Value"}),
               capture.Errors());
     EXPECT_TRUE(record.names.empty());
 }
@@ -637,7 +671,7 @@ TEST(TextStreamArchiveTest, CountBeyondTheDataLeftIsRefused)
     reader.Archive().ReadElementCount("nameCount", count, ElementCountOptions());
     EXPECT_EQ(0, count);
     EXPECT_EQ((std::vector<std::string>{
-                  "MemoryStream(2) : nameCount element count exceeds the data left. requested = 50 , bytes left = 10"}),
+                  "MemoryStream(1) : nameCount element count exceeds the data left. requested = 50 , bytes left = 10"}),
               capture.Errors());
 }
 

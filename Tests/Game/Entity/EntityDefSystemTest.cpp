@@ -112,17 +112,18 @@ TEST_F(EntityDefSystemTest, BadEntitiesAreReportedAndSkippedWhileEveryValidOneLo
         capture.Errors(),
         (std::vector<std::string>{
             "Duplicate Entity name found in EntityGroup.\n\nEntity: player\nExisting: Player\nDuplicate: " + path +
-                "(8)\n",
+                "(9)\n",
             "EntityDefId is too long: " + longName,
+            // A refused kind is reported at its own line, the skip at the line after it.
             path + "(15) : Invalid Enum String found: Sprout",
             "Entity definition of an unknown kind skipped.\n\nEntity: Sapling\nEntityType: Invalid\nLocation: " + path +
-                "(15)",
+                "(16)",
             path + "(21) : Invalid Enum String found: Gizmo",
             "Entity definition of an unknown kind skipped.\n\nEntity: Mystery\nEntityType: Invalid\nLocation: " + path +
-                "(21)",
+                "(22)",
             path + "(26) : Invalid Enum String found: Widget",
             "Entity definition of an unknown kind skipped.\n\nEntity: Last\nEntityType: Invalid\nLocation: " + path +
-                "(26)",
+                "(27)",
         }));
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"def != NULL", "def != NULL", "def != NULL"}));
     EXPECT_EQ(defSystem().GetSingleDef(EntityType::Player), defSystem().GetDef(0));

@@ -176,7 +176,7 @@ TEST_F(TerrainSurfaceTest, TileCountsBeyondTheHeightsThePackageHoldsAreRefusedBe
         TerrainSurface surface;
         surface.LoadProperties(package);
         ASSERT_EQ(1u, capture.Errors().size());
-        EXPECT_NE(std::string::npos, capture.Errors()[0].find("terrainSurface.terrainSurface(4) : Terrain tile counts "
+        EXPECT_NE(std::string::npos, capture.Errors()[0].find("terrainSurface.terrainSurface(5) : Terrain tile counts "
                                                               "exceed the height grid. width = "))
             << capture.Errors()[0];
         EXPECT_EQ(Size(), surface.GetTileCounts());

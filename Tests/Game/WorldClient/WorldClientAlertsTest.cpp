@@ -260,7 +260,7 @@ TEST_F(WorldClientAlertsTest, ARingThatWouldGrowInNoTimeIsRefusedAtItsLineAndDra
         {"scalingTime -0.5",
          {"MemoryStream(8) : scalingTime is out of range. value = -0.5 , allowed = [1.17549e-38, 3600]"}},
         {"timeOfScaling 0.5",
-         {"MemoryStream(9) : Read line failure. Mismatched labels.\n\nNeeded: scalingTime\nFound:  timeOfScaling",
+         {"MemoryStream(8) : Read line failure. Mismatched labels.\n\nNeeded: scalingTime\nFound:  timeOfScaling",
           "MemoryStream(8) : scalingTime is out of range. value = 0 , allowed = [1.17549e-38, 3600]"}},
     };
     for (const auto& entry : cases)
