@@ -18,14 +18,15 @@
 // the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
 // with one time only, and a unit without skins or whose skin groups do not match, and a skin's
 // animator entry of no animation type, a skin with more flair effects than its wearer has room for,
-// an add-on whose meshes are not all shaded alike, and a unit that cuts the navigation mesh with a
-// polygon of no vertices.
+// an add-on whose meshes are not all shaded alike, a unit that cuts the navigation mesh with a
+// polygon of no vertices, and a dialog constraint of a type that makes no constraint.
 #define ENTITY_DEFINITION_DATA_ASSERTS                                                                            \
     "def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL", "IsIndexValid(i)",           \
         "friendlyHero != NULL", "enemyHero != NULL", UnitAiDef::kWaitTimesAssertion, "skinGroupDefs.Count() > 0", \
         "skinIndexCount > 0", "currentSkin != NULL", "blacklistedAbilities.Count() == 0",                         \
         "type != UnitAnimationType::Invalid", "flairDefs.Count() <= MaxFlairCount",                               \
-        "meshes.At(i).shaderType == shaderType", "navMeshPolygon.Vertices().Count() > 0", BUFF_DEFINITION_DATA_ASSERTS
+        "meshes.At(i).shaderType == shaderType", "navMeshPolygon.Vertices().Count() > 0", "_atomic != NULL",      \
+        BUFF_DEFINITION_DATA_ASSERTS
 
 namespace
 {
