@@ -121,21 +121,53 @@ void IUnit::GetChecksum(int32_t& checksum) const
     // a full world checksum makes for every component of every unit. The small ones and those
     // whose sums are kept define their checksums in their headers, so that they are summed here
     // without a call while their sums stand.
-    const auto partOf = [](const auto& component) {
+    //
+    // The running sum is written out as each part is added. The compiler must then form it as the
+    // parts come, before each call that might read the result; left alone, it gathers every part
+    // for one long addition at the end and keeps each on the stack across the calls between.
+    uint32_t sum = 0;
+    const auto add = [&sum, &checksum](const auto& component) {
         int32_t part = 0;
         component.GetChecksum(part);
-        return static_cast<uint32_t>(part);
+        sum += static_cast<uint32_t>(part);
+        checksum = static_cast<int32_t>(sum);
     };
-    uint32_t sum = partOf(mesh) + partOf(render) + partOf(movePhysics) + partOf(eventPhysics) + partOf(experience) +
-                   partOf(ownership) + partOf(detect) + partOf(abilityDetect) + partOf(abilities) + partOf(damage) +
-                   partOf(death) + partOf(buffs) + partOf(traits) + partOf(orders) + partOf(basis) + partOf(addons) +
-                   partOf(ai) + partOf(autoCastAi) + partOf(gate) + partOf(script) + partOf(creep) + partOf(creepCamp) +
-                   partOf(creepCampSpawner) + partOf(skins) + partOf(captureSource) + partOf(captureTarget) +
-                   partOf(pet) + partOf(waveMember) + partOf(wave) + partOf(waveSpawner) + partOf(quest) +
-                   partOf(pickUp) + partOf(renderBounds) + partOf(attributes);
+    add(mesh);
+    add(render);
+    add(movePhysics);
+    add(eventPhysics);
+    add(experience);
+    add(ownership);
+    add(detect);
+    add(abilityDetect);
+    add(abilities);
+    add(damage);
+    add(death);
+    add(buffs);
+    add(traits);
+    add(orders);
+    add(basis);
+    add(addons);
+    add(ai);
+    add(autoCastAi);
+    add(gate);
+    add(script);
+    add(creep);
+    add(creepCamp);
+    add(creepCampSpawner);
+    add(skins);
+    add(captureSource);
+    add(captureTarget);
+    add(pet);
+    add(waveMember);
+    add(wave);
+    add(waveSpawner);
+    add(quest);
+    add(pickUp);
+    add(renderBounds);
+    add(attributes);
     if (metaData)
-        sum += partOf(*metaData);
-    checksum = static_cast<int32_t>(sum);
+        add(*metaData);
 }
 
 UnitMetaData& IUnit::CreateMetaData()

@@ -295,17 +295,12 @@ void UnitBasis::Visit(Io& io)
     io.Float("angularSpeed", angularSpeed);
 }
 
-void UnitBasis::GetChecksum(int32_t& checksum) const
+uint32_t UnitBasis::SumGridRanges() const
 {
-    uint32_t sum = initialBasisSum.Get([this] { return ElementChecksum(initialBasis); }) + prevBasisSum.Get([this] {
-        return ElementChecksum(prevBasis);
-    }) + ComputeContainerChecksum(basisHistory);
-    sum += static_cast<uint32_t>(basisChangedTick) + static_cast<uint32_t>(positionChangedTick) +
-           static_cast<uint32_t>(lastTeleportTick);
-    sum += gridRangesSum.Get(
-        [this] { return ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics); },
-        unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
-    sum += velocitiesSum.Get([this] { return ElementChecksum(linearVelocity) + ElementChecksum(angularSpeed); },
-                             linearVelocity, angularSpeed);
-    checksum = static_cast<int32_t>(sum);
+    return ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics);
+}
+
+uint32_t UnitBasis::SumVelocities() const
+{
+    return ElementChecksum(linearVelocity) + ElementChecksum(angularSpeed);
 }

@@ -12,6 +12,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/KeptChecksum.h"
@@ -91,10 +92,24 @@ public:
     // the three ticks, the two grid ranges, "linearVelocity", "angularSpeed".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Overwrites the argument.
-    void GetChecksum(int32_t& checksum) const override;
+    // Overwrites the argument. Inline, so that a unit's checksum adds the kept and compared parts
+    // and the short history without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        uint32_t sum = initialBasisSum.Get([this] { return ElementChecksum(initialBasis); }) + prevBasisSum.Get([this] {
+            return ElementChecksum(prevBasis);
+        }) + ComputeContainerChecksum(basisHistory);
+        sum += static_cast<uint32_t>(basisChangedTick) + static_cast<uint32_t>(positionChangedTick) +
+               static_cast<uint32_t>(lastTeleportTick);
+        sum += gridRangesSum.Get([this] { return SumGridRanges(); }, unitPatchGridRangeForAi,
+                                 unitPatchGridRangeForPhysics);
+        sum += velocitiesSum.Get([this] { return SumVelocities(); }, linearVelocity, angularSpeed);
+        checksum = static_cast<int32_t>(sum);
+    }
 
 private:
+    uint32_t SumGridRanges() const;
+    uint32_t SumVelocities() const;
     void RemoveOldestEntry();
     // The new basis with the current position kept.
     ::Basis InPlace(const ::Basis& newBasis) const;

@@ -130,26 +130,17 @@ void UnitDetect::VisitBuffList(FieldWriter& io, DetectType type)
     io.archive.WriteElementCount(BuffListKey(type), 0, ElementCountOptions{});
 }
 
-void UnitDetect::GetChecksum(int32_t& checksum) const
+uint32_t UnitDetect::SumSettled() const
 {
-    // The container's term of side i, i + (i + 1) x (sighting + time), as its sighting's part and
-    // its time's, which wrap to the same sum.
-    uint32_t sum = settledSum.Get([this] {
-        uint32_t settled = ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
-                           ElementChecksum(canUpdateStandardDetection) +
-                           static_cast<uint32_t>(lastStandardDetectTileIndex) +
-                           static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
-                           static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
-                           static_cast<uint32_t>(groundMaterialAtPosition);
-        for (uint32_t i = 0; i < kSideCount; ++i)
-            settled += i + (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].SightingChecksum();
-        return settled;
-    });
+    uint32_t settled = ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
+                       ElementChecksum(canUpdateStandardDetection) +
+                       static_cast<uint32_t>(lastStandardDetectTileIndex) +
+                       static_cast<uint32_t>(lastBuffDetectTileIndex) + static_cast<uint32_t>(lastTeamIndex) +
+                       static_cast<uint32_t>(lastDayNightState) + static_cast<uint32_t>(lastDetectRadius) +
+                       static_cast<uint32_t>(groundMaterialAtPosition);
     for (uint32_t i = 0; i < kSideCount; ++i)
-        sum += (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].TimeChecksum();
-    sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
-           detectionWithoutLOSOrGrassBuffs.IdChecksum();
-    checksum = static_cast<int32_t>(sum);
+        settled += i + (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].SightingChecksum();
+    return settled;
 }
 
 void UnitDetect::RestoreNonArchivableState()

@@ -42,7 +42,19 @@ public:
     // "groundMaterialAtPosition".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override;
+    // Inline, so that a unit's checksum adds the kept part, the sides' times and the (mostly
+    // empty) buff lists without a call (always: the unit's sum is long enough that the compiler
+    // would otherwise call it). The container's term of side i, i + (i + 1) x (sighting + time),
+    // is summed as its sighting's part, kept, and its time's, which wrap to the same sum.
+    [[gnu::always_inline]] void GetChecksum(int32_t& checksum) const override
+    {
+        uint32_t sum = settledSum.Get([this] { return SumSettled(); });
+        for (uint32_t i = 0; i < kSideCount; ++i)
+            sum += (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].TimeChecksum();
+        sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
+               detectionWithoutLOSOrGrassBuffs.IdChecksum();
+        checksum = static_cast<int32_t>(sum);
+    }
     // After a state read: the standard range again from the stored radius.
     void RestoreNonArchivableState();
 
@@ -91,6 +103,8 @@ public:
     const EntityList& BuffsOf(DetectType type) const;
 
 private:
+    // The plain values and the sides' sightings (each side's term but its time).
+    uint32_t SumSettled() const;
     // Whether the unit can be a source at all: not unable to detect, not dead.
     bool CanDetect() const;
     // The standard radius at this moment: the definition's, scaled at night, widened by the group.
