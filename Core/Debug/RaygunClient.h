@@ -23,7 +23,7 @@
 class RaygunTagProvider;
 class RestTransfer;
 
-class RaygunClient : public CrashReportSender, public SettingChangedCallback
+class RaygunClient final : public CrashReportSender, public SettingChangedCallback
 {
 public:
     static constexpr int32_t kMaxErrorsToSend = 10;

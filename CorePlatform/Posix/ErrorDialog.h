@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class ErrorDialog : public ErrorBoxCallback
+class ErrorDialog final : public ErrorBoxCallback
 {
 public:
     // The size of the box in pixels, as the "ErrorDialogSize" setting gives it by default.
