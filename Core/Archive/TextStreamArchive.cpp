@@ -29,7 +29,6 @@ static_assert(sizeof(Matrix33) == 9 * sizeof(float) && sizeof(Matrix44) == 16 * 
 
 namespace
 {
-constexpr int kMessageCapacity = 256;
 constexpr int kIndentCapacity = 11;
 
 bool IsTrimCharacter(char c)
@@ -187,16 +186,6 @@ void TextStreamArchive::GetChecksum(int32_t& out)
     out = checksum.Get();
 }
 
-void TextStreamArchive::ReportFormat(const char* format, ...)
-{
-    char message[kMessageCapacity];
-    va_list args;
-    va_start(args, format);
-    StringPrintWithVaList(message, sizeof(message), format, args);
-    va_end(args);
-    ReportRefusedValue(message);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Writing
 
@@ -350,7 +339,7 @@ void TextStreamArchive::WriteString(const char* label, const char* buffer, int32
     // A cut string could not be read back and would take the next field with it: an empty one is written.
     if (!IsMeta() && (written < 0 || !FitsLine(label, static_cast<size_t>(written))))
     {
-        ReportFormat("Write string failure. %s is %d characters, too long for one line", label, length);
+        ReportRefusedValueFormat("Write string failure. %s is %d characters, too long for one line", label, length);
         WriteQuotedText(buffer, 0, writeValue, static_cast<int32_t>(sizeof(writeValue)));
     }
     WriteLabelledValue(label, writeValue);
@@ -437,8 +426,8 @@ void TextStreamArchive::ReportMismatchedLabels(const char* label, const char* fo
     // The field the reader needs is not there: what it keeps is not what the writer meant, as much
     // as after a refused count, so a definition file counts as damaged and a state is refused.
     hasRefusedData = true;
-    ReportFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %.*s", label,
-                 static_cast<int>(foundLength), found);
+    ReportRefusedValueFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %.*s", label,
+                             static_cast<int>(foundLength), found);
 }
 
 bool TextStreamArchive::ReachLabel(const char* label)
@@ -485,7 +474,7 @@ void TextStreamArchive::SkipUnknownLines(uint32_t end)
             char* const labelEnd = std::strchr(line, ' ');
             if (labelEnd != nullptr)
                 *labelEnd = '\0';
-            ReportFormat("Read line failure. Unknown label skipped: %s", line);
+            ReportRefusedValueFormat("Read line failure. Unknown label skipped: %s", line);
         }
     }
 }
@@ -558,7 +547,7 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     // Only the space separates tokens; runs of spaces count as one.
     if (begin == end)
     {
-        ReportFormat("Read line failure. Label not found: %s", label);
+        ReportRefusedValueFormat("Read line failure. Label not found: %s", label);
         return false;
     }
     const void* space = std::memchr(begin, ' ', static_cast<size_t>(end - begin));
@@ -634,7 +623,7 @@ bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t ro
         }
         if (value[0] == '\0')
         {
-            ReportFormat("Read line failure. No data found.");
+            ReportRefusedValueFormat("Read line failure. No data found.");
             isComplete = false;
             continue;
         }
@@ -662,7 +651,7 @@ void TextStreamArchive::ReadColor(const char* label, Color& out)
     if (!Color::FromHexString(value, out))
     {
         out = Color(1.0f, 1.0f, 1.0f, 1.0f);
-        ReportFormat("Read color failure. Unable to parse %s", label);
+        ReportRefusedValueFormat("Read color failure. Unable to parse %s", label);
         return;
     }
     checksum.AddColor(out);
@@ -756,7 +745,7 @@ bool TextStreamArchive::UnquoteValue(const char* label)
     const int32_t length = static_cast<int32_t>(valueTextLength);
     if (length < 2 || value[0] != '"' || value[length - 1] != '"')
     {
-        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
+        ReportRefusedValueFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
         return false;
     }
     // Undone in place: the text only shrinks.
@@ -786,9 +775,9 @@ void TextStreamArchive::ReadString(const char* label, char* buffer, int32_t buff
     const char* text = value;
     StringCopy(buffer, static_cast<size_t>(bufferSize), text);
     if (buffer[0] == '\0' && text[0] != '\0')
-        ReportFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\n"
-                     "Max length = %d",
-                     label, text, bufferSize - 1);
+        ReportRefusedValueFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\n"
+                                 "Max length = %d",
+                                 label, text, bufferSize - 1);
     checksum.AddString(buffer);
 }
 
@@ -799,7 +788,7 @@ void TextStreamArchive::ReadChar(const char* label, char& out)
     const int32_t parsed = ParseInt32(value);
     if (parsed == 0 && !StringIsZero(value))
     {
-        ReportFormat("Read char failure. Unable to parse %s", label);
+        ReportRefusedValueFormat("Read char failure. Unable to parse %s", label);
         out = 0;
         return;
     }
@@ -818,7 +807,7 @@ void TextStreamArchive::ReadBool(const char* label, bool& out)
     bool parsed = false;
     if (!StringToBool(value, parsed))
     {
-        ReportFormat("Read bool failure. Unable to parse %s", label);
+        ReportRefusedValueFormat("Read bool failure. Unable to parse %s", label);
         out = false;
         return;
     }
@@ -858,7 +847,7 @@ void TextStreamArchive::ReadInt(const char* label, int32_t& out, const IntFormat
     }
     if (!ParseIntText(value, out))
     {
-        ReportFormat("Read int failure. Unable to parse %s", label);
+        ReportRefusedValueFormat("Read int failure. Unable to parse %s", label);
         return;
     }
     checksum.AddInt(out);
@@ -867,6 +856,6 @@ void TextStreamArchive::ReadInt(const char* label, int32_t& out, const IntFormat
 void TextStreamArchive::ReadObject(const char* label, Archivable& object)
 {
     if (ReadLabelledValue(label) && value[0] != '\0')
-        ReportFormat("Read Archivable Object failure. Unexpected data found after label: %s", label);
+        ReportRefusedValueFormat("Read Archivable Object failure. Unexpected data found after label: %s", label);
     ReadObjectFields(label, object);
 }

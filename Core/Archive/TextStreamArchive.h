@@ -132,8 +132,6 @@ private:
     void WriteLabelLine(const char* label);
     void WriteLine(const char* text);
     void BuildIndent(char* indent);
-    // A report of the reader at the line of the field read last (valueLineNumber).
-    void ReportFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     FloatFormat GetFloatFormat() const { return floatBits ? FloatFormat::Bits : FloatFormat::Default; }
 
     char writeValue[kLineCapacity] = {};
