@@ -19,7 +19,6 @@
 
 #include <cinttypes>
 #include <climits>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
