@@ -1,16 +1,17 @@
 // The checksum of values that lie in a few runs of one object's bytes, kept with a copy of those
 // runs: the sum is worked out again only when some byte of a run differs from the copy. Inlined
 // where the runs are named by members of one object, every run's length is a constant, and the
-// compare becomes a few word compares a run, where copying each value out first costs a load and
-// a store each and a call of memcmp some dozens of instructions more. Bytes in a run that the sum
-// does not read (padding, a value summed elsewhere) cost at most one more sum after they change; a
-// value that changes at nearly every call belongs outside the runs, summed directly.
+// compare becomes a few word compares a run (ByteDifference's, 16 bytes at a time), where copying each value out first
+// costs a load and a store each and a call of memcmp some dozens of instructions more. Bytes in a run that the sum does
+// not read (padding, a value summed elsewhere) cost at most one more sum after they change; a value that changes at
+// nearly every call belongs outside the runs, summed directly.
 //
 // The runs must hold every value the sum reads, and an entity reference's term (the entity's id)
 // is not in its bytes: such terms are summed afresh beside the kept part. Builds with assertions
 // check the kept sum against a fresh one, as KeptChecksum does.
 #pragma once
 
+#include "Core/Type/ByteDifference.h"
 #include "Core/Type/KeptChecksum.h"
 #include "Core/Utility/Output.h"
 
@@ -57,10 +58,10 @@ public:
     {
         static_assert((Runs::kByteCount + ...) <= kCapacity, "the copy holds every run");
         // One branch for all the runs: their differences are gathered first.
-        uint64_t difference = 0;
+        ByteDifference difference;
         std::size_t offset = 0;
-        ((difference |= Difference(copy + offset, runs), offset += Runs::kByteCount), ...);
-        if (difference != 0 || !kept.IsKnown())
+        ((difference.Add<Runs::kByteCount>(copy + offset, runs.first), offset += Runs::kByteCount), ...);
+        if (!difference.IsNone() || !kept.IsKnown())
         {
             offset = 0;
             ((std::memcpy(copy + offset, runs.first, Runs::kByteCount), offset += Runs::kByteCount), ...);
@@ -70,38 +71,6 @@ public:
     }
 
 private:
-    template <typename Word>
-    [[gnu::always_inline]] static Word Load(const unsigned char* bytes)
-    {
-        Word word;
-        std::memcpy(&word, bytes, sizeof(word));
-        return word;
-    }
-
-    // Not 0 where the run's bits differ from the kept ones, a word at a time.
-    template <std::size_t kSize>
-    [[gnu::always_inline]] static uint64_t Difference(const unsigned char* kept, const ByteRun<kSize>& run)
-    {
-        const unsigned char* bytes = run.first;
-        uint64_t difference = 0;
-        std::size_t i = 0;
-        for (; i + sizeof(uint64_t) <= kSize; i += sizeof(uint64_t))
-            difference |= Load<uint64_t>(bytes + i) ^ Load<uint64_t>(kept + i);
-        if (kSize - i >= sizeof(uint32_t))
-        {
-            difference |= Load<uint32_t>(bytes + i) ^ Load<uint32_t>(kept + i);
-            i += sizeof(uint32_t);
-        }
-        if (kSize - i >= sizeof(uint16_t))
-        {
-            difference |= Load<uint16_t>(bytes + i) ^ Load<uint16_t>(kept + i);
-            i += sizeof(uint16_t);
-        }
-        if (kSize - i >= 1)
-            difference |= static_cast<uint64_t>(bytes[i] ^ kept[i]);
-        return difference;
-    }
-
     mutable unsigned char copy[kCapacity] = {};
     mutable KeptChecksum kept;
 };

@@ -4,6 +4,10 @@
 // sum beside each clock never holds; but one checksum asks for that same value hundreds of times.
 // The sum remembered is that of the bits remembered, so a value that differs only costs its own
 // sum, and the answer never depends on what was asked before.
+//
+// Each stream remembers a value of its own: a record that sums several such floats in turn (one for
+// each side, say) asks each from its own stream, so that the values of one side follow each other
+// from record to record instead of pushing out each other's.
 #pragma once
 
 #include "Core/Type/Checksum.h"
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
+template <int32_t kStream = 0>
 inline uint32_t Fletcher32OfRepeatedValue(float value)
 {
     // The bits of 0.0f and their sum, so that the memory needs no flag of its own; checked by the

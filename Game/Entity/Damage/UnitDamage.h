@@ -9,6 +9,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ComparedFloatsChecksum.h"
 #include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Player/PlayerEnums.h"
@@ -40,10 +41,11 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Inline, so that a unit's checksum adds the hit points, the (mostly empty) queue and the kept
-    // history sum without a call.
+    // history sum without a call. The hit points' term is kept beside their bits: most units stand
+    // at full health, or between hits, from one checksum to the next.
     void GetChecksum(int32_t& checksum) const override
     {
-        const uint32_t sum = ComputeFletcher32(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
+        const uint32_t sum = hitPointsSum.Get(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
                              pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) +
                              lastDamageSum.Get([this] { return SumLastDamage(); }) +
                              (useCreepPassiveRegenerationBonus ? 1u : 0u);
@@ -120,6 +122,7 @@ private:
     UnitLastDamage lastDamage;
     // The times of the last hits change only with a hit: marked where one is recorded, and on a read.
     KeptChecksum lastDamageSum;
+    ComparedFloatsChecksum<1> hitPointsSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -1,9 +1,7 @@
 #include "Game/Entity/Order/Order.h"
 
-#include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
-#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
 #include "Game/World/Entities/GameFieldIo.h"
@@ -78,13 +76,6 @@ void Order::OnAbilityRemoved(const Entity* entity)
         return;
     Stop();
     params.ability = nullptr;
-}
-
-void Order::GetChecksum(int32_t& checksum) const
-{
-    const uint32_t sum = paramsSum.Get([this] { return params.ValuesChecksum(); }) + params.ReferencesChecksum() +
-                         EntityIdTerm(owner) + ElementChecksum(isStarted) + ElementChecksum(isStopped);
-    checksum = static_cast<int32_t>(sum);
 }
 
 void Order::Init(Entity* newOwner, const ::OrderParams& newParams)

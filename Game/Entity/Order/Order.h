@@ -8,6 +8,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Order/OrderLocks.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderStopFilter.h"
@@ -57,8 +58,13 @@ public:
     virtual void OnAbilityRemoved(const Entity* entity);
 
     // The parameters' checksum + the owner's id + the two flags; a kind with members of its own
-    // adds them.
-    void GetChecksum(int32_t& checksum) const override;
+    // adds them. Inline, so that a kind adds it without a call while the parameters' sum stands.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t sum = paramsSum.Get([this] { return params.ValuesChecksum(); }) + params.ReferencesChecksum() +
+                             EntityIdTerm(owner) + (isStarted ? 1u : 0u) + (isStopped ? 1u : 0u);
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // Once, right after construction: the owner and a copy of params.
     void Init(Entity* newOwner, const ::OrderParams& newParams);

@@ -293,11 +293,3 @@ uint32_t OrderParams::ValuesChecksum() const
         sum += ElementChecksum(value);
     return sum;
 }
-
-uint32_t OrderParams::ReferencesChecksum() const
-{
-    uint32_t sum = 0;
-    for (const Entity* entity : {targetEntity, ability, buff, player, lastKnownAttackTarget})
-        sum += ElementChecksum(entity);
-    return sum;
-}

@@ -8,6 +8,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Order/OrderEnums.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
@@ -79,7 +80,12 @@ public:
     // The checksum's two parts: every field but the entity references, which the object's bytes
     // decide, and the references by id.
     uint32_t ValuesChecksum() const;
-    uint32_t ReferencesChecksum() const;
+    // Inline, since every order and unit move adds it at every world checksum.
+    uint32_t ReferencesChecksum() const
+    {
+        return EntityIdTerm(targetEntity) + EntityIdTerm(ability) + EntityIdTerm(buff) + EntityIdTerm(player) +
+               EntityIdTerm(lastKnownAttackTarget);
+    }
 
     OrderType orderType = OrderType::Invalid;
     bool forceAttemptStopAllOrders = false;

@@ -669,16 +669,6 @@ void UseAbilityFSM::Visit(Io& io)
     io.Bool("isTargetDetected", isTargetDetected);
 }
 
-void UseAbilityFSM::GetChecksum(int32_t& checksum) const
-{
-    // The state and the values of a use change as it moves from step to step, far less often than
-    // once a tick: they cost a compare of their copy. The references are read afresh, since a
-    // pooled entity's memory is reused under another id.
-    const uint32_t values =
-        valuesChecksum.Get([this] { return SumValues(); }, RunOf<kValueByteCount>(state, startWaitingForDetectionTime));
-    checksum = static_cast<int32_t>(values + EntityIdTerm(ability) + EntityIdTerm(targetEntity));
-}
-
 uint32_t UseAbilityFSM::SumValues() const
 {
     return static_cast<uint32_t>(static_cast<int32_t>(state)) + ElementChecksum(targetPositionAtStart) +

@@ -10,6 +10,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedRunsChecksum.h"
 #include "Core/Type/EnumNames.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,8 +94,16 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The ability's id, the state, the target's id, the Fletcher-32 of the start point and the wait
-    // time, and the three flags, wrapping at 32 bits.
-    void GetChecksum(int32_t& checksum) const override;
+    // time, and the three flags, wrapping at 32 bits. The state and the values of a use change as
+    // it moves from step to step, far less often than once a tick: they cost a compare of their
+    // copy. The references are read afresh, since a pooled entity's memory is reused under another
+    // id. Inline, so that an order adds it without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t values = valuesChecksum.Get([this] { return SumValues(); },
+                                                   RunOf<kValueByteCount>(state, startWaitingForDetectionTime));
+        checksum = static_cast<int32_t>(values + EntityIdTerm(ability) + EntityIdTerm(targetEntity));
+    }
 
     State GetState() const { return state; }
     Entity* Ability() const { return ability; }

@@ -122,33 +122,33 @@ void IUnit::GetChecksum(int32_t& checksum) const
     // whose sums are kept define their checksums in their headers, so that they are summed here
     // without a call while their sums stand.
     //
-    // The running sum is written out as each part is added. The compiler must then form it as the
-    // parts come, before each call that might read the result; left alone, it gathers every part
-    // for one long addition at the end and keeps each on the stack across the calls between.
+    // The components summed out of line come first: with every call made before the inline parts,
+    // the running sum is all that lives across a call, and the inline parts add up in registers
+    // (with the calls among them, the compiler kept each part on the stack across the calls
+    // between, or the sum written out before each call). The sum wraps, so the order is free.
     uint32_t sum = 0;
-    const auto add = [&sum, &checksum](const auto& component) {
+    const auto add = [&sum](const auto& component) {
         int32_t part = 0;
         component.GetChecksum(part);
         sum += static_cast<uint32_t>(part);
-        checksum = static_cast<int32_t>(sum);
     };
-    add(mesh);
-    add(render);
     add(movePhysics);
+    add(basis);
+    add(ai);
+    add(mesh);
+    add(orders);
+    add(buffs);
+    add(abilities);
+    add(render);
     add(eventPhysics);
     add(experience);
     add(ownership);
     add(detect);
     add(abilityDetect);
-    add(abilities);
     add(damage);
     add(death);
-    add(buffs);
     add(traits);
-    add(orders);
-    add(basis);
     add(addons);
-    add(ai);
     add(autoCastAi);
     add(gate);
     add(script);
@@ -168,6 +168,7 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(attributes);
     if (metaData)
         add(*metaData);
+    checksum = static_cast<int32_t>(sum);
 }
 
 UnitMetaData& IUnit::CreateMetaData()

@@ -1,14 +1,12 @@
 #include "Game/Entity/Unit/UnitAbilities.h"
 
 #include "Core/Debug/ProfilerScope.h"
-#include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
-#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -117,16 +115,6 @@ void UnitAbilities::Visit(Io& io)
         for (int32_t i = 0; i < def.resources.Count(); ++i)
             resourcePoints.PushBack(0.0f);
     }
-}
-
-void UnitAbilities::GetChecksum(int32_t& checksum) const
-{
-    uint32_t sum = static_cast<uint32_t>(activeAbilitySetIndex);
-    for (const Entity* ability : abilities)
-        sum += EntityIdTerm(ability);
-    sum += EntityIdTerm(recallAbility) + EntityIdTerm(dynamicAbility);
-    sum += ComputeContainerChecksum(resourcePoints);
-    checksum = static_cast<int32_t>(sum);
 }
 
 void UnitAbilities::CreateAbilities()

@@ -7,10 +7,12 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Damage/DamagePerType.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/Entity/Unit/UnitTrait.h"
@@ -38,8 +40,16 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The set index, the slots', recall's and dynamic ability's ids and the points' container
-    // checksum, wrapping at 32 bits.
-    void GetChecksum(int32_t& checksum) const override;
+    // checksum, wrapping at 32 bits. Inline, so that a unit adds it without a call.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        uint32_t sum = static_cast<uint32_t>(activeAbilitySetIndex);
+        for (const Entity* ability : abilities)
+            sum += EntityIdTerm(ability);
+        sum += EntityIdTerm(recallAbility) + EntityIdTerm(dynamicAbility);
+        sum += ComputeContainerChecksum(resourcePoints);
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // Creation and release through the world's entities: the definition's abilities in index
     // order, then the world script's recall ability when the definition asks for it.

@@ -56,6 +56,7 @@ void UnitBasis::SetBasis(const ::Basis& newBasis, bool teleport)
 {
     ProfilerScope profilerScope("SetBasis");
     ASSERT_AS(!owner.IsProxyUnit(), "!thisEntity->IsProxy()");
+    placeSum.MarkChanged();
     const int32_t tick = owner.CurrentTick();
     if (basisHistory.Count() > 0)
     {
@@ -88,6 +89,7 @@ void UnitBasis::SetBasis(const ::Basis& newBasis, bool teleport)
 
 void UnitBasis::RemoveOldestEntry()
 {
+    placeSum.MarkChanged();
     for (int32_t i = 1; i < basisHistory.Count(); ++i)
         basisHistory[i - 1] = basisHistory[i];
     basisHistory.PopBack();
@@ -138,6 +140,7 @@ void UnitBasis::SetInitialBasis(const ::Basis& newBasis)
 void UnitBasis::SetProxyBasis(const ::Basis& newBasis)
 {
     ASSERT_AS(owner.IsProxyUnit(), "thisEntity->IsProxy()");
+    placeSum.MarkChanged();
     basisHistory.Clear();
     basisHistory.PushBack(UnitBasisHistoryEntry(newBasis, true, -1));
 }
@@ -255,6 +258,7 @@ void UnitBasis::UpdateRenderBasis()
 void UnitBasis::AddToGrids()
 {
     ASSERT(!isInGrids);
+    placeSum.MarkChanged();
     owner.EnterGrids(unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
     isInGrids = true;
 }
@@ -262,6 +266,7 @@ void UnitBasis::AddToGrids()
 void UnitBasis::UpdateGrids()
 {
     ProfilerScope profilerScope("UpdateGrids");
+    placeSum.MarkChanged();
     owner.FollowInGrids(unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
 }
 
@@ -269,6 +274,7 @@ void UnitBasis::RemoveFromGrids()
 {
     if (!isInGrids)
         return;
+    placeSum.MarkChanged();
     owner.LeaveGrids(unitPatchGridRangeForAi, unitPatchGridRangeForPhysics);
     isInGrids = false;
 }
@@ -284,6 +290,7 @@ void UnitBasis::Visit(Io& io)
     {
         initialBasisSum.MarkChanged();
         prevBasisSum.MarkChanged();
+        placeSum.MarkChanged();
     }
     io.List("basisHistory", "basisTick", basisHistory, true);
     io.Int("basisChangedTick", basisChangedTick);
@@ -295,9 +302,11 @@ void UnitBasis::Visit(Io& io)
     io.Float("angularSpeed", angularSpeed);
 }
 
-uint32_t UnitBasis::SumGridRanges() const
+uint32_t UnitBasis::SumPlace() const
 {
-    return ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics);
+    return ComputeContainerChecksum(basisHistory) + static_cast<uint32_t>(basisChangedTick) +
+           static_cast<uint32_t>(positionChangedTick) + static_cast<uint32_t>(lastTeleportTick) +
+           ElementChecksum(unitPatchGridRangeForAi) + ElementChecksum(unitPatchGridRangeForPhysics);
 }
 
 uint32_t UnitBasis::SumVelocities() const

@@ -93,22 +93,19 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Overwrites the argument. Inline, so that a unit's checksum adds the kept and compared parts
-    // and the short history without a call.
+    // without a call.
     void GetChecksum(int32_t& checksum) const override
     {
         uint32_t sum = initialBasisSum.Get([this] { return ElementChecksum(initialBasis); }) + prevBasisSum.Get([this] {
             return ElementChecksum(prevBasis);
-        }) + ComputeContainerChecksum(basisHistory);
-        sum += static_cast<uint32_t>(basisChangedTick) + static_cast<uint32_t>(positionChangedTick) +
-               static_cast<uint32_t>(lastTeleportTick);
-        sum += gridRangesSum.Get([this] { return SumGridRanges(); }, unitPatchGridRangeForAi,
-                                 unitPatchGridRangeForPhysics);
+        }) + placeSum.Get([this] { return SumPlace(); });
         sum += velocitiesSum.Get([this] { return SumVelocities(); }, linearVelocity, angularSpeed);
         checksum = static_cast<int32_t>(sum);
     }
 
 private:
-    uint32_t SumGridRanges() const;
+    // The history, the three ticks and the grid ranges.
+    uint32_t SumPlace() const;
     uint32_t SumVelocities() const;
     void RemoveOldestEntry();
     // The new basis with the current position kept.
@@ -128,8 +125,10 @@ private:
     // The two bases' sums, kept: each is copied from the newest entry, whose sum moves with it.
     KeptChecksum initialBasisSum;
     KeptChecksum prevBasisSum;
-    // The grids write the ranges, and a unit keeps its cells for many ticks.
-    ComparedChecksum<PointRange, PointRange> gridRangesSum;
+    // The history, the ticks and the grid ranges change only as the unit is given a basis, enters
+    // or leaves the grids, or is read, which mark it: most units stand still from one tick to the
+    // next, or move at a slower rate than the ticks.
+    KeptChecksum placeSum;
     // Towers, buildings and idle units stand still, with the same velocities tick after tick.
     ComparedChecksum<Vector3, float> velocitiesSum;
     ::Basis renderBasis;

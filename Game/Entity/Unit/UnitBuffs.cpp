@@ -8,7 +8,6 @@
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
-#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -226,20 +225,19 @@ void UnitBuffs::Visit(Io& io)
     io.EntityReference(*entities, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
 }
 
-void UnitBuffs::GetChecksum(int32_t& checksum) const
+uint32_t UnitBuffs::SubListsChecksum() const
 {
-    uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
-                   EntityIdTerm(overrideDeathRewardEarnerUnit);
-    // The sub-lists hold active buffs alone, and most units have none: their 18 lists are passed
-    // over then, which is most of what the sum would cost.
-    if (!activeBuffs.IsEmpty())
-        VisitSubLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
-#ifndef NDEBUG
-    else
-        VisitSubLists(*this, [](const ListKey&, const EntityList& list) { ASSERT(list.IsEmpty()); });
-#endif
-    checksum = static_cast<int32_t>(sum);
+    uint32_t sum = 0;
+    VisitSubLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
+    return sum;
 }
+
+#ifndef NDEBUG
+void UnitBuffs::CheckSubListsEmpty() const
+{
+    VisitSubLists(*this, [](const ListKey&, const EntityList& list) { ASSERT(list.IsEmpty()); });
+}
+#endif
 
 Entity* UnitBuffs::AddBuff(Entity* proxyBuff, const BuffSetup& setup, bool copyParentState)
 {

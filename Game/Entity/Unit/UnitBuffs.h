@@ -14,6 +14,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Buff/BuffEnums.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/BuffDuplicateQuery.h"
 #include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
@@ -55,8 +56,20 @@ public:
     // whole state is read (RestoreNonArchivableState).
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // The 21 lists' id checksums plus the reward earner's id, wrapping at 32 bits.
-    void GetChecksum(int32_t& checksum) const override;
+    // The 21 lists' id checksums plus the reward earner's id, wrapping at 32 bits. Inline, so that
+    // a unit adds its three main lists and the earner without a call. The sub-lists hold active
+    // buffs alone, and most units have none: their 18 lists are passed over then, which is most of
+    // what the sum would cost.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
+                       EntityIdTerm(overrideDeathRewardEarnerUnit);
+        if (!activeBuffs.IsEmpty())
+            sum += SubListsChecksum();
+        else
+            CheckSubListsEmpty();
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // A pending buff of the proxy's kind on this unit, set up with setup (its owner is this unit);
     // with copyParentState it takes the state of setup.parentBuff. Without a start delay the
@@ -203,6 +216,15 @@ private:
     // The 18 sub-lists of active buffs, after the three main lists in that order.
     template <typename Self, typename ListAction>
     static void VisitSubLists(Self& self, ListAction action);
+    uint32_t SubListsChecksum() const;
+    // Builds with assertions check that a unit without active buffs has none in a sub-list.
+#ifdef NDEBUG
+    void CheckSubListsEmpty() const
+    {
+    }
+#else
+    void CheckSubListsEmpty() const;
+#endif
 
     Entity* thisEntity;
     const UnitBuffsDef& def;

@@ -39,8 +39,10 @@ public:
     // checksum of the pending spawns.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(EntityIdTerm(creepCampSpawner) + units.IdChecksum() +
-                                        ComputeContainerChecksum(delayedSpawnOverflowUnitInfos));
+        // Most units are no camp and hold no delayed spawns: those add nothing, without a call.
+        const uint32_t delayed =
+            delayedSpawnOverflowUnitInfos.Count() > 0 ? ComputeContainerChecksum(delayedSpawnOverflowUnitInfos) : 0u;
+        checksum = static_cast<int32_t>(EntityIdTerm(creepCampSpawner) + units.IdChecksum() + delayed);
     }
 
     Entity* CreepCampSpawner() const { return creepCampSpawner; }

@@ -10,6 +10,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Core/Type/RepeatedValueChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitDetectedState.h"
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
@@ -49,8 +50,12 @@ public:
     [[gnu::always_inline]] void GetChecksum(int32_t& checksum) const override
     {
         uint32_t sum = settledSum.Get([this] { return SumSettled(); });
-        for (uint32_t i = 0; i < kSideCount; ++i)
-            sum += (i + 1u) * detectedInfoByTeam[static_cast<int32_t>(i)].TimeChecksum();
+        // A side's time is the world's time of the last update that saw the unit, alike for every
+        // unit the side sees: each side's term is remembered in a stream of its own.
+        static_assert(kSideCount == 3, "a stream for each side");
+        sum += Fletcher32OfRepeatedValue<1>(detectedInfoByTeam[0].lastDetectedTime) +
+               2u * Fletcher32OfRepeatedValue<2>(detectedInfoByTeam[1].lastDetectedTime) +
+               3u * Fletcher32OfRepeatedValue<3>(detectedInfoByTeam[2].lastDetectedTime);
         sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
                detectionWithoutLOSOrGrassBuffs.IdChecksum();
         checksum = static_cast<int32_t>(sum);

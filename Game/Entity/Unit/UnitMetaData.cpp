@@ -9,6 +9,8 @@ DEFINE_READ_WRITE_THROUGH_VISIT(UnitMetaData)
 template <typename Io>
 void UnitMetaData::Visit(Io& io)
 {
+    // A read writes every field; after a write this costs one sum again.
+    fieldsSum.MarkChanged();
     io.String("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
     io.String("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
     io.Float("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
@@ -24,7 +26,7 @@ void UnitMetaData::Visit(Io& io)
     io.Bool("visibleDuringNight", visibleDuringNight);
 }
 
-void UnitMetaData::GetChecksum(int32_t& checksum) const
+uint32_t UnitMetaData::SumFields() const
 {
     int32_t soundSum = 0;
     spawnSoundId.GetChecksum(soundSum);
@@ -35,11 +37,12 @@ void UnitMetaData::GetChecksum(int32_t& checksum) const
                          ComputeFletcher32(unitSpawnerSkinGroupNameUsePercentage) + static_cast<uint32_t>(laneIndex) +
                          flags + ComputeStringHash(effectId.GetName() != nullptr ? effectId.GetName() : "") +
                          static_cast<uint32_t>(soundSum) + static_cast<uint32_t>(spawnMeshPointId);
-    checksum = static_cast<int32_t>(sum);
+    return sum;
 }
 
 void UnitMetaData::CopyFrom(const WorldMetaEntity& record)
 {
+    fieldsSum.MarkChanged();
     pointGroupName = record.pointGroupName;
     skinGroupName = record.skinGroupName;
     unitSpawnerSkinGroupNameUsePercentage = record.unitSpawnerSkinGroupNameUsePercentage;

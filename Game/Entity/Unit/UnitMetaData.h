@@ -10,6 +10,7 @@
 #include "Core/Sound/SoundId.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptChecksum.h"
 
 #include <cstdint>
 
@@ -25,8 +26,17 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The string hashes of the four texts, the percentage's Fletcher-32, the lane, 1 per set flag,
-    // the hashes of the effect and sound names and the mesh point.
-    void GetChecksum(int32_t& checksum) const override;
+    // the hashes of the effect and sound names and the mesh point. Kept: the record is written
+    // when the unit is made or read and then stays, while hashing its texts at every world
+    // checksum costs dozens of instructions a character. Inline, so that a unit adds it without a
+    // call while it stands.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(fieldsSum.Get([this] { return SumFields(); }));
+    }
+    // A field written directly once the record was summed must be marked: the copy and the read
+    // below mark themselves. Builds with assertions report a write left unmarked.
+    void MarkChanged() { fieldsSum.MarkChanged(); }
 
     // Field by field; the quest label applies when the record names one.
     void CopyFrom(const WorldMetaEntity& record);
@@ -50,6 +60,10 @@ public:
     bool visibleDuringNight = true;
 
 private:
+    uint32_t SumFields() const;
+
+    KeptChecksum fieldsSum;
+
     template <typename Io>
     void Visit(Io& io);
 };

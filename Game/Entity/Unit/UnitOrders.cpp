@@ -1,8 +1,6 @@
 #include "Game/Entity/Unit/UnitOrders.h"
 
 #include "Core/Debug/ProfilerScope.h"
-#include "Core/Type/ContainerChecksum.h"
-#include "Core/Type/RepeatedValueChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -520,16 +518,6 @@ void UnitOrders::Visit(Io& io)
     // Entries of another kind are dropped after the read rather than refusing the whole state.
     io.EntityReferenceList(*entities, "addedOrders", addedOrders);
     io.EntityReferenceList(*entities, "orders", orders);
-}
-
-void UnitOrders::GetChecksum(int32_t& checksum) const
-{
-    // The time of the last update is the world's time of the last tick for every unit updated.
-    const uint32_t sum =
-        Fletcher32OfRepeatedValue(lastUpdateTime) +
-        timeWithoutOrdersSum.Get([this] { return ElementChecksum(totalTimeWithoutOrders); }, totalTimeWithoutOrders) +
-        addedOrders.IdChecksum() + orders.IdChecksum();
-    checksum = static_cast<int32_t>(sum);
 }
 
 void UnitOrders::RestoreNonArchivableState()

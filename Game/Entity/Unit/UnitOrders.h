@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/RepeatedValueChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Order/OrderEnums.h"
@@ -85,8 +86,17 @@ public:
     // references.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Each float's Fletcher-32 plus each list's id checksum.
-    void GetChecksum(int32_t& checksum) const override;
+    // Each float's Fletcher-32 plus each list's id checksum. Inline, so that a unit adds it without
+    // a call. The time of the last update is the world's time of the last tick for every unit
+    // updated.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const uint32_t sum = Fletcher32OfRepeatedValue(lastUpdateTime) +
+                             timeWithoutOrdersSum.Get([this] { return ComputeFletcher32(totalTimeWithoutOrders); },
+                                                      totalTimeWithoutOrders) +
+                             addedOrders.IdChecksum() + orders.IdChecksum();
+        checksum = static_cast<int32_t>(sum);
+    }
     // After a state read: an entry that names no order entity of this unit, that repeats, or whose
     // order has no behaviour is reported and dropped (an order entity of this unit is released).
     void RestoreNonArchivableState();

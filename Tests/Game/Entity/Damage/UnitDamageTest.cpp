@@ -1,6 +1,7 @@
 #include "Game/Entity/Damage/UnitDamage.h"
 
 #include "Core/Math/MathLib.h"
+#include "Core/Type/Checksum.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/WorldConst.h"
@@ -230,3 +231,20 @@ TEST_F(UnitDamageTest, AHeroHitOnAnotherHeroIsScaledByTheTraitReductionAndTheDeb
     EXPECT_EQ(DamageOf(tower).CalculateFinalDamage(Hit(10.0f, DamageType::Pure, hero)).finalDamage, 10.0f);
 }
 } // namespace
+
+// The hit points' term is kept beside their bits: each change, a change of the last bit and a
+// return to the first value, moves the sum by the Fletcher-32 terms of the values.
+TEST_F(UnitDamageTest, TheSumFollowsEveryChangeOfTheHitPoints)
+{
+    World::RandModifiableScope simulating(world);
+    const float full = DamageOf(hero).CurrentHitPoints();
+    const uint32_t atFull = static_cast<uint32_t>(ChecksumOf(DamageOf(hero)));
+    for (const float points : {600.0f, std::nextafter(600.0f, 0.0f), 0.25f, full})
+    {
+        SCOPED_TRACE(points);
+        DamageOf(hero).SetCurrentHitPoints(points, false);
+        ASSERT_EQ(DamageOf(hero).CurrentHitPoints(), points);
+        EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(DamageOf(hero))),
+                  atFull - ComputeFletcher32(full) + ComputeFletcher32(points));
+    }
+}

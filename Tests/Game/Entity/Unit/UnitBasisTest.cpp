@@ -337,6 +337,67 @@ TEST(UnitBasisTest, TheChecksumFollowsTheVelocitiesWhenAUnitStartsAndStopsMoving
     EXPECT_NE(standing, moved);
 }
 
+// Every writer of the history, the ticks or the grid ranges, taken after the basis was summed,
+// moves the sum to what summing every term afresh gives.
+TEST(UnitBasisTest, EachWriterOfThePlaceMovesTheSumAfterASum)
+{
+    const auto fresh = [](const UnitBasis& basis) {
+        uint32_t sum = ElementChecksum(basis.InitialBasis()) + ElementChecksum(basis.PrevBasis()) +
+                       ComputeContainerChecksum(basis.History());
+        sum += static_cast<uint32_t>(basis.BasisChangedTick()) + static_cast<uint32_t>(basis.PositionChangedTick()) +
+               static_cast<uint32_t>(basis.LastTeleportTick());
+        sum += ElementChecksum(basis.GridRangeForAi()) + ElementChecksum(basis.GridRangeForPhysics());
+        return sum + ElementChecksum(basis.LinearVelocity()) + ElementChecksum(basis.AngularSpeed());
+    };
+    struct Case
+    {
+        const char* name;
+        void (*write)(BasisUnit& unit);
+    };
+    const Case cases[] = {
+        {"a move at a later tick", [](BasisUnit& unit) { unit.MoveAt(6, Vector3(7.0f, 0.0f, 2.0f)); }},
+        {"a move within the same tick", [](BasisUnit& unit) { unit.MoveAt(5, Vector3(3.0f, 0.0f, 4.0f)); }},
+        {"a turn in place",
+         [](BasisUnit& unit) {
+             Basis turned = Facing(0.5f);
+             turned.position = unit.basis.Basis().position;
+             unit.tick = 6;
+             unit.basis.SetBasis(turned, false);
+         }},
+        {"a teleport", [](BasisUnit& unit) { unit.MoveAt(6, Vector3(9.0f, 0.0f, 9.0f), true); }},
+        {"a full history dropping its oldest",
+         [](BasisUnit& unit) {
+             unit.MoveAt(6, Vector3(3.0f, 0.0f, 1.0f));
+             unit.MoveAt(7, Vector3(4.0f, 0.0f, 1.0f));
+         }},
+        {"a move into the grids again",
+         [](BasisUnit& unit) {
+             unit.basis.RemoveFromGrids();
+             unit.MoveAt(6, Vector3(12.0f, 0.0f, 1.0f));
+         }},
+        {"a read",
+         [](BasisUnit& unit) {
+             BasisUnit other;
+             other.basis.SetInitialBasis(At(4.0f, 4.0f));
+             other.MoveAt(8, Vector3(6.0f, 0.0f, 5.0f));
+             RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, other.basis),
+                             unit.basis);
+         }},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        BasisUnit unit;
+        unit.basis.SetInitialBasis(At(1.0f, 1.0f));
+        unit.MoveAt(5, Vector3(2.0f, 0.0f, 1.5f));
+        const int32_t before = ChecksumOf(unit.basis);
+        EXPECT_EQ(static_cast<uint32_t>(before), fresh(unit.basis));
+        item.write(unit);
+        EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(unit.basis)), fresh(unit.basis));
+        EXPECT_NE(ChecksumOf(unit.basis), before);
+    }
+}
+
 TEST(UnitBasisTest, AHostileHistoryIsRefusedAndAnEmptyOneAnswersTheInitialBasis)
 {
     BasisUnit unit;

@@ -126,15 +126,64 @@ TEST(UnitMetaDataRecordTest, EachFieldAddsItsOwnTerm)
     const uint32_t expected = 6u * emptyHash + ComputeFletcher32(1.0f) - 1u + 2u - 1u;
     EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(empty)), expected);
 
-    UnitMetaData changed = empty;
-    changed.scriptLabel = "Keep-0";
-    EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(changed) - ChecksumOf(empty)), ComputeStringHash("Keep-0") - emptyHash);
-    changed = empty;
-    changed.laneIndex = 2;
-    changed.hasQuestLabel = true;
-    EXPECT_EQ(ChecksumOf(changed) - ChecksumOf(empty), 4);
-    changed = empty;
-    changed.spawnSoundId.SetName("Sound/Spawn");
-    EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(changed) - ChecksumOf(empty)),
-              ComputeStringHash("Sound/Spawn") - emptyHash);
+    // Each field written directly after the copy was summed, and marked: the sum moves by the field's term.
+    struct Case
+    {
+        const char* field;
+        void (*write)(UnitMetaData& record);
+        uint32_t difference;
+    };
+    const Case cases[] = {
+        {"pointGroupName", [](UnitMetaData& r) { r.pointGroupName = "MidLane"; },
+         ComputeStringHash("MidLane") - emptyHash},
+        {"skinGroupName", [](UnitMetaData& r) { r.skinGroupName = "Winter"; }, ComputeStringHash("Winter") - emptyHash},
+        {"unitSpawnerSkinGroupNameUsePercentage",
+         [](UnitMetaData& r) { r.unitSpawnerSkinGroupNameUsePercentage = 0.5f; },
+         ComputeFletcher32(0.5f) - ComputeFletcher32(1.0f)},
+        {"laneIndex", [](UnitMetaData& r) { r.laneIndex = 2; }, 3u},
+        {"scriptLabel", [](UnitMetaData& r) { r.scriptLabel = "Keep-0"; }, ComputeStringHash("Keep-0") - emptyHash},
+        {"questLabel", [](UnitMetaData& r) { r.questLabel = "Beacon"; }, ComputeStringHash("Beacon") - emptyHash},
+        {"hasQuestLabel", [](UnitMetaData& r) { r.hasQuestLabel = true; }, 1u},
+        {"effectId", [](UnitMetaData& r) { r.effectId.SetName("Effect/Spawn"); },
+         ComputeStringHash("Effect/Spawn") - emptyHash},
+        {"spawnSoundId", [](UnitMetaData& r) { r.spawnSoundId.SetName("Sound/Spawn"); },
+         ComputeStringHash("Sound/Spawn") - emptyHash},
+        {"canPlayIfNotDetected", [](UnitMetaData& r) { r.canPlayIfNotDetected = true; }, 1u},
+        {"spawnMeshPointId", [](UnitMetaData& r) { r.spawnMeshPointId = MeshPointId::Overhead; },
+         static_cast<uint32_t>(MeshPointId::Overhead) - static_cast<uint32_t>(MeshPointId::Invalid)},
+        {"visibleDuringDay", [](UnitMetaData& r) { r.visibleDuringDay = false; }, static_cast<uint32_t>(-1)},
+        {"visibleDuringNight", [](UnitMetaData& r) { r.visibleDuringNight = false; }, static_cast<uint32_t>(-1)},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.field);
+        UnitMetaData changed = empty;
+        EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(changed)), expected);
+        item.write(changed);
+        changed.MarkChanged();
+        EXPECT_EQ(static_cast<uint32_t>(ChecksumOf(changed)) - expected, item.difference);
+    }
+}
+
+TEST(UnitMetaDataRecordTest, TheCopyAndTheReadSumTheirFieldsAgain)
+{
+    WorldMetaEntity placed;
+    placed.scriptLabel = "Spawner-Top";
+    placed.laneIndex = 0;
+    UnitMetaData never;
+    never.CopyFrom(placed);
+    const int32_t copied = ChecksumOf(never);
+
+    // Over records summed before: the copy and the read sum what they wrote.
+    UnitMetaData record;
+    const int32_t before = ChecksumOf(record);
+    ASSERT_NE(before, copied);
+    record.CopyFrom(placed);
+    EXPECT_EQ(ChecksumOf(record), copied);
+    UnitMetaData read;
+    EXPECT_EQ(ChecksumOf(read), before);
+    const RoundTrip::ReadResult result =
+        RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, record), read);
+    EXPECT_TRUE(result.IsClean());
+    EXPECT_EQ(ChecksumOf(read), copied);
 }
