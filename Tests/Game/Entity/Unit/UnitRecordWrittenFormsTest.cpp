@@ -1,9 +1,11 @@
+#include "Game/Entity/Addon/AddonMeshDef.h"
 #include "Game/Entity/Unit/AddonGroupEntry.h"
 #include "Game/Entity/Unit/UnitAnimationDialogKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationEffectKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationFootstepKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationGroundEffectKeyframe.h"
 #include "Game/Entity/Unit/UnitRelationColors.h"
+#include "Game/Entity/Unit/UnitTraitRefCounts.h"
 #include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
@@ -57,5 +59,30 @@ TEST(UnitRecordWrittenFormsTest, KeyframesEntriesAndColorsWriteTheirFieldsInThei
          "0000803f0000803f0000803f0000803f000000000000003f0000803f0000803f0000803f0000803f0000803f0000803f"
          "0000803f0000803f0000803f0000803f0000803f0000803f0000803f0000803f0000803f0000803f0000803f0000803f"
          "0000803f0000803f0000803f0000803f0000803e0000803e0000803e0000003f"},
+    });
+}
+
+TEST(UnitRecordWrittenFormsTest, TraitCountsAndAddonMeshesWriteTheFieldsTheirStateHolds)
+{
+    UnitTraitRefCounts traits;
+    traits.Add(UnitTrait::Hero, 2);
+    AddonMeshDef addon;
+    addon.isCheckedWhenPicking = true;
+    addon.animationBehavior = AddonAnimationBehavior::SyncToUnitTraits;
+    addon.basisBehaviour = AddonBasisBehaviour::RotateUsingUnitInitialBasis;
+    addon.rotationSpeed = 45.0f;
+    addon.rotationAxis = Vector3(0.0f, 1.0f, 0.0f);
+    ExpectWrittenForms({
+        {"trait counts", traits, {"nonZeroTraitCount 1", "trait 0", "refCount 2"}, "010000000000000002000000"},
+        {"addon mesh",
+         addon,
+         {"meshName \"\"", "meshPointAttachment \"\"", "isCheckedWhenPicking true", "shaderType \"\"",
+          "animationBehavior \"SyncToUnitTraits\"", "traitEnabledSequence", "\tanimationId \"\"", "\teffectCount 0",
+          "traitDisabledSequence", "\tanimationId \"\"", "\teffectCount 0",
+          "basisBehaviour \"RotateUsingUnitInitialBasis\"", "rotationSpeed 45.0", "rotationAxis 0.0, 1.0, 0.0",
+          "blackListedRotationAnimatorStateCount 0"},
+         "000000000000000001000000001000000053796e63546f556e6974547261697473000000000000000000000000000000"
+         "001b000000526f746174655573696e67556e6974496e697469616c426173697300003442000000000000803f00000000"
+         "00000000"},
     });
 }
