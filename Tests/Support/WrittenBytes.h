@@ -31,6 +31,21 @@ inline void ExpectWrittenForms(Archivable& record, std::initializer_list<std::st
     EXPECT_EQ(BinaryHexOf(record), binaryHex);
 }
 
+// A field under its owner's label ("value"), as the one field of a record.
+class LabelledFieldRecord : public Archivable
+{
+public:
+    explicit LabelledFieldRecord(ArchivableField& field_)
+        : field(field_)
+    {
+    }
+    void Read(Archive& archive) override { field.Read("value", archive); }
+    void Write(Archive& archive) override { field.Write("value", archive); }
+
+private:
+    ArchivableField& field;
+};
+
 // A case of a table of records whose written forms are pinned.
 struct WrittenFormsCase
 {
