@@ -10,6 +10,7 @@
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DynamicGrid.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Utility/Output.h"
 
 #include <cstdint>
 #include <optional>
@@ -243,4 +244,22 @@ void VisitEnumIndexedArray(FieldWriter& io, FixedArray<T, N>& array)
 inline bool AcceptAnyCount(int32_t)
 {
     return true;
+}
+
+// The fields of the kind a record's type names, in line after the type: a type that names no kind
+// (kind null) has none, which a read reports.
+template <typename Kind>
+void VisitNamedKind(FieldReader& io, Kind* kind)
+{
+    if (kind != nullptr)
+        io.Inline(*kind);
+    else
+        ASSERT(false);
+}
+
+template <typename Kind>
+void VisitNamedKind(FieldWriter& io, Kind* kind)
+{
+    if (kind != nullptr)
+        io.Inline(*kind);
 }

@@ -1,6 +1,6 @@
 #include "Game/Terrain/PropInstance.h"
 
-#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
@@ -9,38 +9,44 @@
 
 #include <cmath>
 
-template <typename Fields>
-void PropInstance::VisitPlacementFields(Fields& fields)
+DEFINE_READ_WRITE_THROUGH_VISIT(PropInstance)
+
+// The placement names its definition by uid, which a read turns into the owner's entry for it, and
+// by the name of the mesh it shows, which only the definition says: the name read is for readers of
+// the file and is dropped.
+template <typename Io>
+void PropInstance::Visit(Io& io)
 {
-    fields.Vector2("position", position);
-    fields.Matrix33("rotation", rotation);
-    fields.Float("scale", scale);
-    fields.Float("yOffset", yOffset);
-    fields.Bool("visibleDuringDay", visibleDuringDay);
-    fields.Bool("visibleDuringNight", visibleDuringNight);
-    fields.Bool("renderWithWater", renderWithWater);
+    using MeshName = FixedString<256>;
+    VisitStoredForm(
+        io, int32_t(-1),
+        [&] {
+            const TerrainProp* prop = owner != nullptr ? owner->GetProp(propIndex) : nullptr;
+            return prop != nullptr ? prop->propDefUid : -1;
+        },
+        [&](int32_t& propDefUid) { io.Int("propDefUid", propDefUid); },
+        [&](int32_t propDefUid) {
+            if (ASSERT(owner != NULL))
+                propIndex = owner->AddPlacementOfUid(propDefUid);
+        });
+    VisitStoredForm(
+        io, MeshName(), [&] { return ShownMeshName(); },
+        [&](MeshName& meshName) { io.String("meshName", meshName.GetBuffer(), meshName.Capacity()); },
+        [](const MeshName&) {});
+    io.Vector2("position", position);
+    io.Matrix33("rotation", rotation);
+    io.Float("scale", scale);
+    io.Float("yOffset", yOffset);
+    io.Bool("visibleDuringDay", visibleDuringDay);
+    io.Bool("visibleDuringNight", visibleDuringNight);
+    io.Bool("renderWithWater", renderWithWater);
     if (renderWithWater)
-        fields.Float("waterHeight", waterHeight);
+        io.Float("waterHeight", waterHeight);
 }
 
-void PropInstance::Read(Archive& archive)
-{
-    int32_t propDefUid = -1;
-    archive.ReadInt("propDefUid", propDefUid);
-    if (ASSERT(owner != NULL))
-        propIndex = owner->AddPlacementOfUid(propDefUid);
-    // Only the prop definition says which mesh a placement shows; the name is for readers of the file.
-    FixedString<256> meshName;
-    archive.ReadStringOrEmpty("meshName", meshName.GetBuffer(), meshName.Capacity());
-    FieldReader reader{archive};
-    VisitPlacementFields(reader);
-}
-
-void PropInstance::Write(Archive& archive)
+FixedString<256> PropInstance::ShownMeshName() const
 {
     const TerrainProp* prop = owner != nullptr ? owner->GetProp(propIndex) : nullptr;
-    int32_t propDefUid = prop != nullptr ? prop->propDefUid : -1;
-    archive.WriteInt("propDefUid", propDefUid);
     const TerrainPropDef* def = prop != nullptr ? prop->def : nullptr;
     FixedString<256> meshName;
     if (ASSERT_AS(def != nullptr, "propDef != NULL"))
@@ -52,9 +58,7 @@ void PropInstance::Write(Archive& archive)
             named = &def->decalMeshId;
         meshName = named->GetName();
     }
-    archive.WriteString("meshName", meshName.GetBuffer(), meshName.Capacity());
-    FieldWriter writer{archive};
-    VisitPlacementFields(writer);
+    return meshName;
 }
 
 void PropInstance::AddValues(ReflectionValueList& list)

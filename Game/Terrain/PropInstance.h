@@ -13,6 +13,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Reflect/ReflectionAdaptor.h"
+#include "Core/String/FixedString.h"
 
 #include <cstdint>
 
@@ -64,7 +65,9 @@ public:
     int32_t bucketStamp = -1;
 
 private:
-    // The fields after "meshName", alike in both directions.
-    template <typename Fields>
-    void VisitPlacementFields(Fields& fields);
+    template <typename Io>
+    void Visit(Io& io);
+    // The name of the mesh the definition shows (its render mesh, else its physics or decal mesh);
+    // empty, and reported, without a definition.
+    FixedString<256> ShownMeshName() const;
 };

@@ -8,23 +8,6 @@
 
 Pool* g_propSurfaceTrianglePool = nullptr;
 
-namespace
-{
-template <typename Fields>
-void VisitPropSurfaceTriangleFields(Fields fields, PropSurfaceTriangle& triangle)
-{
-    fields.Vector3("p0", triangle.p0);
-    fields.Vector3("p1", triangle.p1);
-    fields.Vector3("p2", triangle.p2);
-    fields.Vector3("n0", triangle.n0);
-    fields.Vector3("n1", triangle.n1);
-    fields.Vector3("n2", triangle.n2);
-    fields.Vector3("t0", triangle.t0);
-    fields.Vector3("t1", triangle.t1);
-    fields.Vector3("t2", triangle.t2);
-}
-}
-
 Pool* CreatePropSurfaceTrianglePool()
 {
     auto* pool = new Pool(PropSurfaceTriangle::kPoolName, true);
@@ -32,14 +15,20 @@ Pool* CreatePropSurfaceTrianglePool()
     return pool;
 }
 
-void PropSurfaceTriangle::Read(Archive& archive)
-{
-    VisitPropSurfaceTriangleFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PropSurfaceTriangle)
 
-void PropSurfaceTriangle::Write(Archive& archive)
+template <typename Io>
+void PropSurfaceTriangle::Visit(Io& io)
 {
-    VisitPropSurfaceTriangleFields(FieldWriter{archive}, *this);
+    io.Vector3("p0", p0);
+    io.Vector3("p1", p1);
+    io.Vector3("p2", p2);
+    io.Vector3("n0", n0);
+    io.Vector3("n1", n1);
+    io.Vector3("n2", n2);
+    io.Vector3("t0", t0);
+    io.Vector3("t1", t1);
+    io.Vector3("t2", t2);
 }
 
 const Vector3& PropSurfaceTriangle::GetVector(int32_t i) const

@@ -49,6 +49,10 @@ public:
     // The decal build of the surface that last added the triangle to a decal mesh, so that a
     // triangle listed in several cells joins a mesh once; not archived, not in any checksum.
     uint32_t decalBuildStamp = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The pool of the triangle records, made with the game's systems and set up at once.

@@ -33,6 +33,6 @@ public:
     BrushAnimationId scalingMiniMapAnimation;
 
 private:
-    template <typename Fields>
-    void Visit(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

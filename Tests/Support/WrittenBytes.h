@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 inline std::string BinaryHexOf(Archivable& record)
 {
@@ -28,4 +29,41 @@ inline void ExpectWrittenForms(Archivable& record, std::initializer_list<std::st
 {
     EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, record), RoundTrip::Lines(textLines));
     EXPECT_EQ(BinaryHexOf(record), binaryHex);
+}
+
+// A field under its owner's label ("value"), as the one field of a record.
+class LabelledFieldRecord : public Archivable
+{
+public:
+    explicit LabelledFieldRecord(ArchivableField& field_)
+        : field(field_)
+    {
+    }
+    void Read(Archive& archive) override { field.Read("value", archive); }
+    void Write(Archive& archive) override { field.Write("value", archive); }
+
+private:
+    ArchivableField& field;
+};
+
+// A case of a table of records whose written forms are pinned.
+struct WrittenFormsCase
+{
+    const char* name;
+    Archivable& record;
+    std::vector<std::string> textLines;
+    std::string binaryHex;
+};
+
+inline void ExpectWrittenForms(const std::vector<WrittenFormsCase>& cases)
+{
+    for (const WrittenFormsCase& written : cases)
+    {
+        SCOPED_TRACE(written.name);
+        std::string text;
+        for (const std::string& line : written.textLines)
+            text += line + "\r\n";
+        EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, written.record), text);
+        EXPECT_EQ(BinaryHexOf(written.record), written.binaryHex);
+    }
 }

@@ -4,24 +4,13 @@
 #include "Core/Effect/Particle/ParticleState.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitAlphaModifierFields(Fields fields, AlphaModifierImpl& kind)
-{
-    fields.Object("stopAlpha", kind.stopAlpha);
-    fields.Object("changeRate", kind.changeRate);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AlphaModifierImpl)
 
-void AlphaModifierImpl::Read(Archive& archive)
+template <typename Io>
+void AlphaModifierImpl::Visit(Io& io)
 {
-    VisitAlphaModifierFields(FieldReader{archive}, *this);
-}
-
-void AlphaModifierImpl::Write(Archive& archive)
-{
-    VisitAlphaModifierFields(FieldWriter{archive}, *this);
+    io.Object("stopAlpha", stopAlpha);
+    io.Object("changeRate", changeRate);
 }
 
 void AlphaModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

@@ -20,4 +20,8 @@ public:
     // Alpha per second.
     FloatRange changeRate;
     FloatRange stopAlpha;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -7,29 +7,21 @@
 
 namespace
 {
-template <typename Fields>
-void VisitColorModifierFields(Fields fields, ColorModifierImpl& kind)
-{
-    fields.Color("startColor", kind.startColor);
-    fields.Color("endColor", kind.endColor);
-    fields.Enum("durationReference", kind.durationReference);
-    fields.Object("changeDuration", kind.changeDuration);
-}
-
 float BlendColorChannel(float start, float end, double fraction)
 {
     return Clamp(Rounded(start + fraction * (static_cast<double>(end) - start)), start, end);
 }
 }
 
-void ColorModifierImpl::Read(Archive& archive)
-{
-    VisitColorModifierFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ColorModifierImpl)
 
-void ColorModifierImpl::Write(Archive& archive)
+template <typename Io>
+void ColorModifierImpl::Visit(Io& io)
 {
-    VisitColorModifierFields(FieldWriter{archive}, *this);
+    io.Color("startColor", startColor);
+    io.Color("endColor", endColor);
+    io.Enum("durationReference", durationReference);
+    io.Object("changeDuration", changeDuration);
 }
 
 void ColorModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

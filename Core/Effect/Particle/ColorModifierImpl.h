@@ -24,4 +24,8 @@ public:
     Color endColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
     ColorModifierDurationReference durationReference = ColorModifierDurationReference::ParticleLifeTime;
     FloatRange changeDuration = FloatRange(1.0f, 1.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -11,33 +11,25 @@
 namespace
 {
 constexpr float kOscillateTwoPi = 6.2831855f;
-
-template <typename Fields>
-void VisitOscillateModifierFields(Fields fields, OscillateModifierImpl& kind)
-{
-    fields.Vector3("oscillationDirection", kind.oscillationDirection, -ParticleDataLimits::kMaxDistance,
-                   ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "amplitude", kind.amplitude, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "period", kind.period, ParticleDataLimits::kMaxAngle);
-}
 }
 
-void OscillateModifierImpl::Read(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(OscillateModifierImpl)
+
+template <typename Io>
+void OscillateModifierImpl::Visit(Io& io)
 {
-    VisitOscillateModifierFields(FieldReader{archive}, *this);
+    io.Vector3("oscillationDirection", oscillationDirection, -ParticleDataLimits::kMaxDistance,
+               ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "amplitude", amplitude, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "period", period, ParticleDataLimits::kMaxAngle);
     // Refused where it is read: every particle the modifier starts would otherwise report it again.
-    if (!(period.min > 0.0f) || !(period.max > 0.0f))
+    if (io.IsReading() && (!(period.min > 0.0f) || !(period.max > 0.0f)))
     {
-        archive.ReportErrorFormat("period is out of range. min = %g , max = %g , allowed = above 0",
-                                  static_cast<double>(period.min), static_cast<double>(period.max));
-        archive.MarkFailed();
+        io.archive.ReportErrorFormat("period is out of range. min = %g , max = %g , allowed = above 0",
+                                     static_cast<double>(period.min), static_cast<double>(period.max));
+        io.archive.MarkFailed();
         period = OscillateModifierImpl().period;
     }
-}
-
-void OscillateModifierImpl::Write(Archive& archive)
-{
-    VisitOscillateModifierFields(FieldWriter{archive}, *this);
 }
 
 void OscillateModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

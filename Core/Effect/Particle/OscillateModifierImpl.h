@@ -25,4 +25,8 @@ public:
     FloatRange amplitude = FloatRange(1.0f, 1.0f);
     // Cycles per second.
     FloatRange period = FloatRange(1.0f, 1.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,6 +1,6 @@
 #include "Core/Effect/Particle/ParticleEmitterDef.h"
 
-#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -22,77 +22,6 @@ constexpr const char* kEmitGroup = "Emit";
 constexpr const char* kParticleGroup = "Particle";
 // The quality group of a mesh material's diffuse map that the effect texture quality reduces.
 constexpr TextureQualityGroup kParticleMeshTextureQualityGroup = MakeTextureQualityGroup(15);
-
-template <typename Fields>
-void VisitEmitParamsFields(Fields fields, ParticleEmitterDef::EmitParams& emit)
-{
-    fields.Enum("activeEmitTime", emit.activeEmitTime);
-    fields.Object("startDelay", emit.startDelay);
-    fields.Object("duration", emit.duration);
-    fields.Object("maxParticleCount", emit.maxParticleCount);
-    fields.Object("rate0", emit.rate0);
-    fields.Object("rate1", emit.rate1);
-    fields.Enum("rateBehavior", emit.rateBehavior);
-    fields.Object("rateBehaviorTime0", emit.rateBehaviorTime0);
-    fields.Object("rateBehaviorTime1", emit.rateBehaviorTime1);
-    fields.Float("fadeInTime", emit.fadeInTime);
-}
-
-template <typename Fields>
-void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams& particle)
-{
-    using Text = ParticleEmitterDef::Text;
-    const auto text = [&fields](const char* label, Text& value) {
-        fields.String(label, value.GetBuffer(), value.Capacity());
-    };
-    fields.Bool("areAttachedToEmitter", particle.areAttachedToEmitter);
-    fields.Object("duration", particle.duration);
-    VisitBoundedFloatRange(fields, "mass", particle.mass, ParticleDataLimits::kMaxFactor);
-    fields.Color("color", particle.color);
-    fields.Object("rotation", particle.rotation);
-    fields.Enum("type", particle.type);
-    fields.Enum("axisConstraints", particle.axisConstraints);
-    VisitBoundedFloatRange(fields, "billboardRotation", particle.billboardRotation, ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "billboardRotationSpeed", particle.billboardRotationSpeed,
-                           ParticleDataLimits::kMaxAngle);
-    fields.Enum("anchor", particle.anchor);
-    VisitBoundedFloatRange(fields, "width", particle.width, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "height", particle.height, ParticleDataLimits::kMaxDistance);
-    fields.Bool("shouldOverrideDecalDimensions", particle.shouldOverrideDecalDimensions);
-    text("textureName0", particle.textureName0);
-    text("textureName1", particle.textureName1);
-    text("textureAnimationName", particle.textureAnimationName);
-    fields.Object("textureAnimationFps", particle.textureAnimationFps);
-    fields.Enum("textureAnimationFirstFrame", particle.textureAnimationFirstFrame);
-    fields.Enum("textureAnimationNextFrame", particle.textureAnimationNextFrame);
-    fields.Float("trailTextureStretchLength", particle.trailTextureStretchLength, -ParticleDataLimits::kMaxDistance,
-                 ParticleDataLimits::kMaxDistance);
-    fields.Enum("shaderIdForBillboard", particle.shaderIdForBillboard);
-    fields.Enum("shaderIdForDecal", particle.shaderIdForDecal);
-    fields.Enum("shaderIdForMesh", particle.shaderIdForMesh);
-    fields.Field("meshName", particle.meshName);
-    VisitBoundedFloatRange(fields, "meshScale", particle.meshScale, ParticleDataLimits::kMaxFactor);
-    fields.Int("renderLayer", particle.renderLayer);
-}
-
-// The shape's fields stand between "type" and "minDetail"; a type that names no shape has none,
-// which reading reports.
-template <typename Fields>
-void VisitEmitterDefFields(Fields fields, ParticleEmitterDef& def, void (ParticleEmitterImpl::*visitShape)(Archive&),
-                           bool isReading)
-{
-    fields.Int("id", def.id);
-    fields.String("name", def.name.GetBuffer(), def.name.Capacity());
-    fields.Enum("type", def.type);
-    ParticleEmitterImpl* shape = def.GetShape();
-    if (shape != nullptr)
-        (shape->*visitShape)(fields.archive);
-    else if (isReading)
-        ASSERT(false);
-    fields.Enum("minDetail", def.minDetail);
-    fields.Object("emit", def.emit);
-    fields.Object("particle", def.particle);
-}
 
 // The shader system's shader of the id; none without a shader system, and none (reported) for an
 // id outside its table.
@@ -140,14 +69,21 @@ bool IsQuadParticleType(ParticleEmitterParticleType type)
 }
 }
 
-void ParticleEmitterDef::EmitParams::Read(Archive& archive)
-{
-    VisitEmitParamsFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEmitterDef::EmitParams)
 
-void ParticleEmitterDef::EmitParams::Write(Archive& archive)
+template <typename Io>
+void ParticleEmitterDef::EmitParams::Visit(Io& io)
 {
-    VisitEmitParamsFields(FieldWriter{archive}, *this);
+    io.Enum("activeEmitTime", activeEmitTime);
+    io.Object("startDelay", startDelay);
+    io.Object("duration", duration);
+    io.Object("maxParticleCount", maxParticleCount);
+    io.Object("rate0", rate0);
+    io.Object("rate1", rate1);
+    io.Enum("rateBehavior", rateBehavior);
+    io.Object("rateBehaviorTime0", rateBehaviorTime0);
+    io.Object("rateBehaviorTime1", rateBehaviorTime1);
+    io.Float("fadeInTime", fadeInTime);
 }
 
 void ParticleEmitterDef::EmitParams::AddValues(ReflectionValueList& list)
@@ -164,14 +100,39 @@ void ParticleEmitterDef::EmitParams::AddValues(ReflectionValueList& list)
     list.AddFloat("Fade In Time", kEmitGroup, &fadeInTime);
 }
 
-void ParticleEmitterDef::ParticleParams::Read(Archive& archive)
-{
-    VisitParticleParamsFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEmitterDef::ParticleParams)
 
-void ParticleEmitterDef::ParticleParams::Write(Archive& archive)
+template <typename Io>
+void ParticleEmitterDef::ParticleParams::Visit(Io& io)
 {
-    VisitParticleParamsFields(FieldWriter{archive}, *this);
+    const auto text = [&io](const char* label, Text& value) { io.String(label, value.GetBuffer(), value.Capacity()); };
+    io.Bool("areAttachedToEmitter", areAttachedToEmitter);
+    io.Object("duration", duration);
+    VisitBoundedFloatRange(io, "mass", mass, ParticleDataLimits::kMaxFactor);
+    io.Color("color", color);
+    io.Object("rotation", rotation);
+    io.Enum("type", type);
+    io.Enum("axisConstraints", axisConstraints);
+    VisitBoundedFloatRange(io, "billboardRotation", billboardRotation, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(io, "billboardRotationSpeed", billboardRotationSpeed, ParticleDataLimits::kMaxAngle);
+    io.Enum("anchor", anchor);
+    VisitBoundedFloatRange(io, "width", width, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "height", height, ParticleDataLimits::kMaxDistance);
+    io.Bool("shouldOverrideDecalDimensions", shouldOverrideDecalDimensions);
+    text("textureName0", textureName0);
+    text("textureName1", textureName1);
+    text("textureAnimationName", textureAnimationName);
+    io.Object("textureAnimationFps", textureAnimationFps);
+    io.Enum("textureAnimationFirstFrame", textureAnimationFirstFrame);
+    io.Enum("textureAnimationNextFrame", textureAnimationNextFrame);
+    io.Float("trailTextureStretchLength", trailTextureStretchLength, -ParticleDataLimits::kMaxDistance,
+             ParticleDataLimits::kMaxDistance);
+    io.Enum("shaderIdForBillboard", shaderIdForBillboard);
+    io.Enum("shaderIdForDecal", shaderIdForDecal);
+    io.Enum("shaderIdForMesh", shaderIdForMesh);
+    io.Field("meshName", meshName);
+    VisitBoundedFloatRange(io, "meshScale", meshScale, ParticleDataLimits::kMaxFactor);
+    io.Int("renderLayer", renderLayer);
 }
 
 ParticleEmitterImpl* ParticleEmitterDef::GetShape()
@@ -196,18 +157,23 @@ const ParticleEmitterImpl* ParticleEmitterDef::GetShape() const
     }
 }
 
-void ParticleEmitterDef::Read(Archive& archive)
-{
-    VisitEmitterDefFields(FieldReader{archive}, *this, &ParticleEmitterImpl::Read, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEmitterDef)
 
-void ParticleEmitterDef::Write(Archive& archive)
+// The shape's fields stand between "type" and "minDetail".
+template <typename Io>
+void ParticleEmitterDef::Visit(Io& io)
 {
-    VisitEmitterDefFields(FieldWriter{archive}, *this, &ParticleEmitterImpl::Write, false);
-    if (archive.IsMeta())
+    io.Int("id", id);
+    io.String("name", name.GetBuffer(), name.Capacity());
+    io.Enum("type", type);
+    VisitNamedKind(io, GetShape());
+    io.Enum("minDetail", minDetail);
+    io.Object("emit", emit);
+    io.Object("particle", particle);
+    if (!io.IsReading() && io.archive.IsMeta())
     {
-        WriteTextureIdMetaLine(archive, particle.textureName0);
-        WriteTextureIdMetaLine(archive, particle.textureName1);
+        WriteTextureIdMetaLine(io.archive, particle.textureName0);
+        WriteTextureIdMetaLine(io.archive, particle.textureName1);
     }
 }
 

@@ -60,6 +60,10 @@ public:
         FloatRange rateBehaviorTime1;
         // Seconds over which the alpha of new particles rises from 0 to 1.
         float fadeInTime = 0.0f;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // What each particle is and how it is drawn.
@@ -109,6 +113,10 @@ public:
         FloatRange meshScale = FloatRange(1.0f, 1.0f);
         // Orders the renderer's buckets.
         int32_t renderLayer = 0;
+
+    private:
+        template <typename Io>
+        void Visit(Io& io);
     };
 
     // "id", "name", "type", the fields of the shape of that type, "minDetail", the objects "emit"
@@ -150,4 +158,8 @@ public:
     ParticleParams particle;
     // Not archived.
     ParticleRenderInfo renderInfo;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,45 +1,27 @@
 #include "Core/Effect/Particle/ParticleModifierDef.h"
 
-#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/ArchiveFieldSteps.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/StringLib.h"
-#include "Core/Utility/Output.h"
 
-namespace
-{
-// The kind's fields stand right after "type"; a type that names no kind has none, which reading
-// reports.
-template <typename Fields>
-void VisitModifierDefFields(Fields fields, ParticleModifierDef& def, void (ParticleModifierImpl::*visitKind)(Archive&),
-                            bool isReading)
-{
-    fields.Int("id", def.id);
-    fields.String("name", def.name.GetBuffer(), def.name.Capacity());
-    fields.Enum("activeModifyTime", def.activeModifyTime);
-    fields.Enum("type", def.type);
-    ParticleModifierImpl* kind = def.GetImpl();
-    if (kind != nullptr)
-        (kind->*visitKind)(fields.archive);
-    else if (isReading)
-        ASSERT(false);
-    fields.Object("startDelay", def.startDelay);
-    fields.Object("duration", def.duration);
-    fields.Object("maxParticleCount", def.maxParticleCount);
-    fields.Enum("modifyParticleTimeContext", def.modifyParticleTimeContext);
-    fields.Enum("modifyParticleTimeAnchor", def.modifyParticleTimeAnchor);
-    fields.Object("modifyParticleTime", def.modifyParticleTime);
-    fields.Object("modifyParticleRepeatDelayTime", def.modifyParticleRepeatDelayTime);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleModifierDef)
 
-void ParticleModifierDef::Read(Archive& archive)
+// The kind's fields stand right after "type".
+template <typename Io>
+void ParticleModifierDef::Visit(Io& io)
 {
-    VisitModifierDefFields(FieldReader{archive}, *this, &ParticleModifierImpl::Read, true);
-}
-
-void ParticleModifierDef::Write(Archive& archive)
-{
-    VisitModifierDefFields(FieldWriter{archive}, *this, &ParticleModifierImpl::Write, false);
+    io.Int("id", id);
+    io.String("name", name.GetBuffer(), name.Capacity());
+    io.Enum("activeModifyTime", activeModifyTime);
+    io.Enum("type", type);
+    VisitNamedKind(io, GetImpl());
+    io.Object("startDelay", startDelay);
+    io.Object("duration", duration);
+    io.Object("maxParticleCount", maxParticleCount);
+    io.Enum("modifyParticleTimeContext", modifyParticleTimeContext);
+    io.Enum("modifyParticleTimeAnchor", modifyParticleTimeAnchor);
+    io.Object("modifyParticleTime", modifyParticleTime);
+    io.Object("modifyParticleRepeatDelayTime", modifyParticleRepeatDelayTime);
 }
 
 const ParticleModifierImpl* ParticleModifierDef::GetImpl() const

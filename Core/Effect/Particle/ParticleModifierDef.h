@@ -67,4 +67,8 @@ public:
     FloatRange modifyParticleTime;
     // The pause between repeated windows, seconds.
     FloatRange modifyParticleRepeatDelayTime;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -21,34 +21,19 @@ public:
         : basis(basis_)
     {
     }
-    void Read(Archive& archive) override
-    {
-        FieldReader fields{archive};
-        fields.Vector3("position", basis.position, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
-        fields.Matrix33("rotation", basis.rotation, -ParticleDataLimits::kMaxRotationEntry,
-                        ParticleDataLimits::kMaxRotationEntry);
-    }
-    void Write(Archive& archive) override { basis.Write(archive); }
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
 
 private:
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Vector3("position", basis.position, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
+        io.Matrix33("rotation", basis.rotation, -ParticleDataLimits::kMaxRotationEntry,
+                    ParticleDataLimits::kMaxRotationEntry);
+    }
+
     Basis& basis;
 };
-
-template <typename Fields>
-void VisitParticleNodeFields(Fields fields, ParticleNodeDef& node)
-{
-    fields.Int("id", node.id);
-    fields.String("name", node.name.GetBuffer(), node.name.Capacity());
-    fields.Enum("meshPointId", node.meshPointId);
-    int32_t rotation = static_cast<int32_t>(node.rotation);
-    fields.Int("rotation", rotation, 0, kParticleNodeRotationModeCount - 1);
-    node.rotation = static_cast<ParticleNodeRotationMode>(rotation);
-    BoundedNodeBasis basis(node.basis);
-    fields.Object("basis", basis);
-    fields.Object("startDelay", node.startDelay);
-    fields.Object("orbit", node.orbit);
-    fields.Object("renderScale", node.renderScale);
-}
 
 // The point on the orbit at the angle, relative to its centre.
 Vector3 OrbitOffset(const ParticleNodeOrbit& orbit, float angle)
@@ -71,14 +56,22 @@ Vector3 OrbitOffset(const ParticleNodeOrbit& orbit, float angle)
 }
 }
 
-void ParticleNodeDef::Read(Archive& archive)
-{
-    VisitParticleNodeFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleNodeDef)
 
-void ParticleNodeDef::Write(Archive& archive)
+template <typename Io>
+void ParticleNodeDef::Visit(Io& io)
 {
-    VisitParticleNodeFields(FieldWriter{archive}, *this);
+    io.Int("id", id);
+    io.String("name", name.GetBuffer(), name.Capacity());
+    io.Enum("meshPointId", meshPointId);
+    int32_t rotationNumber = static_cast<int32_t>(rotation);
+    io.Int("rotation", rotationNumber, 0, kParticleNodeRotationModeCount - 1);
+    rotation = static_cast<ParticleNodeRotationMode>(rotationNumber);
+    BoundedNodeBasis boundedBasis(basis);
+    io.Object("basis", boundedBasis);
+    io.Object("startDelay", startDelay);
+    io.Object("orbit", orbit);
+    io.Object("renderScale", renderScale);
 }
 
 void ParticleNodeDef::AddValues(ReflectionValueList& list)

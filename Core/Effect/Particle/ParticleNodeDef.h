@@ -51,4 +51,8 @@ public:
     FloatRange startDelay;
     ParticleNodeOrbit orbit;
     ParticleNodeRenderScale renderScale;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -4,27 +4,16 @@
 #include "Core/Effect/Particle/ParticleDataLimits.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitParticleNodeOrbitFields(Fields fields, ParticleNodeOrbit& orbit)
-{
-    fields.Bool("isActive", orbit.isActive);
-    fields.Enum("axis", orbit.axis);
-    fields.Float("offset", orbit.offset, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
-    fields.Float("speed", orbit.speed, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
-    fields.Float("radius", orbit.radius, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleNodeOrbit)
 
-void ParticleNodeOrbit::Read(Archive& archive)
+template <typename Io>
+void ParticleNodeOrbit::Visit(Io& io)
 {
-    VisitParticleNodeOrbitFields(FieldReader{archive}, *this);
-}
-
-void ParticleNodeOrbit::Write(Archive& archive)
-{
-    VisitParticleNodeOrbitFields(FieldWriter{archive}, *this);
+    io.Bool("isActive", isActive);
+    io.Enum("axis", axis);
+    io.Float("offset", offset, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    io.Float("speed", speed, -ParticleDataLimits::kMaxAngle, ParticleDataLimits::kMaxAngle);
+    io.Float("radius", radius, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
 }
 
 void ParticleNodeOrbit::AddValues(ReflectionValueList& list)

@@ -21,4 +21,8 @@ public:
     float offset = 0.0f;
     float speed = 10.0f;
     float radius = 1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,24 +5,13 @@
 #include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitParticleNodeRenderScaleFields(Fields fields, ParticleNodeRenderScale& scale)
-{
-    fields.Bool("isEnabled", scale.isEnabled);
-    VisitBoundedFloatRange(fields, "range", scale.range, ParticleDataLimits::kMaxFactor);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleNodeRenderScale)
 
-void ParticleNodeRenderScale::Read(Archive& archive)
+template <typename Io>
+void ParticleNodeRenderScale::Visit(Io& io)
 {
-    VisitParticleNodeRenderScaleFields(FieldReader{archive}, *this);
-}
-
-void ParticleNodeRenderScale::Write(Archive& archive)
-{
-    VisitParticleNodeRenderScaleFields(FieldWriter{archive}, *this);
+    io.Bool("isEnabled", isEnabled);
+    VisitBoundedFloatRange(io, "range", range, ParticleDataLimits::kMaxFactor);
 }
 
 void ParticleNodeRenderScale::AddValues(ReflectionValueList& list)

@@ -17,4 +17,8 @@ public:
 
     bool isEnabled = false;
     FloatRange range = FloatRange(0.1f, 5.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,27 +5,16 @@
 #include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitParticleRotationFields(Fields fields, ParticleRotationParams& params)
-{
-    fields.Enum("source", params.source);
-    VisitBoundedFloatRange(fields, "yaw", params.yaw, ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "pitch", params.pitch, ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "roll", params.roll, ParticleDataLimits::kMaxAngle);
-    fields.Enum("behavior", params.behavior);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleRotationParams)
 
-void ParticleRotationParams::Read(Archive& archive)
+template <typename Io>
+void ParticleRotationParams::Visit(Io& io)
 {
-    VisitParticleRotationFields(FieldReader{archive}, *this);
-}
-
-void ParticleRotationParams::Write(Archive& archive)
-{
-    VisitParticleRotationFields(FieldWriter{archive}, *this);
+    io.Enum("source", source);
+    VisitBoundedFloatRange(io, "yaw", yaw, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(io, "pitch", pitch, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(io, "roll", roll, ParticleDataLimits::kMaxAngle);
+    io.Enum("behavior", behavior);
 }
 
 void ParticleRotationParams::AddValues(ReflectionValueList& list)

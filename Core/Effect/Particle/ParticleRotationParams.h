@@ -22,4 +22,8 @@ public:
     FloatRange pitch;
     FloatRange roll;
     ParticleEmitterRotationBehavior behavior = ParticleEmitterRotationBehavior::Fixed;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,14 +12,6 @@ namespace
 {
 constexpr const char* kPlaneEmitterGroup = "Plane Emitter";
 
-template <typename Fields>
-void VisitPlaneEmitterFields(Fields fields, PlaneEmitterImpl& shape)
-{
-    VisitBoundedFloatRange(fields, "rangeX", shape.rangeX, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "rangeY", shape.rangeY, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "planeNormalOffset", shape.planeNormalOffset, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "planeNormalVelocity", shape.planeNormalVelocity, ParticleDataLimits::kMaxSpeed);
-}
 }
 
 void PlaneEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& context) const
@@ -33,14 +25,15 @@ void PlaneEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& 
     SetRotationFromVelocity(particle, context.basis);
 }
 
-void PlaneEmitterImpl::Read(Archive& archive)
-{
-    VisitPlaneEmitterFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlaneEmitterImpl)
 
-void PlaneEmitterImpl::Write(Archive& archive)
+template <typename Io>
+void PlaneEmitterImpl::Visit(Io& io)
 {
-    VisitPlaneEmitterFields(FieldWriter{archive}, *this);
+    VisitBoundedFloatRange(io, "rangeX", rangeX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "rangeY", rangeY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "planeNormalOffset", planeNormalOffset, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "planeNormalVelocity", planeNormalVelocity, ParticleDataLimits::kMaxSpeed);
 }
 
 void PlaneEmitterImpl::AddValues(ReflectionValueList& list)

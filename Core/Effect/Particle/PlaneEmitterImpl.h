@@ -18,4 +18,8 @@ public:
     FloatRange rangeY;
     FloatRange planeNormalOffset;
     FloatRange planeNormalVelocity;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -9,17 +9,6 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitPointEmitterFields(Fields fields, PointEmitterImpl& shape)
-{
-    VisitBoundedFloatRange(fields, "forwardVelocity", shape.forwardVelocity, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "angleVarianceInDegrees", shape.angleVarianceInDegrees,
-                           ParticleDataLimits::kMaxAngle);
-}
-}
-
 void PointEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& context) const
 {
     RandomStream& stream = *context.randomStream;
@@ -29,14 +18,13 @@ void PointEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& 
     particle.velocity = particle.rotation.GetRow(2) * forwardVelocity.Random(stream);
 }
 
-void PointEmitterImpl::Read(Archive& archive)
-{
-    VisitPointEmitterFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PointEmitterImpl)
 
-void PointEmitterImpl::Write(Archive& archive)
+template <typename Io>
+void PointEmitterImpl::Visit(Io& io)
 {
-    VisitPointEmitterFields(FieldWriter{archive}, *this);
+    VisitBoundedFloatRange(io, "forwardVelocity", forwardVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "angleVarianceInDegrees", angleVarianceInDegrees, ParticleDataLimits::kMaxAngle);
 }
 
 void PointEmitterImpl::AddValues(ReflectionValueList& list)

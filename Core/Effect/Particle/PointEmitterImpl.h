@@ -19,4 +19,8 @@ public:
     FloatRange forwardVelocity;
     // Half-angle of the cone, degrees.
     FloatRange angleVarianceInDegrees;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,16 +12,6 @@
 
 namespace
 {
-template <typename Fields>
-void VisitPushModifierFields(Fields fields, PushModifierImpl& kind)
-{
-    VisitBoundedFloatRange(fields, "force", kind.force, ParticleDataLimits::kMaxSpeed);
-    fields.Enum("forceDirection", kind.forceDirection);
-    fields.Vector3("forceDirectionVector", kind.forceDirectionVector, -ParticleDataLimits::kMaxDistance,
-                   ParticleDataLimits::kMaxDistance);
-    fields.Vector3("point", kind.point, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
-}
-
 // A uniform draw between 0 and limit, whichever its sign.
 float DrawPushUpTo(RandomStream& stream, float limit)
 {
@@ -36,14 +26,16 @@ Vector3 RotatedBy(const Vector3& v, const Matrix33& rotation)
 }
 }
 
-void PushModifierImpl::Read(Archive& archive)
-{
-    VisitPushModifierFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PushModifierImpl)
 
-void PushModifierImpl::Write(Archive& archive)
+template <typename Io>
+void PushModifierImpl::Visit(Io& io)
 {
-    VisitPushModifierFields(FieldWriter{archive}, *this);
+    VisitBoundedFloatRange(io, "force", force, ParticleDataLimits::kMaxSpeed);
+    io.Enum("forceDirection", forceDirection);
+    io.Vector3("forceDirectionVector", forceDirectionVector, -ParticleDataLimits::kMaxDistance,
+               ParticleDataLimits::kMaxDistance);
+    io.Vector3("point", point, -ParticleDataLimits::kMaxDistance, ParticleDataLimits::kMaxDistance);
 }
 
 void PushModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

@@ -33,4 +33,8 @@ private:
     // The direction of this push and its force (which the random modes draw anew).
     Vector3 GetDirection(const ParticleState& particle, RandomStream& stream, const Basis& emitBasis,
                          const float data[kDataCount], float& outForce) const;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -13,20 +13,6 @@ namespace
 {
 constexpr const char* kRingEmitterGroup = "Ring Emitter";
 
-template <typename Fields>
-void VisitRingEmitterFields(Fields fields, RingEmitterImpl& shape)
-{
-    fields.Bool("useEdge", shape.useEdge);
-    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "ringNormalOffset", shape.ringNormalOffset, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "ringNormalVelocity", shape.ringNormalVelocity, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "tangentialVelocity", shape.tangentialVelocity, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "angleRangeInDegrees", shape.angleRangeInDegrees, ParticleDataLimits::kMaxAngle);
-    fields.Enum("angleRangeBehavior", shape.angleRangeBehavior);
-    fields.Int("angleRangeSequenceSize", shape.angleRangeSequenceSize);
-}
 }
 
 float RingEmitterImpl::GetAngle(RandomStream& stream, int32_t emissionIndex) const
@@ -66,14 +52,21 @@ void RingEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& c
     SetRotationFromVelocity(particle, context.basis);
 }
 
-void RingEmitterImpl::Read(Archive& archive)
-{
-    VisitRingEmitterFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RingEmitterImpl)
 
-void RingEmitterImpl::Write(Archive& archive)
+template <typename Io>
+void RingEmitterImpl::Visit(Io& io)
 {
-    VisitRingEmitterFields(FieldWriter{archive}, *this);
+    io.Bool("useEdge", useEdge);
+    VisitBoundedFloatRange(io, "radiusX", radiusX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "radiusY", radiusY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "ringNormalOffset", ringNormalOffset, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "ringNormalVelocity", ringNormalVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "radialVelocity", radialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "tangentialVelocity", tangentialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "angleRangeInDegrees", angleRangeInDegrees, ParticleDataLimits::kMaxAngle);
+    io.Enum("angleRangeBehavior", angleRangeBehavior);
+    io.Int("angleRangeSequenceSize", angleRangeSequenceSize);
 }
 
 void RingEmitterImpl::AddValues(ReflectionValueList& list)

@@ -35,4 +35,8 @@ public:
     AngleRangeBehavior angleRangeBehavior = AngleRangeBehavior::Random;
     // SequenceLoop: the number of equal steps over the angle range.
     int32_t angleRangeSequenceSize = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

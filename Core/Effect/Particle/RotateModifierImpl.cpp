@@ -11,30 +11,21 @@
 
 namespace
 {
-template <typename Fields>
-void VisitRotateModifierFields(Fields fields, RotateModifierImpl& kind)
-{
-    fields.Vector3("baseRotationAxis", kind.baseRotationAxis, -ParticleDataLimits::kMaxDistance,
-                   ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "axisAngleVarianceInDegrees", kind.axisAngleVarianceInDegrees,
-                           ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "rotationRate", kind.rotationRate, ParticleDataLimits::kMaxAngle);
-}
-
 float DrawRotateRadians(const FloatRange& degrees, RandomStream& stream)
 {
     return Rounded(static_cast<double>(degrees.Random(stream)) * kEmitterDegreesToRadians);
 }
 }
 
-void RotateModifierImpl::Read(Archive& archive)
-{
-    VisitRotateModifierFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RotateModifierImpl)
 
-void RotateModifierImpl::Write(Archive& archive)
+template <typename Io>
+void RotateModifierImpl::Visit(Io& io)
 {
-    VisitRotateModifierFields(FieldWriter{archive}, *this);
+    io.Vector3("baseRotationAxis", baseRotationAxis, -ParticleDataLimits::kMaxDistance,
+               ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "axisAngleVarianceInDegrees", axisAngleVarianceInDegrees, ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(io, "rotationRate", rotationRate, ParticleDataLimits::kMaxAngle);
 }
 
 void RotateModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

@@ -23,4 +23,8 @@ public:
     FloatRange axisAngleVarianceInDegrees = FloatRange(0.0f, 360.0f);
     // Degrees per second.
     FloatRange rotationRate = FloatRange(1.0f, 1.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -6,26 +6,15 @@
 #include "Core/Math/BoundedFloatRange.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-namespace
-{
-template <typename Fields>
-void VisitSizeModifierFields(Fields fields, SizeModifierImpl& kind)
-{
-    VisitBoundedFloatRange(fields, "widthChangeRate", kind.widthChangeRate, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "heightChangeRate", kind.heightChangeRate, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "stopWidth", kind.stopWidth, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "stopHeight", kind.stopHeight, ParticleDataLimits::kMaxDistance);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SizeModifierImpl)
 
-void SizeModifierImpl::Read(Archive& archive)
+template <typename Io>
+void SizeModifierImpl::Visit(Io& io)
 {
-    VisitSizeModifierFields(FieldReader{archive}, *this);
-}
-
-void SizeModifierImpl::Write(Archive& archive)
-{
-    VisitSizeModifierFields(FieldWriter{archive}, *this);
+    VisitBoundedFloatRange(io, "widthChangeRate", widthChangeRate, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "heightChangeRate", heightChangeRate, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "stopWidth", stopWidth, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "stopHeight", stopHeight, ParticleDataLimits::kMaxDistance);
 }
 
 void SizeModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const

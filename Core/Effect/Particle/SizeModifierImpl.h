@@ -25,4 +25,8 @@ public:
     FloatRange heightChangeRate;
     FloatRange stopWidth;
     FloatRange stopHeight;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -13,24 +13,6 @@ namespace
 {
 constexpr const char* kSphereEmitterGroup = "Sphere Emitter";
 
-template <typename Fields>
-void VisitSphereEmitterFields(Fields fields, SphereEmitterImpl& shape)
-{
-    fields.Bool("useSurface", shape.useSurface);
-    VisitBoundedFloatRange(fields, "radiusX", shape.radiusX, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusY", shape.radiusY, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radiusZ", shape.radiusZ, ParticleDataLimits::kMaxDistance);
-    VisitBoundedFloatRange(fields, "radialVelocity", shape.radialVelocity, ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "azimuthalTangentialVelocity", shape.azimuthalTangentialVelocity,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "polarTangentialVelocity", shape.polarTangentialVelocity,
-                           ParticleDataLimits::kMaxSpeed);
-    VisitBoundedFloatRange(fields, "latitudeAngleRangeInDegrees", shape.latitudeAngleRangeInDegrees,
-                           ParticleDataLimits::kMaxAngle);
-    VisitBoundedFloatRange(fields, "longitudeAngleRangeInDegrees", shape.longitudeAngleRangeInDegrees,
-                           ParticleDataLimits::kMaxAngle);
-}
-
 float DrawRadians(const FloatRange& degrees, RandomStream& stream)
 {
     return Rounded(static_cast<double>(degrees.Random(stream)) * kEmitterDegreesToRadians);
@@ -76,14 +58,23 @@ void SphereEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext&
     SetRotationFromVelocity(particle, context.basis);
 }
 
-void SphereEmitterImpl::Read(Archive& archive)
-{
-    VisitSphereEmitterFields(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SphereEmitterImpl)
 
-void SphereEmitterImpl::Write(Archive& archive)
+template <typename Io>
+void SphereEmitterImpl::Visit(Io& io)
 {
-    VisitSphereEmitterFields(FieldWriter{archive}, *this);
+    io.Bool("useSurface", useSurface);
+    VisitBoundedFloatRange(io, "radiusX", radiusX, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "radiusY", radiusY, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "radiusZ", radiusZ, ParticleDataLimits::kMaxDistance);
+    VisitBoundedFloatRange(io, "radialVelocity", radialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "azimuthalTangentialVelocity", azimuthalTangentialVelocity,
+                           ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "polarTangentialVelocity", polarTangentialVelocity, ParticleDataLimits::kMaxSpeed);
+    VisitBoundedFloatRange(io, "latitudeAngleRangeInDegrees", latitudeAngleRangeInDegrees,
+                           ParticleDataLimits::kMaxAngle);
+    VisitBoundedFloatRange(io, "longitudeAngleRangeInDegrees", longitudeAngleRangeInDegrees,
+                           ParticleDataLimits::kMaxAngle);
 }
 
 void SphereEmitterImpl::AddValues(ReflectionValueList& list)

@@ -27,4 +27,8 @@ public:
     FloatRange polarTangentialVelocity;
     FloatRange latitudeAngleRangeInDegrees = FloatRange(0.0f, 180.0f);
     FloatRange longitudeAngleRangeInDegrees = FloatRange(0.0f, 360.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,13 +12,6 @@ constexpr int32_t kBrushAnimationVersion = 0;
 // 2^31: the first frame number a 32-bit integer cannot hold.
 constexpr double kFirstFrameBeyondRange = 2147483648.0;
 
-template <typename Fields>
-void VisitBrushAnimation(Fields fields, BrushAnimation& animation, BrushAtlas& atlas)
-{
-    fields.Float("framesPerSecond", animation.framesPerSecond);
-    fields.Int("totalFrameCount", animation.totalFrameCount);
-    fields.Object("brushAtlas", atlas);
-}
 }
 
 BrushAnimation::BrushAnimation(const char* name_, const DataAddress& address_)
@@ -32,14 +25,14 @@ BrushAnimation::~BrushAnimation()
     ASSERT_AS(brushes.Count() == 0, "brushes.Count() == 0");
 }
 
-void BrushAnimation::Read(Archive& archive)
-{
-    VisitBrushAnimation(FieldReader{archive}, *this, brushAtlas);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BrushAnimation)
 
-void BrushAnimation::Write(Archive& archive)
+template <typename Io>
+void BrushAnimation::Visit(Io& io)
 {
-    VisitBrushAnimation(FieldWriter{archive}, *this, brushAtlas);
+    io.Float("framesPerSecond", framesPerSecond);
+    io.Int("totalFrameCount", totalFrameCount);
+    io.Object("brushAtlas", brushAtlas);
 }
 
 const char* BrushAnimation::GetReferrer() const

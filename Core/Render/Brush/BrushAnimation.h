@@ -57,6 +57,8 @@ public:
     int32_t totalFrameCount = 0;
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     // False, with the file's name and the fault reported, when the frames cannot be made.
     bool CheckFrames(const char* fileName) const;
     // The file's path, or "???" for an address of no provider that has paths.

@@ -11,18 +11,6 @@
 
 namespace
 {
-template <typename Fields>
-void VisitBrushAtlas(Fields fields, BrushAtlas& atlas)
-{
-    fields.String("textureName", atlas.textureName.GetBuffer(), atlas.textureName.Capacity());
-    fields.Int("columnCount", atlas.columnCount);
-    fields.Int("rowCount", atlas.rowCount);
-    fields.Bool("cacheRowFirst", atlas.cacheRowFirst);
-    fields.Point("startTopLeft", atlas.startTopLeft);
-    fields.Size("size", atlas.size);
-    fields.Size("stride", atlas.stride);
-}
-
 AtlasGrid MakeGrid(const BrushAtlas& atlas)
 {
     AtlasGrid grid;
@@ -41,16 +29,20 @@ bool FitsPixelCoordinate(int64_t value)
 }
 }
 
-void BrushAtlas::Read(Archive& archive)
-{
-    VisitBrushAtlas(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BrushAtlas)
 
-void BrushAtlas::Write(Archive& archive)
+template <typename Io>
+void BrushAtlas::Visit(Io& io)
 {
-    VisitBrushAtlas(FieldWriter{archive}, *this);
-    if (archive.IsMeta())
-        WriteTextureIdMetaLine(archive, textureName);
+    io.String("textureName", textureName.GetBuffer(), textureName.Capacity());
+    io.Int("columnCount", columnCount);
+    io.Int("rowCount", rowCount);
+    io.Bool("cacheRowFirst", cacheRowFirst);
+    io.Point("startTopLeft", startTopLeft);
+    io.Size("size", size);
+    io.Size("stride", stride);
+    if (!io.IsReading() && io.archive.IsMeta())
+        WriteTextureIdMetaLine(io.archive, textureName);
 }
 
 bool BrushAtlas::CheckCells(int32_t cellCount, const char* fileName) const

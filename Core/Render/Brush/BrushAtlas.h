@@ -53,4 +53,8 @@ struct BrushAtlas : public Archivable
     Size stride;
     // Null until set up.
     Texture* texture = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

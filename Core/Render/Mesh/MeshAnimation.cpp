@@ -1,7 +1,7 @@
 #include "Core/Render/Mesh/MeshAnimation.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Render/Mesh/MeshFileArchive.h"
-#include "Core/Render/Mesh/MeshListField.h"
 #include "Core/Utility/Output.h"
 
 MeshAnimation::MeshAnimation(const char* name_, const DataAddress& address_)
@@ -21,37 +21,30 @@ void MeshAnimation::RemoveRef()
         --refCount;
 }
 
-namespace
-{
-template <typename Fields>
-void VisitAnimation(Fields fields, MeshAnimation& animation)
-{
-    fields.Float("frameTimeStep", animation.frameTimeStep);
-    fields.Bool("shouldLoop", animation.shouldLoop);
-    VisitMeshList(fields, "boneNameCount", "boneName", animation.boneNames);
-    VisitMeshList(fields, "keyFramesCount", "keyFrame", animation.keyFrames);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshAnimation)
 
-void MeshAnimation::Read(Archive& archive)
+// A read that fails or gives an animation that cannot be played leaves none.
+template <typename Io>
+void MeshAnimation::Visit(Io& io)
 {
-    Clear();
-    VisitAnimation(FieldReader{archive}, *this);
-    if (archive.HasFailed())
+    if (io.IsReading())
+        Clear();
+    io.Float("frameTimeStep", frameTimeStep);
+    io.Bool("shouldLoop", shouldLoop);
+    io.DynamicList("boneNameCount", "boneName", boneNames);
+    io.DynamicList("keyFramesCount", "keyFrame", keyFrames);
+    if (!io.IsReading())
+        return;
+    if (io.archive.HasFailed())
     {
         Clear();
         return;
     }
-    if (!IsConsistent(archive))
+    if (!IsConsistent(io.archive))
     {
-        archive.MarkFailed();
+        io.archive.MarkFailed();
         Clear();
     }
-}
-
-void MeshAnimation::Write(Archive& archive)
-{
-    VisitAnimation(FieldWriter{archive}, *this);
 }
 
 bool MeshAnimation::IsConsistent(Archive& archive) const

@@ -46,6 +46,8 @@ public:
     const DataAddress& GetAddress() const { return address; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io);
     bool IsConsistent(Archive& archive) const;
 
     int32_t refCount = 0;

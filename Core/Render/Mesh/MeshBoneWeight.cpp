@@ -1,23 +1,12 @@
 #include "Core/Render/Mesh/MeshBoneWeight.h"
 
-namespace
-{
-template <typename Fields>
-void VisitBoneWeight(Fields fields, MeshBoneWeight& boneWeight)
-{
-    VisitMeshBoneIndex(fields, "bi", boneWeight.boneIndex);
-    fields.Float("w", boneWeight.weight);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshBoneWeight)
 
-void MeshBoneWeight::Read(Archive& archive)
+template <typename Io>
+void MeshBoneWeight::Visit(Io& io)
 {
-    VisitBoneWeight(FieldReader{archive}, *this);
-}
-
-void MeshBoneWeight::Write(Archive& archive)
-{
-    VisitBoneWeight(FieldWriter{archive}, *this);
+    VisitMeshBoneIndex(io, "bi", boneIndex);
+    io.Float("w", weight);
 }
 
 void MeshBoneWeight::GetChecksum(int32_t& checksum) const

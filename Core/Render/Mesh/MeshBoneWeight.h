@@ -27,4 +27,8 @@ struct MeshBoneWeight : public Archivable, public Checksummable
 
     uint16_t boneIndex = kMeshNoBone;
     float weight = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

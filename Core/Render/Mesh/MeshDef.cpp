@@ -1,9 +1,9 @@
 #include "Core/Render/Mesh/MeshDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Data/DataAddress.h"
 #include "Core/Render/Mesh/MeshFileArchive.h"
-#include "Core/Render/Mesh/MeshListField.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -15,10 +15,10 @@ void VisitHeader(Fields fields, MeshDef& mesh)
     fields.Object("userData", mesh.userData);
     fields.Vector3("minBoundingExtent", mesh.minBoundingExtent);
     fields.Vector3("maxBoundingExtent", mesh.maxBoundingExtent);
-    VisitMeshList(fields, "materialCount", "material", mesh.materials);
-    VisitMeshList(fields, "pointCount", "point", mesh.points);
-    VisitMeshList(fields, "boneCount", "bone", mesh.bones);
-    VisitMeshList(fields, "triangleCount", "triangle", mesh.triangles);
+    fields.DynamicList("materialCount", "material", mesh.materials);
+    fields.DynamicList("pointCount", "point", mesh.points);
+    fields.DynamicList("boneCount", "bone", mesh.bones);
+    fields.DynamicList("triangleCount", "triangle", mesh.triangles);
 }
 }
 

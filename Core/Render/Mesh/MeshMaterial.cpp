@@ -4,29 +4,17 @@
 
 #include <utility>
 
-namespace
-{
-template <typename Fields>
-void VisitMaterial(Fields fields, MeshMaterial& material)
-{
-    for (auto [label, name] :
-         {std::pair{"diffuseMap", &material.diffuseMap}, std::pair{"normalMap", &material.normalMap},
-          std::pair{"data0Map", &material.data0Map}, std::pair{"matCapMap", &material.matCapMap}})
-        fields.String(label, name->GetBuffer(), name->Capacity());
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshMaterial)
 
-void MeshMaterial::Read(Archive& archive)
+template <typename Io>
+void MeshMaterial::Visit(Io& io)
 {
-    VisitMaterial(FieldReader{archive}, *this);
-}
-
-void MeshMaterial::Write(Archive& archive)
-{
-    VisitMaterial(FieldWriter{archive}, *this);
-    if (!archive.IsMeta())
+    for (auto [label, name] : {std::pair{"diffuseMap", &diffuseMap}, std::pair{"normalMap", &normalMap},
+                               std::pair{"data0Map", &data0Map}, std::pair{"matCapMap", &matCapMap}})
+        io.String(label, name->GetBuffer(), name->Capacity());
+    if (io.IsReading() || !io.archive.IsMeta())
         return;
     for (const char* name :
          {diffuseMap.GetBuffer(), normalMap.GetBuffer(), data0Map.GetBuffer(), matCapMap.GetBuffer()})
-        WriteTextureIdMetaLine(archive, name);
+        WriteTextureIdMetaLine(io.archive, name);
 }

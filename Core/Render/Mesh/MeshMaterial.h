@@ -17,4 +17,8 @@ struct MeshMaterial : public Archivable
     FixedString<kMeshNameCapacity> normalMap;
     FixedString<kMeshNameCapacity> data0Map;
     FixedString<kMeshNameCapacity> matCapMap;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,22 +1,11 @@
 #include "Core/Render/Mesh/MeshPoint.h"
 
-namespace
-{
-template <typename Fields>
-void VisitPoint(Fields fields, MeshPoint& point)
-{
-    fields.String("name", point.name.GetBuffer(), point.name.Capacity());
-    VisitMeshBoneIndex(fields, "boneIndex", point.boneIndex);
-    fields.Object("basis", point.basis);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshPoint)
 
-void MeshPoint::Read(Archive& archive)
+template <typename Io>
+void MeshPoint::Visit(Io& io)
 {
-    VisitPoint(FieldReader{archive}, *this);
-}
-
-void MeshPoint::Write(Archive& archive)
-{
-    VisitPoint(FieldWriter{archive}, *this);
+    io.String("name", name.GetBuffer(), name.Capacity());
+    VisitMeshBoneIndex(io, "boneIndex", boneIndex);
+    io.Object("basis", basis);
 }

@@ -18,4 +18,8 @@ struct MeshPoint : public Archivable
     FixedString<kMeshNameCapacity> name;
     uint16_t boneIndex = kMeshNoBone;
     Basis basis;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

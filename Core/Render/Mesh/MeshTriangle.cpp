@@ -2,24 +2,13 @@
 
 #include "Core/Render/Mesh/MeshIndexField.h"
 
-namespace
-{
-template <typename Fields>
-void VisitTriangle(Fields fields, MeshTriangle& triangle)
-{
-    VisitMeshIndex(fields, "v0", triangle.v0);
-    VisitMeshIndex(fields, "v1", triangle.v1);
-    VisitMeshIndex(fields, "v2", triangle.v2);
-    VisitMeshIndex(fields, "m", triangle.m);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshTriangle)
 
-void MeshTriangle::Read(Archive& archive)
+template <typename Io>
+void MeshTriangle::Visit(Io& io)
 {
-    VisitTriangle(FieldReader{archive}, *this);
-}
-
-void MeshTriangle::Write(Archive& archive)
-{
-    VisitTriangle(FieldWriter{archive}, *this);
+    VisitMeshIndex(io, "v0", v0);
+    VisitMeshIndex(io, "v1", v1);
+    VisitMeshIndex(io, "v2", v2);
+    VisitMeshIndex(io, "m", m);
 }

@@ -15,4 +15,8 @@ struct MeshTriangle : public Archivable
     uint16_t v1 = 0;
     uint16_t v2 = 0;
     uint16_t m = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

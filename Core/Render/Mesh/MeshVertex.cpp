@@ -4,32 +4,25 @@
 
 namespace
 {
-template <typename Fields>
-void VisitVertex(Fields fields, MeshVertex& vertex)
-{
-    fields.Vector3("p", vertex.p);
-    fields.Vector3("n", vertex.n);
-    fields.Vector3("t", vertex.t);
-    fields.Float("bs", vertex.bs);
-    fields.Object("tc0", vertex.tc0);
-    fields.List("bwc", "bw", vertex.boneWeights, false);
-}
-
 uint32_t VectorTerms(const Vector3& v)
 {
     return ComputeFletcher32(v.x) + ComputeFletcher32(v.y) + ComputeFletcher32(v.z);
 }
 }
 
-void MeshVertex::Read(Archive& archive)
-{
-    boneWeights.Clear();
-    VisitVertex(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshVertex)
 
-void MeshVertex::Write(Archive& archive)
+template <typename Io>
+void MeshVertex::Visit(Io& io)
 {
-    VisitVertex(FieldWriter{archive}, *this);
+    if (io.IsReading())
+        boneWeights.Clear();
+    io.Vector3("p", p);
+    io.Vector3("n", n);
+    io.Vector3("t", t);
+    io.Float("bs", bs);
+    io.Object("tc0", tc0);
+    io.List("bwc", "bw", boneWeights, false);
 }
 
 void MeshVertex::GetChecksum(int32_t& checksum) const

@@ -34,6 +34,10 @@ struct MeshVertex : public Archivable, public Checksummable
     float bs = 1.0f;
     Uv tc0;
     MeshBoneWeights boneWeights;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // Whether every weight names kMeshNoBone or a bone below boneCount.

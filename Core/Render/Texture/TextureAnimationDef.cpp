@@ -3,28 +3,17 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-namespace
-{
-template <typename Fields>
-void VisitTextureAnimationDef(Fields fields, TextureAnimationDef& def)
-{
-    fields.Int("frameCount", def.frameCount);
-    fields.String("textureName", def.textureName.GetBuffer(), def.textureName.Capacity());
-    fields.Int("columnCount", def.columnCount);
-    fields.Point("startTopLeft", def.startTopLeft);
-    fields.Size("size", def.size);
-    fields.Size("stride", def.stride);
-}
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TextureAnimationDef)
 
-void TextureAnimationDef::Read(Archive& archive)
+template <typename Io>
+void TextureAnimationDef::Visit(Io& io)
 {
-    VisitTextureAnimationDef(FieldReader{archive}, *this);
-}
-
-void TextureAnimationDef::Write(Archive& archive)
-{
-    VisitTextureAnimationDef(FieldWriter{archive}, *this);
+    io.Int("frameCount", frameCount);
+    io.String("textureName", textureName.GetBuffer(), textureName.Capacity());
+    io.Int("columnCount", columnCount);
+    io.Point("startTopLeft", startTopLeft);
+    io.Size("size", size);
+    io.Size("stride", stride);
 }
 
 bool TextureAnimationDef::CheckFrames(const char* fileName) const

@@ -33,4 +33,8 @@ struct TextureAnimationDef : public Archivable
     Size size;
     // The step in pixels to the next column (width) and to the next row (height).
     Size stride;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -44,23 +44,16 @@ TextureMapKind ClassifyTextureName(const char* name)
     }
 }
 
-template <typename Fields>
-void VisitInfo(Fields fields, TextureRegistryInfo& info)
-{
-    fields.String("textureName", info.textureName.GetBuffer(), info.textureName.Capacity());
-    fields.Int("mipLevelsToSkip", info.mipLevelsToSkip);
-    fields.Int("maxMipLevelsToSkip", info.maxMipLevelsToSkip);
-}
 }
 
-void TextureRegistryInfo::Read(Archive& archive)
-{
-    VisitInfo(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TextureRegistryInfo)
 
-void TextureRegistryInfo::Write(Archive& archive)
+template <typename Io>
+void TextureRegistryInfo::Visit(Io& io)
 {
-    VisitInfo(FieldWriter{archive}, *this);
+    io.String("textureName", textureName.GetBuffer(), textureName.Capacity());
+    io.Int("mipLevelsToSkip", mipLevelsToSkip);
+    io.Int("maxMipLevelsToSkip", maxMipLevelsToSkip);
 }
 
 TextureRegistry::TextureRegistry() = default;

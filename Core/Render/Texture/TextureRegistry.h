@@ -24,6 +24,10 @@ struct TextureRegistryInfo : public Archivable
     int32_t mipLevelsToSkip = 0;
     // 0 or more caps the skip count; negative leaves it uncapped.
     int32_t maxMipLevelsToSkip = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The numbers an entry carries.

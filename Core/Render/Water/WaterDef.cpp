@@ -91,21 +91,21 @@ struct WaterDefShaderVisitor
 };
 }
 
-void WaterDef::Read(Archive& archive)
-{
-    WaterDefArchiveVisitor<FieldReader> visitor{FieldReader{archive}};
-    VisitWaterDefFields(visitor, *this);
-    waterLightDirection.Normalize();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WaterDef)
 
-void WaterDef::Write(Archive& archive)
+template <typename Io>
+void WaterDef::Visit(Io& io)
 {
-    WaterDefArchiveVisitor<FieldWriter> visitor{FieldWriter{archive}};
+    WaterDefArchiveVisitor<Io&> visitor{io};
     VisitWaterDefFields(visitor, *this);
-    if (archive.IsMeta())
+    if (io.IsReading())
     {
-        WriteTextureIdMetaLine(archive, waterHeightMapTextureName);
-        WriteTextureIdMetaLine(archive, waterNormalMapTextureName);
+        waterLightDirection.Normalize();
+    }
+    else if (io.archive.IsMeta())
+    {
+        WriteTextureIdMetaLine(io.archive, waterHeightMapTextureName);
+        WriteTextureIdMetaLine(io.archive, waterNormalMapTextureName);
     }
 }
 

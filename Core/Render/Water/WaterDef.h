@@ -45,4 +45,8 @@ public:
     float waterEndAlpha = 0.0f;
     float waterDepthAtEndAlpha = 0.0f;
     Vector2 waterWindDirection;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -3,9 +3,14 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
 
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonMeshDef)
+
 template <typename Io>
 void AddonMeshDef::Visit(Io& io)
 {
+    // A slot read again holds nothing of its former content the new keys leave out.
+    if (io.IsReading())
+        *this = AddonMeshDef();
     io.Field("meshName", meshName);
     io.Enum("meshPointAttachment", meshPointAttachment);
     io.Bool("isCheckedWhenPicking", isCheckedWhenPicking);
@@ -30,20 +35,6 @@ void AddonMeshDef::Visit(Io& io)
         io.Vector3("rotationAxis", rotationAxis);
         io.List("blackListedRotationAnimatorStateCount", "state", blackListedRotationAnimatorStates, false);
     }
-}
-
-void AddonMeshDef::Read(Archive& archive)
-{
-    // A slot read again holds nothing of its former content the new keys leave out.
-    *this = AddonMeshDef();
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void AddonMeshDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
 }
 
 bool AddonMeshDef::IsRotationPausedIn(UnitAnimatorState state) const

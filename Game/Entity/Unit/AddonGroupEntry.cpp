@@ -4,20 +4,13 @@
 
 namespace
 {
-template <typename Fields>
-void VisitAddonGroupEntry(Fields fields, AddonGroupEntry& entry)
-{
-    fields.Field("id", entry.id);
-    fields.Int("createChanceWeight", entry.createChanceWeight);
-}
 } // namespace
 
-void AddonGroupEntry::Read(Archive& archive)
-{
-    VisitAddonGroupEntry(FieldReader{archive}, *this);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonGroupEntry)
 
-void AddonGroupEntry::Write(Archive& archive)
+template <typename Io>
+void AddonGroupEntry::Visit(Io& io)
 {
-    VisitAddonGroupEntry(FieldWriter{archive}, *this);
+    io.Field("id", id);
+    io.Int("createChanceWeight", createChanceWeight);
 }

@@ -15,4 +15,8 @@ public:
 
     EntityDefId id;
     int32_t createChanceWeight = 1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

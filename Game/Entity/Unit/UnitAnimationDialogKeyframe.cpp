@@ -2,19 +2,11 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-template <typename Fields>
-void UnitAnimationDialogKeyframe::VisitFields(Fields fields)
-{
-    fields.Int("keyFrame", keyFrame);
-    fields.Enum("dialogType", dialogType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationDialogKeyframe)
 
-void UnitAnimationDialogKeyframe::Read(Archive& archive)
+template <typename Io>
+void UnitAnimationDialogKeyframe::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
-}
-
-void UnitAnimationDialogKeyframe::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
+    io.Int("keyFrame", keyFrame);
+    io.Enum("dialogType", dialogType);
 }

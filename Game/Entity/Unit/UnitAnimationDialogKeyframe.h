@@ -17,6 +17,6 @@ public:
     UnitDialogType dialogType = UnitDialogType::Invalid;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

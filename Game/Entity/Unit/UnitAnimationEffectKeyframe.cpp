@@ -2,21 +2,13 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-template <typename Fields>
-void UnitAnimationEffectKeyframe::VisitFields(Fields fields)
-{
-    fields.Int("keyFrame", keyFrame);
-    fields.Field("effectId", effectId);
-    fields.Field("soundId", soundId);
-    fields.Enum("spawnPoint", spawnPoint);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationEffectKeyframe)
 
-void UnitAnimationEffectKeyframe::Read(Archive& archive)
+template <typename Io>
+void UnitAnimationEffectKeyframe::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
-}
-
-void UnitAnimationEffectKeyframe::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
+    io.Int("keyFrame", keyFrame);
+    io.Field("effectId", effectId);
+    io.Field("soundId", soundId);
+    io.Enum("spawnPoint", spawnPoint);
 }

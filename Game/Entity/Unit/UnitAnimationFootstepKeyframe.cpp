@@ -2,20 +2,12 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-template <typename Fields>
-void UnitAnimationFootstepKeyframe::VisitFields(Fields fields)
-{
-    fields.Int("keyFrame", keyFrame);
-    fields.Enum("footType", footType);
-    fields.Enum("footstepType", footstepType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationFootstepKeyframe)
 
-void UnitAnimationFootstepKeyframe::Read(Archive& archive)
+template <typename Io>
+void UnitAnimationFootstepKeyframe::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
-}
-
-void UnitAnimationFootstepKeyframe::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
+    io.Int("keyFrame", keyFrame);
+    io.Enum("footType", footType);
+    io.Enum("footstepType", footstepType);
 }

@@ -20,6 +20,6 @@ public:
     UnitFootStepType footstepType = UnitFootStepType::Invalid;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

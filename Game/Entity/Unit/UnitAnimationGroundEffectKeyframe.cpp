@@ -2,20 +2,12 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-template <typename Fields>
-void UnitAnimationGroundEffectKeyframe::VisitFields(Fields fields)
-{
-    fields.Int("keyFrame", keyFrame);
-    fields.String("effectAliasName", effectAliasName, kAliasNameCapacity);
-    fields.Enum("spawnPoint", spawnPoint);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationGroundEffectKeyframe)
 
-void UnitAnimationGroundEffectKeyframe::Read(Archive& archive)
+template <typename Io>
+void UnitAnimationGroundEffectKeyframe::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
-}
-
-void UnitAnimationGroundEffectKeyframe::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
+    io.Int("keyFrame", keyFrame);
+    io.String("effectAliasName", effectAliasName, kAliasNameCapacity);
+    io.Enum("spawnPoint", spawnPoint);
 }

@@ -21,6 +21,6 @@ public:
     UnitMeshPointGroupId spawnPoint = UnitMeshPointGroupId::Invalid;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

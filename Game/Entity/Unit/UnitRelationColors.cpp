@@ -6,30 +6,22 @@
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
-template <typename Fields>
-void UnitRelationColors::VisitFields(Fields fields)
-{
-    fields.Color("activePlayerHero", activePlayerHero);
-    fields.Color("activePlayerMinion", activePlayerMinion);
-    fields.Color("friendlyPlayerHero", friendlyPlayerHero);
-    fields.Color("friendlyPlayerMinion", friendlyPlayerMinion);
-    fields.Color("friendlyWaveMinion", friendlyWaveMinion);
-    fields.Color("friendlyStaticUnit", friendlyStaticUnit);
-    fields.Color("enemyPlayerHero", enemyPlayerHero);
-    fields.Color("enemyPlayerMinion", enemyPlayerMinion);
-    fields.Color("enemyWaveMinion", enemyWaveMinion);
-    fields.Color("enemyStaticUnit", enemyStaticUnit);
-    fields.Color("noTeamUnit", noTeamUnit);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitRelationColors)
 
-void UnitRelationColors::Read(Archive& archive)
+template <typename Io>
+void UnitRelationColors::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
-}
-
-void UnitRelationColors::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
+    io.Color("activePlayerHero", activePlayerHero);
+    io.Color("activePlayerMinion", activePlayerMinion);
+    io.Color("friendlyPlayerHero", friendlyPlayerHero);
+    io.Color("friendlyPlayerMinion", friendlyPlayerMinion);
+    io.Color("friendlyWaveMinion", friendlyWaveMinion);
+    io.Color("friendlyStaticUnit", friendlyStaticUnit);
+    io.Color("enemyPlayerHero", enemyPlayerHero);
+    io.Color("enemyPlayerMinion", enemyPlayerMinion);
+    io.Color("enemyWaveMinion", enemyWaveMinion);
+    io.Color("enemyStaticUnit", enemyStaticUnit);
+    io.Color("noTeamUnit", noTeamUnit);
 }
 
 const Color& UnitRelationColors::GetUnitRelationColor(const Entity* unit) const

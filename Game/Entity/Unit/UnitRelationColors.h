@@ -34,8 +34,8 @@ public:
     Color noTeamUnit = kOpaqueWhite;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 
     static inline const Color kOpaqueWhite = Color(1.0f, 1.0f, 1.0f, 1.0f);
 };

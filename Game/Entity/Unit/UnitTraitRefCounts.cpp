@@ -9,19 +9,7 @@ const IntFormat kTraitFormat = IntFormat::InRange(0, kUnitTraitCount - 1);
 const ElementCountOptions kNonZeroTraitCountOptions{false, 0, kUnitTraitCount};
 }
 
-void UnitTraitRefCounts::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-    countSum = SumAfresh();
-    countSumChecked.Keep(countSum);
-}
-
-void UnitTraitRefCounts::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitTraitRefCounts)
 
 void UnitTraitRefCounts::Add(UnitTrait trait, int32_t delta)
 {
@@ -57,6 +45,11 @@ void UnitTraitRefCounts::Visit(Io& io)
             }
             counts[trait] = refCount;
         });
+    if (io.IsReading())
+    {
+        countSum = SumAfresh();
+        countSumChecked.Keep(countSum);
+    }
 }
 
 uint32_t UnitTraitRefCounts::SumAfresh() const

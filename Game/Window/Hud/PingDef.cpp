@@ -15,39 +15,36 @@ public:
         : layers(layers)
     {
     }
-    void Read(Archive& archive) override { ReadFixedVector(archive, "renderDataCount", "renderData", layers); }
-    void Write(Archive& archive) override { WriteFixedVector(archive, "renderDataCount", "renderData", layers); }
+    READ_WRITE_OVERRIDES_THROUGH_VISIT
 
 private:
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.List("renderDataCount", "renderData", layers);
+    }
+
     PingMainViewRenderData::List& layers;
 };
 } // namespace
 
-template <typename Fields>
-void PingDef::VisitFields(Fields fields)
+DEFINE_READ_WRITE_THROUGH_VISIT(PingDef)
+
+template <typename Io>
+void PingDef::Visit(Io& io)
 {
-    fields.Float("throttleTime", throttleTime, 0.0f, kMaxPingSeconds);
-    fields.Float("duration", duration, 0.0f, kMaxPingSeconds);
-    fields.Field("startSound", startSound);
-    fields.Enum("unitDialogType", unitDialogType);
-    fields.Bool("isExclusive", isExclusive);
-    fields.Bool("isVisibleOnMiniMap", isVisibleOnMiniMap);
+    io.Float("throttleTime", throttleTime, 0.0f, kMaxPingSeconds);
+    io.Float("duration", duration, 0.0f, kMaxPingSeconds);
+    io.Field("startSound", startSound);
+    io.Enum("unitDialogType", unitDialogType);
+    io.Bool("isExclusive", isExclusive);
+    io.Bool("isVisibleOnMiniMap", isVisibleOnMiniMap);
     if (isVisibleOnMiniMap)
-        fields.Object("miniMap", miniMap);
-    fields.Bool("isVisibleInMainView", isVisibleInMainView);
+        io.Object("miniMap", miniMap);
+    io.Bool("isVisibleInMainView", isVisibleInMainView);
     if (isVisibleInMainView)
     {
         PingMainViewLayers layers(mainView);
-        fields.Object("mainView", layers);
+        io.Object("mainView", layers);
     }
-}
-
-void PingDef::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void PingDef::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
 }

@@ -30,6 +30,6 @@ public:
     PingMainViewRenderData::List mainView;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

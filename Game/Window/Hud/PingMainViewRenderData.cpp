@@ -15,78 +15,70 @@ constexpr int32_t kPingStartUpAnimation = 0;
 constexpr int32_t kPingEndAnimation = 1;
 } // namespace
 
-template <typename Fields>
-void PingMainViewRenderData::VisitFields(Fields fields)
+DEFINE_READ_WRITE_THROUGH_VISIT(PingMainViewRenderData)
+
+template <typename Io>
+void PingMainViewRenderData::Visit(Io& io)
 {
-    fields.Enum("category", category);
-    fields.Enum("type", type);
+    io.Enum("category", category);
+    io.Enum("type", type);
     const bool isDecal = type == PingRenderType::Decal;
     const bool isBillboard = type == PingRenderType::Billboard;
     const bool isHeroName = type == PingRenderType::HeroName;
     if (isDecal)
     {
-        fields.Enum("orientation", orientation);
+        io.Enum("orientation", orientation);
         if (orientation == PingOrientation::SteadyRotation)
-            fields.Float("rotationSpeed", rotationSpeed, -kMaxPingRotationSpeed, kMaxPingRotationSpeed);
+            io.Float("rotationSpeed", rotationSpeed, -kMaxPingRotationSpeed, kMaxPingRotationSpeed);
     }
-    fields.Float("terrainPositionYOffset", terrainPositionYOffset, -kMaxPingLayerWorldUnits, kMaxPingLayerWorldUnits);
-    fields.Int("screenPositionYOffset", screenPositionYOffset, -kMaxPingLayerPixels, kMaxPingLayerPixels);
+    io.Float("terrainPositionYOffset", terrainPositionYOffset, -kMaxPingLayerWorldUnits, kMaxPingLayerWorldUnits);
+    io.Int("screenPositionYOffset", screenPositionYOffset, -kMaxPingLayerPixels, kMaxPingLayerPixels);
     if (isDecal)
     {
-        fields.Float("decalWidth", decalWidth, 0.0f, kMaxPingLayerWorldUnits);
-        fields.Float("decalHeight", decalHeight, 0.0f, kMaxPingLayerWorldUnits);
+        io.Float("decalWidth", decalWidth, 0.0f, kMaxPingLayerWorldUnits);
+        io.Float("decalHeight", decalHeight, 0.0f, kMaxPingLayerWorldUnits);
     }
     else
     {
-        fields.Point("size", size);
+        io.Point("size", size);
     }
     if (isHeroName)
     {
-        fields.Field("nameUnderlay", nameUnderlay);
-        fields.Object("nameTextLayout", nameTextLayout);
-        fields.Object("nameFont", nameFont);
+        io.Field("nameUnderlay", nameUnderlay);
+        io.Object("nameTextLayout", nameTextLayout);
+        io.Object("nameFont", nameFont);
         return;
     }
     if (isBillboard)
     {
-        fields.Field("icon", icon);
+        io.Field("icon", icon);
     }
     else
     {
-        fields.Color("decalTintColor", decalTintColor);
-        fields.String("decalTexture", decalTexture, sizeof(decalTexture));
+        io.Color("decalTintColor", decalTintColor);
+        io.String("decalTexture", decalTexture, sizeof(decalTexture));
     }
-    fields.Float("fadeInDuration", fadeInDuration, 0.0f, kMaxPingLayerSeconds);
+    io.Float("fadeInDuration", fadeInDuration, 0.0f, kMaxPingLayerSeconds);
     if (isBillboard)
     {
-        fields.Bool("hasStartUpAnimation", hasStartUpAnimation);
+        io.Bool("hasStartUpAnimation", hasStartUpAnimation);
         if (hasStartUpAnimation)
         {
-            fields.Point("startUpSize", startUpSize);
-            fields.Field("startUpIconAnimation", startUpIconAnimation);
+            io.Point("startUpSize", startUpSize);
+            io.Field("startUpIconAnimation", startUpIconAnimation);
         }
     }
-    fields.Float("fadeOutDuration", fadeOutDuration, 0.0f, kMaxPingLayerSeconds);
+    io.Float("fadeOutDuration", fadeOutDuration, 0.0f, kMaxPingLayerSeconds);
     if (!isBillboard)
         return;
-    fields.Bool("hasEndAnimation", hasEndAnimation);
-    // The end animation's fields go with the start-up flag, as the stored data has them.
+    io.Bool("hasEndAnimation", hasEndAnimation);
+    // The end animation's io go with the start-up flag, as the stored data has them.
     if (hasStartUpAnimation)
     {
-        fields.Float("endAnimationBeginTime", endAnimationBeginTime, 0.0f, kMaxPingLayerSeconds);
-        fields.Point("endSize", endSize);
-        fields.Field("endIconAnimation", endIconAnimation);
+        io.Float("endAnimationBeginTime", endAnimationBeginTime, 0.0f, kMaxPingLayerSeconds);
+        io.Point("endSize", endSize);
+        io.Field("endIconAnimation", endIconAnimation);
     }
-}
-
-void PingMainViewRenderData::Read(Archive& archive)
-{
-    VisitFields(FieldReader{archive});
-}
-
-void PingMainViewRenderData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
 }
 
 void PingMainViewRenderData::RenderSetup(List& layers)

@@ -70,8 +70,8 @@ public:
     HeldTexture loadedDecalTexture;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
     // Which animation a billboard plays at the time: 0 the start-up, 1 the end, -1 none.
     int32_t ActiveAnimation(float timeElapsed) const;
 };

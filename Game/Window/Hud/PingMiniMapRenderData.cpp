@@ -10,29 +10,22 @@ namespace
 constexpr float kMaxPingScalingSeconds = 60.0f;
 } // namespace
 
-template <typename Fields>
-void PingMiniMapRenderData::VisitFields(Fields fields)
-{
-    fields.Field("animation", animation);
-    fields.Point("size", size);
-    fields.Bool("hasScalingAnimation", hasScalingAnimation);
-    if (!hasScalingAnimation)
-        return;
-    fields.Float("scalingTime", scalingTime, std::numeric_limits<float>::min(), kMaxPingScalingSeconds);
-    fields.Point("initialScalingSize", initialScalingSize);
-    fields.Field("scalingAnimation", scalingAnimation);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PingMiniMapRenderData)
 
-void PingMiniMapRenderData::Read(Archive& archive)
+template <typename Io>
+void PingMiniMapRenderData::Visit(Io& io)
 {
-    VisitFields(FieldReader{archive});
+    io.Field("animation", animation);
+    io.Point("size", size);
+    io.Bool("hasScalingAnimation", hasScalingAnimation);
+    if (hasScalingAnimation)
+    {
+        io.Float("scalingTime", scalingTime, std::numeric_limits<float>::min(), kMaxPingScalingSeconds);
+        io.Point("initialScalingSize", initialScalingSize);
+        io.Field("scalingAnimation", scalingAnimation);
+    }
     // A scaling time refused or missing leaves none the growing icon could divide by, and none a
     // copy of the record could write and read back: the icon is drawn without growing.
-    if (hasScalingAnimation && !(scalingTime > 0.0f))
+    if (io.IsReading() && hasScalingAnimation && !(scalingTime > 0.0f))
         hasScalingAnimation = false;
-}
-
-void PingMiniMapRenderData::Write(Archive& archive)
-{
-    VisitFields(FieldWriter{archive});
 }

@@ -23,6 +23,6 @@ public:
     BrushAnimationId scalingAnimation;
 
 private:
-    template <typename Fields>
-    void VisitFields(Fields fields);
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,6 +2,7 @@
 
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +101,12 @@ TEST(InputModifiersTest, ChecksumIsTheValue)
     InputModifiers().GetChecksum(checksum);
     EXPECT_EQ(0, checksum);
 }
+}
+
+// Written under its owner's label as it has always been, in both forms.
+TEST(InputModifiersWrittenFormsTest, TheValueIsWrittenUnderTheLabel)
+{
+    InputModifiers modifiers(InputModifiers::CtrlShift);
+    LabelledFieldRecord record(modifiers);
+    ExpectWrittenForms({{"modifiers", record, {"value \"CtrlShift\""}, "090000004374726c5368696674"}});
 }

@@ -4,6 +4,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedTimeZone.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +152,12 @@ TEST(DateTimeTest, UtcTextReadsBackAsTheSameTimeInEveryZone)
             EXPECT_EQ(seconds, DateTime::FromServiceText(text).GetTime()) << text.GetBuffer() << " in " << zone;
         }
     }
+}
+
+// Written under its owner's label as it has always been, in both forms.
+TEST(DateTimeWrittenFormsTest, TheValueIsWrittenUnderTheLabel)
+{
+    DateTime date(1700000000);
+    LabelledFieldRecord record(date);
+    ExpectWrittenForms({{"date", record, {"value 1700000000"}, "00f1536500000000"}});
 }

@@ -2,6 +2,7 @@
 
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,13 @@ TEST(TimeProgressTest, ArchivedAsOneFloatAndSummedByItsBits)
     int32_t checksum = 12345;
     read.GetChecksum(checksum);
     EXPECT_EQ(static_cast<int32_t>(ComputeFletcher32(0.625f)), checksum);
+}
+
+// Written under its owner's label as it has always been, in both forms.
+TEST(TimeProgressWrittenFormsTest, TheValueIsWrittenUnderTheLabel)
+{
+    TimeProgress progress;
+    progress.progress = 0.75f;
+    LabelledFieldRecord record(progress);
+    ExpectWrittenForms({{"progress", record, {"value 0.75"}, "0000403f"}});
 }

@@ -1,6 +1,7 @@
 #include "Game/Terrain/TerrainProps.h"
 
 #include "Core/Render/Mesh/MeshResource.h"
+#include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/LoadedTerrainSurface.h"
@@ -10,6 +11,7 @@
 #include "Support/ScopedMeshSystems.h"
 #include "Support/ScopedPropLibrary.h"
 #include "Support/TestPaths.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,12 @@ TEST_F(TerrainPropsTest, WritesTheMeshNameOfTheDefinitionAndTheWaterHeightOnlyWi
                   PlacementLines(40, "6.0, 6.0", "0.0", "", "RockHull") +
                   PlacementLines(12, "8.0, 8.0", "0.0", "1.5", "Pine"),
               RoundTrip::Write(RoundTrip::Form::Text, props));
+    EXPECT_EQ("030000000c0000000400000050696e6500008040000080400000803f0000000000000000000000000000803f00000000"
+              "00000000000000000000803f0000803f000000000101002800000008000000526f636b48756c6c0000c0400000c04000"
+              "00803f0000000000000000000000000000803f0000000000000000000000000000803f0000803f000000000101000c00"
+              "00000400000050696e6500000041000000410000803f0000000000000000000000000000803f00000000000000000000"
+              "00000000803f0000803f000000000101010000c03f",
+              BinaryHexOf(props));
     for (RoundTrip::Form form : RoundTrip::kAllForms)
     {
         TerrainProps copy;
@@ -118,6 +126,23 @@ TEST_F(TerrainPropsTest, WritesTheMeshNameOfTheDefinitionAndTheWaterHeightOnlyWi
     EXPECT_EQ(RoundTrip::Lines({"instanceCount 1"}) + PlacementLines(99, "1.0, 1.0"),
               RoundTrip::Write(RoundTrip::Form::Text, props));
     EXPECT_EQ(Strings{"propDef != NULL"}, capture.Asserts());
+}
+
+TEST(PropSurfaceTriangleWrittenFormsTest, ATriangleWritesItsCornersNormalsAndTangentsInTheirOrder)
+{
+    PropSurfaceTriangle triangle;
+    triangle.p0 = Vector3(1.0f, 2.0f, 3.0f);
+    triangle.p2 = Vector3(-1.0f, 0.5f, 4.0f);
+    triangle.n1 = Vector3(0.0f, 1.0f, 0.0f);
+    triangle.t2 = Vector3(1.0f, 0.0f, 0.0f);
+    ExpectWrittenForms(
+        {{"triangle",
+          triangle,
+          {"p0 1.0, 2.0, 3.0", "p1 0.0, 0.0, 0.0", "p2 -1.0, 0.5, 4.0", "n0 0.0, 0.0, 0.0", "n1 0.0, 1.0, 0.0",
+           "n2 0.0, 0.0, 0.0", "t0 0.0, 0.0, 0.0", "t1 0.0, 0.0, 0.0", "t2 1.0, 0.0, 0.0"},
+          "0000803f0000004000004040000000000000000000000000000080bf0000003f00008040000000000000000000000000"
+          "000000000000803f00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "0000803f0000000000000000"}});
 }
 
 TEST_F(TerrainPropsTest, CachingPlacesThePropOnTheGroundWithItsOffsetScaleAndTurn)

@@ -3,6 +3,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,13 @@ TEST(BrushIdTest, ANameLongerThanNinetyCharactersIsReportedAndNeverOverrunsTheFi
         RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({"icon \"" + std::string(91, 'b') + "\""}), record);
     EXPECT_EQ(1u, result.errors.size());
     EXPECT_GE(90u, std::string(record.icon.GetName()).size());
+}
+
+// Written under its owner's label as it has always been, in both forms.
+TEST(BrushIdWrittenFormsTest, TheValueIsWrittenUnderTheLabel)
+{
+    BrushId brush;
+    brush.SetName("Menu_Button");
+    LabelledFieldRecord record(brush);
+    ExpectWrittenForms({{"brush", record, {"value \"Menu_Button\""}, "0b0000004d656e755f427574746f6e"}});
 }

@@ -7,6 +7,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,53 @@ TEST_F(MeshAnimationTest, ShippedAnimationsReadBackTheSameInBothFormsAndDriveThe
         EXPECT_EQ(AnimationTextOf(*animation), AnimationTextOf(*binary));
     }
     EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors()[0]);
+}
+
+// The binary form, which no shipped file pins, of an animation's fields in their order.
+TEST(MeshAnimationWrittenFormsTest, AnAnimationWritesItsFieldsInTheirOrder)
+{
+    MeshAnimation animation;
+    FillSmallAnimation(animation);
+    ExpectWrittenForms(
+        {{"animation",
+          animation,
+          {"frameTimeStep 0.25",
+           "shouldLoop true",
+           "boneNameCount 2",
+           "boneName \"Hips\"",
+           "boneName \"Head\"",
+           "keyFramesCount 2",
+           "keyFrame",
+           "\tboneCount 2",
+           "\tbone",
+           "\t\t1.0, 0.0, 0.0, 0.0",
+           "\t\t0.0, 1.0, 0.0, 0.0",
+           "\t\t0.0, 0.0, 1.0, 0.0",
+           "\t\t0.0, 0.0, 0.0, 1.0",
+           "\tbone",
+           "\t\t1.0, 0.0, 0.0, 0.0",
+           "\t\t0.0, 1.0, 0.0, 0.0",
+           "\t\t0.0, 0.0, 1.0, 0.0",
+           "\t\t0.0, 1.5, 0.0, 1.0",
+           "keyFrame",
+           "\tboneCount 2",
+           "\tbone",
+           "\t\t1.0, 0.0, 0.0, 0.0",
+           "\t\t0.0, 1.0, 0.0, 0.0",
+           "\t\t0.0, 0.0, 1.0, 0.0",
+           "\t\t0.0, 0.0, 0.0, 1.0",
+           "\tbone",
+           "\t\t0.0, 1.0, 0.0, 0.0",
+           "\t\t-1.0, 0.0, 0.0, 0.0",
+           "\t\t0.0, 0.0, 1.0, 0.0",
+           "\t\t0.0, 1.5, 0.0, 1.0"},
+          "0000803e01020000000400000048697073040000004865616402000000020000000000803f0000000000000000000000"
+          "00000000000000803f000000000000000000000000000000000000803f00000000000000000000000000000000000080"
+          "3f0000803f000000000000000000000000000000000000803f000000000000000000000000000000000000803f000000"
+          "00000000000000c03f000000000000803f020000000000803f000000000000000000000000000000000000803f000000"
+          "000000000000000000000000000000803f000000000000000000000000000000000000803f2ebd3bb30000803f000000"
+          "0000000000000080bf2ebd3bb3000000000000000000000000000000000000803f00000000000000000000c03f000000"
+          "000000803f"}});
 }
 
 TEST_F(MeshAnimationTest, AKeyFrameKeepsTheTranslationRowAndTheRotationOfItsMatrix)

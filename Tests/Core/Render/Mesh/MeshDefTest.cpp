@@ -8,6 +8,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,97 @@ TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
         EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors()[0]);
         EXPECT_EQ(0, folder.GetDataSystem().GetCorruptFileCount());
     }
+}
+
+// The binary form, which no shipped file pins, of every record of a mesh in its order.
+TEST(MeshDefWrittenFormsTest, AMeshWritesItsRecordsInTheirOrder)
+{
+    MeshDef mesh = SmallMesh();
+    mesh.materials[0].matCapMap = "Shine";
+    mesh.vertices[1].bs = -1.0f;
+    ExpectWrittenForms(
+        {{"mesh",
+          mesh,
+          {"userData",
+           "\tspecularExponent 8.0",
+           "minBoundingExtent -1.0, 0.0, -1.0",
+           "maxBoundingExtent 1.0, 2.0, 1.0",
+           "materialCount 1",
+           "material",
+           "\tdiffuseMap \"Stone-c\"",
+           "\tnormalMap \"\"",
+           "\tdata0Map \"\"",
+           "\tmatCapMap \"Shine\"",
+           "pointCount 1",
+           "point",
+           "\tname \"Overhead\"",
+           "\tboneIndex 0",
+           "\tbasis",
+           "\t\tposition 0.0, 2.5, 0.0",
+           "\t\trotation",
+           "\t\t\t1.0, 0.0, 0.0",
+           "\t\t\t0.0, 1.0, 0.0",
+           "\t\t\t0.0, 0.0, 1.0",
+           "boneCount 1",
+           "bone",
+           "\tname \"Root\"",
+           "\tbasePose",
+           "\t\t1.0, 0.0, 0.0, 0.0",
+           "\t\t0.0, 1.0, 0.0, 0.0",
+           "\t\t0.0, 0.0, 1.0, 0.0",
+           "\t\t0.0, 1.0, 0.0, 1.0",
+           "triangleCount 1",
+           "triangle",
+           "\tv0 0",
+           "\tv1 1",
+           "\tv2 2",
+           "\tm 0",
+           "vertexCount 3",
+           "vertex",
+           "\tp 0.0, 1.0, 0.5",
+           "\tn 0.0, 1.0, 0.0",
+           "\tt 0.0, 0.0, 0.0",
+           "\tbs 1.0",
+           "\ttc0",
+           "\t\tu 0.0",
+           "\t\tv 0.25",
+           "\tbwc 1",
+           "\tbw",
+           "\t\tbi 0",
+           "\t\tw 1.0",
+           "vertex",
+           "\tp 1.0, 1.0, 0.5",
+           "\tn 0.0, 1.0, 0.0",
+           "\tt 0.0, 0.0, 0.0",
+           "\tbs -1.0",
+           "\ttc0",
+           "\t\tu 0.5",
+           "\t\tv 0.25",
+           "\tbwc 1",
+           "\tbw",
+           "\t\tbi 0",
+           "\t\tw 1.0",
+           "vertex",
+           "\tp 2.0, 1.0, 0.5",
+           "\tn 0.0, 1.0, 0.0",
+           "\tt 0.0, 0.0, 0.0",
+           "\tbs 1.0",
+           "\ttc0",
+           "\t\tu 1.0",
+           "\t\tv 0.25",
+           "\tbwc 1",
+           "\tbw",
+           "\t\tbi 0",
+           "\t\tw 1.0"},
+          "00000041000080bf00000000000080bf0000803f000000400000803f010000000700000053746f6e652d630000000000"
+          "000000050000005368696e6501000000080000004f76657268656164000000000000000000002040000000000000803f"
+          "0000000000000000000000000000803f0000000000000000000000000000803f0100000004000000526f6f740000803f"
+          "000000000000000000000000000000000000803f000000000000000000000000000000000000803f0000000000000000"
+          "0000803f000000000000803f010000000000000001000000020000000000000003000000000000000000803f0000003f"
+          "000000000000803f000000000000000000000000000000000000803f000000000000803e01000000000000000000803f"
+          "0000803f0000803f0000003f000000000000803f00000000000000000000000000000000000080bf0000003f0000803e"
+          "01000000000000000000803f000000400000803f0000003f000000000000803f00000000000000000000000000000000"
+          "0000803f0000803f0000803e01000000000000000000803f"}});
 }
 
 TEST_F(MeshDefTest, AHeaderReadLeavesTheVerticesInTheFileButCountsThem)

@@ -4,6 +4,7 @@
 #include "Core/File/MemoryStream.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WrittenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,12 @@ TEST(SkinGroupNameTest, ATextArchiveKeepsTwentyCharactersAndCutsALongerNameWhenR
     EXPECT_STREQ("ABCDEFGHIJKLMNOPQRST", name.GetName());
     ASSERT_EQ(1u, capture.Errors().size());
     EXPECT_EQ(0u, capture.Errors()[0].find("StringCopy failed."));
+}
+
+// Written under its owner's label as it has always been, in both forms.
+TEST(SkinGroupNameWrittenFormsTest, TheValueIsWrittenUnderTheLabel)
+{
+    SkinGroupName group("Winter");
+    LabelledFieldRecord record(group);
+    ExpectWrittenForms({{"group", record, {"value \"Winter\""}, "0600000057696e746572"}});
 }

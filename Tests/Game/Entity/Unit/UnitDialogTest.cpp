@@ -5,6 +5,7 @@
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitDialogConstraintAnd.h"
 #include "Game/Entity/Unit/UnitDialogSpecialCase.h"
 #include "Game/Entity/Unit/UnitDialogTypeDef.h"
