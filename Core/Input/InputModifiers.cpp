@@ -1,5 +1,6 @@
 #include "Core/Input/InputModifiers.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -76,14 +77,12 @@ bool InputModifiers::IsHeldIn(InputModifiers held) const
     return true;
 }
 
-void InputModifiers::Read(const char* label, Archive& archive)
-{
-    ReadEnum(archive, label, value);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(InputModifiers)
 
-void InputModifiers::Write(const char* label, Archive& archive)
+template <typename Io>
+void InputModifiers::Visit(Io& io, const char* label)
 {
-    WriteEnum(archive, label, value);
+    io.Enum(label, value);
 }
 
 void InputModifiers::GetChecksum(int32_t& checksum) const

@@ -52,6 +52,8 @@ public:
     bool operator!=(const InputModifiers& other) const { return value != other.value; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
     Value value = None;
 };
 

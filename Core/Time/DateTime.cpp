@@ -1,5 +1,6 @@
 #include "Core/Time/DateTime.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 #include "Core/Time/ParseTimeText.h"
 #include "Core/Utility/Output.h"
@@ -125,12 +126,10 @@ float DateTime::SecondsBetween(const DateTime& from, const DateTime& to)
     return static_cast<float>(static_cast<int64_t>(static_cast<uint64_t>(to.time) - static_cast<uint64_t>(from.time)));
 }
 
-void DateTime::Read(const char* label, Archive& archive)
-{
-    archive.ReadInt64(label, time);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(DateTime)
 
-void DateTime::Write(const char* label, Archive& archive)
+template <typename Io>
+void DateTime::Visit(Io& io, const char* label)
 {
-    archive.WriteInt64(label, time);
+    io.Int64(label, time);
 }

@@ -48,5 +48,7 @@ public:
     bool operator==(const DateTime& other) const { return time == other.time; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
     int64_t time = 0;
 };

@@ -1,5 +1,6 @@
 #include "Core/Time/TimeProgress.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 float TimeProgress::PeekProgress(float totalTime, float timeElapsed) const
@@ -20,14 +21,12 @@ void TimeProgress::Update(float totalTime, float timeElapsed)
     progress = PeekProgress(totalTime, timeElapsed);
 }
 
-void TimeProgress::Read(const char* label, Archive& archive)
-{
-    archive.ReadFloat(label, progress);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(TimeProgress)
 
-void TimeProgress::Write(const char* label, Archive& archive)
+template <typename Io>
+void TimeProgress::Visit(Io& io, const char* label)
 {
-    archive.WriteFloat(label, progress);
+    io.Float(label, progress);
 }
 
 void TimeProgress::GetChecksum(int32_t& checksum) const

@@ -20,4 +20,8 @@ public:
     void GetChecksum(int32_t& checksum) const override;
 
     float progress = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
 };

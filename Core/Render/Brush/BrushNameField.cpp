@@ -1,5 +1,6 @@
 #include "Core/Render/Brush/BrushNameField.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 
 namespace
@@ -7,18 +8,15 @@ namespace
 constexpr int kMetaLineCapacity = 2049;
 }
 
-void BrushNameField::Read(const char* label, Archive& archive)
-{
-    archive.ReadStringOrEmpty(label, name.GetBuffer(), kNameCapacity);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(BrushNameField)
 
-void BrushNameField::Write(const char* label, Archive& archive)
+template <typename Io>
+void BrushNameField::Visit(Io& io, const char* label)
 {
-    archive.WriteString(label, name.GetBuffer(), kNameCapacity);
-    if (archive.IsMeta() && !name.IsEmpty())
-    {
-        char line[kMetaLineCapacity];
-        StringPrint(line, sizeof(line), "%s,%s", metaKind, name.GetBuffer());
-        archive.WriteRawLine(line);
-    }
+    io.String(label, name.GetBuffer(), kNameCapacity);
+    if (io.IsReading() || !io.archive.IsMeta() || name.IsEmpty())
+        return;
+    char line[kMetaLineCapacity];
+    StringPrint(line, sizeof(line), "%s,%s", metaKind, name.GetBuffer());
+    io.archive.WriteRawLine(line);
 }

@@ -31,6 +31,8 @@ protected:
     }
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
     const char* metaKind;
     Name name;
 };

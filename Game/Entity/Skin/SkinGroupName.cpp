@@ -1,5 +1,6 @@
 #include "Game/Entity/Skin/SkinGroupName.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 SkinGroupName::SkinGroupName()
     : name("Default")
 {
@@ -10,12 +11,10 @@ SkinGroupName::SkinGroupName(const char* _name)
 {
 }
 
-void SkinGroupName::Read(const char* label, Archive& archive)
-{
-    archive.ReadStringOrEmpty(label, name.GetBuffer(), kCapacity);
-}
+DEFINE_LABELLED_READ_WRITE_THROUGH_VISIT(SkinGroupName)
 
-void SkinGroupName::Write(const char* label, Archive& archive)
+template <typename Io>
+void SkinGroupName::Visit(Io& io, const char* label)
 {
-    archive.WriteString(label, name.GetBuffer(), kCapacity);
+    io.String(label, name.GetBuffer(), kCapacity);
 }

@@ -23,5 +23,7 @@ public:
     const char* GetName() const { return name; }
 
 private:
+    template <typename Io>
+    void Visit(Io& io, const char* label);
     FixedString<kCapacity> name;
 };
