@@ -23,6 +23,7 @@ void AbilityUseState::Visit(Io& io)
     io.Vector3("targetPosition", targetPosition);
     io.EntityReference(*entities, "secondaryActionBuff", &secondaryActionBuff, EntityType::Buff);
     io.Object("cachedEntityState", cachedEntityState);
+    cachedEntityStateSum.MarkChanged();
     io.Float("lastTimeProgressUpdated", lastTimeProgressUpdated);
     io.Field("actionProgress", actionProgress);
     io.Field("commitProgress", commitProgress);

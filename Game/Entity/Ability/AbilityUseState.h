@@ -8,6 +8,8 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/ContainerChecksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/World/Action/WorldActionCachedEntityState.h"
 
@@ -40,7 +42,6 @@ public:
     Vector3 targetPosition;
     // The buff that keeps the ability swapped to its secondary.
     Entity* secondaryActionBuff = nullptr;
-    WorldActionCachedEntityState cachedEntityState;
     // Seconds of world time.
     float lastTimeProgressUpdated = 0.0f;
     TimeProgress actionProgress;
@@ -49,7 +50,24 @@ public:
     // 1 when ready.
     TimeProgress cooldownProgress;
 
+    // The owner's numbers frozen as the use started; set only here, where its sum is marked.
+    const WorldActionCachedEntityState& CachedEntityState() const { return cachedEntityState; }
+    void SetCachedEntityState(const WorldActionCachedEntityState& state)
+    {
+        cachedEntityState = state;
+        cachedEntityStateSum.MarkChanged();
+    }
+    // Its checksum, kept between uses: it changes only as a use starts or stops.
+    uint32_t CachedEntityStateChecksum() const
+    {
+        return cachedEntityStateSum.Get([this] { return ElementChecksum(cachedEntityState); });
+    }
+
 private:
     template <typename Io>
     void Visit(Io& io);
+
+    WorldActionCachedEntityState cachedEntityState;
+    // Copied with the state it sums.
+    KeptChecksum cachedEntityStateSum;
 };

@@ -109,27 +109,22 @@ void IAbility::GetChecksum(int32_t& checksum) const
 {
     const AbilityUseState& use = useState;
     const auto& amplified = amplifiedUseStates.states;
-    const WorldActionCachedEntityState& cached = use.cachedEntityState;
     const uint32_t settled =
         settledChecksum.Get([this] { return SumSettledValues(); }, RunOf<12>(isSwappedToChild, charges),
                             RunOf<8>(amplified[0].isAmplified, amplified[0].overrideLevel),
                             RunOf<8>(amplified[1].isAmplified, amplified[1].overrideLevel),
                             RunOf<8>(amplified[2].isAmplified, amplified[2].overrideLevel), RunOf(use.isUsingAbility),
-                            RunOf<10>(use.isCriticalAttack, use.hasCommitCompleted), RunOf(use.targetPosition),
-                            RunOf<16>(cached.unitExperienceLevel, cached.currentHitPoints),
-                            RunOf<16>(cached.resourceStates[0].type, cached.resourceStates[0].currentPoints),
-                            RunOf<16>(cached.resourceStates[1].type, cached.resourceStates[1].currentPoints),
-                            RunOf<32>(cached.totalAttackPower, cached.bonusMagicArmor));
+                            RunOf<10>(use.isCriticalAttack, use.hasCommitCompleted), RunOf(use.targetPosition));
     const uint32_t progress =
         progressChecksum.Get(use.actionProgress.progress, use.commitProgress.progress, use.useProgress.progress,
                              use.cooldownProgress.progress, passiveCooldownProgress.progress, lastExecuteTime);
     // The time of the last progress update is the world's time of the last tick for every
     // ability updated.
-    const uint32_t sum = settled + progress + Fletcher32OfRepeatedValue(useState.lastTimeProgressUpdated) +
-                         EntityIdTerm(ownerUnit) + EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) +
-                         EntityIdTerm(secondaryAbility) + EntityIdTerm(useState.watchedBuff) +
-                         EntityIdTerm(useState.targetEntity) + EntityIdTerm(useState.secondaryActionBuff) +
-                         EntityIdTerm(activeCooldownResetBuff);
+    const uint32_t sum = settled + progress + use.CachedEntityStateChecksum() +
+                         Fletcher32OfRepeatedValue(useState.lastTimeProgressUpdated) + EntityIdTerm(ownerUnit) +
+                         EntityIdTerm(parentItem) + EntityIdTerm(primaryAbility) + EntityIdTerm(secondaryAbility) +
+                         EntityIdTerm(useState.watchedBuff) + EntityIdTerm(useState.targetEntity) +
+                         EntityIdTerm(useState.secondaryActionBuff) + EntityIdTerm(activeCooldownResetBuff);
 #ifndef NDEBUG
     // The parts and the direct terms together are the whole sum.
     ASSERT(sum == SumState());
@@ -147,7 +142,7 @@ uint32_t IAbility::SumSettledValues() const
            (use.hasCommitCompleted ? 1u : 0u);
     sum += ComputeFletcher32(use.cooldownRateVariance) + ComputeFletcher32(use.targetPosition.x) +
            ComputeFletcher32(use.targetPosition.y) + ComputeFletcher32(use.targetPosition.z);
-    return sum + ElementChecksum(use.cachedEntityState);
+    return sum;
 }
 
 uint32_t IAbility::SumState() const
@@ -477,7 +472,7 @@ void IAbility::CreateActiveActionParams(WorldActionParams& out) const
 {
     ASSERT(HasActiveAction());
     WorldActionParams params;
-    params.firstSpawnerCachedState = useState.cachedEntityState;
+    params.firstSpawnerCachedState = useState.CachedEntityState();
     FillActionParams(params, ownerUnit, Level());
     params.sourceAbilityAmplifiedUseStates = useState.amplifiedUseStates;
     params.isSourceCriticalAttack = useState.isCriticalAttack;
@@ -968,8 +963,9 @@ void IAbility::StartUse(Entity* targetEntity, const Vector3& targetPosition)
     useState.amplifiedUseStates = amplifiedUseStates;
     if (ownerUnit != nullptr)
         GetAbilityBuffLinks().TriggerAbilityStarted(*ownerUnit, *thisEntity, targetEntity, targetPosition);
-    useState.cachedEntityState = WorldActionCachedEntityState();
-    useState.cachedEntityState.Cache(UnitOf(ownerUnit), def->NeededCachedQuantities());
+    WorldActionCachedEntityState cached;
+    cached.Cache(UnitOf(ownerUnit), def->NeededCachedQuantities());
+    useState.SetCachedEntityState(cached);
     World* world = thisEntity->World();
     if (def->activeCooldownTimeMaxVariance > 0.0f && world != nullptr &&
         ASSERT_AS(world->IsRandModifiable(), "isRandModifiable"))
@@ -1177,7 +1173,7 @@ void IAbility::StopUse(bool notifyOrders, bool finished)
     useState.targetPosition = Vector3();
     useState.isUsingAbility = false;
     useState.targetEntity = nullptr;
-    useState.cachedEntityState = WorldActionCachedEntityState();
+    useState.SetCachedEntityState(WorldActionCachedEntityState());
     if (!hadActionExecuted)
         useState.cooldownProgress.progress = 1.0f;
     useState.amplifiedUseStates = AbilityAmplifiedUseStates();

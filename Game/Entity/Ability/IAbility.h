@@ -378,12 +378,13 @@ private:
     // The whole sum, worked out afresh: what the kept parts add up to.
     uint32_t SumState() const;
     // The values that change as a use starts (the flag, level and charges, the amplified states,
-    // the use's flags, target point and cached state), kept beside a copy of the runs of bytes
-    // they lie in; and the progress values with the last execute time, of which one or two move
-    // while a use or a cooldown runs, each term kept beside its value's bits. The time of the
+    // the use's flags and target point), kept beside a copy of the runs of bytes they lie in (the
+    // owner's cached numbers, set only as a use starts or stops, keep their sum in the use state);
+    // and the progress values with the last execute time, of which one or two move while a use or
+    // a cooldown runs, each term kept beside its value's bits. The time of the
     // last progress update moves every tick and is summed directly, as are the references' ids.
     uint32_t SumSettledValues() const;
-    static constexpr std::size_t kSettledByteCount = 139;
+    static constexpr std::size_t kSettledByteCount = 59;
     static constexpr std::size_t kProgressCount = 6;
     ComparedRunsChecksum<kSettledByteCount> settledChecksum;
     ComparedFloatsChecksum<kProgressCount> progressChecksum;

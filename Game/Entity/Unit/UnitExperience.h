@@ -7,8 +7,9 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/ComparedRunsChecksum.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Entity;
@@ -70,7 +71,7 @@ public:
                 return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
                        ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
             },
-            experiencePoints, level, unspentAbilityPoints, unspentGlyphPoints));
+            RunOf<kValueByteCount>(experiencePoints, unspentGlyphPoints)));
     }
 
 private:
@@ -85,7 +86,9 @@ private:
     int32_t unspentAbilityPoints = 1;
     int32_t unspentGlyphPoints = 1;
     // Most units never gain experience, and a hero's points move only when it earns or spends.
-    ComparedChecksum<float, int32_t, int32_t, int32_t> valuesSum;
+    // The four values lie side by side: one compare of their run.
+    static constexpr std::size_t kValueByteCount = 16;
+    ComparedRunsChecksum<kValueByteCount> valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -134,13 +134,21 @@ TEST_F(IAbilityTest, EveryArchivedFieldCountsInTheChecksum)
     Entity* other = CreateUnit("Test_Plain");
     IAbility& part = *strike->IAbility();
     AbilityUseState& use = part.useState;
-    WorldActionCachedEntityState& cached = use.cachedEntityState;
     struct Change
     {
         const char* field;
         std::function<void()> apply;
     };
     const auto setFloat = [](float& field, float value) { return [&field, value] { field = value; }; };
+    // The owner's cached numbers are set whole, as a use sets them.
+    const auto setCached = [&use](auto change) {
+        return [&use, change] {
+            WorldActionCachedEntityState cached = use.CachedEntityState();
+            change(cached);
+            use.SetCachedEntityState(cached);
+        };
+    };
+    using Cached = WorldActionCachedEntityState;
     const Change changes[] = {
         {"secondaryAbility", [&] { blast->IAbility()->SetPrimaryAbility(strike); }},
         {"isSwappedToChild", [&] { part.isSwappedToChild = true; }},
@@ -161,22 +169,26 @@ TEST_F(IAbilityTest, EveryArchivedFieldCountsInTheChecksum)
         {"targetPosition.x", setFloat(use.targetPosition.x, -1.0f)},
         {"targetPosition.y", setFloat(use.targetPosition.y, 1.0f)},
         {"targetPosition.z", setFloat(use.targetPosition.z, 2.5f)},
-        {"unitExperienceLevel", [&] { cached.unitExperienceLevel = 7; }},
-        {"totalMaxHitPoints", setFloat(cached.totalMaxHitPoints, 500.0f)},
-        {"bonusMaxHitPoints", setFloat(cached.bonusMaxHitPoints, 50.0f)},
-        {"currentHitPoints", setFloat(cached.currentHitPoints, 250.0f)},
-        {"totalAttackPower", setFloat(cached.totalAttackPower, 40.0f)},
-        {"bonusAttackPower", setFloat(cached.bonusAttackPower, 4.0f)},
-        {"totalSpecialPower", setFloat(cached.totalSpecialPower, 30.0f)},
-        {"bonusSpecialPower", setFloat(cached.bonusSpecialPower, 3.0f)},
-        {"totalPhysicalArmor", setFloat(cached.totalPhysicalArmor, 20.0f)},
-        {"bonusPhysicalArmor", setFloat(cached.bonusPhysicalArmor, 2.0f)},
-        {"totalMagicArmor", setFloat(cached.totalMagicArmor, 10.0f)},
-        {"bonusMagicArmor", setFloat(cached.bonusMagicArmor, 1.0f)},
-        {"resourceStates[0].type", [&] { cached.resourceStates[0].type = AbilityResourceType::Mana; }},
-        {"resourceStates[0].totalMaxPoints", setFloat(cached.resourceStates[0].totalMaxPoints, 300.0f)},
-        {"resourceStates[1].bonusMaxPoints", setFloat(cached.resourceStates[1].bonusMaxPoints, 5.0f)},
-        {"resourceStates[1].currentPoints", setFloat(cached.resourceStates[1].currentPoints, 6.0f)},
+        {"unitExperienceLevel", setCached([](Cached& cached) { cached.unitExperienceLevel = 7; })},
+        {"totalMaxHitPoints", setCached([](Cached& cached) { cached.totalMaxHitPoints = 500.0f; })},
+        {"bonusMaxHitPoints", setCached([](Cached& cached) { cached.bonusMaxHitPoints = 50.0f; })},
+        {"currentHitPoints", setCached([](Cached& cached) { cached.currentHitPoints = 250.0f; })},
+        {"totalAttackPower", setCached([](Cached& cached) { cached.totalAttackPower = 40.0f; })},
+        {"bonusAttackPower", setCached([](Cached& cached) { cached.bonusAttackPower = 4.0f; })},
+        {"totalSpecialPower", setCached([](Cached& cached) { cached.totalSpecialPower = 30.0f; })},
+        {"bonusSpecialPower", setCached([](Cached& cached) { cached.bonusSpecialPower = 3.0f; })},
+        {"totalPhysicalArmor", setCached([](Cached& cached) { cached.totalPhysicalArmor = 20.0f; })},
+        {"bonusPhysicalArmor", setCached([](Cached& cached) { cached.bonusPhysicalArmor = 2.0f; })},
+        {"totalMagicArmor", setCached([](Cached& cached) { cached.totalMagicArmor = 10.0f; })},
+        {"bonusMagicArmor", setCached([](Cached& cached) { cached.bonusMagicArmor = 1.0f; })},
+        {"resourceStates[0].type",
+         setCached([](Cached& cached) { cached.resourceStates[0].type = AbilityResourceType::Mana; })},
+        {"resourceStates[0].totalMaxPoints",
+         setCached([](Cached& cached) { cached.resourceStates[0].totalMaxPoints = 300.0f; })},
+        {"resourceStates[1].bonusMaxPoints",
+         setCached([](Cached& cached) { cached.resourceStates[1].bonusMaxPoints = 5.0f; })},
+        {"resourceStates[1].currentPoints",
+         setCached([](Cached& cached) { cached.resourceStates[1].currentPoints = 6.0f; })},
         {"actionProgress", setFloat(use.actionProgress.progress, 0.25f)},
         {"commitProgress", setFloat(use.commitProgress.progress, 0.5f)},
         {"useProgress", setFloat(use.useProgress.progress, 0.75f)},
@@ -209,6 +221,23 @@ TEST_F(IAbilityTest, EveryArchivedFieldCountsInTheChecksum)
         .FindEntity(blast->GetId(), EntityType::Ability)
         ->IAbility()
         ->ClearPrimaryAbility(client.Entities().FindEntity(strike->GetId(), EntityType::Ability));
+}
+
+TEST_F(IAbilityTest, AReadStateBringsTheSumOfItsCachedNumbers)
+{
+    Entity* strike = AbilityOfNewUnit(1);
+    IAbility& part = *strike->IAbility();
+    // The second read lands on the entities of the first, whose sums were taken.
+    for (const float hitPoints : {250.0f, 400.0f})
+    {
+        WorldActionCachedEntityState cached;
+        cached.currentHitPoints = hitPoints;
+        part.useState.SetCachedEntityState(cached);
+        ASSERT_TRUE(CopyStateToClient()) << testing::PrintToString(readResult.errors);
+        const IAbility& read = *client.Entities().FindEntity(strike->GetId(), EntityType::Ability)->IAbility();
+        EXPECT_EQ(read.useState.CachedEntityState().currentHitPoints, hitPoints);
+        EXPECT_EQ(ChecksumOf(read), ChecksumOf(part)) << hitPoints;
+    }
 }
 
 TEST_F(IAbilityTest, AStateNamingAnEntityOfTheWrongKindIsRefused)

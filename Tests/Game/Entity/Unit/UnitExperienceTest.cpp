@@ -291,6 +291,42 @@ TEST_F(UnitExperienceTest, TheStateReadsBackAndEachValueCounts)
     EXPECT_EQ(static_cast<uint32_t>(checksum), expected);
 }
 
+TEST_F(UnitExperienceTest, EachValueMovesTheKeptSum)
+{
+    UnitExperience& experience = ExperienceOf(hero);
+    const auto sumOf = [&] {
+        int32_t checksum = 0;
+        experience.GetChecksum(checksum);
+        return static_cast<uint32_t>(checksum);
+    };
+    const auto fresh = [&] {
+        return ComputeFletcher32(experience.ExperiencePoints()) + ComputeFletcher32(experience.Level()) +
+               ComputeFletcher32(experience.UnspentAbilityPoints()) +
+               ComputeFletcher32(experience.UnspentGlyphPoints());
+    };
+    struct Change
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    // Each moves one value or more, the sum kept between them.
+    const Change changes[] = {
+        {"experiencePoints", [&] { experience.AddExperiencePoints(1.0f, false, false); }},
+        {"level", [&] { experience.SetLevel(experience.Level() + 1, false); }},
+        {"unspentAbilityPoints", [&] { experience.RefundAbilityPoint(); }},
+        {"unspentGlyphPoints", [&] { experience.SetUnspentGlyphPoints(experience.UnspentGlyphPoints() + 3); }},
+    };
+    uint32_t previous = sumOf();
+    for (const Change& change : changes)
+    {
+        change.apply();
+        const uint32_t now = sumOf();
+        EXPECT_NE(now, previous) << change.name;
+        EXPECT_EQ(now, fresh()) << change.name;
+        previous = now;
+    }
+}
+
 TEST_F(UnitExperienceTest, TwoWorldsWhoseUnitsGainLevelsAndModifiersKeepEqualChecksums)
 {
     StartMatch(other, kSeed);
