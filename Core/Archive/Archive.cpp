@@ -310,31 +310,26 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
         count = 0;
         return;
     }
-    if (count > options.largestCount)
-    {
-        ReportRefusedValueFormat("%s element count is too large. requested = %d , max = %d", label, count,
-                                 options.largestCount);
-        count = 0;
-        MarkFailed();
-        return;
-    }
-    if (count < 0)
-    {
-        ReportRefusedValueFormat("%s element count is negative. requested = %d", label, count);
-        count = 0;
-        MarkFailed();
-        return;
-    }
-    // Every element takes at least one unit of the data that follows.
     const char* unit = "";
-    const int32_t remaining = GetRemainingElementRoom(unit);
-    if (remaining >= 0 && count > remaining)
-    {
+    const int32_t room = GetRemainingElementRoom(unit);
+    RefuseImpossibleCount(label, count, options.largestCount, room, unit);
+}
+
+void Archive::RefuseImpossibleCount(const char* label, int32_t& count, int32_t largestCount, int32_t room,
+                                    const char* unit)
+{
+    if (IsCountPossible(count, largestCount, room)) [[likely]]
+        return;
+    if (count > largestCount)
+        ReportRefusedValueFormat("%s element count is too large. requested = %d , max = %d", label, count,
+                                 largestCount);
+    else if (count < 0)
+        ReportRefusedValueFormat("%s element count is negative. requested = %d", label, count);
+    else
         ReportRefusedValueFormat("%s element count exceeds the data left. requested = %d , %s left = %d", label, count,
-                                 unit, remaining);
-        count = 0;
-        MarkFailed();
-    }
+                                 unit, room);
+    count = 0;
+    MarkFailed();
 }
 
 void Archive::WriteElementCount(const char* label, const int32_t count, const ElementCountOptions& options)

@@ -192,7 +192,10 @@ public:
     void* TagPtr() const { return tagPtr; }
     void SetTagPtr(void* tag) { tagPtr = tag; }
 
-    void ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options);
+    // The count of a counted list, refused (read as 0, reported, and the read marked failed) when it is
+    // negative, above options.largestCount or above the room left; a failed archive reads 0. Virtual,
+    // so that a kind whose count is a plain word reads it without its general reads.
+    virtual void ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options);
     void WriteElementCount(const char* label, const int32_t count, const ElementCountOptions& options);
 
     // A number from outside that must be finite and lie in [minimum, maximum]. One that does not is
@@ -227,6 +230,14 @@ protected:
     void ReportOutOfRange(const char* label, double value, double minimum, double maximum);
     // ReportOutOfRange of the first of count values outside [minimum, maximum] (or NaN), if any.
     bool AreAllWithin(const char* label, const float* values, int32_t count, float minimum, float maximum);
+    // Whether ReadElementCount keeps a count read whole, given the room left (-1: unknown).
+    static bool IsCountPossible(int32_t count, int32_t largestCount, int32_t room)
+    {
+        // Every element takes at least one unit of the data that follows.
+        return count >= 0 && count <= largestCount && (room < 0 || count <= room);
+    }
+    // The refusal of ReadElementCount of a count read whole, given the room left in unit (-1: unknown).
+    void RefuseImpossibleCount(const char* label, int32_t& count, int32_t largestCount, int32_t room, const char* unit);
     // Every ReadObject runs the object's read through here: past kMaxObjectDepth the record is
     // reported, not read, and the archive is marked failed.
     void ReadObjectFields(const char* label, Archivable& object);

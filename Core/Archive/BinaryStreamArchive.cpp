@@ -38,6 +38,11 @@ uint32_t LoadLittleEndian32(const uint8_t* bytes)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
+int32_t ClampedRemaining(uint32_t remaining)
+{
+    return remaining > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(remaining);
+}
+
 // A float is finite unless its exponent bits are all set.
 bool IsFiniteFloatWord(uint32_t word)
 {
@@ -56,6 +61,8 @@ BinaryStreamArchive::BinaryStreamArchive(Stream* _stream)
     : StreamArchive(_stream, ArchiveFormat::Binary)
     , memoryStream(dynamic_cast<MemoryStream*>(_stream))
     , fileStream(dynamic_cast<FileStream*>(_stream))
+    , memoryStreamToTake(memoryStream)
+    , fileStreamToTake(fileStream)
 {
 }
 
@@ -74,31 +81,39 @@ void BinaryStreamArchive::GetChecksum(int32_t& out)
 
 inline const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
 {
-    if (hasFailed)
-        return nullptr;
-    if (memoryStream != nullptr)
-        return memoryStream->TakeBytes(count);
-    if (fileStream != nullptr)
-        return fileStream->TakeBytes(count);
+    if (memoryStreamToTake != nullptr)
+        return memoryStreamToTake->TakeBytes(count);
+    if (fileStreamToTake != nullptr)
+        return fileStreamToTake->TakeBytes(count);
     return nullptr;
 }
 
 inline const uint8_t* BinaryStreamArchive::PeekWhole(uint32_t count) const
 {
-    if (hasFailed)
-        return nullptr;
-    if (memoryStream != nullptr)
-        return memoryStream->PeekBytes(count);
-    if (fileStream != nullptr)
-        return fileStream->PeekBytes(count);
+    if (memoryStreamToTake != nullptr)
+        return memoryStreamToTake->PeekBytes(count);
+    if (fileStreamToTake != nullptr)
+        return fileStreamToTake->PeekBytes(count);
     return nullptr;
+}
+
+namespace
+{
+// Whether a run of count words has a size in bytes.
+bool IsRunCount(int32_t count)
+{
+    return count > 0 && static_cast<uint64_t>(count) <= UINT32_MAX / kWordSize;
+}
 }
 
 const uint8_t* BinaryStreamArchive::PeekRun(int32_t count) const
 {
-    if (count <= 0 || static_cast<uint64_t>(count) > UINT32_MAX / kWordSize)
-        return nullptr;
-    return PeekWhole(static_cast<uint32_t>(count) * kWordSize);
+    return IsRunCount(count) ? PeekWhole(static_cast<uint32_t>(count) * kWordSize) : nullptr;
+}
+
+inline const uint8_t* BinaryStreamArchive::TakeRun(int32_t count)
+{
+    return IsRunCount(count) ? TakeWhole(static_cast<uint32_t>(count) * kWordSize) : nullptr;
 }
 
 bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t count)
@@ -124,19 +139,16 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
     std::memset(dst, 0, count);
     ReportErrorFormat("Read failure. %s needs %u bytes at offset %u but only %u are left", label, count, offset,
                       remaining);
-    hasFailed = true;
+    Fail();
     return false;
 }
 
 int32_t BinaryStreamArchive::GetRemainingByteCount()
 {
-    const auto clamped = [](uint32_t remaining) {
-        return remaining > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(remaining);
-    };
     if (memoryStream != nullptr)
-        return memoryStream->CanRead() ? clamped(memoryStream->GetReadRemaining()) : -1;
+        return memoryStream->CanRead() ? ClampedRemaining(memoryStream->GetReadRemaining()) : -1;
     if (fileStream != nullptr)
-        return fileStream->CanRead() ? clamped(fileStream->GetReadRemaining()) : -1;
+        return fileStream->CanRead() ? ClampedRemaining(fileStream->GetReadRemaining()) : -1;
     return StreamArchive::GetRemainingByteCount();
 }
 
@@ -163,50 +175,71 @@ bool BinaryStreamArchive::ReadWhole(void* dst, uint32_t count)
 }
 
 template <int32_t WordCount>
-bool BinaryStreamArchive::ReadWords(const char* label, void* value)
+inline void BinaryStreamArchive::ConvertWords(const uint8_t* bytes, void* value)
 {
-    static_assert(WordCount > 0 && WordCount <= kMaxValueWords);
-    constexpr uint32_t kCount = static_cast<uint32_t>(WordCount) * kWordSize;
-    // The words are converted straight out of a stream in memory; any other stream, or a short read,
-    // goes through a copy (zeroed when the read fails).
-    uint8_t copied[kCount];
-    const uint8_t* bytes = TakeWhole(kCount);
-    bool isRead = true;
-    if (bytes == nullptr)
-    {
-        isRead = ReadBytesOrFail(label, copied, kCount);
-        bytes = copied;
-    }
     uint8_t* out = static_cast<uint8_t*>(value);
+#pragma GCC unroll 16
     for (int32_t i = 0; i < WordCount; ++i)
     {
         const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
         std::memcpy(out + i * kWordSize, &word, kWordSize);
     }
+}
+
+bool BinaryStreamArchive::ReadWordsCopied(const char* label, void* value, int32_t wordCount)
+{
+    uint8_t copied[kMaxValueWords * kWordSize];
+    const bool isRead = ReadBytesOrFail(label, copied, static_cast<uint32_t>(wordCount) * kWordSize);
+    uint8_t* out = static_cast<uint8_t*>(value);
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        const uint32_t word = LoadLittleEndian32(copied + i * kWordSize);
+        std::memcpy(out + i * kWordSize, &word, kWordSize);
+    }
     return isRead;
 }
 
+template <int32_t WordCount>
+inline bool BinaryStreamArchive::ReadWords(const char* label, void* value)
+{
+    static_assert(WordCount > 0 && WordCount <= kMaxValueWords);
+    // The words are converted straight out of a stream in memory; any other stream, or a short read,
+    // goes through a copy (zeroed when the read fails).
+    const uint8_t* bytes = TakeWhole(static_cast<uint32_t>(WordCount) * kWordSize);
+    if (bytes == nullptr) [[unlikely]]
+        return ReadWordsCopied(label, value, WordCount);
+    ConvertWords<WordCount>(bytes, value);
+    return true;
+}
+
 template <typename T>
-bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
+inline bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
 {
     static_assert(sizeof(T) % sizeof(float) == 0);
     constexpr int32_t kFloatCount = static_cast<int32_t>(sizeof(T) / sizeof(float));
     uint32_t words[kFloatCount];
     if (!ReadWords<kFloatCount>(label, words))
         return false;
-    // The report is made only for a value that is not finite.
+    // One test of the exponent bits of every word; the report is made only for a value that is not
+    // finite.
     bool areFinite = true;
-    for (const uint32_t word : words)
-        areFinite = areFinite && IsFiniteFloatWord(word);
-    if (!areFinite)
+#pragma GCC unroll 16
+    for (int32_t i = 0; i < kFloatCount; ++i)
+        areFinite &= IsFiniteFloatWord(words[i]);
+    if (!areFinite) [[unlikely]]
     {
-        float floats[kFloatCount];
-        std::memcpy(floats, words, sizeof(floats));
-        RefuseNonFiniteFloats(label, floats, kFloatCount);
+        RefuseNonFiniteWords(label, words, kFloatCount);
         return false;
     }
     std::memcpy(&value, words, sizeof(words));
     return true;
+}
+
+void BinaryStreamArchive::RefuseNonFiniteWords(const char* label, const uint32_t* words, int32_t wordCount)
+{
+    float floats[kMaxValueWords];
+    std::memcpy(floats, words, static_cast<size_t>(wordCount) * sizeof(float));
+    RefuseNonFiniteFloats(label, floats, wordCount);
 }
 
 inline bool BinaryStreamArchive::ReadByte(const char* label, uint8_t& byte)
@@ -261,7 +294,7 @@ inline bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& le
         ReportErrorFormat("Read string failure. %s has a length of %d at offset %u but only %u bytes are left", label,
                           length, offset, remaining);
         length = 0;
-        hasFailed = true;
+        Fail();
         return false;
     }
     return true;
@@ -271,10 +304,12 @@ void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
 {
     int32_t words[4];
     const bool isRead = ReadWords<4>(label, words);
-    for (int32_t i = 0; i < 4; ++i)
-        value[i] = words[i];
+    value[0] = words[0];
+    value[1] = words[1];
+    value[2] = words[2];
+    value[3] = words[3];
     if (isRead)
-        checksum.AddInt4(value);
+        checksum.AddInt4Words(words);
 }
 
 void BinaryStreamArchive::ReadColor(const char* label, Color& value)
@@ -286,64 +321,76 @@ void BinaryStreamArchive::ReadColor(const char* label, Color& value)
 void BinaryStreamArchive::ReadRect(const char* label, Rect& value)
 {
     if (ReadWords<4>(label, &value))
-        checksum.AddWords(&value, 4);
+        checksum.AddWordsOf<4>(&value);
 }
 
 void BinaryStreamArchive::ReadSize(const char* label, Size& value)
 {
     if (ReadWords<2>(label, &value))
-        checksum.AddWords(&value, 2);
+        checksum.AddWordsOf<2>(&value);
 }
 
 void BinaryStreamArchive::ReadPoint(const char* label, Point& value)
 {
     if (ReadWords<2>(label, &value))
-        checksum.AddWords(&value, 2);
+        checksum.AddWordsOf<2>(&value);
 }
 
 void BinaryStreamArchive::ReadVector4(const char* label, Vector4& value)
 {
     if (ReadFiniteWords(label, value))
-        checksum.AddWords(&value, 4);
+        checksum.AddWordsOf<4>(&value);
 }
 
 void BinaryStreamArchive::ReadMatrix44(const char* label, Matrix44& value)
 {
     if (ReadFiniteWords(label, value))
-        checksum.AddWords(&value, 16);
+        checksum.AddWordsOf<16>(&value);
 }
 
 void BinaryStreamArchive::ReadMatrix33(const char* label, Matrix33& value)
 {
     if (ReadFiniteWords(label, value))
-        checksum.AddWords(&value, 9);
+        checksum.AddWordsOf<9>(&value);
 }
 
 void BinaryStreamArchive::ReadVector3(const char* label, Vector3& value)
 {
     if (ReadFiniteWords(label, value))
-        checksum.AddWords(&value, 3);
+        checksum.AddWordsOf<3>(&value);
 }
 
 void BinaryStreamArchive::ReadVector2(const char* label, Vector2& value)
 {
     if (ReadFiniteWords(label, value))
-        checksum.AddWords(&value, 2);
+        checksum.AddWordsOf<2>(&value);
 }
 
 void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
 {
+    // A text in memory is taken where it lies, with its length at once when both lie whole in the
+    // bytes left (AssignCount stops at its length or a zero byte, and tells the length it kept, which
+    // the checksum then needs not search for). Any other length goes through the read that refuses it.
+    if (const uint8_t* lengthBytes = PeekWhole(kWordSize))
+    {
+        const int32_t length = static_cast<int32_t>(LoadLittleEndian32(lengthBytes));
+        if (length >= 0 && TakeWhole(kWordSize + static_cast<uint32_t>(length)) != nullptr) [[likely]]
+        {
+            const int32_t assigned = value.AssignCount(reinterpret_cast<const char*>(lengthBytes + kWordSize), length);
+            checksum.AddString(value.GetBuffer(), assigned);
+            return;
+        }
+    }
     int32_t length = 0;
     if (!ReadStringLength(label, length))
     {
         value.Clear();
         return;
     }
-    // A text in memory is taken where it lies (AssignCount stops at its length or a zero byte).
     if (const uint8_t* bytes = TakeWhole(static_cast<uint32_t>(length)))
     {
-        value.AssignCount(reinterpret_cast<const char*>(bytes), length);
-        checksum.AddString(value.GetBuffer());
+        const int32_t assigned = value.AssignCount(reinterpret_cast<const char*>(bytes), length);
+        checksum.AddString(value.GetBuffer(), assigned);
         return;
     }
     // Most texts fit the buffer on the stack; a longer one is bounded by the bytes left, so its
@@ -358,8 +405,8 @@ void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
     }
     ReadWhole(text, static_cast<uint32_t>(length));
     text[length] = '\0';
-    value.AssignCount(text, length);
-    checksum.AddString(value.GetBuffer());
+    const int32_t assigned = value.AssignCount(text, length);
+    checksum.AddString(value.GetBuffer(), assigned);
 }
 
 void BinaryStreamArchive::ReadString(const char* label, char* buffer, int32_t bufferSize)
@@ -443,6 +490,27 @@ void BinaryStreamArchive::ReadInt64(const char* label, int64_t& value)
         checksum.AddInt64(value);
 }
 
+void BinaryStreamArchive::ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options)
+{
+    // Every form of count is one word here but those led by a flag.
+    if (options.hasZeroFlag || options.softMaxCount > 0)
+    {
+        Archive::ReadElementCount(label, count, options);
+        return;
+    }
+    count = 0;
+    int32_t read = 0;
+    if (!ReadWords<1>(label, &read))
+        return;
+    checksum.AddInt(read);
+    count = read;
+    // The bytes left, which a count read whole from memory can always be told.
+    const int32_t room =
+        memoryStream != nullptr ? ClampedRemaining(memoryStream->GetReadRemaining()) : GetRemainingByteCount();
+    if (!IsCountPossible(count, options.largestCount, room)) [[unlikely]]
+        RefuseImpossibleCount(label, count, options.largestCount, room, "bytes");
+}
+
 void BinaryStreamArchive::ReadInt(const char* label, int32_t& value, const IntFormat&)
 {
     ReadInt(label, value);
@@ -456,13 +524,18 @@ void BinaryStreamArchive::ReadInt(const char* label, int32_t& value)
 
 int32_t BinaryStreamArchive::ReadIntRun(const char* label, int32_t* values, int32_t count)
 {
-    const uint8_t* bytes = PeekRun(count);
+    const uint8_t* bytes = TakeRun(count);
     if (bytes == nullptr)
         return Archive::ReadIntRun(label, values, count);
-    TakeWhole(static_cast<uint32_t>(count) * kWordSize);
+    // The checksum's terms are summed as the words are converted.
+    uint32_t added = 0;
     for (int32_t i = 0; i < count; ++i)
-        values[i] = static_cast<int32_t>(LoadLittleEndian32(bytes + i * kWordSize));
-    checksum.AddInts(values, count);
+    {
+        const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
+        values[i] = static_cast<int32_t>(word);
+        added += word;
+    }
+    checksum.AddIntSum(added);
     return count;
 }
 

@@ -21,7 +21,7 @@ public:
 
     const char* GetLocation(char* out) override;
     void GetChecksum(int32_t& checksum) override;
-    void MarkFailed() override { hasFailed = true; }
+    void MarkFailed() override { Fail(); }
     bool HasFailed() const override { return hasFailed; }
     int32_t GetRemainingByteCount() override;
     int32_t GetRemainingElementRoom(const char*& unit) override
@@ -52,6 +52,8 @@ public:
     void ReadInt(const char* label, int32_t& value) override;
     // A run that lies whole in a stream in memory is converted where it lies.
     int32_t ReadIntRun(const char* label, int32_t* values, int32_t count) override;
+    // The count's word read inline, checked against the bytes left as the stream's own type tells.
+    void ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options) override;
     int32_t ReadFloatRun(const char* label, float* values, int32_t count) override;
 
     void WriteInt4(const char* label, const Int4& value) override;
@@ -86,16 +88,27 @@ private:
     const uint8_t* PeekWhole(uint32_t count) const;
     // The bytes of a run of count words, when it lies whole in a stream in memory.
     const uint8_t* PeekRun(int32_t count) const;
+    // The same, taken as read.
+    const uint8_t* TakeRun(int32_t count);
     // The bytes left to read, through the stream's own type where it is known.
     uint32_t ReadRemaining();
     // WordCount 32-bit little-endian words into a value held as that many words in memory. A template,
-    // so that each field's read is of a size known where it is compiled.
+    // so that each field's read is of a size known where it is compiled, and inline in each: a field
+    // that lies whole in a stream in memory is one test of the bytes left and the conversion.
     template <int32_t WordCount>
     bool ReadWords(const char* label, void* value);
+    // The words of ReadWords at bytes into value.
+    template <int32_t WordCount>
+    static void ConvertWords(const uint8_t* bytes, void* value);
+    // ReadWords of a field that does not lie whole in a stream in memory: through a copy, zeroed when
+    // the read fails.
+    bool ReadWordsCopied(const char* label, void* value, int32_t wordCount);
     // ReadWords of a record of floats, refused unless each is finite; a refused record leaves value
     // as it was.
     template <typename T>
     bool ReadFiniteWords(const char* label, T& value);
+    // The report of a record of floats read whole that is not finite, and the failure mark.
+    void RefuseNonFiniteWords(const char* label, const uint32_t* words, int32_t wordCount);
     // One byte, taken as ReadWords takes its words.
     bool ReadByte(const char* label, uint8_t& byte);
     void WriteWords(const void* value, int32_t wordCount);
@@ -106,10 +119,22 @@ private:
     bool ReadStringIntoBuffer(const char* label, char* buffer, int32_t bufferSize, bool shouldAssertFit);
     void SkipBytes(uint32_t count);
 
+    // Marks the archive failed, after which no field is taken out of memory.
+    void Fail()
+    {
+        hasFailed = true;
+        memoryStreamToTake = nullptr;
+        fileStreamToTake = nullptr;
+    }
+
     // The stream as its own type when it is one of the two that read out of memory: each field's
     // read is then a direct call instead of two virtual ones.
     MemoryStream* memoryStream = nullptr;
     FileStream* fileStream = nullptr;
+    // The same until the archive fails, null after: a field is taken out of memory on one test of the
+    // stream it lies in instead of a test of the failure before it.
+    MemoryStream* memoryStreamToTake = nullptr;
+    FileStream* fileStreamToTake = nullptr;
     RunningChecksum checksum;
     bool hasFailed = false;
 };

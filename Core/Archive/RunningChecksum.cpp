@@ -32,21 +32,13 @@ void RunningChecksum::AddWords(const void* value, int32_t wordCount)
 
 void RunningChecksum::AddInt4(const Int4& value)
 {
-    for (int32_t i = 0; i < 4; ++i)
-        sum += static_cast<uint32_t>(value[i]) * static_cast<uint32_t>(i + 1) + static_cast<uint32_t>(i);
+    const int32_t words[4] = {value[0], value[1], value[2], value[3]};
+    AddInt4Words(words);
 }
 
 void RunningChecksum::AddColor(const Color& value)
 {
     sum += Color::ToArgb32(value);
-}
-
-void RunningChecksum::AddInts(const int32_t* values, int32_t count)
-{
-    uint32_t added = 0;
-    for (int32_t i = 0; i < count; ++i)
-        added += static_cast<uint32_t>(values[i]);
-    sum += added;
 }
 
 void RunningChecksum::AddFloats(const float* values, int32_t count)

@@ -5,6 +5,10 @@
 // from it. All arithmetic wraps in unsigned 32 bits.
 #pragma once
 
+#include "Core/Type/Checksum.h"
+#include "Core/Type/StringHash.h"
+
+#include <cstddef>
 #include <cstdint>
 
 struct Color;
@@ -21,12 +25,26 @@ public:
     void AddBool(bool value) { sum += value ? 1u : 0u; }
     void AddChar(char value) { sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(value))); }
     void AddString(const char* text);
+    // AddString of a text whose length the reader knows.
+    void AddString(const char* text, int32_t length) { sum += ComputeStringHash(text, static_cast<size_t>(length)); }
     // Fletcher-32 of wordCount 32-bit words of a value as held in memory (vectors, points, matrices).
     void AddWords(const void* value, int32_t wordCount);
+    // AddWords of a value whose count of words is known where it is read.
+    template <int32_t WordCount>
+    void AddWordsOf(const void* value)
+    {
+        sum += ComputeFletcher32Of<WordCount>(value);
+    }
     void AddInt4(const Int4& value);
-    // AddInt and AddFloat of each of count values, summed apart from the total so that the values
-    // need not be read back after every add.
-    void AddInts(const int32_t* values, int32_t count);
+    // AddInt4 of the four words of a value read whole.
+    void AddInt4Words(const int32_t (&words)[4])
+    {
+        for (int32_t i = 0; i < 4; ++i)
+            sum += static_cast<uint32_t>(words[i]) * static_cast<uint32_t>(i + 1) + static_cast<uint32_t>(i);
+    }
+    // AddInt of each of a run of values, whose terms the reader summed (wrapping) apart from the total
+    // as it read them, and AddFloat of each of count values, summed so too.
+    void AddIntSum(uint32_t added) { sum += added; }
     void AddFloats(const float* values, int32_t count);
     void AddColor(const Color& value);
 

@@ -95,17 +95,32 @@ int32_t DynamicString::Length() const
     return GetStringLength(buffer);
 }
 
-char* DynamicString::Grow(int64_t needed, bool keepsText)
+// Inline: the first storage of most strings lies inside them, which needs no more than this.
+inline char* DynamicString::Grow(int64_t needed, bool keepsText)
 {
     if (needed <= bufferSize)
         return nullptr;
+    // Heap storage is only ever larger than the inline one, so it never moves back inside; the text
+    // to keep is the empty one unless the storage already lies inside.
+    if (needed <= kInlineCapacity)
+    {
+        if (!keepsText || buffer != inlineText)
+            inlineText[0] = '\0';
+        buffer = inlineText;
+        bufferSize = static_cast<int32_t>(needed);
+        return nullptr;
+    }
+    return GrowOnHeap(needed, keepsText);
+}
+
+char* DynamicString::GrowOnHeap(int64_t needed, bool keepsText)
+{
     if (!ASSERT(needed <= static_cast<int64_t>(kMaxStringSize)))
         return nullptr;
-    // Heap storage is only ever larger than the inline one, so it never moves back inside.
-    char* storage = needed <= kInlineCapacity ? inlineText : new char[static_cast<size_t>(needed)];
+    char* storage = new char[static_cast<size_t>(needed)];
     if (!keepsText)
         storage[0] = '\0';
-    else if (storage != buffer)
+    else
         StringCopy(storage, static_cast<size_t>(needed), buffer);
     char* previous = IsOnHeap() ? buffer : nullptr;
     buffer = storage;
@@ -161,36 +176,43 @@ void DynamicString::AppendCount(const char* text, int32_t count)
     buffer[static_cast<size_t>(length) + taken] = '\0';
 }
 
-void DynamicString::AssignCount(const char* text, int32_t count)
+int32_t DynamicString::AssignCount(const char* text, int32_t count)
 {
     if (IsInStorage(text) && count > 0)
-    {
-        // Clearing would overwrite the text to assign: take it out first.
-        const size_t taken = strnlen(text, static_cast<size_t>(count));
-        std::unique_ptr<char[]> copy(new char[taken + 1]);
-        std::memcpy(copy.get(), text, taken);
-        copy[taken] = '\0';
-        Clear();
-        AppendCount(copy.get(), count);
-        return;
-    }
-    Clear();
+        return AssignOwnText(text, count);
     if (count < 0 || text == nullptr)
     {
+        Clear();
         ReportAppendCountFailure();
-        return;
+        return 0;
     }
     // The append of AppendCount to the cleared text, which has nothing to keep: binary archives assign
-    // every text they read this way.
-    PreviousStorage previous(Grow(static_cast<int64_t>(count) + 1, false));
+    // every text they read this way. The text is written over whatever the storage held, so it is
+    // cleared only when the text cannot be stored; no part of it lies in storage grown out of, which
+    // is released at once.
+    delete[] Grow(static_cast<int64_t>(count) + 1, false);
     const size_t taken = strnlen(text, static_cast<size_t>(count));
     if (static_cast<int64_t>(taken) + 1 > bufferSize)
     {
+        Clear();
         ReportAppendCountFailure();
-        return;
+        return 0;
     }
     std::memcpy(buffer, text, taken);
     buffer[taken] = '\0';
+    return static_cast<int32_t>(taken);
+}
+
+[[gnu::noinline]] int32_t DynamicString::AssignOwnText(const char* text, int32_t count)
+{
+    // Clearing would overwrite the text to assign: take it out first.
+    const size_t taken = strnlen(text, static_cast<size_t>(count));
+    std::unique_ptr<char[]> copy(new char[taken + 1]);
+    std::memcpy(copy.get(), text, taken);
+    copy[taken] = '\0';
+    Clear();
+    AppendCount(copy.get(), count);
+    return Length();
 }
 
 void DynamicString::Format(const char* format, ...)

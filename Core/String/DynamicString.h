@@ -28,7 +28,8 @@ public:
     // Appends at most count characters of text; the storage grows to the current length +
     // count + 1 first, whatever the text's real length.
     void AppendCount(const char* text, int32_t count);
-    void AssignCount(const char* text, int32_t count);
+    // The text's first count characters, up to a zero byte; the length of the text it then holds.
+    int32_t AssignCount(const char* text, int32_t count);
     // At most 511 characters; a longer result is cut and reported.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void FormatWithVaList(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
@@ -54,6 +55,10 @@ private:
     // out of, for the caller to free once it has read any text that lies in it; null when there is
     // none. Storage inside the string that grows and still fits stays where it is.
     char* Grow(int64_t needed, bool keepsText = true);
+    // The part of Grow that takes heap storage.
+    char* GrowOnHeap(int64_t needed, bool keepsText);
+    // AssignCount of a text that lies in this string's own storage.
+    int32_t AssignOwnText(const char* text, int32_t count);
 
     char* buffer;
     int32_t bufferSize;

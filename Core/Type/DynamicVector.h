@@ -155,6 +155,15 @@ public:
         return true;
     }
 
+    // Counts in the slots after the last live one up to newCount, which the caller has filled in place
+    // (a run read into the block): a grown count within the block, or nothing after the report.
+    void ExtendCount(int32_t newCount)
+    {
+        if (!ASSERT(newCount >= count && newCount <= maxCount))
+            return;
+        count = newCount;
+    }
+
     // Appends also when the value is already held, after the report.
     T& AddUnique(const T& newElement)
     {
@@ -289,8 +298,7 @@ void ReadDynamicVector(Archive& archive, const char* countLabel, const char* ite
         const int32_t readCount = ReadCountedRun(archive, countLabel, options, makeRoom, [&](int32_t count) {
             return ArchiveElement<T>::ReadRun(archive, itemLabel, vector.Begin(), count);
         });
-        for (int32_t i = 0; i < readCount; ++i)
-            vector.PushBack();
+        vector.ExtendCount(readCount);
     }
     else
     {

@@ -16,20 +16,23 @@ uint32_t HashStep(uint32_t hash, char c)
 
 uint32_t ComputeStringHash(const char* text)
 {
-    uint32_t hash = kStringHashStart;
     if (text == nullptr)
-        return hash;
-    // The library's length search reads many bytes a step, so the hash needs no test per byte. Each
-    // step waits on the one before: the loop is unrolled only to spare the loop's own instructions,
-    // the steps are the same in the same order.
-    const size_t length = std::strlen(text);
+        return kStringHashStart;
+    // The library's length search reads many bytes a step, so the hash needs no test per byte.
+    return ComputeStringHash(text, std::strlen(text));
+}
+
+uint32_t ComputeStringHash(const char* text, size_t length)
+{
+    uint32_t hash = kStringHashStart;
+    // Each step waits on the one before: the loop is unrolled only to spare the loop's own
+    // instructions, the steps are the same in the same order.
     size_t i = 0;
-    for (; i + 4 <= length; i += 4)
+    for (; i + 8 <= length; i += 8)
     {
-        hash = HashStep(hash, text[i]);
-        hash = HashStep(hash, text[i + 1]);
-        hash = HashStep(hash, text[i + 2]);
-        hash = HashStep(hash, text[i + 3]);
+#pragma GCC unroll 8
+        for (size_t k = 0; k < 8; ++k)
+            hash = HashStep(hash, text[i + k]);
     }
     for (; i < length; ++i)
         hash = HashStep(hash, text[i]);

@@ -1,6 +1,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
 #include "Core/File/MemoryStream.h"
+#include "Core/Math/Vector3.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
@@ -573,4 +574,157 @@ TEST(BinaryStreamArchiveTest, NumberListsReadAsEachNumberAlone)
     };
     for (const Case& c : floatCases)
         ExpectRunsReadAsOneByOne<float>(c.name, c.count, CountedWords(c.count, c.words, c.cutBytes));
+}
+
+namespace
+{
+struct CountRead
+{
+    int32_t count = 99;
+    bool hasFailed = false;
+    int32_t checksum = 0;
+    uint32_t position = 0;
+    std::vector<std::string> errors;
+};
+
+bool operator==(const CountRead& a, const CountRead& b)
+{
+    return a.count == b.count && a.hasFailed == b.hasFailed && a.checksum == b.checksum && a.position == b.position &&
+           a.errors == b.errors;
+}
+
+// The count of bytes read through the binary archive's own read of counts, or through the general one
+// of every archive kind.
+CountRead ReadCount(const Bytes& bytes, const ElementCountOptions& options, bool isGeneral)
+{
+    OutputCapture capture;
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    CountRead read;
+    if (isGeneral)
+        archive.Archive::ReadElementCount("items", read.count, options);
+    else
+        archive.ReadElementCount("items", read.count, options);
+    read.hasFailed = archive.HasFailed();
+    read.checksum = ChecksumOf(archive);
+    read.position = stream.GetReadPosition();
+    read.errors = capture.Errors();
+    return read;
+}
+}
+
+// The binary archive reads a count in each form, fitting or refused, as the general read does: the
+// same count, checksum, failure, report and place in the data.
+TEST(BinaryStreamArchiveTest, ElementCountsReadAsTheGeneralReadReadsThem)
+{
+    ElementCountOptions zeroFlag;
+    zeroFlag.hasZeroFlag = true;
+    ElementCountOptions softMax;
+    softMax.softMaxCount = 5;
+    ElementCountOptions max;
+    max.maxCount = 10;
+    ElementCountOptions withinMax;
+    withinMax.withinMaxCount = 4;
+    ElementCountOptions smallLargest;
+    smallLargest.largestCount = 2;
+    struct Case
+    {
+        const char* name;
+        ElementCountOptions options;
+        int32_t count;
+        size_t bytesAfter;
+        bool isCutShort;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"plain", {}, 3, 12, false, true},
+        {"plain, no elements", {}, 0, 0, false, true},
+        {"plain, all the data", {}, 12, 12, false, true},
+        {"plain, beyond the data", {}, 13, 12, false, false},
+        {"plain, negative", {}, -3, 12, false, false},
+        {"plain, above the cap", {}, kMaxElementCount + 1, 12, false, false},
+        {"plain, cut short", {}, 3, 0, true, false},
+        {"zero flag, zero", zeroFlag, 0, 0, false, true},
+        {"zero flag, some", zeroFlag, 3, 12, false, true},
+        {"soft maximum, within", softMax, 3, 12, false, true},
+        {"soft maximum, above", softMax, 7, 12, false, true},
+        {"maximum", max, 3, 12, false, true},
+        {"short form", withinMax, 3, 12, false, true},
+        {"a smaller largest count", smallLargest, 3, 12, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MemoryStream writeStream;
+        BinaryStreamArchive writer(&writeStream);
+        writer.WriteElementCount("items", c.count, c.options);
+        Bytes bytes = Written(writeStream);
+        if (c.isCutShort)
+            bytes.resize(bytes.size() / 2);
+        bytes.resize(bytes.size() + c.bytesAfter, 1);
+        const CountRead own = ReadCount(bytes, c.options, false);
+        EXPECT_EQ(ReadCount(bytes, c.options, true), own);
+        EXPECT_EQ(c.isKept ? c.count : 0, own.count);
+        EXPECT_EQ(!c.isKept, own.hasFailed);
+    }
+}
+
+// A text holding a zero byte is kept up to it, with the checksum of what is kept; the field after it
+// still lines up.
+TEST(BinaryStreamArchiveTest, TextWithAZeroByteIsKeptUpToIt)
+{
+    const Bytes bytes = {4, 0, 0, 0, 'a', 'b', '\0', 'c', 42, 0, 0, 0};
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    DynamicString text;
+    text.Append("an older and longer text");
+    archive.ReadString("s", text);
+    EXPECT_STREQ("ab", text);
+    EXPECT_EQ(static_cast<int32_t>(ComputeStringHash("ab")), ChecksumOf(archive));
+    int32_t next = 0;
+    archive.ReadInt("next", next);
+    EXPECT_EQ(42, next);
+    EXPECT_FALSE(archive.HasFailed());
+}
+
+// A failure marked from outside the archive (a value out of its range) stops every later read as one
+// of its own does: zeros and empty values, nothing more read, nothing more added to the checksum.
+TEST(BinaryStreamArchiveTest, AFailureMarkedByTheCallerStopsEveryLaterRead)
+{
+    Bytes bytes;
+    AppendLittleEndian(bytes, 500, 4); // out of the range asked for
+    AppendLittleEndian(bytes, 7, 4);
+    AppendLittleEndian(bytes, 2, 4);
+    bytes.insert(bytes.end(), {'o', 'k'});
+    AppendLittleEndian(bytes, 2, 4);
+    AppendLittleEndian(bytes, 8, 4);
+    AppendLittleEndian(bytes, 9, 4);
+    AppendLittleEndian(bytes, 0x3F800000, 4);
+    OutputCapture capture;
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    int32_t ranged = 3;
+    archive.ReadIntInRange("ranged", ranged, 0, 100);
+    ASSERT_TRUE(archive.HasFailed());
+    const int32_t checksum = ChecksumOf(archive);
+    const uint32_t position = stream.GetReadPosition();
+    int32_t i = 5;
+    DynamicString text;
+    text.Append("old");
+    DynamicVector<int32_t> list;
+    list.PushBack(1);
+    Vector3 vector(1.0f, 2.0f, 3.0f);
+    archive.ReadInt("i", i);
+    archive.ReadString("text", text);
+    ReadDynamicVector(archive, "count", "item", list);
+    archive.ReadVector3("vector", vector);
+    EXPECT_EQ(3, ranged);
+    EXPECT_EQ(0, i);
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(0, list.Count());
+    // A record of floats is left as it was.
+    EXPECT_EQ(2.0f, vector.y);
+    EXPECT_EQ(checksum, ChecksumOf(archive));
+    EXPECT_EQ(position, stream.GetReadPosition());
+    EXPECT_EQ(1u, capture.Errors().size());
 }

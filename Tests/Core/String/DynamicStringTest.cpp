@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,9 @@ TEST_F(DynamicStringTest, OwnTextCanBeAppendedAndAssigned)
     DynamicString text = Make("abc");
     text.Append(text); // grows: the old storage holds the text being appended
     EXPECT_STREQ("abcabc", text);
-    text.AssignCount(text.GetBuffer() + 2, 3);
+    EXPECT_EQ(3, text.AssignCount(text.GetBuffer() + 2, 3));
     EXPECT_STREQ("cab", text);
-    text.AssignCount(text.GetBuffer(), 2);
+    EXPECT_EQ(2, text.AssignCount(text.GetBuffer(), 2));
     EXPECT_STREQ("ca", text);
     text.AppendCount(text.GetBuffer(), 2);
     EXPECT_STREQ("caca", text);
@@ -229,7 +230,7 @@ TEST_F(DynamicStringTest, AssignCountStorageTable)
         OutputCapture capture;
         DynamicString text = Make(c.before);
         const char* storage = text.GetBuffer();
-        text.AssignCount(c.text, c.count);
+        EXPECT_EQ(static_cast<int32_t>(std::strlen(c.expected)), text.AssignCount(c.text, c.count));
         EXPECT_STREQ(c.expected, text);
         EXPECT_EQ(c.bufferSize, text.GetBufferSize());
         if (c.keepsStorage)
@@ -246,7 +247,7 @@ TEST_F(DynamicStringTest, AssignCountOfANegativeCountOrNoTextClearsAndReports)
     {
         OutputCapture capture;
         DynamicString text = Make("old");
-        text.AssignCount(source, source == nullptr ? 2 : -1);
+        EXPECT_EQ(0, text.AssignCount(source, source == nullptr ? 2 : -1));
         EXPECT_STREQ("", text);
         EXPECT_EQ(4, text.GetBufferSize());
         EXPECT_EQ(std::vector<std::string>{"strncat_s(dst, dstSize, src, srcCount) == 0"}, capture.Asserts());

@@ -73,3 +73,31 @@ TEST(ChecksumTest, BlocksFoldAtTheSameWordsWhateverTheLength)
         EXPECT_EQ(BlockFoldedFletcher32(mixed), ComputeFletcher32(mixed.data(), units)) << units;
     }
 }
+
+namespace
+{
+// The form of a count known where it is compiled against the reference, for the largest words and
+// mixed ones.
+template <int32_t Units>
+void ExpectCountKnownWhereCompiledMatches()
+{
+    std::vector<uint16_t> largest(static_cast<size_t>(Units) * 2, 0xFFFF);
+    std::vector<uint16_t> mixed(largest.size());
+    for (size_t i = 0; i < mixed.size(); ++i)
+        mixed[i] = static_cast<uint16_t>(i * 40503u + (i % 2) * 0x8000u);
+    EXPECT_EQ(BlockFoldedFletcher32(largest), ComputeFletcher32Of<Units>(largest.data())) << Units;
+    EXPECT_EQ(BlockFoldedFletcher32(mixed), ComputeFletcher32Of<Units>(mixed.data())) << Units;
+}
+}
+
+// The sizes of the values archives read whole (vectors, rectangles, bases) and the last of one block.
+TEST(ChecksumTest, CountsKnownWhereCompiledSumAsTheLoopDoes)
+{
+    ExpectCountKnownWhereCompiledMatches<1>();
+    ExpectCountKnownWhereCompiledMatches<2>();
+    ExpectCountKnownWhereCompiledMatches<3>();
+    ExpectCountKnownWhereCompiledMatches<4>();
+    ExpectCountKnownWhereCompiledMatches<9>();
+    ExpectCountKnownWhereCompiledMatches<16>();
+    ExpectCountKnownWhereCompiledMatches<180>();
+}

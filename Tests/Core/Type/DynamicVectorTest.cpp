@@ -330,6 +330,23 @@ TEST(DynamicVectorTest, SetMaxCountKeepsOrDropsTheElements)
     EXPECT_EQ(nullptr, dropped.Begin());
 }
 
+// Slots filled in place are counted in up to the block's end; a count beyond it or below the live
+// count is reported and changes nothing.
+TEST(DynamicVectorTest, ExtendCountCountsInFilledSlotsWithinTheBlock)
+{
+    OutputCapture capture;
+    DynamicVector<int32_t> vector = MakeWithCapacity(4, {1});
+    vector.Begin()[1] = 2;
+    vector.Begin()[2] = 3;
+    vector.ExtendCount(3);
+    EXPECT_EQ((Ints{1, 2, 3}), Live(vector));
+    EXPECT_TRUE(capture.IsClean());
+    vector.ExtendCount(5);
+    vector.ExtendCount(2);
+    EXPECT_EQ((Ints{1, 2, 3}), Live(vector));
+    EXPECT_EQ(2u, capture.Asserts().size());
+}
+
 TEST(DynamicVectorTest, NegativeOrShrinkingKeptCapacityIsReportedAndRefused)
 {
     OutputCapture capture;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 struct HashCase
@@ -26,4 +28,15 @@ TEST(StringHashTest, MatchesPinnedValues)
 {
     for (const HashCase& c : kHashCases)
         EXPECT_EQ(c.expected, ComputeStringHash(c.text)) << "text of length " << std::char_traits<char>::length(c.text);
+}
+
+// The form given the length hashes exactly the first length bytes: the pinned texts by their own
+// length, and a prefix of a longer text as the prefix alone.
+TEST(StringHashTest, TheLengthFormHashesTheFirstLengthBytes)
+{
+    for (const HashCase& c : kHashCases)
+        EXPECT_EQ(c.expected, ComputeStringHash(c.text, std::char_traits<char>::length(c.text))) << c.text;
+    const char* const longer = "Ability_Heal_Radius_Extra";
+    EXPECT_EQ(0x4DD1503Bu, ComputeStringHash(longer, 19));
+    EXPECT_EQ(0xE71E55CBu, ComputeStringHash("abcdef", 3));
 }
