@@ -46,3 +46,28 @@ static void StartToLoadedWorld(benchmark::State& state)
     }
 }
 BENCHMARK(StartToLoadedWorld)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The next match on the map a loaded world holds, as a rematch or the start of a recording's
+// playback begins it: the match before torn down and a new game started, the detection grid's
+// layers and vision kept from it. Goal: at most 3 ms a start.
+static void NextMatchOnLoadedWorld(benchmark::State& state)
+{
+    const PlayerSlots seats = HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
+    OutputCapture capture;
+    ScopedWorldSystems systems;
+    World world("Server");
+    world.LoadWorld(kLoadedGameMode);
+    world.StartNewGame(kLoadedSeed, seats, DebugWorldState(), kLoadedGameMode);
+    for (auto _ : state)
+    {
+        world.TeardownState();
+        world.StartNewGame(kLoadedSeed, seats, DebugWorldState(), kLoadedGameMode);
+    }
+    if (!world.IsStateValid() || !world.GetDetectGrid().WereLayersKept())
+        state.SkipWithError("the world did not start on kept layers");
+    if (world.IsStateValid())
+        world.TeardownState();
+    if (world.IsWorldLoaded())
+        world.Teardown();
+}
+BENCHMARK(NextMatchOnLoadedWorld)->Unit(benchmark::kMillisecond)->UseRealTime();

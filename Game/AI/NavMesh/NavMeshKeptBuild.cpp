@@ -5,7 +5,6 @@
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/AI/NavMesh/NavVertex.h"
 
-#include <cstring>
 #include <new>
 
 static_assert(NavMesh::kSkirtPolygonCount == 4, "the kept build copies every skirt strip");
@@ -55,13 +54,6 @@ void RestorePatchLists(const DynamicVector<int32_t>& kept, const DynamicVector<T
     }
 }
 } // namespace
-
-void NavMeshKeptBuild::AddInput(float value)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof(bits));
-    inputs.PushBack(bits);
-}
 
 void NavMeshKeptBuild::Clear()
 {
@@ -144,8 +136,7 @@ void NavMeshKeptBuild::Keep(const NavMesh& mesh)
 
 bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
 {
-    if (!isKept || inputs.Count() != keptInputs.Count() ||
-        std::memcmp(inputs.Begin(), keptInputs.Begin(), sizeof(uint32_t) * static_cast<size_t>(inputs.Count())) != 0)
+    if (!isKept || !inputs.IsEqual(keptInputs))
         return false;
     // The grids are sized by the grid the inputs hold.
     if (!ASSERT(!mesh.IsCreated() && mesh.vertices.IsEmpty()) ||

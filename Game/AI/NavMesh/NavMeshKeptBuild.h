@@ -12,6 +12,7 @@
 
 #include "Core/Math/Triangle2.h"
 #include "Core/Math/Vector2.h"
+#include "Core/Type/BitPatternList.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 
@@ -25,8 +26,8 @@ public:
     // What the next build reads beside the package, as bit patterns: the mesh fills it before
     // every build (Clear, then Add...).
     void ClearInputs() { inputs.Clear(); }
-    void AddInput(int32_t value) { inputs.PushBack(static_cast<uint32_t>(value)); }
-    void AddInput(float value);
+    void AddInput(int32_t value) { inputs.Add(value); }
+    void AddInput(float value) { inputs.Add(value); }
 
     // Gives the empty mesh the kept build when one is kept for inputs equal to those gathered.
     bool Restore(NavMesh& mesh) const;
@@ -65,8 +66,8 @@ private:
         int32_t closestPointSearchId = -1;
     };
 
-    DynamicVector<uint32_t> inputs;
-    DynamicVector<uint32_t> keptInputs;
+    BitPatternList inputs;
+    BitPatternList keptInputs;
     DynamicVector<KeptVertex> vertices;
     DynamicVector<KeptTriangle> triangles;
     // Per cell of each point-location grid, its list's length and then the ids in list order.

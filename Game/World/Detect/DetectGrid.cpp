@@ -65,6 +65,7 @@ void DetectGrid::Setup(const Size& newTileCounts)
     }
     refCountSum = 0;
     isBlockingChecksumKnown = false;
+    laidInputs.Clear();
     BlockingStates open;
     open[0] = BlockingState::Open();
     open[1] = BlockingState::Open();
@@ -96,6 +97,7 @@ void DetectGrid::Teardown()
     refCountSum = 0;
     blockingGrid.SetSize(tileCounts);
     isBlockingChecksumKnown = false;
+    laidInputs.Clear();
     visionGrid.SetSize(tileCounts);
     groundMaterialGrid.SetSize(tileCounts);
 }
@@ -114,38 +116,50 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
 {
     ProfilerScope scope("CreateBlockingStateAndGroundMaterialAndDetectGrids");
     const float startTime = RealTime::GetSeconds();
-    BlockingStates open;
-    open[0] = BlockingState::Open();
-    open[1] = BlockingState::Open();
-    blockingGrid.Fill(open);
-    GroundMaterials ground;
-    ground[0] = defaultGroundMaterial;
-    ground[1] = defaultGroundMaterial;
-    groundMaterialGrid.Fill(ground);
+    GatherLayInputs(polygons, skirtPolygons, defaultGroundMaterial);
+    wereLayersKept = layInputs.IsEqual(laidInputs);
+    if (!wereLayersKept)
     {
-        ProfilerScope stepScope("GroundMaterial");
-        LayGroundMaterials(polygons);
-    }
-    {
-        ProfilerScope stepScope("OutermostBorders");
-        BlockOutermostBorders();
-    }
-    {
-        ProfilerScope stepScope("NavMesh::SkirtPolygons");
-        BlockSkirt(skirtPolygons);
-    }
-    {
-        ProfilerScope stepScope("NavMeshBlockers");
-        LayNavMeshBlockers(polygons);
-    }
-    {
-        ProfilerScope stepScope("CalculateGrassBlockingStates");
-        LayGrass(polygons);
+        laidInputs.Clear();
+        rasterizer.ResetRefusedCount();
+        BlockingStates open;
+        open[0] = BlockingState::Open();
+        open[1] = BlockingState::Open();
+        blockingGrid.Fill(open);
+        GroundMaterials ground;
+        ground[0] = defaultGroundMaterial;
+        ground[1] = defaultGroundMaterial;
+        groundMaterialGrid.Fill(ground);
+        {
+            ProfilerScope stepScope("GroundMaterial");
+            LayGroundMaterials(polygons);
+        }
+        {
+            ProfilerScope stepScope("OutermostBorders");
+            BlockOutermostBorders();
+        }
+        {
+            ProfilerScope stepScope("NavMesh::SkirtPolygons");
+            BlockSkirt(skirtPolygons);
+        }
+        {
+            ProfilerScope stepScope("NavMeshBlockers");
+            LayNavMeshBlockers(polygons);
+        }
+        {
+            ProfilerScope stepScope("CalculateGrassBlockingStates");
+            LayGrass(polygons);
+        }
+        // Damaged polygons (priorities the wrong way round, a coordinate not a number) are laid and
+        // reported at every lay, as a grid that kept nothing would.
+        if (polygons.maxPriorityIndex >= polygons.minPriorityIndex && rasterizer.RefusedCount() == 0)
+            laidInputs = layInputs;
     }
     const int32_t tileCount = blockingGrid.ElementCount();
-    const bool isVisionHeld =
-        visionBlocking.Count() == tileCount &&
-        DetectVisionCache::AreBlockingLayersEqual(visionBlocking.Begin(), blockingGrid.Cells(), tileCount);
+    // Kept layers are those the vision held was traced for.
+    const bool isVisionHeld = visionBlocking.Count() == tileCount &&
+                              (wereLayersKept || DetectVisionCache::AreBlockingLayersEqual(
+                                                     visionBlocking.Begin(), blockingGrid.Cells(), tileCount));
     if (!isVisionHeld)
     {
         {
@@ -173,6 +187,45 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
     }
     OUTPUT_PRINT("DetectGrid : CreateBlockingStateAndGroundMaterialAndDetectGrids { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
+}
+
+void DetectGrid::GatherLayInputs(const WorldPolygons& polygons, const SkirtPolygons& skirtPolygons,
+                                 WorldGroundMaterialType defaultGroundMaterial)
+{
+    layInputs.Clear();
+    layInputs.Add(tileCounts.width);
+    layInputs.Add(tileCounts.height);
+    layInputs.Add(static_cast<int32_t>(defaultGroundMaterial));
+    layInputs.Add(polygons.minPriorityIndex);
+    layInputs.Add(polygons.maxPriorityIndex);
+    const auto addPoints = [this](const Vector2* points, int32_t count) {
+        layInputs.Add(count);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            layInputs.Add(points[i].x);
+            layInputs.Add(points[i].y);
+        }
+    };
+    // Every field a writer or the rasterizer reads; the script name is the author's alone.
+    for (int32_t type = 0; type < kWorldPolygonTypeCount; ++type)
+    {
+        const WorldPolygonInstances& instances = polygons.Instances(static_cast<WorldPolygonType>(type));
+        layInputs.Add(instances.Count());
+        for (const WorldPolygonInstance& instance : instances)
+        {
+            layInputs.Add(instance.position.x);
+            layInputs.Add(instance.position.y);
+            layInputs.Add(instance.yaw);
+            layInputs.Add(instance.scale);
+            layInputs.Add(instance.blocksLineOfSight ? 1 : 0);
+            layInputs.Add(static_cast<int32_t>(instance.groundMaterialType));
+            layInputs.Add(instance.priorityIndex);
+            addPoints(instance.polygon.vertices.Begin(), instance.polygon.vertices.Count());
+        }
+    }
+    layInputs.Add(skirtPolygons.Count());
+    for (int32_t i = 0; i < skirtPolygons.Count(); ++i)
+        addPoints(skirtPolygons[i].Begin(), skirtPolygons[i].Count());
 }
 
 template <typename Writer>
@@ -235,8 +288,8 @@ void DetectGrid::BlockSkirt(const SkirtPolygons& skirtPolygons)
     for (int32_t i = 0; i < skirtPolygons.Count(); ++i)
     {
         const NavMesh::SkirtPolygon& skirt = skirtPolygons[i];
-        DetectGridRasterizer::RasterizePoints(skirt.Begin(), skirt.Count(), DetectGridRasterizer::TileTest::AllCorners,
-                                              tileCounts, PaintBothStates(writer));
+        rasterizer.RasterizePoints(skirt.Begin(), skirt.Count(), DetectGridRasterizer::TileTest::AllCorners, tileCounts,
+                                   PaintBothStates(writer));
     }
 }
 

@@ -4,13 +4,16 @@
 // Units, buffs and reveals add and withdraw their areas as reference counts; a tile is detected by
 // a side while its count is above zero. The static layers are built once per map from the world's
 // polygons; only the counts change during a match. Nothing is archived: a loaded state rebuilds the
-// layers from the map and the counts from its units.
+// layers from the map and the counts from its units. The static layers depend on nothing but what
+// they are laid from, so a grid laid again from inputs equal to those of its last lay (the next
+// match, state load or playback jump on the map) keeps the layers it holds.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Type/BitPatternList.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicGrid.h"
 #include "Core/Type/DynamicVector.h"
@@ -48,7 +51,7 @@ public:
     DetectGrid& operator=(const DetectGrid&) = delete;
 
     // Sizes every layer to the tile counts, open and without ground or counts, and sets the vision
-    // pool up.
+    // pool up; the next lay lays every layer.
     void Setup(const Size& tileCounts);
     // Releases the vision, tears the pool down and empties every layer.
     void Teardown();
@@ -56,12 +59,15 @@ public:
     using SkirtPolygons = FixedArray<NavMesh::SkirtPolygon, NavMesh::kSkirtPolygonCount>;
 
     // The static layers from the world's polygons, its navigation mesh's skirt and its map's default
-    // ground material; the mesh is built first.
+    // ground material; the mesh is built first. Layers laid from equal inputs are kept as they are.
     void CreateBlockingStateAndGroundMaterialAndDetectGrids();
     // The same from the polygons, skirt and ground given.
     void CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldPolygons& polygons,
                                                             const SkirtPolygons& skirtPolygons,
                                                             WorldGroundMaterialType defaultGroundMaterial);
+
+    // The last lay kept the layers the one before it laid.
+    bool WereLayersKept() const { return wereLayersKept; }
 
     const Size& TileCounts() const { return tileCounts; }
     // The tile under a ground position (x and z), or -1 off the grid.
@@ -129,6 +135,9 @@ private:
     void CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta);
     // The world's current day/night state; none is read as day.
     WorldDayNightState CurrentDayNightState() const;
+    // Everything a lay reads, into layInputs.
+    void GatherLayInputs(const WorldPolygons& polygons, const SkirtPolygons& skirtPolygons,
+                         WorldGroundMaterialType defaultGroundMaterial);
     void LayGroundMaterials(const WorldPolygons& polygons);
     void BlockOutermostBorders();
     // The skirt's strips are already on the ground: no transform.
@@ -162,4 +171,10 @@ private:
     mutable bool isBlockingChecksumKnown = false;
     // Instance indices of the ground materials in the order they are laid.
     DynamicVector<int32_t> groundMaterialOrder;
+    // What this lay reads, and what the layers held were laid from (empty while they hold no lay
+    // since the grid was set up, or one that reported its polygons damaged, which is laid and
+    // reported again).
+    BitPatternList layInputs;
+    BitPatternList laidInputs;
+    bool wereLayersKept = false;
 };

@@ -51,7 +51,10 @@ bool DetectGridRasterizer::FindTileRange(const Vector2* points, int32_t count, c
     }
     // Also false for a coordinate that is not a number.
     if (!ASSERT_AS(minX <= maxX, "size.width > 0") || !ASSERT_AS(minZ <= maxZ, "size.height > 0"))
+    {
+        ++refusedCount;
         return false;
+    }
     if (maxX < 0.0f || maxZ < 0.0f || minX >= static_cast<float>(gridSize.width) ||
         minZ >= static_cast<float>(gridSize.height))
         return false;

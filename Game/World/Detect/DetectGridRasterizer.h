@@ -38,8 +38,7 @@ public:
 
     // The same for points already on the ground.
     template <typename Paint>
-    static void RasterizePoints(const Vector2* points, int32_t count, TileTest test, const Size& gridSize,
-                                Paint&& paint)
+    void RasterizePoints(const Vector2* points, int32_t count, TileTest test, const Size& gridSize, Paint&& paint)
     {
         Point first;
         Point last;
@@ -58,11 +57,16 @@ public:
     // The instance's outline placed on the ground.
     static void PlaceOnGround(const WorldPolygonInstance& instance, DynamicVector<Vector2>& out);
 
+    // The outlines refused (and reported) since the count was last reset: a coordinate not a number.
+    int32_t RefusedCount() const { return refusedCount; }
+    void ResetRefusedCount() { refusedCount = 0; }
+
 private:
     // The tiles of the points' bounding box, truncated toward zero and clipped to the grid; false
-    // when none is left (or a coordinate is not a number).
-    static bool FindTileRange(const Vector2* points, int32_t count, const Size& gridSize, Point& first, Point& last);
+    // when none is left (or a coordinate is not a number, which is counted refused).
+    bool FindTileRange(const Vector2* points, int32_t count, const Size& gridSize, Point& first, Point& last);
     static bool IsCovered(const Vector2* points, int32_t count, TileTest test, int32_t x, int32_t z);
 
     DynamicVector<Vector2> placedPoints;
+    int32_t refusedCount = 0;
 };

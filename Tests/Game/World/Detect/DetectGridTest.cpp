@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -358,4 +359,194 @@ TEST(DetectGridTest, TheDebugViewsListTheTilesTheyDraw)
     EXPECT_FALSE(lists(Point(4, 4)));
     map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridVisionCache, -1, Vector3(3.5f, 0.0f, 3.5f), tiles);
     EXPECT_EQ(tiles.Count(), 0);
+}
+
+namespace
+{
+// The first tile whose blocking state or ground material differs between the two grids in either
+// day/night state, as "x, z"; empty when every tile is alike (and so is the blocking checksum).
+std::string FirstDifferingTile(const DetectGrid& a, const DetectGrid& b)
+{
+    if (!(a.TileCounts() == b.TileCounts()))
+        return "tile counts";
+    const int32_t tiles = a.TileCounts().width * a.TileCounts().height;
+    for (int32_t tile = 0; tile < tiles; ++tile)
+    {
+        for (WorldDayNightState state : {kDay, kNight})
+        {
+            if (!(a.GetBlockingState(tile, state) == b.GetBlockingState(tile, state)) ||
+                a.GetGroundMaterial(tile, state) != b.GetGroundMaterial(tile, state))
+            {
+                const Point at = Point::FromGridIndex(a.TileCounts(), tile);
+                return std::to_string(at.x) + ", " + std::to_string(at.y);
+            }
+        }
+    }
+    return ChecksumOf(a) == ChecksumOf(b) ? "" : "checksum";
+}
+
+// Walls, both kinds of grass and two overlapping ground materials (the later in the list laid
+// first by priority), each a polygon a case below changes.
+void LayKeptLayersMap(DetectGridMap& map)
+{
+    map.polygons.minPriorityIndex = 0;
+    map.polygons.maxPriorityIndex = 1;
+    map.AddWall(5, 5, 7, 7);
+    map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(10, 10, 13, 13));
+    map.Add(WorldPolygonType::NightGrass, DetectGridMap::Tiles(20, 4, 23, 6));
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Wood, 1, 8, 20, 16, 28));
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Stone, 0, 2, 20, 12, 28));
+}
+
+WorldPolygonInstance& Polygon(DetectGridMap& map, WorldPolygonType type, int32_t index)
+{
+    return map.polygons.Instances(type)[index];
+}
+} // namespace
+
+// A grid laid again from what it was laid from keeps its layers, which are those a fresh lay gives;
+// a change to anything the lay reads lays every layer anew, as a fresh grid lays them.
+TEST(DetectGridTest, ALayFromEqualInputsKeepsTheLayersAndAnyChangeLaysAnew)
+{
+    constexpr WorldPolygonType kWall = WorldPolygonType::NavMeshBlocker;
+    constexpr WorldPolygonType kGround = WorldPolygonType::GroundMaterial;
+    struct Case
+    {
+        const char* change;
+        void (*apply)(DetectGridMap& map);
+        WorldGroundMaterialType ground = WorldGroundMaterialType::Dirt;
+    };
+    const Case cases[] = {
+        {"a wall's corner", [](DetectGridMap& map) { Polygon(map, kWall, 0).polygon.vertices[2].x += 4.0f; }},
+        {"a wall's scale", [](DetectGridMap& map) { Polygon(map, kWall, 0).scale = 1.5f; }},
+        {"a wall that no longer stops sight",
+         [](DetectGridMap& map) { Polygon(map, kWall, 0).blocksLineOfSight = false; }},
+        {"a patch's position",
+         [](DetectGridMap& map) { Polygon(map, WorldPolygonType::PermanentGrass, 0).position.x = 3.0f; }},
+        {"a patch's turn", [](DetectGridMap& map) { Polygon(map, WorldPolygonType::PermanentGrass, 0).yaw = 20.0f; }},
+        {"a night patch more",
+         [](DetectGridMap& map) { map.Add(WorldPolygonType::NightGrass, DetectGridMap::Tiles(26, 26, 27, 27)); }},
+        {"a material's kind",
+         [](DetectGridMap& map) { Polygon(map, kGround, 1).groundMaterialType = WorldGroundMaterialType::Mud; }},
+        // Both of one priority: the list order lays the stone last.
+        {"a material's priority", [](DetectGridMap& map) { Polygon(map, kGround, 0).priorityIndex = 0; }},
+        {"the priorities laid", [](DetectGridMap& map) { map.polygons.maxPriorityIndex = 0; }},
+        {"the map's ground", [](DetectGridMap&) {}, WorldGroundMaterialType::Mud},
+        {"a skirt strip",
+         [](DetectGridMap& map) {
+             for (const Vector2& corner :
+                  {Vector2(0.0f, 0.0f), Vector2(0.0f, 31.0f), Vector2(3.5f, 31.0f), Vector2(3.5f, 0.0f)})
+                 map.skirt[0].PushBack(corner);
+         }},
+    };
+    DetectGridMap base;
+    LayKeptLayersMap(base);
+    base.Build();
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.change);
+        DetectGridMap map;
+        LayKeptLayersMap(map);
+        map.Build();
+        EXPECT_FALSE(map.grid.WereLayersKept());
+        map.Build();
+        EXPECT_TRUE(map.grid.WereLayersKept());
+        EXPECT_EQ(FirstDifferingTile(map.grid, base.grid), "");
+
+        each.apply(map);
+        map.Build(each.ground);
+        EXPECT_FALSE(map.grid.WereLayersKept());
+        DetectGridMap fresh;
+        LayKeptLayersMap(fresh);
+        each.apply(fresh);
+        fresh.Build(each.ground);
+        EXPECT_EQ(FirstDifferingTile(map.grid, fresh.grid), "");
+        // The change shows in the layers: a grid that kept them would differ.
+        EXPECT_NE(FirstDifferingTile(map.grid, base.grid), "");
+    }
+
+    // A grid set up again holds open tiles: its next lay lays them.
+    base.grid.Setup(base.grid.TileCounts());
+    base.Build();
+    EXPECT_FALSE(base.grid.WereLayersKept());
+    DetectGridMap fresh;
+    LayKeptLayersMap(fresh);
+    fresh.Build();
+    EXPECT_EQ(FirstDifferingTile(base.grid, fresh.grid), "");
+}
+
+// Damaged polygons are reported at every lay, not only at the first.
+TEST(DetectGridTest, ALayOfDamagedPolygonsIsLaidAndReportedEveryTime)
+{
+    struct Case
+    {
+        const char* damage;
+        void (*apply)(DetectGridMap& map);
+        Strings asserts;
+    };
+    const Case cases[] = {
+        {"priorities the wrong way round",
+         [](DetectGridMap& map) {
+             map.polygons.minPriorityIndex = 2;
+             map.polygons.maxPriorityIndex = 1;
+         },
+         {"maxPriority >= minPriority"}},
+        {"a corner not a number",
+         [](DetectGridMap& map) {
+             Polygon(map, WorldPolygonType::NavMeshBlocker, 0).polygon.vertices[0].x = std::nanf("");
+         },
+         {"size.width > 0"}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.damage);
+        DetectGridMap map;
+        LayKeptLayersMap(map);
+        each.apply(map);
+        for (int32_t lay = 0; lay < 2; ++lay)
+        {
+            OutputCapture capture;
+            map.grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(map.polygons, map.skirt,
+                                                                        WorldGroundMaterialType::Dirt);
+            EXPECT_FALSE(map.grid.WereLayersKept());
+            EXPECT_EQ(capture.Asserts(), each.asserts);
+        }
+    }
+}
+
+// The next match on a loaded map keeps the grid's layers; the world it starts is, checksum for
+// checksum and tile for tile, one that laid them fresh.
+TEST(DetectGridTest, AMatchStartedAgainOnTheLoadedMapKeepsTheLayersAndEqualsAFreshStart)
+{
+    ScopedWorldSystems systems(false);
+    TarnWorld tarn;
+    tarn.blockers = {TarnBlocker{8.0f, 8.0f, 30.0f, 1.0f, 2.0f}, TarnBlocker{15.0f, 12.0f, 0.0f, 1.5f, 1.0f}};
+    WriteTarnWorldPackage(systems.Data(), tarn);
+    systems.Load();
+    OutputCapture capture;
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    World again("Again");
+    World fresh("Fresh");
+    ASSERT_TRUE(again.LoadWorld("Tarn_Open"));
+    ASSERT_TRUE(fresh.LoadWorld("Tarn_Open"));
+    ASSERT_TRUE(again.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+    EXPECT_FALSE(again.GetDetectGrid().WereLayersKept());
+    again.TeardownState();
+    ASSERT_TRUE(again.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+    EXPECT_TRUE(again.GetDetectGrid().WereLayersKept());
+    ASSERT_TRUE(fresh.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+    EXPECT_FALSE(fresh.GetDetectGrid().WereLayersKept());
+    EXPECT_EQ(FirstDifferingTile(again.GetDetectGrid(), fresh.GetDetectGrid()), "");
+    const WorldChecksum expected = fresh.CalculateChecksum(WorldChecksumParams::Whole());
+    EXPECT_TRUE(WorldChecksum::IsEqual(again.CalculateChecksum(WorldChecksumParams::Whole()), expected))
+        << expected.ToString().GetBuffer();
+    // The blockers were laid: a grid of the border alone would be a weaker check.
+    EXPECT_EQ(again.GetDetectGrid().GetBlockingState(8 + 8 * again.GetDetectGrid().TileCounts().width, kDay),
+              BlockingState::HardBlocker());
+    for (World* world : {&again, &fresh})
+    {
+        world->TeardownState();
+        world->Teardown();
+    }
 }
