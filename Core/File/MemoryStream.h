@@ -37,6 +37,8 @@ public:
     // What a writing stream holds so far.
     const uint8_t* GetWrittenBytes() const { return writeBuffer.RawBegin(); }
     uint32_t GetWrittenSize() const { return static_cast<uint32_t>(writeBuffer.RawSize()); }
+    // A writing stream starts again empty, keeping the room it grew to for the next bytes.
+    void ClearWritten() { writeBuffer.Consume(writeBuffer.RawSize()); }
 
 private:
     static constexpr int32_t kWriteBufferCapacity = 1000;

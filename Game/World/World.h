@@ -187,6 +187,10 @@ public:
     // when the match ran live.
     bool IsPlayingRecording() const { return isPlayingRecording; }
     void SetPlayingRecording(bool playing) { isPlayingRecording = playing; }
+    // Whether the ticks its owner runs now are drawn. A replay's jump runs its ticks unseen: what
+    // only the views read is left as it was and catches up at the next drawn tick.
+    bool AreTicksPresented() const { return areTicksPresented; }
+    void SetTicksPresented(bool presented) { areTicksPresented = presented; }
     bool IsWorldLoaded() const { return isWorldLoaded; }
     bool IsStateValid() const { return isStateValid; }
     int32_t GetRandomSeed() const { return randomSeed; }
@@ -333,6 +337,7 @@ private:
     RandomStream rand;
     bool isRandModifiable = false;
     bool isPlayingRecording = false;
+    bool areTicksPresented = true;
     int32_t tick = -1;
     PlayerSlots playerSlots;
     EventCapture* eventCapture = nullptr;

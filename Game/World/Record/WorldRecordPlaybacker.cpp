@@ -278,6 +278,7 @@ void WorldRecordPlaybacker::UpdatePlaybacking()
 void WorldRecordPlaybacker::RunPlaybackTicks(int32_t count, bool withPresentation)
 {
     World& world = GetWorld();
+    world.SetTicksPresented(withPresentation);
     for (int32_t i = 0; i < count && _isPlaybacking; ++i)
     {
         _worldClient.AdvanceTick(withPresentation);
@@ -297,6 +298,7 @@ void WorldRecordPlaybacker::RunPlaybackTicks(int32_t count, bool withPresentatio
             world.SaveGame(GetDiagnosticsPath(name));
         }
     }
+    world.SetTicksPresented(true);
 }
 
 void WorldRecordPlaybacker::ExecuteRecordedCommands()

@@ -7,6 +7,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/World/World.h"
 
+#include <memory>
+
 namespace
 {
 // Snapshots keep floats bit for bit: a rounded float would change the replay.
@@ -31,17 +33,23 @@ bool WorldRecordPlaybackerSnapshots::AddSnapshot(World& world, const WorldChecks
         REPORT_ERROR("The playback snapshot could not be written: %s", path.GetBuffer());
         return false;
     }
-    Archive* archive = g_dataSystem->OpenArchiveToWrite(stream, ArchiveFormat::Binary, kFloatBits, kFileVersion);
+    // The state reaches the file in one write: handed over field by field, the file's writes
+    // would cost more than laying out the state itself.
+    stateBytes.ClearWritten();
+    std::unique_ptr<Archive> archive(
+        g_dataSystem->OpenArchiveToWrite(&stateBytes, ArchiveFormat::Binary, kFloatBits, kFileVersion));
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
     {
         g_dataSystem->CloseStream(stream);
         return false;
     }
     world.WriteState(*archive);
+    archive.reset();
+    stream->Write(stateBytes.GetWrittenBytes(), stateBytes.GetWrittenSize());
     // The data system's write stream is a file stream; a failed write keeps the older file.
     const FileStream* fileStream = dynamic_cast<const FileStream*>(stream);
     const bool isWritten = fileStream == nullptr || !fileStream->HasWriteFailed();
-    g_dataSystem->CloseArchive(archive);
+    g_dataSystem->CloseStream(stream);
     if (!isWritten)
     {
         REPORT_ERROR("The playback snapshot could not be written: %s", path.GetBuffer());

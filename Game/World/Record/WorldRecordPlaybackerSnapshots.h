@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/File/FileSystem.h"
+#include "Core/File/MemoryStream.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldStateVersion.h"
@@ -58,4 +59,7 @@ private:
     int32_t FindIndex(int32_t tick) const;
 
     DynamicVector<Snapshot> snapshots;
+    // The state of the snapshot being written, laid out before it goes to its file; it keeps its
+    // room from one snapshot to the next.
+    MemoryStream stateBytes;
 };

@@ -148,9 +148,9 @@ void WorldSimulationSteps::UpdatePostDeath(Entity& unit)
 void WorldSimulationSteps::UpdateUserInterface(Entity& unit)
 {
     // Real time drives the delayed bars: only a world that is drawn keeps them, so the host's
-    // simulation never reads the clock.
+    // simulation never reads the clock, and neither do the unseen ticks of a replay's jump.
     World* world = unit.World();
-    if (world != nullptr && world->GetWorldClient() != nullptr && unit.IUnit() != nullptr)
+    if (world != nullptr && world->GetWorldClient() != nullptr && world->AreTicksPresented() && unit.IUnit() != nullptr)
         unit.IUnit()->ui.UpdateDelayedBars();
 }
 

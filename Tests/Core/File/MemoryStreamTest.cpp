@@ -54,7 +54,7 @@ TEST(MemoryStreamTest, ReadingAndWritingStreamsAreTellApart)
     EXPECT_EQ((std::vector<std::string>{"false", "false"}), capture.Asserts());
 }
 
-TEST(MemoryStreamTest, WritesGrowTheBufferPastItsFirstSize)
+TEST(MemoryStreamTest, WritesGrowTheBufferPastItsFirstSizeAndClearingKeepsItsRoom)
 {
     MemoryStream stream;
     std::string expected;
@@ -66,4 +66,10 @@ TEST(MemoryStreamTest, WritesGrowTheBufferPastItsFirstSize)
     }
     ASSERT_GT(expected.size(), 1000u);
     EXPECT_EQ(expected, std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize()));
+
+    // Cleared, it holds only what comes after, however much came before.
+    stream.ClearWritten();
+    EXPECT_EQ(stream.GetWrittenSize(), 0u);
+    stream.Write("after", 5);
+    EXPECT_EQ("after", std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize()));
 }

@@ -1,11 +1,16 @@
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 
 #include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/File/MemoryStream.h"
 #include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Command/Type/ValidateChecksumCommand.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Detect/DetectOverlay.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldConst.h"
@@ -512,6 +517,61 @@ TEST_F(WorldRecordPlaybackerTest, ASavedGameStandsBesideEachNewSnapshotOnlyWhenA
         EXPECT_TRUE(std::filesystem::exists(WorldRecordPlaybackerSnapshots::GetFilePath(1000).GetBuffer()));
         EXPECT_EQ(std::filesystem::exists(save), shouldSave);
     }
+}
+
+// Each snapshot file holds what the data system's binary archive writes of the world at its tick,
+// the later one no trace of the earlier.
+TEST_F(WorldRecordPlaybackerTest, ASnapshotFileHoldsTheWorldStateAsTheDataSystemWritesIt)
+{
+    const Recording& recording = LongMatch();
+    OutputCapture capture;
+    ASSERT_TRUE(Play(recording.bytes));
+    const auto writtenState = [this](int32_t tick) {
+        const std::string path = userFolder / ("state-" + std::to_string(tick));
+        Stream* stream = g_dataSystem->OpenFileStreamToWrite(path.c_str());
+        Archive* archive = g_dataSystem->OpenArchiveToWrite(stream, ArchiveFormat::Binary, true,
+                                                            WorldRecordPlaybackerSnapshots::kFileVersion);
+        EXPECT_NE(archive, nullptr);
+        if (archive == nullptr)
+            return std::string();
+        other.WriteState(*archive);
+        g_dataSystem->CloseArchive(archive);
+        return ReadBytes(path);
+    };
+    const std::string atStart = writtenState(0);
+    JumpAndSeek(1000);
+    const std::string atSecond = writtenState(1000);
+    EXPECT_EQ(ReadBytes(WorldRecordPlaybackerSnapshots::GetFilePath(0).GetBuffer()), atStart);
+    EXPECT_EQ(ReadBytes(WorldRecordPlaybackerSnapshots::GetFilePath(1000).GetBuffer()), atSecond);
+    EXPECT_NE(atStart, atSecond);
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
+// The bars' lagging parts are drawn only: the unseen ticks of a jump leave them be, and the next
+// drawn tick brings them to the units' current values.
+TEST_F(WorldRecordPlaybackerTest, AJumpLeavesTheDelayedBarsUntilTheNextDrawnTick)
+{
+    const Recording& recording = LongMatch();
+    OutputCapture capture;
+    ASSERT_TRUE(Play(recording.bytes));
+    JumpAndSeek(1100);
+    std::vector<Entity*> heroes;
+    const EntityList& units = other.Entities().Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        if ((*i)->IUnit()->IsHero())
+            heroes.push_back(*i);
+    }
+    ASSERT_EQ(heroes.size(), 2u);
+    for (const Entity* hero : heroes)
+    {
+        EXPECT_GT(hero->IUnit()->damage.CurrentHitPoints(), 0.0f);
+        EXPECT_EQ(hero->IUnit()->ui.DelayedHitPoints(), 0.0f);
+    }
+    playbacker.UpdatePlaybacking();
+    EXPECT_EQ(other.GetTick(), 1101);
+    for (const Entity* hero : heroes)
+        EXPECT_EQ(hero->IUnit()->ui.DelayedHitPoints(), hero->IUnit()->damage.CurrentHitPoints());
 }
 
 // A client that keeps the map loaded between recordings (a fuzzer's, a replay list's) plays the
