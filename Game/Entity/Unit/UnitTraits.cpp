@@ -150,7 +150,7 @@ UnitTraitResult UnitTraits::HasTrait(UnitTrait trait) const
     return result;
 }
 
-bool UnitTraits::Holds(UnitTrait trait, UnitTrait& suppressedBy) const
+bool UnitTraits::WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const
 {
     switch (GetType(trait))
     {
@@ -197,7 +197,8 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
         knownMetaAnswers = 0;
         metaAnswersStaticsStamp = staticsStamp;
     }
-    const uint32_t bit = 1u << ruleIndex;
+    const int32_t slot = UnitTraitTypeTable::kMetaOrdinals[static_cast<size_t>(value)];
+    const uint32_t bit = 1u << slot;
     if ((knownMetaAnswers & bit) == 0)
     {
         UnitTrait suppressor = kNone;
@@ -205,13 +206,13 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
             metaAnswers |= bit;
         else
             metaAnswers &= ~bit;
-        metaSuppressors[ruleIndex] = suppressor;
+        metaSuppressors[slot] = suppressor;
         knownMetaAnswers |= bit;
     }
     if ((metaAnswers & bit) != 0)
         return true;
-    if (metaSuppressors[ruleIndex] != kNone)
-        suppressedBy = metaSuppressors[ruleIndex];
+    if (metaSuppressors[slot] != kNone)
+        suppressedBy = metaSuppressors[slot];
     return false;
 }
 

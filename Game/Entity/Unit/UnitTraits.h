@@ -9,11 +9,13 @@
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Entity/Unit/UnitTraitRefCounts.h"
 #include "Game/Entity/Unit/UnitTraitResult.h"
+#include "Game/Entity/Unit/UnitTraitSet.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Entity;
-class UnitTraitSet;
 class UnitTraitsOwner;
 
 class UnitTraits : public Archivable, public Checksummable
@@ -62,7 +64,36 @@ private:
     };
 
     // Whether the unit has the trait; suppressedBy is set only when a suppressing trait said no.
-    bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const;
+    // A static trait and a kept meta answer are answered inline: these are most of the tick's
+    // trait queries, and the call cost more than the answer.
+    bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const
+    {
+        const int32_t index = static_cast<int32_t>(trait);
+        if (index >= 0 && index < kUnitTraitCount && statics != nullptr)
+        {
+            const UnitTraitType type = UnitTraitTypeTable::kTraitTypes[index];
+            if (type == UnitTraitType::Static)
+                return statics->HasStaticTrait(trait);
+            // CanBeDamaged asks its owner first, at every query.
+            if (type == UnitTraitType::Meta && trait != UnitTrait::CanBeDamaged &&
+                statics->Stamp() == metaAnswersStaticsStamp)
+            {
+                const int32_t slot = UnitTraitTypeTable::kMetaOrdinals[static_cast<size_t>(index)];
+                const uint32_t bit = 1u << slot;
+                if ((knownMetaAnswers & bit) != 0)
+                {
+                    if ((metaAnswers & bit) != 0)
+                        return true;
+                    if (metaSuppressors[slot] != UnitTrait::Invalid)
+                        suppressedBy = metaSuppressors[slot];
+                    return false;
+                }
+            }
+        }
+        return WorkOutHolds(trait, suppressedBy);
+    }
+    // Holds for the queries it does not answer inline.
+    bool WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const;
     // Every count change makes the kept meta answers stale, as does a change of the static set.
@@ -82,8 +113,11 @@ private:
     // The meta answers worked out since the counts last changed, one bit per meta rule: a meta trait
     // follows from the static traits and the counts alone, and is asked far more often than either
     // changes. A rule's bit in knownMetaAnswers says its answer is kept, in metaAnswers, with the
-    // blocker that said no in metaSuppressors (Invalid when none did).
+    // blocker that said no in metaSuppressors (Invalid when none did), each in the slot of its
+    // trait's place among the meta traits.
     static constexpr int32_t kMetaRuleCapacity = 32;
+    static_assert(UnitTraitTypeTable::kMetaTraitCount <= kMetaRuleCapacity,
+                  "a meta trait without a bit for its answer");
     mutable uint32_t knownMetaAnswers = 0;
     // The static set's stamp the kept answers were worked out from.
     mutable uint32_t metaAnswersStaticsStamp = 0;
