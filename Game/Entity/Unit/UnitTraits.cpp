@@ -143,13 +143,6 @@ UnitTraits::UnitTraits(Entity* unit_, UnitTraitsOwner& owner_)
     static_assert(std::size(kMetaRules) <= kMetaRuleCapacity, "a meta rule without a bit for its kept answer");
 }
 
-UnitTraitResult UnitTraits::HasTrait(UnitTrait trait) const
-{
-    UnitTraitResult result{unit, trait, false, kNone};
-    result.hasTrait = Holds(trait, result.suppressedBy);
-    return result;
-}
-
 bool UnitTraits::WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const
 {
     switch (GetType(trait))
@@ -237,7 +230,7 @@ bool UnitTraits::WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const
     return false;
 }
 
-UnitTraitResult UnitTraits::HasTraitWithoutSuppression(UnitTrait trait) const
+UnitTraitResult UnitTraits::WorkOutWithoutSuppression(UnitTrait trait) const
 {
     UnitTraitResult result{unit, trait, false, kNone};
     switch (GetType(trait))

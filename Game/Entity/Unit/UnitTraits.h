@@ -26,8 +26,14 @@ public:
     UnitTraits(const UnitTraits&) = delete;
     UnitTraits& operator=(const UnitTraits&) = delete;
 
-    // The full query, with suppression; the normal way to ask.
-    UnitTraitResult HasTrait(UnitTrait trait) const;
+    // The full query, with suppression; the normal way to ask. Inline, as Holds is: a caller that
+    // only tests the answer keeps none of the rest.
+    UnitTraitResult HasTrait(UnitTrait trait) const
+    {
+        UnitTraitResult result{unit, trait, false, UnitTrait::Invalid};
+        result.hasTrait = Holds(trait, result.suppressedBy);
+        return result;
+    }
     // The same answer as a bool alone, for the hot loops that never ask what suppressed it.
     bool Has(UnitTrait trait) const
     {
@@ -36,7 +42,14 @@ public:
     }
     // For static traits and the permanent meta traits CanMoveLinear, CanMoveAngular and
     // CanBeDamaged: every dynamic trait is ignored. Asking a dynamic trait is reported.
-    UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const;
+    UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const
+    {
+        const int32_t index = static_cast<int32_t>(trait);
+        if (index >= 0 && index < kUnitTraitCount && statics != nullptr &&
+            UnitTraitTypeTable::kTraitTypes[index] == UnitTraitType::Static)
+            return UnitTraitResult{unit, trait, statics->HasStaticTrait(trait), UnitTrait::Invalid};
+        return WorkOutWithoutSuppression(trait);
+    }
 
     // Raise or lower a dynamic trait's count; the reactions run on the transitions they watch.
     void AddDynamicTrait(UnitTrait trait);
@@ -92,8 +105,9 @@ private:
         }
         return WorkOutHolds(trait, suppressedBy);
     }
-    // Holds for the queries it does not answer inline.
+    // Holds and HasTraitWithoutSuppression for the queries they do not answer inline.
     bool WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const;
+    UnitTraitResult WorkOutWithoutSuppression(UnitTrait trait) const;
     bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const;
     // Every count change makes the kept meta answers stale, as does a change of the static set.
