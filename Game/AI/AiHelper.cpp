@@ -3,10 +3,12 @@
 #include "Core/Math/LineSegment2.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Vector2.h"
+#include "Core/Type/FixedVector.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Damage/DamageInfo.h"
+#include "Game/Entity/Damage/DamagePerType.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Order/Order.h"
@@ -116,6 +118,27 @@ float ArmorPassFraction(const Entity& attacker, const Entity& target, UnitAttrib
                           (1.0f - Attribute(attacker, scalarPenetration));
     return 1.0f - g_worldConst->GetArmorDamageScalar(reduced);
 }
+
+// The attacker's damage per second on target from its expected damage per cooldown.
+float DamagePerSecondOf(const DamagePerType& estimate, const Entity& attacker, const Entity& target)
+{
+    const float physical = estimate[static_cast<int32_t>(DamageType::Physical)] *
+                           ArmorPassFraction(attacker, target, UnitAttributeType::PhysicalArmor,
+                                             UnitAttributeType::PhysicalAdditiveArmorPenetration,
+                                             UnitAttributeType::PhysicalScalarArmorPenetration);
+    const float magic = estimate[static_cast<int32_t>(DamageType::Magic)] *
+                        ArmorPassFraction(attacker, target, UnitAttributeType::MagicArmor,
+                                          UnitAttributeType::MagicAdditiveArmorPenetration,
+                                          UnitAttributeType::MagicScalarArmorPenetration);
+    const float total = physical + magic + estimate[static_cast<int32_t>(DamageType::Pure)] +
+                        estimate[static_cast<int32_t>(DamageType::SelfInflicted)];
+    return Max(total - Attribute(target, UnitAttributeType::HitPointRestoreRate), 0.0f);
+}
+
+// TimeToKill works out the estimates of at most this many attackers once for all its targets (an
+// estimate weighs every ability of the attacker, and does not depend on the target); a longer
+// list is estimated again for each target.
+constexpr int32_t kKeptAttackerEstimates = 16;
 
 float AttackRangeOf(const Entity& unit)
 {
@@ -238,18 +261,7 @@ float AiHelper::AttackDamageAgainst(const Entity& attacker, const Entity& target
 
 float AiHelper::DamagePerSecond(const Entity& attacker, const Entity& target)
 {
-    const DamagePerType estimate = attacker.IUnit()->abilities.ExpectedDamagePerCooldown();
-    const float physical = estimate[static_cast<int32_t>(DamageType::Physical)] *
-                           ArmorPassFraction(attacker, target, UnitAttributeType::PhysicalArmor,
-                                             UnitAttributeType::PhysicalAdditiveArmorPenetration,
-                                             UnitAttributeType::PhysicalScalarArmorPenetration);
-    const float magic = estimate[static_cast<int32_t>(DamageType::Magic)] *
-                        ArmorPassFraction(attacker, target, UnitAttributeType::MagicArmor,
-                                          UnitAttributeType::MagicAdditiveArmorPenetration,
-                                          UnitAttributeType::MagicScalarArmorPenetration);
-    const float total = physical + magic + estimate[static_cast<int32_t>(DamageType::Pure)] +
-                        estimate[static_cast<int32_t>(DamageType::SelfInflicted)];
-    return Max(total - Attribute(target, UnitAttributeType::HitPointRestoreRate), 0.0f);
+    return DamagePerSecondOf(attacker.IUnit()->abilities.ExpectedDamagePerCooldown(), attacker, target);
 }
 
 float AiHelper::TotalDamagePerSecond(const EntityList& attackers, const Entity& target)
@@ -262,10 +274,25 @@ float AiHelper::TotalDamagePerSecond(const EntityList& attackers, const Entity& 
 
 float AiHelper::TimeToKill(const EntityList& targets, const EntityList& attackers)
 {
+    FixedVector<DamagePerType, kKeptAttackerEstimates> estimates;
+    const bool keepsEstimates = targets.Count() > 1 && attackers.Count() <= kKeptAttackerEstimates;
+    if (keepsEstimates)
+    {
+        for (auto a = attackers.Begin(); a != attackers.End(); ++a)
+            estimates.PushBack() = (*a)->IUnit()->abilities.ExpectedDamagePerCooldown();
+    }
     float seconds = 0.0f;
     for (auto i = targets.Begin(); i != targets.End(); ++i)
     {
-        const float damagePerSecond = TotalDamagePerSecond(attackers, **i);
+        float damagePerSecond = 0.0f;
+        if (keepsEstimates)
+        {
+            int32_t k = 0;
+            for (auto a = attackers.Begin(); a != attackers.End(); ++a)
+                damagePerSecond += DamagePerSecondOf(estimates[k++], **a, **i);
+        }
+        else
+            damagePerSecond = TotalDamagePerSecond(attackers, **i);
         // A target nobody wears down is never killed; adding to the largest float would overflow.
         if (damagePerSecond <= 0.0f)
             return FLT_MAX;

@@ -262,21 +262,23 @@ void UnitCollision::CollidePass(const EntityList& units, float dt)
         for (EntityList::Iterator j = nearbyUnits.Begin(); j != nearbyUnits.End(); ++j)
         {
             Entity& r = **j;
-            if (CanUnitCollideWithUnit(p, r))
-                Collide(p, r, dt);
+            // The shapes' distance is asked before the rules: most neighbours do not touch, and
+            // the rules' trait queries cost several times the distance. Both are asked at the
+            // same point of the pass, so the earlier pairs' pushes count for both as before.
+            if (&p == &r || !r.IUnit()->movePhysics.CanUnitCollide())
+                continue;
+            Vector3 direction;
+            const float distance = Separation(p, r, direction);
+            if (distance < 0.0f && CanUnitCollideWithUnit(p, r))
+                Collide(p, r, distance, direction, dt);
         }
     }
     nearbyUnits.Clear();
 }
 
-void UnitCollision::Collide(Entity& p, Entity& r, float dt)
+void UnitCollision::Collide(Entity& p, Entity& r, float distance, Vector3 direction, float dt)
 {
-    ASSERT_AS(CanUnitCollideWithUnit(p, r), "CanUnitCollideWithUnit(unitThatIsColliding, unitThatIsBeingCollidedWith)");
     if (!ASSERT_AS(&p != &r, "unitThatIsColliding != unitThatIsBeingCollidedWith"))
-        return;
-    Vector3 direction;
-    const float distance = Separation(p, r, direction);
-    if (!(distance < 0.0f))
         return;
     direction.y = 0.0f;
     if (direction.Length() <= kDirectionCutOff)

@@ -49,7 +49,9 @@ public:
 
 private:
     void CollidePass(const EntityList& units, float dt);
-    void Collide(Entity& p, Entity& r, float dt);
+    // Pushes apart a pair that may collide and overlaps by distance (negative), as Separation
+    // gave it with its direction.
+    void Collide(Entity& p, Entity& r, float distance, Vector3 direction, float dt);
     // The first rule that applies decides who moves.
     void ResolvePush(Entity& p, Entity& r, float overlap, const Vector3& direction, float dt);
     // Moves unit along direction by min(overlap, overlap * dt * kDisplacementRate), onto the

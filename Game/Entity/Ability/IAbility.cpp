@@ -568,7 +568,21 @@ void IAbility::CreateCurrentActionParams(WorldActionParams& out) const
     CreateActionParams(out, WorldActionValueType::Invalid, ownerUnit, Level());
 }
 
+void IAbility::CreateTargetCheckParams(WorldActionParams& out) const
+{
+    if (HasActiveAction() && ActiveTargettingType() == WorldActionTargetingType::EntityTarget &&
+        def->activeActionTargetFilters.Count() != 0)
+        CreateCurrentActionParams(out);
+}
+
 TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target) const
+{
+    WorldActionParams params;
+    CreateTargetCheckParams(params);
+    return IsEntityTargetValid(target, params);
+}
+
+TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target, const WorldActionParams& params) const
 {
     TargetConstraintSatisfiedQuery best;
     best.targetter = ownerUnit;
@@ -580,8 +594,6 @@ TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target) con
     if (!ASSERT(HasActiveAction()) || !ASSERT(ActiveTargettingType() == WorldActionTargetingType::EntityTarget) ||
         def->activeActionTargetFilters.Count() == 0)
         return best;
-    WorldActionParams params;
-    CreateCurrentActionParams(params);
     int32_t bestRank = kNoTargetRankBound;
     for (int32_t i = 0; i < def->activeActionTargetFilters.Count(); ++i)
     {
@@ -604,10 +616,12 @@ TargetConstraintSatisfiedQuery IAbility::BestEntityTarget(const EntityList& enti
     TargetConstraintSatisfiedQuery best;
     if (!ASSERT(HasActiveAction()) || !ASSERT(ActiveTargettingType() == WorldActionTargetingType::EntityTarget))
         return best;
+    WorldActionParams params;
+    CreateTargetCheckParams(params);
     int32_t bestRank = kNoTargetRankBound;
     for (EntityList::ConstIterator i = entities.Begin(); i != entities.End(); ++i)
     {
-        const TargetConstraintSatisfiedQuery query = IsEntityTargetValid(*i);
+        const TargetConstraintSatisfiedQuery query = IsEntityTargetValid(*i, params);
         const int32_t rank = query.FailureRank();
         if (rank < bestRank)
         {

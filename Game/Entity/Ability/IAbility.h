@@ -134,6 +134,12 @@ public:
     // The best of the definition's target filters on target (the lowest failure rank, the first
     // of equals); without filters every target is accepted.
     TargetConstraintSatisfiedQuery IsEntityTargetValid(Entity* target) const;
+    // The same with the params the filters are checked with made beforehand by
+    // CreateTargetCheckParams, for a caller that weighs many targets at one moment.
+    TargetConstraintSatisfiedQuery IsEntityTargetValid(Entity* target, const WorldActionParams& params) const;
+    // The params IsEntityTargetValid checks the filters with (those of the current level for the
+    // owner); left as they are when there is no filter to check.
+    void CreateTargetCheckParams(WorldActionParams& out) const;
     // The best answer of IsEntityTargetValid over entities, in their order.
     TargetConstraintSatisfiedQuery BestEntityTarget(const EntityList& entities) const;
     // checkRange is left false: a caller that wants the range to count sets it.

@@ -23,6 +23,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAiCreepUpdate.h"
 #include "Game/Entity/Unit/UnitAiFollowerUpdate.h"
+#include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Detect/DetectGrid.h"
@@ -91,11 +92,29 @@ float RangeForUseOf(const Entity* ability)
     return RangeOf(ability);
 }
 
+bool IgnoresAutoAttackHeroes(const IUnit& unit)
+{
+    const Entity* current = unit.orders.CurrentOrder();
+    return current != nullptr && current->IOrder() != nullptr && current->IOrder()->Order() != nullptr &&
+           current->IOrder()->Order()->OrderParams().ignoreAutoAttackHeroes;
+}
+
 bool HasCurrentOrderOfType(const IUnit& unit, OrderType type)
 {
     return unit.orders.CurrentOrderType() == type;
 }
 } // namespace
+
+struct UnitAi::AttackTargetSearch
+{
+    bool isPrepared = false;
+    // Null when the unit has no attack ability: no target is valid then.
+    const Entity* attack = nullptr;
+    float searchRange = 0.0f;
+    float rangeForUse = 0.0f;
+    bool ignoresHeroes = false;
+    WorldActionParams params;
+};
 
 UnitAi::UnitAi(Entity* thisEntity_, IUnit& unit_, const UnitAiDef& def_)
     : thisEntity(thisEntity_)
@@ -761,9 +780,10 @@ void UnitAi::AttemptToAutoAttack()
             }
         }
         EntityList candidates;
+        AttackTargetSearch search;
         for (EntityList::ConstIterator i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End(); ++i)
         {
-            if (IsValidAutoAttackTarget(*i, permission))
+            if (IsValidAutoAttackTarget(*i, permission, search))
                 candidates.PushBack(*i);
         }
         if (candidates.IsEmpty())
@@ -794,10 +814,7 @@ void UnitAi::AttemptToAutoAttack()
     if (newTarget == nullptr || newTarget == current)
         return;
 
-    const Entity* currentOrder = unit.orders.CurrentOrder();
-    const bool ignoreHeroes = currentOrder != nullptr && currentOrder->IOrder() != nullptr &&
-                              currentOrder->IOrder()->Order() != nullptr &&
-                              currentOrder->IOrder()->Order()->OrderParams().ignoreAutoAttackHeroes;
+    const bool ignoreHeroes = IgnoresAutoAttackHeroes(unit);
     GetUnitOrderStops().StopAttackOrders(*thisEntity);
     // Entering the state first: leaving an aggro target stops attack orders, and must not stop
     // the one that takes its place.
@@ -951,25 +968,47 @@ bool UnitAi::IsAutoAttackTargetAllowed(const Entity* target, AutoAttackPermissio
 
 bool UnitAi::IsValidAutoAttackTarget(const Entity* target, AutoAttackPermission permission) const
 {
+    AttackTargetSearch search;
+    return IsValidAutoAttackTarget(target, permission, search);
+}
+
+bool UnitAi::IsValidAutoAttackTarget(const Entity* target, AutoAttackPermission permission,
+                                     AttackTargetSearch& search) const
+{
     if (!IsAutoAttackTargetAllowed(target, permission))
         return false;
-    const Entity* attack = unit.abilities.AttackAbility();
-    if (attack == nullptr || attack->IAbility() == nullptr)
+    if (!search.isPrepared)
+        PrepareAttackTargetSearch(search);
+    const Entity* attack = search.attack;
+    if (attack == nullptr)
         return false;
-    if (!IsUnitWithinRange(*target->IUnit(), SearchRange(RangeOf(attack))) ||
-        !DetectGrid::IsUnitDetectedBy(thisEntity, target) || !IsAbilityTargetValid(attack, target) ||
-        !CanReachTarget(attack, target))
+    if (!IsUnitWithinRange(*target->IUnit(), search.searchRange) || !DetectGrid::IsUnitDetectedBy(thisEntity, target) ||
+        !IsAbilityTargetValid(attack, target, &search.params) || !CanReachTarget(attack, target, search.rangeForUse))
     {
         return false;
     }
-    const Entity* current = unit.orders.CurrentOrder();
-    const bool ignoreHeroes = current != nullptr && current->IOrder() != nullptr &&
-                              current->IOrder()->Order() != nullptr &&
-                              current->IOrder()->Order()->OrderParams().ignoreAutoAttackHeroes;
-    return !(ignoreHeroes && target->IUnit()->traits.HasTrait(UnitTrait::Hero));
+    return !(search.ignoresHeroes && target->IUnit()->traits.HasTrait(UnitTrait::Hero));
+}
+
+void UnitAi::PrepareAttackTargetSearch(AttackTargetSearch& search) const
+{
+    search.isPrepared = true;
+    const Entity* attack = unit.abilities.AttackAbility();
+    if (attack == nullptr || attack->IAbility() == nullptr)
+        return;
+    search.attack = attack;
+    search.searchRange = SearchRange(RangeOf(attack));
+    search.rangeForUse = RangeForUseOf(attack);
+    search.ignoresHeroes = IgnoresAutoAttackHeroes(unit);
+    attack->IAbility()->CreateTargetCheckParams(search.params);
 }
 
 bool UnitAi::IsAbilityTargetValid(const Entity* ability, const Entity* target) const
+{
+    return IsAbilityTargetValid(ability, target, nullptr);
+}
+
+bool UnitAi::IsAbilityTargetValid(const Entity* ability, const Entity* target, const WorldActionParams* params) const
 {
     if (ability == nullptr || ability->IAbility() == nullptr || target == nullptr ||
         !DetectGrid::IsUnitDetectedBy(thisEntity, target))
@@ -977,9 +1016,11 @@ bool UnitAi::IsAbilityTargetValid(const Entity* ability, const Entity* target) c
         return false;
     }
     const IAbility& part = *ability->IAbility();
-    if (part.HasActiveAction() && part.ActiveTargettingType() == WorldActionTargetingType::EntityTarget)
-        return part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied();
-    return true;
+    if (!part.HasActiveAction() || part.ActiveTargettingType() != WorldActionTargetingType::EntityTarget)
+        return true;
+    Entity* other = const_cast<Entity*>(target);
+    return (params != nullptr ? part.IsEntityTargetValid(other, *params) : part.IsEntityTargetValid(other))
+        .IsSatisfied();
 }
 
 bool UnitAi::IsInAttackRange(const IUnit& target, float extra) const
@@ -1122,8 +1163,12 @@ Vector3 UnitAi::GetAbilityCastPoint(const Entity* ability, const Entity* target)
 
 bool UnitAi::CanReachTarget(const Entity* ability, const Entity* target) const
 {
+    return CanReachTarget(ability, target, RangeForUseOf(ability));
+}
+
+bool UnitAi::CanReachTarget(const Entity* ability, const Entity* target, float range) const
+{
     const IUnit& other = *target->IUnit();
-    const float range = RangeForUseOf(ability);
     if (IsUnitWithinRange(other, range))
         return true;
     if (!CanMoveToUse())

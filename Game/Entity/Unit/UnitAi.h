@@ -21,6 +21,7 @@
 struct Vector3;
 class Entity;
 class IUnit;
+class WorldActionParams;
 
 class UnitAi : public Archivable, public Checksummable, public UnitAiDecisions
 {
@@ -139,6 +140,17 @@ public:
 
 private:
     friend class UnitAiFollowerUpdate;
+
+    // What every candidate of one search for an attack target asks of the attack ability, worked
+    // out at the first candidate that needs it: nothing the candidates' checks do changes it.
+    struct AttackTargetSearch;
+    bool IsValidAutoAttackTarget(const Entity* target, AutoAttackPermission permission,
+                                 AttackTargetSearch& search) const;
+    void PrepareAttackTargetSearch(AttackTargetSearch& search) const;
+    // params: those the ability's target filters are checked with, made beforehand; null to make
+    // them here.
+    bool IsAbilityTargetValid(const Entity* ability, const Entity* target, const WorldActionParams* params) const;
+    bool CanReachTarget(const Entity* ability, const Entity* target, float range) const;
 
     void UpdateWaveMinionOrTower();
     void OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourceType damageSourceType);

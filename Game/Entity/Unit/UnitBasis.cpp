@@ -45,13 +45,6 @@ UnitBasis::~UnitBasis()
     ASSERT(!isInGrids);
 }
 
-const Basis& UnitBasis::Basis() const
-{
-    if (!ASSERT(basisHistory.Count() > 0))
-        return initialBasis;
-    return basisHistory[basisHistory.Count() - 1].basis;
-}
-
 void UnitBasis::SetBasis(const ::Basis& newBasis, bool teleport)
 {
     ProfilerScope profilerScope("SetBasis");

@@ -16,6 +16,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitBasisHistoryEntry.h"
 
 #include <cstdint>
@@ -34,7 +35,13 @@ public:
     ~UnitBasis();
 
     // The newest entry. An empty history (a corrupt state) is reported and answers the initial basis.
-    const ::Basis& Basis() const;
+    // Inline: a tick asks it well over a thousand times.
+    const ::Basis& Basis() const
+    {
+        if (!ASSERT(basisHistory.Count() > 0))
+            return initialBasis;
+        return basisHistory[basisHistory.Count() - 1].basis;
+    }
     // The one writer of the history: at most one entry per tick, and a teleport within a tick is
     // never lost.
     void SetBasis(const ::Basis& newBasis, bool teleport);

@@ -6,6 +6,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #define UNIT_TRAIT_TYPE_VALUES(VALUE) \
@@ -36,6 +38,28 @@ inline constexpr UnitTraitType kTraitTypes[kUnitTraitCount] = {
     D, S, M, D, S, D, D, D, D, D, // 110 IgnoreNightDetectionRangeReduction .. 119 StaticFieldTarget
     D, D, D, S, D, D, D, D, S, D, // 120 Bleeding .. 129 PlayAddonAnimations
 };
+
+// Each meta trait's place among the meta traits in value order, by trait value (-1 for the other
+// traits): a unit keeps its meta answers in one slot each.
+constexpr std::array<int8_t, kUnitTraitCount> MakeMetaOrdinals()
+{
+    std::array<int8_t, kUnitTraitCount> ordinals{};
+    int8_t next = 0;
+    for (int32_t trait = 0; trait < kUnitTraitCount; ++trait)
+        ordinals[static_cast<size_t>(trait)] = kTraitTypes[trait] == M ? next++ : -1;
+    return ordinals;
+}
+
+constexpr int32_t CountMetaTraits()
+{
+    int32_t count = 0;
+    for (UnitTraitType type : kTraitTypes)
+        count += type == M ? 1 : 0;
+    return count;
+}
+
+inline constexpr std::array<int8_t, kUnitTraitCount> kMetaOrdinals = MakeMetaOrdinals();
+inline constexpr int32_t kMetaTraitCount = CountMetaTraits();
 } // namespace UnitTraitTypeTable
 
 // The fixed kind of each trait; a value outside the enumeration reports "false" and gives Invalid.

@@ -143,14 +143,7 @@ UnitTraits::UnitTraits(Entity* unit_, UnitTraitsOwner& owner_)
     static_assert(std::size(kMetaRules) <= kMetaRuleCapacity, "a meta rule without a bit for its kept answer");
 }
 
-UnitTraitResult UnitTraits::HasTrait(UnitTrait trait) const
-{
-    UnitTraitResult result{unit, trait, false, kNone};
-    result.hasTrait = Holds(trait, result.suppressedBy);
-    return result;
-}
-
-bool UnitTraits::Holds(UnitTrait trait, UnitTrait& suppressedBy) const
+bool UnitTraits::WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const
 {
     switch (GetType(trait))
     {
@@ -197,7 +190,8 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
         knownMetaAnswers = 0;
         metaAnswersStaticsStamp = staticsStamp;
     }
-    const uint32_t bit = 1u << ruleIndex;
+    const int32_t slot = UnitTraitTypeTable::kMetaOrdinals[static_cast<size_t>(value)];
+    const uint32_t bit = 1u << slot;
     if ((knownMetaAnswers & bit) == 0)
     {
         UnitTrait suppressor = kNone;
@@ -205,13 +199,13 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
             metaAnswers |= bit;
         else
             metaAnswers &= ~bit;
-        metaSuppressors[ruleIndex] = suppressor;
+        metaSuppressors[slot] = suppressor;
         knownMetaAnswers |= bit;
     }
     if ((metaAnswers & bit) != 0)
         return true;
-    if (metaSuppressors[ruleIndex] != kNone)
-        suppressedBy = metaSuppressors[ruleIndex];
+    if (metaSuppressors[slot] != kNone)
+        suppressedBy = metaSuppressors[slot];
     return false;
 }
 
@@ -236,7 +230,7 @@ bool UnitTraits::WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const
     return false;
 }
 
-UnitTraitResult UnitTraits::HasTraitWithoutSuppression(UnitTrait trait) const
+UnitTraitResult UnitTraits::WorkOutWithoutSuppression(UnitTrait trait) const
 {
     UnitTraitResult result{unit, trait, false, kNone};
     switch (GetType(trait))

@@ -9,11 +9,13 @@
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Entity/Unit/UnitTraitRefCounts.h"
 #include "Game/Entity/Unit/UnitTraitResult.h"
+#include "Game/Entity/Unit/UnitTraitSet.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Entity;
-class UnitTraitSet;
 class UnitTraitsOwner;
 
 class UnitTraits : public Archivable, public Checksummable
@@ -24,8 +26,14 @@ public:
     UnitTraits(const UnitTraits&) = delete;
     UnitTraits& operator=(const UnitTraits&) = delete;
 
-    // The full query, with suppression; the normal way to ask.
-    UnitTraitResult HasTrait(UnitTrait trait) const;
+    // The full query, with suppression; the normal way to ask. Inline, as Holds is: a caller that
+    // only tests the answer keeps none of the rest.
+    UnitTraitResult HasTrait(UnitTrait trait) const
+    {
+        UnitTraitResult result{unit, trait, false, UnitTrait::Invalid};
+        result.hasTrait = Holds(trait, result.suppressedBy);
+        return result;
+    }
     // The same answer as a bool alone, for the hot loops that never ask what suppressed it.
     bool Has(UnitTrait trait) const
     {
@@ -34,7 +42,14 @@ public:
     }
     // For static traits and the permanent meta traits CanMoveLinear, CanMoveAngular and
     // CanBeDamaged: every dynamic trait is ignored. Asking a dynamic trait is reported.
-    UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const;
+    UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const
+    {
+        const int32_t index = static_cast<int32_t>(trait);
+        if (index >= 0 && index < kUnitTraitCount && statics != nullptr &&
+            UnitTraitTypeTable::kTraitTypes[index] == UnitTraitType::Static)
+            return UnitTraitResult{unit, trait, statics->HasStaticTrait(trait), UnitTrait::Invalid};
+        return WorkOutWithoutSuppression(trait);
+    }
 
     // Raise or lower a dynamic trait's count; the reactions run on the transitions they watch.
     void AddDynamicTrait(UnitTrait trait);
@@ -62,7 +77,37 @@ private:
     };
 
     // Whether the unit has the trait; suppressedBy is set only when a suppressing trait said no.
-    bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const;
+    // A static trait and a kept meta answer are answered inline: these are most of the tick's
+    // trait queries, and the call cost more than the answer.
+    bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const
+    {
+        const int32_t index = static_cast<int32_t>(trait);
+        if (index >= 0 && index < kUnitTraitCount && statics != nullptr)
+        {
+            const UnitTraitType type = UnitTraitTypeTable::kTraitTypes[index];
+            if (type == UnitTraitType::Static)
+                return statics->HasStaticTrait(trait);
+            // CanBeDamaged asks its owner first, at every query.
+            if (type == UnitTraitType::Meta && trait != UnitTrait::CanBeDamaged &&
+                statics->Stamp() == metaAnswersStaticsStamp)
+            {
+                const int32_t slot = UnitTraitTypeTable::kMetaOrdinals[static_cast<size_t>(index)];
+                const uint32_t bit = 1u << slot;
+                if ((knownMetaAnswers & bit) != 0)
+                {
+                    if ((metaAnswers & bit) != 0)
+                        return true;
+                    if (metaSuppressors[slot] != UnitTrait::Invalid)
+                        suppressedBy = metaSuppressors[slot];
+                    return false;
+                }
+            }
+        }
+        return WorkOutHolds(trait, suppressedBy);
+    }
+    // Holds and HasTraitWithoutSuppression for the queries they do not answer inline.
+    bool WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const;
+    UnitTraitResult WorkOutWithoutSuppression(UnitTrait trait) const;
     bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const;
     // Every count change makes the kept meta answers stale, as does a change of the static set.
@@ -82,8 +127,11 @@ private:
     // The meta answers worked out since the counts last changed, one bit per meta rule: a meta trait
     // follows from the static traits and the counts alone, and is asked far more often than either
     // changes. A rule's bit in knownMetaAnswers says its answer is kept, in metaAnswers, with the
-    // blocker that said no in metaSuppressors (Invalid when none did).
+    // blocker that said no in metaSuppressors (Invalid when none did), each in the slot of its
+    // trait's place among the meta traits.
     static constexpr int32_t kMetaRuleCapacity = 32;
+    static_assert(UnitTraitTypeTable::kMetaTraitCount <= kMetaRuleCapacity,
+                  "a meta trait without a bit for its answer");
     mutable uint32_t knownMetaAnswers = 0;
     // The static set's stamp the kept answers were worked out from.
     mutable uint32_t metaAnswersStaticsStamp = 0;

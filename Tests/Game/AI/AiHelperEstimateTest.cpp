@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <initializer_list>
 
 namespace
@@ -180,4 +181,26 @@ TEST_F(AiHelperEstimateTest, ApproachingAddsTheWalkBeyondTheAttackersReach)
     attacker->IUnit()->attributes.RecalculateModifierState();
     ASSERT_LE(Value(attacker, A::MaxLinearSpeed), 0.0f);
     EXPECT_EQ(AiHelper::TimeToKillAfterApproach(*attacker, *target), FLT_MAX) << "it cannot walk there";
+}
+
+TEST_F(AiHelperEstimateTest, SeveralTargetsTakeTheSumOfTheirOwnTimesWhateverTheNumberOfAttackers)
+{
+    // The attacker strikes harder, the target wears armour and has fewer hit points left, so that
+    // each attacker's share and each target's time are their own.
+    Set(attacker, {{M::AttackPowerAdditive, 20.0f}});
+    Set(target, {{M::PhysicalArmorAdditive, 30.0f}});
+    RunAsSimulation(world, [&] { target->IUnit()->damage.SetCurrentHitPoints(60.0f, true); });
+    ASSERT_NE(AiHelper::DamagePerSecond(*attacker, *target), AiHelper::DamagePerSecond(*target, *attacker));
+    const EntityList targets = ListOf({target, attacker});
+    for (int32_t count : {1, 2, 15, 16, 17, 40})
+    {
+        SCOPED_TRACE(count);
+        EntityList attackers;
+        for (int32_t k = 0; k < count; ++k)
+            attackers.PushBack(k % 2 == 0 ? attacker : target);
+        const float each =
+            AiHelper::TimeToKill(ListOf({target}), attackers) + AiHelper::TimeToKill(ListOf({attacker}), attackers);
+        EXPECT_LT(each, FLT_MAX);
+        EXPECT_EQ(AiHelper::TimeToKill(targets, attackers), each);
+    }
 }

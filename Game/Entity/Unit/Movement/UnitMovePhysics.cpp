@@ -117,29 +117,6 @@ void UnitMovePhysics::SetBoundingBoxExtentsOverride(const Vector3& extents)
     boundingBoxBasisChangedCount = -1;
 }
 
-float UnitMovePhysics::GetBoundingRadius(UnitBoundingType type) const
-{
-    switch (type)
-    {
-    case UnitBoundingType::None:
-        return 0.0f;
-    case UnitBoundingType::Collision:
-        return collisionBoundingRadius;
-    case UnitBoundingType::WorldAction:
-        return worldActionBoundingRadius;
-    default:
-        ASSERT_AS(false, "false");
-        return 0.0f;
-    }
-}
-
-Circle UnitMovePhysics::GetBoundingSphere(UnitBoundingType type) const
-{
-    Vector3 centre = basis.Basis().position;
-    centre.y = 0.0f;
-    return Circle(centre, GetBoundingRadius(type));
-}
-
 const Box& UnitMovePhysics::GetBoundingBox() const
 {
     ASSERT(HasBoundingBox());

@@ -16,18 +16,19 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMeshPathFollower.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsState.h"
 #include "Game/Entity/Unit/Movement/UnitPhysicsStep.h"
+#include "Game/Entity/Unit/UnitBasis.h"
 
 #include <cstdint>
 
 class DebugWorldState;
 class Entity;
 class IUnit;
-class UnitBasis;
 class UnitMovePhysicsDef;
 
 class UnitMovePhysics : public Archivable, public Checksummable
@@ -51,10 +52,30 @@ public:
     // Unit creation only, before the unit first moves.
     void SetBoundingBoxExtentsOverride(const Vector3& extents);
 
-    // 0 for None; another type is reported and gives 0.
-    float GetBoundingRadius(UnitBoundingType type) const;
+    // 0 for None; another type is reported and gives 0. Inline with the circle: the distance
+    // queries of the tick ask for both by the thousand.
+    float GetBoundingRadius(UnitBoundingType type) const
+    {
+        switch (type)
+        {
+        case UnitBoundingType::None:
+            return 0.0f;
+        case UnitBoundingType::Collision:
+            return collisionBoundingRadius;
+        case UnitBoundingType::WorldAction:
+            return worldActionBoundingRadius;
+        default:
+            ASSERT_AS(false, "false");
+            return 0.0f;
+        }
+    }
     // The circle of that radius around the unit's position on the ground.
-    Circle GetBoundingSphere(UnitBoundingType type) const;
+    Circle GetBoundingSphere(UnitBoundingType type) const
+    {
+        Vector3 centre = basis.Basis().position;
+        centre.y = 0.0f;
+        return Circle(centre, GetBoundingRadius(type));
+    }
     bool HasBoundingBox() const { return overrideBoundingBoxExtents.LengthSquared() > 0.0f; }
     // The box of the unit's current basis with the override's half extents, on the ground; kept
     // until the unit's basis changes.
