@@ -30,8 +30,10 @@ public:
     // checksums, wrapping at 32 bits.
     void GetChecksum(int32_t& checksum) const override;
 
+    // What an ability's checksum reads comes first, the kept sum of the owner's frozen numbers
+    // last among it; the amplified states it carries, which no checksum reads, and those numbers
+    // follow.
     bool isUsingAbility = false;
-    AbilityAmplifiedUseStates amplifiedUseStates;
     bool isCriticalAttack = false;
     float cooldownRateVariance = 0.0f;
     bool hasActionExecuted = false;
@@ -49,6 +51,13 @@ public:
     TimeProgress useProgress;
     // 1 when ready.
     TimeProgress cooldownProgress;
+
+private:
+    // Copied with the state it sums.
+    KeptChecksum cachedEntityStateSum;
+
+public:
+    AbilityAmplifiedUseStates amplifiedUseStates;
 
     // The owner's numbers frozen as the use started; set only here, where its sum is marked.
     const WorldActionCachedEntityState& CachedEntityState() const { return cachedEntityState; }
@@ -68,6 +77,4 @@ private:
     void Visit(Io& io);
 
     WorldActionCachedEntityState cachedEntityState;
-    // Copied with the state it sums.
-    KeptChecksum cachedEntityStateSum;
 };

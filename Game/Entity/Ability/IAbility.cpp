@@ -113,8 +113,8 @@ void IAbility::GetChecksum(int32_t& checksum) const
         settledChecksum.Get([this] { return SumSettledValues(); }, RunOf<12>(isSwappedToChild, charges),
                             RunOf<8>(amplified[0].isAmplified, amplified[0].overrideLevel),
                             RunOf<8>(amplified[1].isAmplified, amplified[1].overrideLevel),
-                            RunOf<8>(amplified[2].isAmplified, amplified[2].overrideLevel), RunOf(use.isUsingAbility),
-                            RunOf<10>(use.isCriticalAttack, use.hasCommitCompleted), RunOf(use.targetPosition));
+                            RunOf<8>(amplified[2].isAmplified, amplified[2].overrideLevel),
+                            RunOf<10>(use.isUsingAbility, use.hasCommitCompleted), RunOf(use.targetPosition));
     const uint32_t progress =
         progressChecksum.Get(use.actionProgress.progress, use.commitProgress.progress, use.useProgress.progress,
                              use.cooldownProgress.progress, passiveCooldownProgress.progress, lastExecuteTime);

@@ -273,18 +273,39 @@ public:
     // The definition's proxy; the entity itself for a proxy.
     Entity* Proxy() const;
 
+    // What the checksum reads lies together at the start of the ability: the values and references
+    // it sums, the copies and terms it keeps of them, the amplified states and the use state (whose
+    // owner's frozen numbers come last in it); the rest follows.
     bool isSwappedToChild = false;
     // Learned level for level source Internal; -1 until learned.
     int32_t internalLevel = -1;
     int32_t charges = 0;
-    AbilityAmplifiedUseStates amplifiedUseStates;
-    AbilityUseState useState;
     // 1 when ready.
     TimeProgress passiveCooldownProgress;
     // The buff whose death starts the active cooldown.
     Entity* activeCooldownResetBuff = nullptr;
     // Seconds of world time.
     float lastExecuteTime = 0.0f;
+
+private:
+    Entity* ownerUnit = nullptr;
+    Entity* parentItem = nullptr;
+    Entity* primaryAbility = nullptr;
+    Entity* secondaryAbility = nullptr;
+    // The values that change as a use starts (the flag, level and charges, the amplified states,
+    // the use's flags and target point), kept beside a copy of the runs of bytes they lie in (the
+    // owner's cached numbers, set only as a use starts or stops, keep their sum in the use state);
+    // and the progress values with the last execute time, of which one or two move while a use or
+    // a cooldown runs, each term kept beside its value's bits. The time of the
+    // last progress update moves every tick and is summed directly, as are the references' ids.
+    static constexpr std::size_t kSettledByteCount = 58;
+    static constexpr std::size_t kProgressCount = 6;
+    ComparedRunsChecksum<kSettledByteCount> settledChecksum;
+    ComparedFloatsChecksum<kProgressCount> progressChecksum;
+
+public:
+    AbilityAmplifiedUseStates amplifiedUseStates;
+    AbilityUseState useState;
     // The start and the execute effects on the owner, bound to it while it owns the ability;
     // presentation only, never archived.
     EntityEffectHook startEffectHook;
@@ -376,24 +397,11 @@ private:
 
     Entity* thisEntity;
     IAbilityDef* def;
-    Entity* ownerUnit = nullptr;
-    Entity* parentItem = nullptr;
-    Entity* primaryAbility = nullptr;
-    Entity* secondaryAbility = nullptr;
 
     // The whole sum, worked out afresh: what the kept parts add up to.
     uint32_t SumState() const;
-    // The values that change as a use starts (the flag, level and charges, the amplified states,
-    // the use's flags and target point), kept beside a copy of the runs of bytes they lie in (the
-    // owner's cached numbers, set only as a use starts or stops, keep their sum in the use state);
-    // and the progress values with the last execute time, of which one or two move while a use or
-    // a cooldown runs, each term kept beside its value's bits. The time of the
-    // last progress update moves every tick and is summed directly, as are the references' ids.
+    // The sum settledChecksum keeps.
     uint32_t SumSettledValues() const;
-    static constexpr std::size_t kSettledByteCount = 59;
-    static constexpr std::size_t kProgressCount = 6;
-    ComparedRunsChecksum<kSettledByteCount> settledChecksum;
-    ComparedFloatsChecksum<kProgressCount> progressChecksum;
 
     // Whether point is the one last reported off the detection grid, which becomes point: a
     // cursor resting off the grid is asked about every frame and reported once. Only the log

@@ -65,6 +65,13 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , thisEntity(thisEntity)
     , def(def)
 {
+    // In the order of their sums in GetChecksum.
+    keptPartsSum.Join(render.KeptSum(), 0);
+    keptPartsSum.Join(renderBounds.KeptSum(), 1);
+    keptPartsSum.Join(attributes.KeptSum(), 2);
+    keptPartsSum.Join(waveSpawner.KeptSum(), 3);
+    keptPartsSum.Join(abilityDetect.KeptSum(), 4);
+    keptPartsSum.Join(traits.KeptSum(), 5);
 }
 
 IUnit::~IUnit() = default;
@@ -127,11 +134,14 @@ void IUnit::GetChecksum(int32_t& checksum) const
     // (with the calls among them, the compiler kept each part on the stack across the calls
     // between, or the sum written out before each call). The sum wraps, so the order is free.
     uint32_t sum = 0;
-    const auto add = [&sum](const auto& component) {
-        int32_t part = 0;
-        component.GetChecksum(part);
-        sum += static_cast<uint32_t>(part);
+    const auto partSum = [](const auto& component) {
+        return [&component] {
+            int32_t part = 0;
+            component.GetChecksum(part);
+            return static_cast<uint32_t>(part);
+        };
     };
+    const auto add = [&sum, &partSum](const auto& component) { sum += partSum(component)(); };
     add(movePhysics);
     add(basis);
     add(ai);
@@ -139,15 +149,12 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(orders);
     add(buffs);
     add(abilities);
-    add(render);
     add(eventPhysics);
     add(experience);
     add(ownership);
     add(detect);
-    add(abilityDetect);
     add(damage);
     add(death);
-    add(traits);
     add(addons);
     add(autoCastAi);
     add(gate);
@@ -161,11 +168,11 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(pet);
     add(waveMember);
     add(wave);
-    add(waveSpawner);
     add(quest);
     add(pickUp);
-    add(renderBounds);
-    add(attributes);
+    // The parts whose whole sum is kept, read only when one of them was marked.
+    sum += keptPartsSum.Get(partSum(render), partSum(renderBounds), partSum(attributes), partSum(waveSpawner),
+                            partSum(abilityDetect), partSum(traits));
     if (metaData)
         add(*metaData);
     checksum = static_cast<int32_t>(sum);

@@ -1,6 +1,7 @@
 // The unit kind's part: a hero, minion, creep, structure, ward or pet is an aggregate of
 // components, one per concern, each with its part of the unit definition. The members, in the
-// order of construction (destruction runs in reverse), with their state keys:
+// order of construction (destruction runs in reverse), with their state keys (the sum of the
+// parts whose checksums are kept, which follows pickUp, has none):
 //   metaData ("metaData", on demand), mesh ("mesh"), movePhysics, eventPhysics, animator,
 //   effects, experience, footsteps, ownership ("ownership"), detect, dialog, abilityDetect,
 //   abilities, the attack definition, damage, death, traits, buffs, orders, render, basis, ai,
@@ -15,6 +16,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptPartsChecksum.h"
 #include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
@@ -184,6 +186,15 @@ public:
     UnitWaveSpawner waveSpawner;
     UnitQuestOverlay quest;
     UnitPickUp pickUp;
+
+private:
+    // The kept sums of the parts whose whole checksum is kept (the render state, the render bounds,
+    // the attributes, the wave spawner, the ability reveals and the trait counts), beside the quest
+    // flag and the pick-up count that every checksum reads: a checksum of a unit whose kept parts
+    // are unchanged reads their marks and total in a line it reads anyway.
+    KeptPartsChecksum<6> keptPartsSum;
+
+public:
     UnitRenderBounds renderBounds;
     // What the views draw of the unit; neither archived nor summed.
     UnitUserInterface ui;

@@ -9,7 +9,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/AbilityUseRevealState.h"
 
 #include <cstdint>
@@ -33,6 +33,8 @@ public:
     {
         checksum = static_cast<int32_t>(statesSum.Get([this] { return ComputeContainerChecksum(stateByTeam); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return statesSum; }
 
     // The revealer (a unit the ability reached) reveals this unit to its side: a reveal on the
     // same tile only has its time renewed; one on another tile moves there. The sides' detected
@@ -65,7 +67,7 @@ private:
     FixedArray<AbilityUseRevealState, kSideCount> stateByTeam;
     // A reveal starts, moves or ends only on this class's own paths, while most units are never
     // revealed at all: each such path marks the sum.
-    KeptChecksum statesSum;
+    PartKeptChecksum statesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -6,7 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 #include "Game/Entity/Unit/UnitModifierState.h"
@@ -55,6 +55,8 @@ public:
             return static_cast<uint32_t>(sum);
         }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return modifierStateSum; }
 
 private:
     // The player whose items and bonuses reach the unit: its owning player when the definition
@@ -74,7 +76,7 @@ private:
     UnitModifierState modifierState;
     // The state is replaced only by a rebuild or a read, which mark the sum: most units keep
     // theirs for many ticks, and comparing its 85 values would cost most of summing them.
-    KeptChecksum modifierStateSum;
+    PartKeptChecksum modifierStateSum;
 
     template <typename Io>
     void Visit(Io& io);

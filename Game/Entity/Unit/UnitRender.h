@@ -11,7 +11,7 @@
 #include "Core/Render/Mesh/MeshTextureOverrides.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 
 #include <cstdint>
@@ -35,6 +35,8 @@ public:
     {
         checksum = static_cast<int32_t>(scaleAdjustSum.Get([this] { return ComputeFletcher32(scaleAdjust); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return scaleAdjustSum; }
 
     // When the unit is created in a world, host included: scaleAdjust from "visualScaleAdjustRange"
     // with the world's stream (equal ends draw nothing), and the visual scale from it.
@@ -117,7 +119,7 @@ private:
     float scaleAdjust = 1.0f;
     float visualScale = 1.0f;
     // Drawn once when the unit is created: marked where scaleAdjust is drawn or read.
-    KeptChecksum scaleAdjustSum;
+    PartKeptChecksum scaleAdjustSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -6,7 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Box.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/UnitRenderSphere.h"
 
 class IUnit;
@@ -26,6 +26,8 @@ public:
         checksum = static_cast<int32_t>(
             boundingRadiusOverrideSum.Get([this] { return ComputeFletcher32(boundingRadiusOverride); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return boundingRadiusOverrideSum; }
 
     // Once, with a positive radius; a second override or one that is not positive is reported and
     // stored all the same.
@@ -50,7 +52,7 @@ private:
     // Below 0: none.
     float boundingRadiusOverride = -1.0f;
     // Set once at most: marked where the override is set or read.
-    KeptChecksum boundingRadiusOverrideSum;
+    PartKeptChecksum boundingRadiusOverrideSum;
 
     template <typename Io>
     void Visit(Io& io);

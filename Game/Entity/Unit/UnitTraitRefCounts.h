@@ -5,7 +5,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
 #include <cstdint>
@@ -25,6 +25,8 @@ public:
     {
         checksum = static_cast<int32_t>(countSumChecked.Get([this] { return SumAfresh(); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return countSumChecked; }
 
     // Moves one trait's count by delta; the sum of the counts follows, so a checksum does not add
     // up every trait of every unit.
@@ -39,7 +41,7 @@ private:
     FixedArray<int32_t, kUnitTraitCount> counts;
     // The wrapping sum of counts, moved by every Add and summed again after a read.
     uint32_t countSum = 0;
-    KeptChecksum countSumChecked;
+    PartKeptChecksum countSumChecked;
 
     template <typename Io>
     void Visit(Io& io);

@@ -65,6 +65,8 @@ public:
     }
     void Write(Archive& archive) override { refCounts.Write(archive); }
     void GetChecksum(int32_t& checksum) const override { refCounts.GetChecksum(checksum); }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return refCounts.KeptSum(); }
 
     const UnitTraitRefCounts& RefCounts() const { return refCounts; }
 

@@ -6,7 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
@@ -33,6 +33,8 @@ public:
     {
         checksum = static_cast<int32_t>(keptChecksum.Get([this] { return SumAfresh(); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return keptChecksum; }
 
     // At creation: each schedule comes due at the script's wave start offset plus its initial time.
     void InitSpawnTimes();
@@ -63,7 +65,7 @@ private:
     FixedArray<UnitWaveSpawnState, kWaveSpawnStateCount> waveSpawnState;
     EntityList waves;
     float lastWaveSpawnTime = 0.0f;
-    KeptChecksum keptChecksum;
+    PartKeptChecksum keptChecksum;
 
     uint32_t SumAfresh() const;
 

@@ -1,5 +1,6 @@
 #include "Core/Type/KeptChecksum.h"
 
+#include "Support/CountedKeptSum.h"
 #include "Support/ExpectOneStaleReport.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +9,7 @@
 
 namespace
 {
-// A part whose state is one value summed as itself, with a count of the sums worked out.
-struct SummedPart
-{
-    uint32_t value = 0;
-    mutable int32_t computed = 0;
-    KeptChecksum kept;
-
-    uint32_t Checksum() const
-    {
-        return kept.Get([this] {
-            ++computed;
-            return value;
-        });
-    }
-};
+using SummedPart = CountedKeptSum<KeptChecksum>;
 } // namespace
 
 TEST(KeptChecksumTest, EachMarkedChangeIsSummedAgainAndTheSumIsKeptInBetween)

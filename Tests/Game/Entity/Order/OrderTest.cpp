@@ -2,6 +2,7 @@
 
 #include "Game/Entity/Order/MoveOrder.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/ChecksumOf.h"
 #include "Support/RecordInState.h"
 #include "Support/TarnUnitWorld.h"
 
@@ -11,13 +12,6 @@
 
 namespace
 {
-int32_t ChecksumOf(const Order& order)
-{
-    int32_t checksum = 0;
-    order.GetChecksum(checksum);
-    return checksum;
-}
-
 using OrderTest = TarnUnitWorld;
 
 // The parameters' sum is kept between checksums: each way of writing them (giving the order,

@@ -2,6 +2,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
+#include "Game/Entity/Unit/UnitWaveSpawnerWaveDef.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,29 @@ protected:
         int32_t checksum = 0;
         value.GetChecksum(checksum);
         return checksum;
+    }
+
+    // The sum of the simulated components' checksums, each asked afresh from its component.
+    static int32_t SumOfParts(const IUnit& part)
+    {
+        return static_cast<int32_t>(
+            static_cast<uint32_t>(ChecksumOf(part.render)) + static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+            static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) + static_cast<uint32_t>(ChecksumOf(part.gate)) +
+            static_cast<uint32_t>(ChecksumOf(part.experience)) + static_cast<uint32_t>(ChecksumOf(part.ownership)) +
+            static_cast<uint32_t>(ChecksumOf(part.detect)) + static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
+            static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
+            static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
+            static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.attributes)) +
+            static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.addons)) +
+            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
+            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
+            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
+            static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
+            static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner)) + static_cast<uint32_t>(ChecksumOf(part.skins)));
     }
 
     // The unlabelled top level of a unit's text state: its components' keys and the meta data flag.
@@ -79,29 +104,73 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             "waveSpawner", "quest",         "pickUp",        "shop",         "renderBounds", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
-    EXPECT_EQ(
-        ChecksumOf(unit),
-        static_cast<int32_t>(
-            static_cast<uint32_t>(ChecksumOf(part.render)) + static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
-            static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) + static_cast<uint32_t>(ChecksumOf(part.gate)) +
-            static_cast<uint32_t>(ChecksumOf(part.experience)) + static_cast<uint32_t>(ChecksumOf(part.ownership)) +
-            static_cast<uint32_t>(ChecksumOf(part.detect)) + static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
-            static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
-            static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
-            static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.attributes)) +
-            static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.addons)) +
-            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) +
-            static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
-            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
-            static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
-            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
-            static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
-            static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
-            static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
-            static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner)) + static_cast<uint32_t>(ChecksumOf(part.skins))));
+    EXPECT_EQ(ChecksumOf(unit), SumOfParts(part));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);
+}
+
+// The unit gathers the kept sums of the parts whose whole checksum is kept: a change of each
+// through its writer moves the unit's sum, which stays the sum of its parts, and a change of one
+// leaves the others' terms.
+TEST_F(UnitTest, AChangeOfEachKeptPartMovesTheUnitsChecksumToTheSumOfItsParts)
+{
+    // The part's text state with the first line that starts with key (after its indent) replaced
+    // by lines, each at that indent.
+    const auto edited = [](Archivable& part, const std::string& key, const std::vector<std::string>& lines) {
+        std::string text = RoundTrip::Write(RoundTrip::Form::Text, part);
+        const size_t at = text.find(key);
+        EXPECT_NE(at, std::string::npos) << key << " in " << text;
+        if (at == std::string::npos)
+            return text;
+        const size_t lineStart = text.rfind("\r\n", at) == std::string::npos ? 0 : text.rfind("\r\n", at) + 2;
+        const std::string indent = text.substr(lineStart, at - lineStart);
+        std::string replacement;
+        for (const std::string& line : lines)
+            replacement += (replacement.empty() ? "" : "\r\n" + indent) + line;
+        text.replace(at, text.find("\r\n", at) - at, replacement);
+        return text;
+    };
+    const auto readInto = [](Archivable& part, const std::string& text) {
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, part);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
+                                      << testing::PrintToString(result.asserts);
+    };
+    const struct
+    {
+        const char* part;
+        std::function<void(IUnit&)> change;
+    } cases[] = {
+        {"render", [&](IUnit& unit) { readInto(unit.render, RoundTrip::Lines({"scaleAdjust 1.5"})); }},
+        {"renderBounds", [](IUnit& unit) { unit.renderBounds.SetBoundingRadiusOverride(2.5f); }},
+        {"attributes",
+         [&](IUnit& unit) {
+             readInto(unit.attributes,
+                      edited(unit.attributes, "nonZeroModifierCount",
+                             {"nonZeroModifierCount 1", "modifier \"TenacityAdditive\"", "value 0.5"}));
+         }},
+        {"waveSpawner", [](IUnit& unit) { unit.waveSpawner.InitSpawnTimes(); }},
+        {"abilityDetect",
+         [&](IUnit& unit) { readInto(unit.abilityDetect, edited(unit.abilityDetect, "isActive", {"isActive true"})); }},
+        {"traits", [](IUnit& unit) { unit.traits.AddDynamicTrait(UnitTrait::Stunned); }},
+    };
+    // A schedule for the wave spawner to start.
+    UnitWaveSpawnerWaveDef wave;
+    wave.initialSpawnTime = 30.0f;
+    def.iUnitDef.waveSpawner.waveDefs.PushBack(wave);
+    UnitEntity unit(&def);
+    IUnit& part = *unit.IUnit();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.part);
+        const int32_t before = ChecksumOf(unit);
+        c.change(part);
+        const int32_t after = ChecksumOf(unit);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, SumOfParts(part));
+        // Asked again with nothing changed, the kept total answers the same.
+        EXPECT_EQ(ChecksumOf(unit), after);
+    }
 }
 
 // A unit's state names other entities (its killers, its dealers), so it reads back only inside
