@@ -202,11 +202,7 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
         metaSuppressors[slot] = suppressor;
         knownMetaAnswers |= bit;
     }
-    if ((metaAnswers & bit) != 0)
-        return true;
-    if (metaSuppressors[slot] != kNone)
-        suppressedBy = metaSuppressors[slot];
-    return false;
+    return KeptMetaAnswer(slot, suppressedBy);
 }
 
 bool UnitTraits::WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const

@@ -94,18 +94,20 @@ private:
                 statics->Stamp() == metaAnswersStaticsStamp)
             {
                 const int32_t slot = UnitTraitTypeTable::kMetaOrdinals[static_cast<size_t>(index)];
-                const uint32_t bit = 1u << slot;
-                if ((knownMetaAnswers & bit) != 0)
-                {
-                    if ((metaAnswers & bit) != 0)
-                        return true;
-                    if (metaSuppressors[slot] != UnitTrait::Invalid)
-                        suppressedBy = metaSuppressors[slot];
-                    return false;
-                }
+                if ((knownMetaAnswers & (1u << slot)) != 0)
+                    return KeptMetaAnswer(slot, suppressedBy);
             }
         }
         return WorkOutHolds(trait, suppressedBy);
+    }
+    // The kept answer of the meta trait in slot, with the blocker that said no.
+    bool KeptMetaAnswer(int32_t slot, UnitTrait& suppressedBy) const
+    {
+        if ((metaAnswers & (1u << slot)) != 0)
+            return true;
+        if (metaSuppressors[slot] != UnitTrait::Invalid)
+            suppressedBy = metaSuppressors[slot];
+        return false;
     }
     // Holds and HasTraitWithoutSuppression for the queries they do not answer inline.
     bool WorkOutHolds(UnitTrait trait, UnitTrait& suppressedBy) const;
