@@ -106,7 +106,10 @@ void PlayerHeroAi2::Visit(Io& io)
     WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    io.Int("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
+    // A world creates players for occupied seats only, and a seat without a difficulty starts no
+    // match: a state naming none (or a value beyond the last) came damaged, and its bot would fault
+    // at every tick of its period.
+    io.Int("_playerAiDifficulty", playerAiDifficulty, 0, kPlayerAiDifficultyCount - 1);
     io.EntityReference(*entities, "mission", &mission, EntityType::Mission);
     io.Object("missionObjective", missionObjective);
     io.Object("moveToPositionMissionAi", moveToPositionMissionAi);
