@@ -68,6 +68,26 @@ constexpr InverseFactorials MakeInverseFactorials()
 }
 constexpr InverseFactorials kInverseFactorial = MakeInverseFactorials();
 
+// The arctangent series' coefficients (-1)^k / (2k + 1) for odd n = 2k + 1 up to
+// 25, indexed by n / 2: each is the one division, rounded once, that working it
+// out at every call made.
+constexpr int32_t kATanTerms = 13;
+struct ATanCoefficients
+{
+    double value[kATanTerms];
+};
+constexpr ATanCoefficients MakeATanCoefficients()
+{
+    ATanCoefficients table{};
+    for (int32_t k = 0; k < kATanTerms; ++k)
+    {
+        const int32_t n = 2 * k + 1;
+        table.value[k] = (n % 4 == 3 ? -1.0 : 1.0) / n;
+    }
+    return table;
+}
+constexpr ATanCoefficients kATanCoefficient = MakeATanCoefficients();
+
 bool IsNan(double x)
 {
     return x != x;
@@ -300,12 +320,16 @@ double CosKernel(double r)
 // sqrt(1 + t^2))), bring t below tan(pi/16), where the series converges fast.
 double ATanUnit(double t)
 {
+    // The halvings and the series give a zero back as it came: the angle between
+    // two equal directions asks for one at every turn of a unit's movement.
+    if (t == 0.0)
+        return t;
     for (int32_t i = 0; i < 2; ++i)
         t = t / (1.0 + CMath::Sqrt(1.0 + t * t));
     const double z = t * t;
-    double p = 1.0 / 25.0;
-    for (int32_t n = 23; n >= 3; n -= 2)
-        p = (n % 4 == 3 ? -1.0 : 1.0) / n + z * p;
+    double p = kATanCoefficient.value[kATanTerms - 1];
+    for (int32_t k = kATanTerms - 2; k >= 1; --k)
+        p = kATanCoefficient.value[k] + z * p;
     return 4.0 * (t + t * z * p);
 }
 

@@ -17,6 +17,18 @@ void Swap(float& a, float& b)
     a = b;
     b = swap;
 }
+
+// Triangle2::kSidePositive, kSideNegative or kSideOnLine of p against the line from vi to vj.
+int32_t EdgeSideOf(const Vector2& vi, const Vector2& vj, const Vector2& p)
+{
+    const double py = p.y, px = p.x, ix = vi.x, iy = vi.y;
+    const float k = static_cast<float>((py - iy) * (vj.x - ix) - (vj.y - iy) * (px - ix));
+    if (k > 0.0f)
+        return Triangle2::kSidePositive;
+    if (k < 0.0f)
+        return Triangle2::kSideNegative;
+    return Triangle2::kSideOnLine;
+}
 }
 
 Triangle2::Triangle2(const Vector2& v0, const Vector2& v1, const Vector2& v2)
@@ -67,15 +79,7 @@ Vector2 Triangle2::Centroid() const
 
 int32_t Triangle2::SideOfEdge(int32_t i, const Vector2& p) const
 {
-    const Vector2& vi = vertices[i];
-    const Vector2& vj = vertices[(i + 1) % 3];
-    const double py = p.y, px = p.x, ix = vi.x, iy = vi.y;
-    const float k = static_cast<float>((py - iy) * (vj.x - ix) - (vj.y - iy) * (px - ix));
-    if (k > 0.0f)
-        return kSidePositive;
-    if (k < 0.0f)
-        return kSideNegative;
-    return kSideOnLine;
+    return EdgeSideOf(vertices[i], vertices[(i + 1) % 3], p);
 }
 
 Vector2 Triangle2::EdgeNormal(int32_t i) const
@@ -87,11 +91,15 @@ Vector2 Triangle2::EdgeNormal(int32_t i) const
 
 Vector2 Triangle2::ClosestPoint(const Vector2& p, float& distanceSquared, bool& isInside) const
 {
+    // Navigation asks this of several triangles for every moving unit each tick: the corners and
+    // edges are read without a check of each index, which the loops keep in range.
+    const Vector2* corner = &vertices[0];
+    const LineSegment2* edgeOf = &edges[0];
     Vector2 closest;
     float nearest = 0.0f;
     for (int32_t i = 0; i < 3; ++i)
     {
-        const LineSegment2& edge = edges[i];
+        const LineSegment2& edge = edgeOf[i];
         const Vector2 q = edge.origin + edge.delta * edge.ClosestT(p, true);
         const float squared = (p - q).LengthSquared();
         if (i == 0 || squared < nearest)
@@ -107,11 +115,9 @@ Vector2 Triangle2::ClosestPoint(const Vector2& p, float& distanceSquared, bool& 
         return closest;
     }
     distanceSquared = nearest;
-    for (int32_t i = 0; i < 3; ++i)
-    {
-        if (SideOfEdge(i, p) != kSideNegative)
-            isInside = false;
-    }
+    // Off any one edge's inner side the point is outside: the first such edge settles it.
+    for (int32_t i = 0; i < 3 && isInside; ++i)
+        isInside = EdgeSideOf(corner[i], corner[(i + 1) % 3], p) == kSideNegative;
     return closest;
 }
 

@@ -149,7 +149,11 @@ float TerrainSurface::GetGridHeight(const Point& heightCoord) const
 {
     if (!ASSERT(IsHeightCoordValid(heightCoord)))
         return 0.0f;
-    const uint16_t stored = heightGrid[heightCoord.x + heightCoord.y * heightGrid.Width()];
+    return StoredHeight(heightGrid[heightCoord.x + heightCoord.y * heightGrid.Width()]);
+}
+
+float TerrainSurface::StoredHeight(uint16_t stored)
+{
     return static_cast<float>(static_cast<double>(stored) * static_cast<double>(kHeightStep));
 }
 
@@ -158,10 +162,29 @@ float TerrainSurface::GetHeight(float x, float z) const
     Point tile;
     if (!FindCell(x, z, _tileCounts, tile))
         return 0.0f;
-    const float h00 = GetGridHeight(Point(tile.x, tile.y));
-    const float h10 = GetGridHeight(Point(tile.x + 1, tile.y));
-    const float h01 = GetGridHeight(Point(tile.x, tile.y + 1));
-    const float h11 = GetGridHeight(Point(tile.x + 1, tile.y + 1));
+    float h00 = 0.0f;
+    float h10 = 0.0f;
+    float h01 = 0.0f;
+    float h11 = 0.0f;
+    // The ground under every moving unit asks for its tile's corners several times a tick: a tile
+    // whose corners all lie in the grid reads them straight, and only a grid smaller than its tile
+    // counts goes through the checked reads, which report it.
+    const int32_t width = heightGrid.Width();
+    if (tile.x + 1 < width && tile.y + 1 < heightGrid.Height())
+    {
+        const uint16_t* corner = heightGrid.Cells() + tile.x + tile.y * width;
+        h00 = StoredHeight(corner[0]);
+        h10 = StoredHeight(corner[1]);
+        h01 = StoredHeight(corner[width]);
+        h11 = StoredHeight(corner[width + 1]);
+    }
+    else
+    {
+        h00 = GetGridHeight(Point(tile.x, tile.y));
+        h10 = GetGridHeight(Point(tile.x + 1, tile.y));
+        h01 = GetGridHeight(Point(tile.x, tile.y + 1));
+        h11 = GetGridHeight(Point(tile.x + 1, tile.y + 1));
+    }
     const float u = x - static_cast<float>(tile.x);
     const float v = z - static_cast<float>(tile.y);
     // The lower triangle holds (v - 1) / u <= -1; at u = 0 the quotient is minus infinity.

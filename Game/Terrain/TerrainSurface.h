@@ -99,6 +99,8 @@ public:
 private:
     // The size of the package's height grid item, -1 when it has none.
     static int64_t HeightGridBytesInPackage(const WorldPackage& worldPackage);
+    // The height a grid corner holds, in world units.
+    static float StoredHeight(uint16_t stored);
     // The vertex position (x, height, z).
     Vector3 GetVertexPosition(int32_t x, int32_t z) const;
 

@@ -116,6 +116,37 @@ TEST_F(TerrainSurfaceTest, HeightsInterpolateOverTheTwoTrianglesOfATileAndAreZer
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(TerrainSurfaceTest, HeightsOfAMapWiderThanDeepComeFromTheCornersOfTheirOwnTile)
+{
+    WriteItems(Properties("3, 2"), HeightGridBytes(kThreeByTwoRidge));
+    OutputCapture capture;
+    TerrainSurface surface;
+    Load(surface);
+    struct Case
+    {
+        float x;
+        float z;
+        float height;
+    };
+    const Case cases[] = {
+        // Upper triangle of tile (1, 1): h11 2, h01 0, h10 1.
+        {1.75f, 1.75f, 2.0f + 0.25f * -2.0f + 0.25f * -1.0f},
+        // Lower triangle of tile (2, 1): h00 1, h10 0, h01 2.
+        {2.25f, 1.25f, 1.0f + 0.25f * -1.0f + 0.25f * 1.0f},
+        // The near edge of tile (2, 0) runs up to the ridge.
+        {2.0f, 0.5f, 0.5f},
+        // Upper triangle of the last tile: h11 0, h01 2, h10 0; and a tile of the flat side.
+        {2.75f, 1.75f, 0.25f * 2.0f},
+        {0.5f, 1.5f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
+        EXPECT_FLOAT_EQ(c.height, surface.GetHeight(c.x, c.z));
+    }
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(TerrainSurfaceTest, CentresLieOnTheGround)
 {
     WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
@@ -232,6 +263,11 @@ TEST_F(TerrainSurfaceTest, CountsOtherThanTheSurfacesOwnAreRefused)
     surface.LoadHeightGrid(Size(3, 2), package);
     EXPECT_EQ(Strings{"tileCounts == _tileCounts"}, capture.Asserts());
     EXPECT_EQ(Size(), surface.GetHeightGridSize());
+
+    // The tiles are still there, their corners not: a height asked of one reports each corner.
+    capture.Clear();
+    EXPECT_EQ(0.0f, surface.GetHeight(0.5f, 0.5f));
+    EXPECT_EQ(Strings(4, "IsHeightCoordValid(heightCoord)"), capture.Asserts());
 }
 
 TEST_F(TerrainSurfaceTest, ACornerOutsideTheGridIsReported)

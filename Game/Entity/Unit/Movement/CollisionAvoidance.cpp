@@ -247,11 +247,17 @@ void CollisionAvoidance::GetPotentiallyBlockingNearbyUnits(EntityList& out, floa
             state.nearbyUnitsCache, UnitBoundingType::Collision, lookAhead, unit, false);
         state.nearbyUnitsCacheTime = now;
     }
+    const Vector3 toNext = DirectionToNextCorner();
     for (EntityList::Iterator i = state.nearbyUnitsCache.Begin(); i != state.nearbyUnitsCache.End(); ++i)
     {
-        if (IsPotentiallyBlocking(**i, time))
+        if (IsPotentiallyBlocking(**i, time, toNext))
             out.PushBack(*i);
     }
+}
+
+Vector3 CollisionAvoidance::DirectionToNextCorner() const
+{
+    return FlatDirection(move.State().nextPathDestination.position - Position());
 }
 
 void CollisionAvoidance::GetPotentiallyBlockingNearbyTriangles(TriangleList& out, float radius) const
@@ -263,18 +269,31 @@ void CollisionAvoidance::GetPotentiallyBlockingNearbyTriangles(TriangleList& out
 
 bool CollisionAvoidance::IsPotentiallyBlocking(const Entity& other, float time) const
 {
-    if (&other == &thisEntity || &other == move.Params().targetEntity || !UnitCollision::CanCollide(thisEntity, other))
+    return IsPotentiallyBlocking(other, time, DirectionToNextCorner());
+}
+
+bool CollisionAvoidance::IsPotentiallyBlocking(const Entity& other, float time, const Vector3& toNext) const
+{
+    if (&other == &thisEntity || &other == move.Params().targetEntity)
         return false;
     const IUnit& otherUnit = *other.IUnit();
-    if (otherUnit.traits.HasTraitWithoutSuppression(UnitTrait::Terrain))
+    // Terrain stands in the way wherever it lies; any other unit only ahead. Of the neighbours most
+    // lie aside or behind, so the direction is tested before the collision rules, which cost several
+    // times as much and can only say no as well.
+    const bool isTerrain = static_cast<bool>(otherUnit.traits.HasTraitWithoutSuppression(UnitTrait::Terrain));
+    if (!isTerrain)
+    {
+        const Vector3& position = Position();
+        const Vector3 toOther =
+            FlatDirection(otherUnit.basis.Basis().position + otherUnit.movePhysics.Velocity() * time - position);
+        if (!(Vector3::Dot(toNext, toOther) > 0.0f))
+            return false;
+    }
+    if (!UnitCollision::CanCollide(thisEntity, other))
+        return false;
+    if (isTerrain)
         return true;
     if (otherUnit.eventPhysics.IsSkillShot() || UnitCollision::Yield(other, thisEntity, true))
-        return false;
-    const Vector3& position = Position();
-    const Vector3 toNext = FlatDirection(move.State().nextPathDestination.position - position);
-    const Vector3 toOther =
-        FlatDirection(otherUnit.basis.Basis().position + otherUnit.movePhysics.Velocity() * time - position);
-    if (!(Vector3::Dot(toNext, toOther) > 0.0f))
         return false;
     Vector3 unused;
     if (UnitCollision::Separation(thisEntity, other, unused) < 0.0f)

@@ -63,6 +63,10 @@ public:
 private:
     const Vector3& Position() const;
     float Radius() const;
+    // The flat direction from the unit to the corner it heads for.
+    Vector3 DirectionToNextCorner() const;
+    // With that direction worked out once for all the neighbours a refresh weighs.
+    bool IsPotentiallyBlocking(const Entity& other, float time, const Vector3& toNext) const;
     // The circle of other as the sweeps see it: where it will be after time, shrunk by its overlap
     // with this unit (then other goes into overlapping when given).
     float ShrunkRadius(const Entity& other, float time, Vector3& centre) const;

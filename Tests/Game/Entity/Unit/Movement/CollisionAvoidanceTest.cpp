@@ -2,6 +2,9 @@
 
 #include "Core/Math/MathLib.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
 #include "Game/World/WorldPhysics.h"
 #include "Support/FakeWorldClient.h"
@@ -96,6 +99,35 @@ TEST_F(CollisionAvoidanceTest, WhoStandsInTheWay)
         Release(world, other);
     }
     EXPECT_FALSE(CollisionAvoidance(*hero).IsPotentiallyBlocking(*hero, 0.0f));
+}
+
+TEST_F(CollisionAvoidanceTest, EnemyTerrainStandsInTheWayWhereverItLies)
+{
+    EntityDefId post;
+    post.SetName("Minion_Reedslinger");
+    post.GetProxyUnit()->IUnit()->Def()->traits.Set(UnitTrait::Terrain, true);
+    struct Case
+    {
+        const char* name;
+        int32_t teamIndex;
+        Vector3 position;
+        bool isBlocking;
+    };
+    const Case cases[] = {
+        {"enemy terrain ahead", 1, Vector3(12.0f, 0.0f, kZ), true},
+        {"enemy terrain behind", 1, Vector3(8.0f, 0.0f, kZ), true},
+        {"enemy terrain abeam", 1, Vector3(kX, 0.0f, 12.0f), true},
+        {"own terrain ahead", 0, Vector3(12.0f, 0.0f, kZ), false},
+        {"own terrain behind", 0, Vector3(8.0f, 0.0f, kZ), false},
+    };
+    Entity* hero = Mover("Hero_Marrowind");
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        Entity* other = CreateUnit("Minion_Reedslinger", each.teamIndex, each.position.x, each.position.z);
+        EXPECT_EQ(each.isBlocking, CollisionAvoidance(*hero).IsPotentiallyBlocking(*other, 0.0f));
+        Release(world, other);
+    }
 }
 
 TEST_F(CollisionAvoidanceTest, HeadOnTheSideIsChosenByMomentumThenFunnelThenFacing)
