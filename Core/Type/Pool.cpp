@@ -176,10 +176,13 @@ void Pool::Release(void* object)
 
     if (IsPtrInPool(object))
     {
-        // A slot given back twice would sit in the free list twice and be handed out twice.
-        if (!ASSERT(IsAllocated(object)))
+        // A slot given back twice would sit in the free list twice and be handed out twice. The test
+        // of IsAllocated, with the offset divided once for both of its parts.
+        const uintptr_t offset = reinterpret_cast<uintptr_t>(object) - reinterpret_cast<uintptr_t>(objects);
+        const uintptr_t quotient = offset / objectSize;
+        const uint32_t slotIndex = static_cast<uint32_t>(quotient);
+        if (!ASSERT_AS(offset - quotient * objectSize == 0 && IsSlotInUse(slotIndex), "IsAllocated(object)"))
             return;
-        const uint32_t slotIndex = SlotIndexOf(object);
         SetSlotInUse(slotIndex, false);
         Node* slot = static_cast<Node*>(object);
         slot->next = freeList;

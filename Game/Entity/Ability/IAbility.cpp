@@ -343,6 +343,15 @@ void IAbility::NotifySwapChanged() const
 
 int32_t IAbility::Level() const
 {
+    // The sources that read neither the owner, an item nor another ability, those of most of the
+    // abilities asked, are answered here as CalculateLevelInChain answers them.
+    if (def != nullptr)
+    {
+        if (def->levelSource == AbilityLevelSource::FixedLevel0)
+            return 0;
+        if (def->levelSource == AbilityLevelSource::Internal && !thisEntity->IsProxy())
+            return internalLevel;
+    }
     return LevelInChain(0);
 }
 

@@ -326,7 +326,6 @@ UseAbilityFSM::State UseAbilityFSM::Update()
     isTargetDetected = IsTargetDetected();
     const bool inRange = part->IsInCastingRange(targetPositionAtStart, targetEntity);
     const bool inRangeOrBest = inRange || params.canCastToBestPositionIfNotInCastingRange;
-    const bool isValid = IsTargetValid();
     const bool canUse = part->CanUseAbility();
     const bool wasTargetMovingAway = isTargetMovingAway;
     isTargetMovingAway = targetEntity != nullptr && targetEntity->IUnit() != nullptr &&
@@ -358,7 +357,9 @@ UseAbilityFSM::State UseAbilityFSM::Update()
             else
                 SetState(State::TargetLost);
         }
-        else if (!isValid)
+        // The target's filters are asked only where the answer counts: nothing has changed state
+        // in this update yet, so it is the answer at its start.
+        else if (!IsTargetValid())
             SetState(State::InvalidTarget);
         if (!inRangeOrBest && !params.canMoveToGetInCastingRange)
             SetState(State::OutOfRange);

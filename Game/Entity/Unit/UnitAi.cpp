@@ -19,6 +19,7 @@
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Order/UnitOrderStops.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/AbilityUseSearch.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAiCreepUpdate.h"
@@ -79,7 +80,8 @@ float RangeOf(const Entity* ability)
 
 // An untargeted action (a blast round its user) may have no range: 0 then, without a report; a
 // targeted one without a range is reported.
-float RangeForUseOf(const Entity* ability)
+// range: the ability's RangeOf, when the caller has it already.
+float RangeForUseOf(const Entity* ability, const float* range = nullptr)
 {
     const IAbility& part = *ability->IAbility();
     WorldActionPropertyQuery query;
@@ -89,7 +91,7 @@ float RangeForUseOf(const Entity* ability)
         if (!query.found)
             return 0.0f;
     }
-    return RangeOf(ability);
+    return range != nullptr ? *range : RangeOf(ability);
 }
 
 bool IgnoresAutoAttackHeroes(const IUnit& unit)
@@ -997,8 +999,9 @@ void UnitAi::PrepareAttackTargetSearch(AttackTargetSearch& search) const
     if (attack == nullptr || attack->IAbility() == nullptr)
         return;
     search.attack = attack;
-    search.searchRange = SearchRange(RangeOf(attack));
-    search.rangeForUse = RangeForUseOf(attack);
+    const float range = RangeOf(attack);
+    search.searchRange = SearchRange(range);
+    search.rangeForUse = RangeForUseOf(attack, &range);
     search.ignoresHeroes = IgnoresAutoAttackHeroes(unit);
     attack->IAbility()->CreateTargetCheckParams(search.params);
 }
@@ -1084,11 +1087,24 @@ bool UnitAi::CanMoveToUse() const
 
 bool UnitAi::CanUseAbilityOnTarget(const Entity* ability, const Entity* target, AutoAttackPermission permission) const
 {
+    AbilityUseSearch search(ability);
+    return CanUseAbilityOnTarget(target, permission, search);
+}
+
+bool UnitAi::CanUseAbilityOnTarget(const Entity* target, AutoAttackPermission permission,
+                                   AbilityUseSearch& search) const
+{
     if (!IsAutoAttackTargetAllowed(target, permission))
         return false;
+    const Entity* ability = search.Ability();
     const IAbility& part = *ability->IAbility();
     const WorldActionTargetingType targeting = part.ActiveTargettingType();
-    float range = RangeForUseOf(ability);
+    if (!search.hasRangeForUse)
+    {
+        search.rangeForUse = RangeForUseOf(ability);
+        search.hasRangeForUse = true;
+    }
+    float range = search.rangeForUse;
     const IUnit& other = *target->IUnit();
     bool inRange = false;
     switch (targeting)
@@ -1123,8 +1139,14 @@ bool UnitAi::CanUseAbilityOnTarget(const Entity* ability, const Entity* target, 
         ASSERT_AS(false, "false");
         return false;
     }
-    return inRange && DetectGrid::IsUnitDetectedBy(thisEntity, target) && IsAbilityTargetValid(ability, target) &&
-           CanReachTarget(ability, target);
+    if (!inRange || !DetectGrid::IsUnitDetectedBy(thisEntity, target))
+        return false;
+    if (!search.hasParams)
+    {
+        part.CreateTargetCheckParams(search.params);
+        search.hasParams = true;
+    }
+    return IsAbilityTargetValid(ability, target, &search.params) && CanReachTarget(ability, target, search.rangeForUse);
 }
 
 Vector3 UnitAi::GetAbilityCastPoint(const Entity* ability, const Entity* target) const

@@ -23,6 +23,8 @@ class Entity;
 class IUnit;
 class WorldActionParams;
 
+class AbilityUseSearch;
+
 class UnitAi : public Archivable, public Checksummable, public UnitAiDecisions
 {
 public:
@@ -111,6 +113,9 @@ public:
 
     // The ability's range and reach tests, shared with the auto-cast AI.
     bool CanUseAbilityOnTarget(const Entity* ability, const Entity* target, AutoAttackPermission permission) const;
+    // The same for the search's ability, with what it works out from the ability alone kept in the
+    // search for its next targets.
+    bool CanUseAbilityOnTarget(const Entity* target, AutoAttackPermission permission, AbilityUseSearch& search) const;
     // Where a point ability aimed at target is cast: the target's position when in range, else on
     // the line to it.
     Vector3 GetAbilityCastPoint(const Entity* ability, const Entity* target) const;

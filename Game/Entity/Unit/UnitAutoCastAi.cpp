@@ -11,6 +11,7 @@
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/AbilityUseSearch.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -140,10 +141,11 @@ Entity* UnitAutoCastAi::ChooseAutoCastTarget(const Entity* ability, const AutoCa
     Entity* nearest = nullptr;
     float nearestDistance = FLT_MAX;
     const EntityList& nearby = unit.ai.nearbyUnits;
+    AbilityUseSearch search(ability);
     for (EntityList::ConstIterator i = nearby.Begin(); i != nearby.End(); ++i)
     {
         Entity* candidate = *i;
-        if (!unit.ai.CanUseAbilityOnTarget(ability, candidate, permission) ||
+        if (!unit.ai.CanUseAbilityOnTarget(candidate, permission, search) ||
             !targets.IsAnySatisfied(ability, candidate))
         {
             continue;

@@ -652,7 +652,8 @@ BuffDuplicateQuery UnitBuffs::QueryDuplicates(const Entity* referenceBuff, const
 
 void UnitBuffs::UpdateActiveAndDeadBuffs()
 {
-    if (!IsOwnerDead())
+    // Most units carry no buff: nothing to copy and walk.
+    if (!activeBuffs.IsEmpty() && !IsOwnerDead())
     {
         EntityList running;
         CopyList(activeBuffs, running);
@@ -982,6 +983,9 @@ float UnitBuffs::DynamicFloatModifierTotal(UnitDynamicFloatModifierType type) co
 {
     const int32_t t = static_cast<int32_t>(type);
     if (!ASSERT_AS(activeBuffsWithDynamicModifier.IsIndexValid(t), "IsIndexValid(i)"))
+        return 0.0f;
+    // Without a buff of the type the sum is that of nothing, asked of most units at every query.
+    if (activeBuffsWithDynamicModifier[t].IsEmpty())
         return 0.0f;
     const bool bestOf = IsBestOfType(type);
     FixedArray<const Entity*, kMaxDynamicTotalKindCount> kinds;

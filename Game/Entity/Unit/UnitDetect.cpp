@@ -64,9 +64,26 @@ const DetectRange* RangeOf(const World& world, int32_t radius)
     return world.GetDetectRanges().GetRange(radius);
 }
 
-bool HasRows(const DetectRange* range)
+// SetDetected's note in a side's state, with the unit's position and the world time given: true
+// when what the settled sum reads of it changed.
+bool NoteSighting(UnitDetectedState& info, bool detected, const Vector3& position, float time)
 {
-    return range != nullptr && range->HasRows();
+    bool isChanged = info.isDetected != detected;
+    info.isDetected = detected;
+    if (!detected)
+        return isChanged;
+    // Compared by bits, as they are summed: a zero's sign counts.
+    if (std::memcmp(&info.lastDetectedPosition, &position, sizeof(Vector3)) != 0)
+        isChanged = true;
+    info.lastDetectedPosition = position;
+    info.lastDetectedTime = time;
+    return isChanged;
+}
+
+// A unit off the grid, or with a range outside the table, registers nothing.
+bool IsCounted(const DetectRange* range, int32_t tileIndex)
+{
+    return range != nullptr && range->HasRows() && tileIndex != -1;
 }
 } // namespace
 
@@ -217,24 +234,30 @@ void UnitDetect::UpdateStandardDetection()
     if (isDetecting == isStandardDetecting && tileIndex == lastStandardDetectTileIndex && teamIndex == lastTeamIndex &&
         state == lastDayNightState && radiusInt == lastDetectRadius)
         return;
-    if (isStandardDetecting)
+    const DetectRange* range = radiusInt != lastDetectRadius ? RangeOf(*world, radiusInt) : standardRange;
+    // An area that stays counted for the same side is moved, which writes only the tiles whose
+    // count changes.
+    const bool isMoved = isStandardDetecting && isDetecting && teamIndex == lastTeamIndex &&
+                         IsCounted(standardRange, lastStandardDetectTileIndex) && IsCounted(range, tileIndex);
+    if (isMoved)
+        world->GetDetectGrid().MoveUnitDetectRefCount(teamIndex, standardRange, lastStandardDetectTileIndex,
+                                                      lastDayNightState, range, tileIndex, state, DetectType::WithLOS);
+    else if (isStandardDetecting)
         ChangeStandardDetection(-1);
-    if (radiusInt != lastDetectRadius)
-        standardRange = RangeOf(*world, radiusInt);
+    standardRange = range;
     isStandardDetecting = isDetecting;
     lastStandardDetectTileIndex = tileIndex;
     lastTeamIndex = teamIndex;
     lastDayNightState = state;
     lastDetectRadius = radiusInt;
     settledSum.MarkChanged();
-    if (isStandardDetecting)
+    if (isStandardDetecting && !isMoved)
         ChangeStandardDetection(1);
 }
 
 void UnitDetect::ChangeStandardDetection(int32_t delta) const
 {
-    // A unit off the grid, or with a range outside the table, registers nothing.
-    if (!HasRows(standardRange) || lastStandardDetectTileIndex == -1)
+    if (!IsCounted(standardRange, lastStandardDetectTileIndex))
         return;
     DetectGrid& grid = thisEntity->World()->GetDetectGrid();
     if (delta > 0)
@@ -370,13 +393,15 @@ void UnitDetect::UpdateDetectedInfo()
     // In grass a unit is seen only through its centre tile.
     Point min;
     Point max;
-    DetectGrid::GetTileRect(position, 0.0f, min, max);
-    if (!grid.IsRectAllGrass(min, max, world->GetDayNightState()))
-        DetectGrid::GetTileRect(position, unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision), min, max);
+    const float radius = grid.IsPositionInGrass(position, world->GetDayNightState())
+                             ? 0.0f
+                             : unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision);
+    DetectGrid::GetTileRect(position, radius, min, max);
     const int32_t ownTeamIndex = unit.ownership.TeamIndex();
     // The hero whose sight a hero's belongings follow; none until the players' heroes join, and
     // without one the grid decides.
     const Entity* playerHero = nullptr;
+    const float time = world->GetTimeSeconds();
     for (int32_t teamIndex = -1; teamIndex < kSideCount - 1; ++teamIndex)
     {
         bool isDetected = false;
@@ -388,7 +413,9 @@ void UnitDetect::UpdateDetectedInfo()
             isDetected = playerHero->IUnit()->detect.IsDetectedByTeam(teamIndex);
         else
             isDetected = grid.IsAnyTileInRectDetected(min, max, teamIndex);
-        SetDetected(teamIndex, isDetected);
+        // Every side of the loop has its slot.
+        if (NoteSighting(detectedInfoByTeam[teamIndex + 1], isDetected, position, time))
+            settledSum.MarkChanged();
     }
     if (thisEntity->IUnit()->Def()->creepCampSpawner.isCreepCampSpawner)
     {
@@ -468,19 +495,10 @@ void UnitDetect::SetDetected(int32_t teamIndex, bool detected)
     const int32_t slot = SlotOf(teamIndex);
     if (slot == -1)
         return;
-    UnitDetectedState& info = detectedInfoByTeam[slot];
-    if (info.isDetected != detected)
-        settledSum.MarkChanged();
-    info.isDetected = detected;
-    if (!detected)
-        return;
-    const Vector3& position = thisEntity->IUnit()->basis.Basis().position;
-    // Compared by bits, as they are summed: a zero's sign counts.
-    if (std::memcmp(&info.lastDetectedPosition, &position, sizeof(Vector3)) != 0)
-        settledSum.MarkChanged();
-    info.lastDetectedPosition = position;
     const World* world = thisEntity->World();
-    info.lastDetectedTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
+    if (NoteSighting(detectedInfoByTeam[slot], detected, thisEntity->IUnit()->basis.Basis().position,
+                     world != nullptr ? world->GetTimeSeconds() : 0.0f))
+        settledSum.MarkChanged();
 }
 
 Vector3 UnitDetect::GetChasePosition(const Entity& observer) const

@@ -24,12 +24,22 @@
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
 bool IsSideTeamIndex(int32_t teamIndex)
 {
     return teamIndex >= -1 && teamIndex < DetectGrid::kSideCount - 1;
+}
+
+// The inclusive rectangle's part inside a grid of tileCounts, false when none of it is.
+bool ClipRect(const Size& tileCounts, const Point& min, const Point& max, Point& first, Point& last)
+{
+    first = Point(std::max(min.x, 0), std::max(min.y, 0));
+    last = Point(std::min(max.x, tileCounts.width - 1), std::min(max.y, tileCounts.height - 1));
+    return first.x <= last.x && first.y <= last.y;
 }
 
 // The unit's own detected flag for the side, false for anything but a unit.
@@ -350,9 +360,11 @@ void DetectGrid::CalculateVision(WorldDayNightState state)
 
 int32_t DetectGrid::GetTileIndex(const Vector3& position) const
 {
-    const float x = Floor(position.x);
-    const float z = Floor(position.z);
-    // Compared as floats first: a far position never becomes an integer it does not fit.
+    // Compared as floats first: a far position never becomes an integer it does not fit. A value is
+    // at least 0 and below a whole bound exactly when its floor is, and the floor of a value that is
+    // not negative is its truncation.
+    const float x = position.x;
+    const float z = position.z;
     if (!(x >= 0.0f && z >= 0.0f && x < static_cast<float>(tileCounts.width) &&
           z < static_cast<float>(tileCounts.height)))
         return -1;
@@ -427,6 +439,165 @@ void DetectGrid::ChangeUnitDetectRefCount(int32_t teamIndex, const DetectRange* 
     }
 }
 
+void DetectGrid::MoveUnitDetectRefCount(int32_t teamIndex, const DetectRange* oldRange, int32_t oldTileIndex,
+                                        WorldDayNightState oldState, const DetectRange* newRange, int32_t newTileIndex,
+                                        WorldDayNightState newState, DetectType type)
+{
+    const int32_t tileCount = blockingGrid.ElementCount();
+    // A range with a row per offset from -radius to radius, within the vision bitmaps, about a tile
+    // of the grid.
+    const auto isWalkable = [&](const DetectRange* range, int32_t tileIndex) {
+        return range != nullptr && range->Radius() >= 0 && range->Radius() <= visionRange.Radius() &&
+               range->Rows().Count() == 2 * range->Radius() + 1 && tileIndex >= 0 && tileIndex < tileCount;
+    };
+    const bool isKnownType =
+        type == DetectType::WithLOS || type == DetectType::WithoutLOS || type == DetectType::WithoutLOSOrGrass;
+    const bool isWalked = IsSideTeamIndex(teamIndex) && isKnownType && isWalkable(oldRange, oldTileIndex) &&
+                          isWalkable(newRange, newTileIndex);
+    const Point oldSource = Point::FromGridIndex(tileCounts, isWalked ? oldTileIndex : 0);
+    const Point newSource = Point::FromGridIndex(tileCounts, isWalked ? newTileIndex : 0);
+    const int32_t reach = isWalked ? oldRange->Radius() + newRange->Radius() : 0;
+    // Areas that do not meet, and anything either would report, go tile by tile as they are
+    // withdrawn and added.
+    if (!isWalked || std::abs(oldSource.x - newSource.x) > reach || std::abs(oldSource.y - newSource.y) > reach)
+    {
+        ChangeUnitDetectRefCount(teamIndex, oldRange, oldTileIndex, oldState, type, -1);
+        ChangeUnitDetectRefCount(teamIndex, newRange, newTileIndex, newState, type, 1);
+        return;
+    }
+    // Each area's tiles are those ChangeUnitDetectRefCount counts: in sight of the source in the
+    // world's current state, outside another grass patch, or all.
+    struct Area
+    {
+        Point source;
+        int32_t radius = 0;
+        const DetectRangeRow* rows = nullptr;
+        const uint8_t* seen = nullptr;
+        Point offset;
+        int32_t stateIndex = 0;
+        int32_t sourceGrassIndex = -1;
+        // The row's tiles on the grid, [first, end), and the cell of its tile x = 0 in seen.
+        int32_t first = 0;
+        int32_t end = 0;
+        int32_t seenRow = -1;
+    };
+    const WorldDayNightState visionState = CurrentDayNightState();
+    const auto areaOf = [&](const DetectRange& range, int32_t tileIndex, const Point& source,
+                            WorldDayNightState state) {
+        Area area;
+        area.source = source;
+        area.radius = range.Radius();
+        area.rows = range.Rows().Begin();
+        area.stateIndex = DayNightIndex(state);
+        area.sourceGrassIndex = blockingGrid[tileIndex][area.stateIndex].grassIndex;
+        if (type == DetectType::WithLOS)
+        {
+            const DetectVision& vision = visionGrid[tileIndex];
+            area.seen = vision.SeenBitmap(visionState);
+            area.offset = vision.Offset();
+        }
+        return area;
+    };
+    Area areas[2] = {areaOf(*oldRange, oldTileIndex, oldSource, oldState),
+                     areaOf(*newRange, newTileIndex, newSource, newState)};
+    const auto counts = [&](const Area& area, int32_t x, int32_t tileIndex) {
+        if (x < area.first || x >= area.end)
+            return false;
+        switch (type)
+        {
+        case DetectType::WithLOS:
+        {
+            const int32_t cellX = x + area.offset.x;
+            return area.seenRow != -1 && cellX >= 0 && cellX < DetectVision::kBitmapSide &&
+                   area.seen[area.seenRow + cellX] != 0;
+        }
+        case DetectType::WithoutLOS:
+        {
+            const int32_t grassIndex = blockingGrid[tileIndex][area.stateIndex].grassIndex;
+            return grassIndex == -1 || grassIndex == area.sourceGrassIndex;
+        }
+        default:
+            return true;
+        }
+    };
+    const bool isFollowed = IsOverlayFollowing(teamIndex);
+    const DynamicGrid<int32_t>& refCounts = refCountGrids[teamIndex + 1];
+    const int32_t firstZ = std::max(0, std::min(oldSource.y - areas[0].radius, newSource.y - areas[1].radius));
+    const int32_t lastZ =
+        std::min(tileCounts.height - 1, std::max(oldSource.y + areas[0].radius, newSource.y + areas[1].radius));
+    for (int32_t z = firstZ; z <= lastZ; ++z)
+    {
+        int32_t first = tileCounts.width;
+        int32_t end = 0;
+        for (Area& area : areas)
+        {
+            area.first = 0;
+            area.end = 0;
+            area.seenRow = -1;
+            const int32_t dy = z - area.source.y;
+            if (dy < -area.radius || dy > area.radius)
+                continue;
+            const DetectRangeRow& row = area.rows[dy + area.radius];
+            area.first = std::max(0, area.source.x + row.startX);
+            area.end = std::min(tileCounts.width, area.source.x + row.startX + row.count);
+            const int32_t cellY = z + area.offset.y;
+            if (area.seen != nullptr && cellY >= 0 && cellY < DetectVision::kBitmapSide)
+                area.seenRow = cellY * DetectVision::kBitmapSide;
+            if (area.first < area.end)
+            {
+                first = std::min(first, area.first);
+                end = std::max(end, area.end);
+            }
+        }
+        const auto moveTiles = [&](int32_t from, int32_t to) {
+            for (int32_t x = from; x < to; ++x)
+            {
+                const int32_t tileIndex = x + z * tileCounts.width;
+                const bool wasCounted = counts(areas[0], x, tileIndex);
+                const bool isCounted = counts(areas[1], x, tileIndex);
+                if (wasCounted != isCounted)
+                    CountTile(teamIndex, tileIndex, isCounted ? 1 : -1);
+                else if (wasCounted && isFollowed && refCounts[tileIndex] == 1)
+                    // Withdrawn and added again, the tile would have left and rejoined the side's sight.
+                    world->GetWorldClient()->GetDetectOverlay().UpdateNextAlphaAtTexelCoord(tileIndex, teamIndex);
+            }
+        };
+        // Where both areas' rows lie on the row in sight of both sources, the two bitmaps are
+        // compared a run of eight cells at a time: a run equal in both changes no count, and
+        // without an overlay to hear of the tiles it rejoins it is passed over whole.
+        const int32_t bothFirst = std::max(areas[0].first, areas[1].first);
+        const int32_t bothEnd = std::min(areas[0].end, areas[1].end);
+        if (type != DetectType::WithLOS || isFollowed || areas[0].seenRow == -1 || areas[1].seenRow == -1 ||
+            bothFirst >= bothEnd)
+        {
+            moveTiles(first, end);
+            continue;
+        }
+        moveTiles(first, bothFirst);
+        int32_t x = bothFirst;
+        constexpr int32_t kRun = static_cast<int32_t>(sizeof(uint64_t));
+        for (; x + kRun <= bothEnd; x += kRun)
+        {
+            const int32_t oldCell = x + areas[0].offset.x;
+            const int32_t newCell = x + areas[1].offset.x;
+            if (oldCell < 0 || oldCell + kRun > DetectVision::kBitmapSide || newCell < 0 ||
+                newCell + kRun > DetectVision::kBitmapSide)
+            {
+                moveTiles(x, x + kRun);
+                continue;
+            }
+            uint64_t oldRun = 0;
+            uint64_t newRun = 0;
+            std::memcpy(&oldRun, areas[0].seen + areas[0].seenRow + oldCell, sizeof(oldRun));
+            std::memcpy(&newRun, areas[1].seen + areas[1].seenRow + newCell, sizeof(newRun));
+            if (oldRun != newRun)
+                moveTiles(x, x + kRun);
+        }
+        moveTiles(x, bothEnd);
+        moveTiles(bothEnd, end);
+    }
+}
+
 void DetectGrid::CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta)
 {
     int32_t& count = refCountGrids[teamIndex + 1][tileIndex];
@@ -436,12 +607,17 @@ void DetectGrid::CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta)
     const bool wasDetected = count > 0;
     count = nextRefCount;
     refCountSum += static_cast<uint32_t>(delta);
-    if (wasDetected == (nextRefCount > 0) || world == nullptr)
-        return;
+    if (wasDetected != (nextRefCount > 0) && IsOverlayFollowing(teamIndex))
+        world->GetWorldClient()->GetDetectOverlay().UpdateNextAlphaAtTexelCoord(tileIndex, teamIndex);
+}
+
+bool DetectGrid::IsOverlayFollowing(int32_t teamIndex) const
+{
+    if (world == nullptr)
+        return false;
     WorldClient* client = world->GetWorldClient();
-    if (client != nullptr && client->GetActivePlayer().PlayerIndex() != -1 &&
-        client->GetActivePlayer().TeamIndex() == teamIndex)
-        client->GetDetectOverlay().UpdateNextAlphaAtTexelCoord(tileIndex, teamIndex);
+    return client != nullptr && client->GetActivePlayer().PlayerIndex() != -1 &&
+           client->GetActivePlayer().TeamIndex() == teamIndex;
 }
 
 WorldDayNightState DetectGrid::CurrentDayNightState() const
@@ -460,15 +636,34 @@ bool DetectGrid::IsTileDetectedByTeam(int32_t tileIndex, int32_t teamIndex) cons
 
 bool DetectGrid::IsAnyTileInRectDetected(const Point& min, const Point& max, int32_t teamIndex) const
 {
-    const int32_t firstX = std::max(min.x, 0);
-    const int32_t firstZ = std::max(min.y, 0);
-    const int32_t lastX = std::min(max.x, tileCounts.width - 1);
-    const int32_t lastZ = std::min(max.y, tileCounts.height - 1);
+    Point first;
+    Point last;
+    if (!ClipRect(tileCounts, min, max, first, last))
+        return false;
+    const int32_t firstX = first.x;
+    const int32_t firstZ = first.y;
+    const int32_t lastX = last.x;
+    const int32_t lastZ = last.y;
+    // The answer of IsTileDetectedByTeam for each tile: every tile while detection is ignored, none
+    // for a side the grid does not count (reported for each tile).
+    if (world != nullptr && world->GetDebugWorldState().ignoreSimulationDetection)
+        return true;
+    if (!IsSideTeamIndex(teamIndex))
+    {
+        for (int32_t z = firstZ; z <= lastZ; ++z)
+        {
+            for (int32_t x = firstX; x <= lastX; ++x)
+                IsTileDetectedByTeam(x + z * tileCounts.width, teamIndex);
+        }
+        return false;
+    }
+    const int32_t* counts = refCountGrids[teamIndex + 1].Cells();
     for (int32_t z = firstZ; z <= lastZ; ++z)
     {
+        const int32_t* row = counts + z * tileCounts.width;
         for (int32_t x = firstX; x <= lastX; ++x)
         {
-            if (IsTileDetectedByTeam(x + z * tileCounts.width, teamIndex))
+            if (row[x] > 0)
                 return true;
         }
     }
@@ -478,14 +673,17 @@ bool DetectGrid::IsAnyTileInRectDetected(const Point& min, const Point& max, int
 void DetectGrid::GetTileRect(const Vector3& position, float radius, Point& min, Point& max)
 {
     ASSERT_AS(radius >= 0.f, "radius >= 0.f");
-    // Clamped as floats: a far position gives a rectangle off every grid, never an overflow.
+    // Clamped as floats: a far position gives a rectangle off every grid, never an overflow. The
+    // bounds are whole, so a value lies beyond one exactly when its floor does; within them the
+    // truncation fits, is exact for a value of 2^23 or more (already whole), and steps down by one
+    // below a negative value with a fraction: the floor without a library call.
     const auto tileOf = [](float value) {
-        const float floored = Floor(value);
-        if (!(floored > -1.0e9f))
+        if (!(value > -1.0e9f))
             return -1000000000;
-        if (floored > 1.0e9f)
+        if (value > 1.0e9f)
             return 1000000000;
-        return static_cast<int32_t>(floored);
+        const int32_t truncated = static_cast<int32_t>(value);
+        return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
     };
     min = Point(tileOf(position.x - radius), tileOf(position.z - radius));
     max = Point(tileOf(position.x + radius), tileOf(position.z + radius));
@@ -494,25 +692,32 @@ void DetectGrid::GetTileRect(const Vector3& position, float radius, Point& min, 
 bool DetectGrid::IsRectAllGrass(const Point& min, const Point& max, WorldDayNightState state) const
 {
     const int32_t stateIndex = DayNightIndex(state);
-    bool hasTileInside = false;
-    for (int32_t z = std::max(min.y, 0); z <= std::min(max.y, tileCounts.height - 1); ++z)
+    Point first;
+    Point last;
+    if (!ClipRect(tileCounts, min, max, first, last))
+        return false;
+    for (int32_t z = first.y; z <= last.y; ++z)
     {
-        for (int32_t x = std::max(min.x, 0); x <= std::min(max.x, tileCounts.width - 1); ++x)
+        for (int32_t x = first.x; x <= last.x; ++x)
         {
             if (!blockingGrid[x + z * tileCounts.width][stateIndex].HasGrass())
                 return false;
-            hasTileInside = true;
         }
     }
-    return hasTileInside;
+    return true;
+}
+
+bool DetectGrid::IsPositionInGrass(const Vector3& position, WorldDayNightState state) const
+{
+    // A rectangle of radius 0 is the one tile of the floors, inside the grid exactly when the
+    // position's tile is.
+    const int32_t tileIndex = GetTileIndex(position);
+    return tileIndex != -1 && blockingGrid[tileIndex][DayNightIndex(state)].HasGrass();
 }
 
 bool DetectGrid::IsUnitInGrass(const IUnit& unit, WorldDayNightState state) const
 {
-    Point min;
-    Point max;
-    GetTileRect(unit.basis.Basis().position, 0.0f, min, max);
-    return IsRectAllGrass(min, max, state);
+    return IsPositionInGrass(unit.basis.Basis().position, state);
 }
 
 int32_t DetectGrid::GetGrassIndexInRadius(const Vector3& position, float radius, WorldDayNightState state) const

@@ -81,6 +81,13 @@ public:
                                      WorldDayNightState state, DetectType type);
     void DecrementUnitDetectRefCount(int32_t teamIndex, const DetectRange* range, int32_t tileIndex,
                                      WorldDayNightState state, DetectType type);
+    // Moves one area of a side: withdraws the area of oldRange about oldTileIndex (counted in
+    // oldState) and adds that of newRange about newTileIndex (in newState), leaving every count and
+    // the overlay as the withdrawal followed by the addition would. A unit that steps to the next
+    // tile changes the counts of a few tiles at the rim only, and only those are written.
+    void MoveUnitDetectRefCount(int32_t teamIndex, const DetectRange* oldRange, int32_t oldTileIndex,
+                                WorldDayNightState oldState, const DetectRange* newRange, int32_t newTileIndex,
+                                WorldDayNightState newState, DetectType type);
 
     // The side's count at the tile is above zero; every tile while the world ignores detection.
     bool IsTileDetectedByTeam(int32_t tileIndex, int32_t teamIndex) const;
@@ -90,6 +97,9 @@ public:
     static void GetTileRect(const Vector3& position, float radius, Point& min, Point& max);
     // At least one tile of the rectangle lies inside the grid, and every such tile is grass.
     bool IsRectAllGrass(const Point& min, const Point& max, WorldDayNightState state) const;
+    // The tile under a ground position lies inside the grid and is grass: the rectangle of radius 0
+    // about it, all grass, as one tile.
+    bool IsPositionInGrass(const Vector3& position, WorldDayNightState state) const;
     bool IsUnitInGrass(const IUnit& unit, WorldDayNightState state) const;
     // The first grass patch met column by column in the rectangle of radius, else -1.
     int32_t GetGrassIndexInRadius(const Vector3& position, float radius, WorldDayNightState state) const;
@@ -133,6 +143,8 @@ private:
     void ChangeUnitDetectRefCount(int32_t teamIndex, const DetectRange* range, int32_t tileIndex,
                                   WorldDayNightState state, DetectType type, int32_t delta);
     void CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta);
+    // The active player's fog-of-war overlay follows the side's counts.
+    bool IsOverlayFollowing(int32_t teamIndex) const;
     // The world's current day/night state; none is read as day.
     WorldDayNightState CurrentDayNightState() const;
     // Everything a lay reads, into layInputs.

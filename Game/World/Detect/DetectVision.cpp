@@ -139,11 +139,17 @@ void DetectVision::CentreOn(const Point& source)
     offset = Point(kMaxDetectVisionRadius - source.x, kMaxDetectVisionRadius - source.y);
 }
 
-bool DetectVision::IsVisible(const Point& target, WorldDayNightState state) const
+const uint8_t* DetectVision::SeenBitmap(WorldDayNightState state) const
 {
     const uint8_t* bitmap = visionGrids[DayNightIndex(state)];
     if (bitmap == nullptr && DayNightIndex(state) == 0)
         bitmap = visionGrids[1];
+    return bitmap;
+}
+
+bool DetectVision::IsVisible(const Point& target, WorldDayNightState state) const
+{
+    const uint8_t* bitmap = SeenBitmap(state);
     if (bitmap == nullptr)
         return false;
     const int32_t x = target.x + offset.x;

@@ -33,6 +33,10 @@ public:
     // Whether the tile sees target in the state: day falls back to the night bitmap; without one,
     // nothing is seen.
     bool IsVisible(const Point& target, WorldDayNightState state) const;
+    // The bitmap IsVisible reads in the state (day falls back to night), or null when nothing is seen.
+    const uint8_t* SeenBitmap(WorldDayNightState state) const;
+    // Tile coordinate + offset = cell of the bitmaps.
+    const Point& Offset() const { return offset; }
     // Gives both bitmaps back to the pool and empties the cell.
     void ReleaseVision(Pool& pool);
 

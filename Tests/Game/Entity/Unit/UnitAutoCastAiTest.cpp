@@ -4,6 +4,7 @@
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/AbilityUseSearch.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -200,5 +201,20 @@ TEST_F(UnitAbilityCastPointTest, APointAbilityIsJudgedWhereItWouldLandWithoutEnt
     OutputCapture capture;
     EXPECT_TRUE(ai.CanUseAbilityOnTarget(leap, near, permission)) << "its landing point is open ground in range";
     EXPECT_TRUE(ai.CanUseAbilityOnTarget(leap, far, permission)) << "the hero walks until it is in range";
+    // A search over several targets keeps what it works out from the ability for the next: each
+    // target, in either order, is answered as a test of its own answers it, one the hero does not
+    // see among them.
+    Entity* unseen = CreateUnit("Minion_Fenguard", 0, 96.0f, 28.0f);
+    unseen->IUnit()->detect.SetDetected(enemyHero->IUnit()->ownership.TeamIndex(), false);
+    ASSERT_FALSE(DetectGrid::IsUnitDetectedBy(enemyHero, unseen));
+    for (const std::vector<Entity*>& order :
+         {std::vector<Entity*>{unseen, near, far}, std::vector<Entity*>{far, unseen}})
+    {
+        AbilityUseSearch search(leap);
+        for (Entity* target : order)
+            EXPECT_EQ(ai.CanUseAbilityOnTarget(target, permission, search),
+                      ai.CanUseAbilityOnTarget(leap, target, permission));
+    }
+    EXPECT_FALSE(ai.CanUseAbilityOnTarget(leap, unseen, permission));
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }

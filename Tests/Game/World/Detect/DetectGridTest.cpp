@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -84,6 +85,36 @@ TEST(DetectGridTest, GrassGrowsAroundWallsAndNightGrassOnlyHidesAtNight)
     EXPECT_FALSE(map.grid.IsRectAllGrass(Point(40, 40), Point(41, 41), kNight));
     EXPECT_EQ(map.grid.GetGrassIndexInRadius(Vector3(9.5f, 0.0f, 9.5f), 1.0f, kNight), 2);
     EXPECT_EQ(map.grid.GetGrassIndexInRadius(Vector3(9.5f, 0.0f, 9.5f), 1.0f, kDay), -1);
+}
+
+// A position is in grass as the rectangle of radius 0 about it is all grass: on a patch's tiles and
+// their edges, not beside them, at the grid's borders, off it, or at a position that is no number.
+TEST(DetectGridTest, APositionIsInGrassAsItsTileIs)
+{
+    DetectGridMap map;
+    map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(0, 4, 2, 6));
+    map.Add(WorldPolygonType::NightGrass, DetectGridMap::Tiles(10, 10, 11, 11));
+    map.Build();
+    const float nan = std::nanf("");
+    const float positions[][2] = {{10.5f, 10.5f}, {10.0f, 10.0f}, {11.99f, 11.99f}, {12.0f, 11.0f},  {9.99f, 10.5f},
+                                  {1.5f, 5.5f},   {-0.0f, 5.0f},  {-0.01f, 5.0f},   {0.5f, -0.0f},   {31.99f, 5.0f},
+                                  {32.0f, 5.0f},  {nan, 5.0f},    {5.0f, 1.0e30f},  {-1.0e30f, 5.0f}};
+    for (const auto& xz : positions)
+    {
+        const Vector3 position(xz[0], 0.0f, xz[1]);
+        for (WorldDayNightState state : {kDay, kNight})
+        {
+            SCOPED_TRACE(testing::Message() << xz[0] << ", " << xz[1] << (state == kDay ? " by day" : " by night"));
+            Point min;
+            Point max;
+            DetectGrid::GetTileRect(position, 0.0f, min, max);
+            const bool expected = map.grid.IsRectAllGrass(min, max, state);
+            EXPECT_EQ(map.grid.IsPositionInGrass(position, state), expected);
+        }
+    }
+    EXPECT_TRUE(map.grid.IsPositionInGrass(Vector3(11.99f, 0.0f, 11.99f), kNight));
+    EXPECT_FALSE(map.grid.IsPositionInGrass(Vector3(11.99f, 0.0f, 11.99f), kDay));
+    EXPECT_TRUE(map.grid.IsPositionInGrass(Vector3(1.5f, 0.0f, 5.5f), kDay));
 }
 
 TEST(DetectGridTest, GroundMaterialsAreLaidByPriorityThenInListOrder)
@@ -286,6 +317,142 @@ TEST(DetectGridTest, WithoutSightAnAreaStillStopsAtAnotherGrassPatch)
     map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(5), source, kDay, DetectType::WithoutLOSOrGrass);
     EXPECT_EQ(map.grid.GetRefCount(0, map.Index(12, 9)), 1);
     EXPECT_EQ(map.grid.GetRefCount(0, map.Index(9, 13)), 1);
+}
+
+namespace
+{
+// Every side's count at every tile.
+std::vector<int32_t> AllRefCounts(const DetectGrid& grid)
+{
+    std::vector<int32_t> counts;
+    const int32_t tiles = grid.TileCounts().width * grid.TileCounts().height;
+    for (int32_t team = -1; team <= 1; ++team)
+    {
+        for (int32_t tile = 0; tile < tiles; ++tile)
+            counts.push_back(grid.GetRefCount(team, tile));
+    }
+    return counts;
+}
+
+struct AreaMove
+{
+    const char* name;
+    int32_t team;
+    DetectType type;
+    Point from;
+    int32_t fromRadius;
+    WorldDayNightState fromState;
+    Point to;
+    int32_t toRadius;
+    WorldDayNightState toState;
+};
+} // namespace
+
+// A moved area leaves every count, and the checksum, as its withdrawal followed by its addition
+// do, among walls and grass of both kinds and other areas of the same side: a step, a diagonal
+// step, a range that grows or shrinks, a move at the map's edge and one across it, a change of
+// state, and moves that are refused.
+TEST(DetectGridTest, AMovedAreaCountsAsItsWithdrawalAndAdditionDo)
+{
+    const AreaMove moves[] = {
+        {"step", 0, DetectType::WithLOS, Point(10, 11), 6, kDay, Point(11, 11), 6, kDay},
+        {"diagonal", 1, DetectType::WithLOS, Point(16, 16), 8, kNight, Point(15, 17), 8, kNight},
+        {"grows", 0, DetectType::WithLOS, Point(12, 20), 3, kDay, Point(12, 20), 9, kDay},
+        {"shrinks", -1, DetectType::WithLOS, Point(20, 8), 15, kDay, Point(21, 9), 2, kDay},
+        {"edge", 0, DetectType::WithLOS, Point(1, 30), 10, kDay, Point(0, 31), 10, kDay},
+        {"across", 1, DetectType::WithLOS, Point(3, 3), 4, kDay, Point(28, 28), 4, kDay},
+        {"nightfall", 1, DetectType::WithoutLOS, Point(9, 9), 7, kDay, Point(10, 9), 7, kNight},
+        {"grass", 0, DetectType::WithoutLOS, Point(14, 5), 5, kNight, Point(14, 6), 6, kNight},
+        {"all", -1, DetectType::WithoutLOSOrGrass, Point(30, 2), 12, kDay, Point(29, 2), 12, kDay},
+        {"off the grid", 0, DetectType::WithLOS, Point(5, 5), 4, kDay, Point(-1, -1), 4, kDay},
+        {"no range", 0, DetectType::WithLOS, Point(5, 5), 4, kDay, Point(6, 5), -1, kDay},
+        {"no side", 2, DetectType::WithoutLOSOrGrass, Point(5, 5), 4, kDay, Point(6, 5), 4, kDay},
+    };
+    const DetectRanges ranges;
+    for (const AreaMove& move : moves)
+    {
+        SCOPED_TRACE(move.name);
+        DetectGridMap moved;
+        DetectGridMap replaced;
+        const auto tileOf = [&moved](const Point& tile) {
+            return moved.grid.IsInside(tile) ? moved.Index(tile.x, tile.y) : -1;
+        };
+        const DetectRange* fromRange = ranges.GetRange(move.fromRadius);
+        const DetectRange* toRange = move.toRadius >= 0 ? ranges.GetRange(move.toRadius) : nullptr;
+        std::vector<std::string> asserts[2];
+        int32_t index = 0;
+        for (DetectGridMap* map : {&moved, &replaced})
+        {
+            map->AddRandomLayers(7, 40);
+            map->Build();
+            OutputCapture capture;
+            map->grid.IncrementUnitDetectRefCount(move.team, ranges.GetRange(5), tileOf(Point(12, 12)), kDay,
+                                                  DetectType::WithLOS);
+            map->grid.IncrementUnitDetectRefCount(move.team, fromRange, tileOf(move.from), move.fromState, move.type);
+            if (map == &moved)
+            {
+                map->grid.MoveUnitDetectRefCount(move.team, fromRange, tileOf(move.from), move.fromState, toRange,
+                                                 tileOf(move.to), move.toState, move.type);
+            }
+            else
+            {
+                map->grid.DecrementUnitDetectRefCount(move.team, fromRange, tileOf(move.from), move.fromState,
+                                                      move.type);
+                map->grid.IncrementUnitDetectRefCount(move.team, toRange, tileOf(move.to), move.toState, move.type);
+            }
+            asserts[index++] = capture.Asserts();
+        }
+        EXPECT_EQ(AllRefCounts(moved.grid), AllRefCounts(replaced.grid));
+        EXPECT_EQ(ChecksumOf(moved.grid), ChecksumOf(replaced.grid));
+        EXPECT_EQ(asserts[0], asserts[1]);
+    }
+}
+
+// The active player's overlay hears of a moved area as of its withdrawal and addition: of the
+// tiles it leaves and enters, and of those only it saw, which left and rejoined the side's sight,
+// but not of those another area of the side also sees.
+TEST(DetectGridTest, TheOverlayHearsOfAMovedAreaAsOfItsWithdrawalAndAddition)
+{
+    PoolRegistryScope pools;
+    const DetectRanges ranges;
+    std::vector<float> alphas[2];
+    std::vector<int32_t> dirty[2];
+    for (int32_t run = 0; run < 2; ++run)
+    {
+        FakeWorldClient client;
+        World world("Client");
+        client.world = &world;
+        world.SetWorldClient(&client, nullptr);
+        client.activeTeamIndex = 1;
+        DetectGrid& grid = world.GetDetectGrid();
+        grid.Setup(Size(32, 32));
+        client.GetDetectOverlay().Setup(Size(32, 32));
+        const int32_t from = 9 + 9 * 32;
+        const int32_t to = 10 + 10 * 32;
+        // Counted before the player is seated, so that the overlay shows none of it yet.
+        grid.IncrementUnitDetectRefCount(1, ranges.GetRange(2), 12 + 9 * 32, kDay, DetectType::WithoutLOSOrGrass);
+        grid.IncrementUnitDetectRefCount(1, ranges.GetRange(3), from, kDay, DetectType::WithoutLOSOrGrass);
+        client.activePlayerIndex = 0;
+        if (run == 0)
+        {
+            grid.MoveUnitDetectRefCount(1, ranges.GetRange(3), from, kDay, ranges.GetRange(3), to, kDay,
+                                        DetectType::WithoutLOSOrGrass);
+        }
+        else
+        {
+            grid.DecrementUnitDetectRefCount(1, ranges.GetRange(3), from, kDay, DetectType::WithoutLOSOrGrass);
+            grid.IncrementUnitDetectRefCount(1, ranges.GetRange(3), to, kDay, DetectType::WithoutLOSOrGrass);
+        }
+        for (int32_t tile = 0; tile < 32 * 32; ++tile)
+            alphas[run].push_back(client.GetDetectOverlay().GetNextAlpha(tile));
+        const DynamicVector<int32_t>& indices = client.GetDetectOverlay().GetDirtyAlphaIndices();
+        dirty[run].assign(indices.begin(), indices.end());
+        std::sort(dirty[run].begin(), dirty[run].end());
+        grid.Teardown();
+    }
+    EXPECT_EQ(alphas[0], alphas[1]);
+    EXPECT_EQ(dirty[0], dirty[1]);
+    EXPECT_FALSE(dirty[0].empty());
 }
 
 TEST(DetectGridTest, TheActivePlayersSideHearsOfTilesItBeginsOrCeasesToSee)
