@@ -163,19 +163,19 @@ EntityPool::~EntityPool() = default;
 void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
 {
     const PoolSetup table[kPoolCount] = {
-        {&playerPool, 32, sizeof(PlayerEntity)},
-        {&unitPool, 1200, sizeof(UnitEntity)},
-        {&buffPool, 2400, sizeof(BuffEntity)},
-        {&orderPool, 2400, sizeof(OrderEntity)},
-        {&internalOrderPool, 2400, kOrderBehaviourSize},
-        {&abilityPool, 3600, sizeof(AbilityEntity)},
-        {&addonPool, 6000, sizeof(AddonEntity)},
-        {&itemPool, 448, sizeof(ItemEntity)},
-        {&teamPool, 4, sizeof(TeamEntity)},
-        {&questPool, 30, sizeof(QuestEntity)},
-        {&internalQuestPool, 30, kQuestBehaviourSize},
-        {&missionPool, 50, sizeof(MissionEntity)},
-        {&internalMissionPool, 50, kMissionBehaviourSize},
+        {&playerPool, EntityCapacity(EntityType::Player), sizeof(PlayerEntity)},
+        {&unitPool, EntityCapacity(EntityType::Unit), sizeof(UnitEntity)},
+        {&buffPool, EntityCapacity(EntityType::Buff), sizeof(BuffEntity)},
+        {&orderPool, EntityCapacity(EntityType::Order), sizeof(OrderEntity)},
+        {&internalOrderPool, EntityCapacity(EntityType::Order), kOrderBehaviourSize},
+        {&abilityPool, EntityCapacity(EntityType::Ability), sizeof(AbilityEntity)},
+        {&addonPool, EntityCapacity(EntityType::Addon), sizeof(AddonEntity)},
+        {&itemPool, EntityCapacity(EntityType::Item), sizeof(ItemEntity)},
+        {&teamPool, EntityCapacity(EntityType::Team), sizeof(TeamEntity)},
+        {&questPool, EntityCapacity(EntityType::Quest), sizeof(QuestEntity)},
+        {&internalQuestPool, EntityCapacity(EntityType::Quest), kQuestBehaviourSize},
+        {&missionPool, EntityCapacity(EntityType::Mission), sizeof(MissionEntity)},
+        {&internalMissionPool, EntityCapacity(EntityType::Mission), kMissionBehaviourSize},
     };
     for (int32_t i = 0; i < kPoolCount; ++i)
         setups[i] = table[i];
@@ -227,6 +227,34 @@ bool EntityPool::CanCreateEntity(EntityType entityType)
            entityType == EntityType::Order || entityType == EntityType::Ability || entityType == EntityType::Addon ||
            entityType == EntityType::Item || entityType == EntityType::Team || entityType == EntityType::Quest ||
            entityType == EntityType::Mission;
+}
+
+uint32_t EntityPool::EntityCapacity(EntityType entityType)
+{
+    switch (entityType)
+    {
+    case EntityType::Player:
+        return 32;
+    case EntityType::Unit:
+        return 1200;
+    case EntityType::Buff:
+    case EntityType::Order:
+        return 2400;
+    case EntityType::Ability:
+        return 3600;
+    case EntityType::Addon:
+        return 6000;
+    case EntityType::Item:
+        return 448;
+    case EntityType::Team:
+        return 4;
+    case EntityType::Quest:
+        return 30;
+    case EntityType::Mission:
+        return 50;
+    default:
+        return 0;
+    }
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)

@@ -46,6 +46,9 @@ public:
     static bool CanCreateDef(EntityType entityType);
     // Whether an entity of the kind can be made in a world (CreateEntity).
     static bool CanCreateEntity(EntityType entityType);
+    // How many entities of the kind its pool holds before it serves from the heap; 0 for a kind
+    // that cannot be made in a world.
+    static uint32_t EntityCapacity(EntityType entityType);
     // A new, empty definition of the kind from the heap; null for a kind that cannot be made (a
     // value outside the enumeration is reported).
     EntityDef* CreateDef(EntityType entityType);

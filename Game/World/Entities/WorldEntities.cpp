@@ -64,6 +64,9 @@ WorldEntities::WorldEntities(World* world)
     : world(world)
 {
     watchedSignals.PushBack(GameSignalType::EntityDefReloaded);
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        summedOfType[type].SetMaxCount(static_cast<int32_t>(EntityPool::EntityCapacity(static_cast<EntityType>(type))),
+                                       false);
 }
 
 WorldEntities::~WorldEntities()
@@ -79,7 +82,7 @@ void WorldEntities::Reset()
     updateDetection = true;
     ASSERT(entityCount == 0);
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
-        ASSERT(entitiesOfType[type].Count() == 0);
+        ASSERT(entitiesOfType[type].Count() == 0 && summedOfType[type].Count() == 0);
 }
 
 Entity* WorldEntities::CreateEntity(EntityDef* def, const CreateUnitParams* params)
@@ -110,7 +113,7 @@ Entity* WorldEntities::AllocateEntity(EntityDef* def)
 void WorldEntities::AnnounceEntity(Entity* entity, const CreateUnitParams* params)
 {
     entity->OnCreated(params);
-    ListOf(entity->Def()->entityType).PushBack(entity);
+    ListEntity(entity);
     world->LogEvent("Entity created { Def:%s , Id:%d }", entity->Def()->entityDefId.GetName(), entity->GetId());
 }
 
@@ -130,8 +133,33 @@ void WorldEntities::ReleaseEntity(Entity* entity)
     entity->OnReleased();
     entity->SetId(kReleasedEntityId);
     --entityCount;
-    ListOf(entity->Def()->entityType).Remove(entity);
+    UnlistEntity(entity);
     g_entityPool->ReleaseEntity(entity);
+}
+
+void WorldEntities::ListEntity(Entity* entity)
+{
+    const EntityType type = entity->Def()->entityType;
+    ListOf(type).PushBack(entity);
+    summedOfType[static_cast<int32_t>(type)].PushBack(SummedEntity{entity, entity->GetId()});
+}
+
+void WorldEntities::UnlistEntity(Entity* entity)
+{
+    const EntityType type = entity->Def()->entityType;
+    ListOf(type).Remove(entity);
+    // From the back: the entities that go soonest (buffs, orders) are the newest.
+    DynamicVector<SummedEntity>& summed = summedOfType[static_cast<int32_t>(type)];
+    for (int32_t i = summed.Count() - 1; i >= 0; --i)
+    {
+        if (summed[i].entity == entity)
+        {
+            summed[i] = summed.Back();
+            summed.PopBack();
+            return;
+        }
+    }
+    ASSERT_AS(false, "entity in its kind's run");
 }
 
 namespace
@@ -1030,7 +1058,7 @@ bool WorldEntities::ReadEntity(Archive& archive, int32_t& previousId)
     entity->SetWorld(world);
     entity->SetId(id);
     archive.ReadObject("state", *entity);
-    ListOf(def->entityType).PushBack(entity);
+    ListEntity(entity);
     ++entityCount;
     return true;
 }
@@ -1207,20 +1235,33 @@ uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
 
 namespace
 {
-// The sum over the list of id plus own checksum, each entity's own sum called as the kind's class:
-// the pool makes every entity of a kind as that kind's one class, so the call needs no dispatch.
-template <typename KindEntity>
-uint32_t SumOfKind(const EntityList& list)
+// The sum over the kind's run of id plus own checksum, each entity's own sum called as the kind's
+// class: the pool makes every entity of a kind as that kind's one class, so the call needs no
+// dispatch.
+template <typename KindEntity, typename Summed>
+uint32_t SumOfKind(const EntityList& list, const DynamicVector<Summed>& summed)
 {
-    uint32_t sum = 0;
-    list.ForEachValue([&sum](const Entity* entity) {
-#ifndef NDEBUG
-        ASSERT(typeid(*entity) == typeid(KindEntity));
-#endif
+    const auto term = [](const Entity* entity, int32_t id) {
         int32_t entityChecksum = 0;
         static_cast<const KindEntity*>(entity)->KindEntity::GetChecksum(entityChecksum);
-        sum += static_cast<uint32_t>(entity->GetId()) + static_cast<uint32_t>(entityChecksum);
-    });
+        return static_cast<uint32_t>(id) + static_cast<uint32_t>(entityChecksum);
+    };
+    uint32_t sum = 0;
+    for (const Summed& entry : summed)
+    {
+#ifndef NDEBUG
+        ASSERT(typeid(*entry.entity) == typeid(KindEntity));
+#endif
+        sum += term(entry.entity, entry.id);
+    }
+#ifndef NDEBUG
+    // The run holds the list's entities with their ids: the same sum over the list.
+    uint32_t listSum = 0;
+    list.ForEachValue([&listSum, &term](const Entity* entity) { listSum += term(entity, entity->GetId()); });
+    ASSERT(summed.Count() == list.Count() && listSum == sum);
+#else
+    static_cast<void>(list);
+#endif
     return sum;
 }
 } // namespace
@@ -1230,30 +1271,31 @@ uint32_t WorldEntities::GetKindChecksum(EntityType entityType) const
     if (!ASSERT(static_cast<int32_t>(entityType) >= 0 && static_cast<int32_t>(entityType) < kEntityTypeCount))
         return 0;
     const EntityList& list = EntitiesOfType(entityType);
+    const DynamicVector<SummedEntity>& summed = summedOfType[static_cast<int32_t>(entityType)];
     switch (entityType)
     {
     case EntityType::Player:
-        return SumOfKind<PlayerEntity>(list);
+        return SumOfKind<PlayerEntity>(list, summed);
     case EntityType::Unit:
-        return SumOfKind<UnitEntity>(list);
+        return SumOfKind<UnitEntity>(list, summed);
     case EntityType::Buff:
-        return SumOfKind<BuffEntity>(list);
+        return SumOfKind<BuffEntity>(list, summed);
     case EntityType::Order:
-        return SumOfKind<OrderEntity>(list);
+        return SumOfKind<OrderEntity>(list, summed);
     case EntityType::Ability:
-        return SumOfKind<AbilityEntity>(list);
+        return SumOfKind<AbilityEntity>(list, summed);
     case EntityType::Addon:
-        return SumOfKind<AddonEntity>(list);
+        return SumOfKind<AddonEntity>(list, summed);
     case EntityType::Item:
-        return SumOfKind<ItemEntity>(list);
+        return SumOfKind<ItemEntity>(list, summed);
     case EntityType::Skin:
-        return SumOfKind<SkinEntity>(list);
+        return SumOfKind<SkinEntity>(list, summed);
     case EntityType::Team:
-        return SumOfKind<TeamEntity>(list);
+        return SumOfKind<TeamEntity>(list, summed);
     case EntityType::Quest:
-        return SumOfKind<QuestEntity>(list);
+        return SumOfKind<QuestEntity>(list, summed);
     case EntityType::Mission:
-        return SumOfKind<MissionEntity>(list);
+        return SumOfKind<MissionEntity>(list, summed);
     default:
         return 0;
     }

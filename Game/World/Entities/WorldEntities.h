@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Entity/EntityFinder.h"
@@ -215,6 +216,13 @@ public:
     uint32_t GetKindChecksum(EntityType entityType) const;
 
 private:
+    // An entity of a kind's run with its id, which stays while the entity is in the world.
+    struct SummedEntity
+    {
+        const Entity* entity;
+        int32_t id;
+    };
+
     // Whether unit is the hero of the player in seat playerIndex.
     bool IsHeroOfPlayer(int32_t playerIndex, const Entity* unit) const;
     EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }
@@ -243,10 +251,19 @@ private:
     void AnnounceEntity(Entity* entity, const CreateUnitParams* params);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
+    // The entity enters its kind's list and its kind's run.
+    void ListEntity(Entity* entity);
+    void UnlistEntity(Entity* entity);
 
     World* world;
     int32_t nextEntityId = 0;
     FixedArray<EntityList, kEntityTypeCount> entitiesOfType;
+    // Each kind's entities again as a run with their ids, in no order (a release moves the last
+    // into the place it leaves), for the checksum, whose sum needs none: walking the list's
+    // nodes, which lie apart in their pool, and reading each entity's id in a line of the entity
+    // that its own sum may not read, cost a cache line each. Sized to the kind's pool, so that a
+    // match fills it without allocating.
+    FixedArray<DynamicVector<SummedEntity>, kEntityTypeCount> summedOfType;
     int32_t entityCount = 0;
     bool updateDetection = true;
     bool isInWriteContent = false;

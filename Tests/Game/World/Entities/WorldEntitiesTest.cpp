@@ -133,6 +133,67 @@ TEST_F(WorldEntitiesTest, IdsCountFromZeroAndAreNeverReusedWithinAMatch)
     EXPECT_EQ(world.Entities().FindEntityOfAnyKind(3), players[3]);
 }
 
+// Each player of the list's id plus its own checksum, summed as the world's checksum must.
+uint32_t SumOverList(const EntityList& players)
+{
+    uint32_t sum = 0;
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        int32_t own = 0;
+        (*i)->GetChecksum(own);
+        sum += static_cast<uint32_t>((*i)->GetId()) + static_cast<uint32_t>(own);
+    }
+    return sum;
+}
+
+TEST_F(WorldEntitiesTest, AKindsChecksumSumsTheEntitiesInItsListThroughCreationsReleasesAndReads)
+{
+    // Releases of the first, a middle and the newest entity, then of every entity, each followed
+    // by creations; past the pool's 32 players the kind's entities come from the heap.
+    struct Case
+    {
+        const char* name;
+        int32_t createdCount;
+        std::vector<int32_t> released;
+        int32_t createdAfter;
+    };
+    const Case cases[] = {
+        {"first", 5, {0}, 1},         {"middle", 5, {2}, 2},    {"newest", 5, {4}, 0},
+        {"several", 6, {5, 1, 3}, 3}, {"all", 3, {0, 1, 2}, 2}, {"past the pool", 40, {0, 20, 39}, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OutputCapture capture;
+        std::vector<Entity*> players;
+        for (int32_t i = 0; i < c.createdCount; ++i)
+            players.push_back(CreatePlayer(world, i % 16));
+        for (int32_t i : c.released)
+            world.Entities().ReleaseEntity(players[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < c.createdAfter; ++i)
+            CreatePlayer(world, 7 + i);
+        const uint32_t expected = SumOverList(world.Entities().Players());
+        EXPECT_EQ(world.Entities().GetKindChecksum(EntityType::Player), expected);
+        EXPECT_EQ(world.Entities().GetChecksum(true), static_cast<uint32_t>(world.Entities().EntityCount()) +
+                                                          static_cast<uint32_t>(world.Entities().NextEntityId()) +
+                                                          expected);
+
+        // A state read lists the entities it creates in the same way.
+        StateWithReferences source(world.Entities());
+        StateWithReferences target(other.Entities());
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, source), target);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+        EXPECT_EQ(SumOverList(other.Entities().Players()), expected);
+        EXPECT_EQ(other.Entities().GetKindChecksum(EntityType::Player), expected);
+        world.TeardownState();
+        other.TeardownState();
+        EXPECT_EQ(world.Entities().GetKindChecksum(EntityType::Player), 0u);
+        EXPECT_EQ(other.Entities().GetKindChecksum(EntityType::Player), 0u);
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    }
+}
+
 TEST_F(WorldEntitiesTest, AStateReadIntoAnEmptyWorldGivesTheSameIdsListsAndReferences)
 {
     Entity* first = CreatePlayer(world, 4);
