@@ -14,6 +14,7 @@
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
+#include <utility>
 
 // The most cells a grid may hold, so a cell count never overflows a 32-bit index.
 constexpr int64_t kMaxGridElementCount = INT32_MAX;
@@ -86,6 +87,13 @@ public:
     int32_t ElementCount() const { return GetElementCount(size); }
     // The ElementCount() cells in index order, for a hot loop that checks its bounds once itself.
     const T* Cells() const { return elements; }
+
+    // Exchanges the cells and sizes of two grids; no cell moves.
+    void Swap(DynamicGrid& other)
+    {
+        std::swap(elements, other.elements);
+        std::swap(size, other.size);
+    }
 
     // Assigns value to every cell from index 0 on; a cell that is the value itself is skipped.
     void Fill(const T& value)

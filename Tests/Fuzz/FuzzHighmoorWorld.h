@@ -6,7 +6,8 @@
 // loads another save or plays another recording does. The systems are installed as the program's
 // for the life of the object. An input must leave them as it found them: no state in any kept
 // world, every entity, list node and pooled object it made released again, so each pool holds
-// what it held once its worlds were loaded (but the detection grid's vision, see below).
+// what it held once its worlds were loaded (but the detection grid's vision, see below), beside what
+// a world's navigation mesh holds of its last build for the next one.
 #pragma once
 
 #include "Core/Data/DataSystem.h"
@@ -86,7 +87,7 @@ public:
             if (std::strcmp(registry[i]->Name(), DetectGrid::kVisionPoolName) == 0)
                 continue;
             const uint32_t loadedCount = static_cast<size_t>(i) < kept.loadedCounts.size() ? kept.loadedCounts[i] : 0;
-            if (!FUZZ_CHECK(registry[i]->ObjectCount() == loadedCount))
+            if (!FUZZ_CHECK(registry[i]->ObjectCount() == loadedCount + kept.HeldObjectCount(registry[i])))
                 break;
         }
         kept.systems.Uninstall();
@@ -192,7 +193,17 @@ private:
             loadedCounts.clear();
             const DynamicVector<::Pool*>& registry = *systems.OwnRegistry();
             for (int32_t i = 0; i < registry.Count(); ++i)
-                loadedCounts.push_back(registry[i]->ObjectCount());
+                loadedCounts.push_back(registry[i]->ObjectCount() - HeldObjectCount(registry[i]));
+        }
+
+        // What the kept worlds' navigation meshes hold of the pool for their next builds: the
+        // vertices, triangles and point-location lists of the last mesh each released.
+        uint32_t HeldObjectCount(const ::Pool* pool) const
+        {
+            uint32_t count = 0;
+            for (const auto& [gameModeId, loaded] : worlds)
+                count += loaded->world.GetNavMesh().HeldObjectCount(pool);
+            return count;
         }
 
         LoadedGameMode* Loaded(const char* gameModeId)

@@ -97,6 +97,7 @@ NavMesh::~NavMesh()
 {
     ASSERT(!hasTowerCoverage);
     ReleaseCoveringTriangleGroups();
+    keptBuild.ReleaseHeld(*this);
     for (NavTriangle* t : triangles)
         ReleaseTriangle(t);
     for (NavVertex* v : vertices)
@@ -107,7 +108,7 @@ void NavMesh::Setup(const Size& gridSize_)
 {
     keptChecksum.MarkChanged();
     // A new package: what it gives the mesh is not the kept build's.
-    keptBuild.Clear();
+    ForgetKeptBuild();
     gridSize = gridSize_;
     if (!coveringTriangleGroupNodes.IsSetup())
         coveringTriangleGroupNodes.Setup(List<TriangleList>::kNodeSize, kCoveringTriangleGroupCapacity);
@@ -126,7 +127,7 @@ void NavMesh::Setup(const Size& gridSize_)
 void NavMesh::Teardown()
 {
     keptChecksum.MarkChanged();
-    keptBuild.Clear();
+    ForgetKeptBuild();
     ReleaseAndEraseAllVerticesAndTriangles();
     ReleaseCoveringTriangleGroups();
     coveringTriangleGroupNodes.Teardown();
@@ -149,6 +150,9 @@ void NavMesh::ReleaseAndEraseAllVerticesAndTriangles()
     keptChecksum.MarkChanged();
     ProfilerScope scope("ReleaseAndEraseAllVerticesAndTriangles");
     ASSERT(!hasTowerCoverage);
+    // The kept build's own mesh waits in it for the next restore.
+    if (keptBuild.Hold(*this))
+        return;
     vertexPatchGrid.Clear();
     trianglePatchGrid.Clear();
     for (NavTriangle* t : triangles)
@@ -160,14 +164,22 @@ void NavMesh::ReleaseAndEraseAllVerticesAndTriangles()
     ASSERT(coveringTriangleGroups.Count() == 0);
 }
 
+void NavMesh::ForgetKeptBuild()
+{
+    keptBuild.ReleaseHeld(*this);
+    keptBuild.Clear();
+}
+
 void NavMesh::ReleaseVertex(NavVertex* v)
 {
+    ++structureChanges;
     v->~NavVertex();
     vertexPool.Release(v);
 }
 
 void NavMesh::ReleaseTriangle(NavTriangle* t)
 {
+    ++structureChanges;
     t->~NavTriangle();
     trianglePool.Release(t);
 }
@@ -274,6 +286,8 @@ void NavMesh::CreateNavMesh()
         wasLastBuildRestored = keptBuild.Restore(*this);
         if (!wasLastBuildRestored)
         {
+            // What it holds is another build's.
+            keptBuild.ReleaseHeld(*this);
             AddInitialTriangles();
             if (IsCreated())
             {
@@ -493,6 +507,7 @@ void NavMesh::PostAddNavMeshPolygons()
 {
     keptChecksum.MarkChanged();
     ProfilerScope scope("PostAddNavMeshPolygons");
+    ++structureChanges;
     for (int32_t i = 0; i < vertices.Count(); ++i)
         vertices[i]->id = i;
     for (int32_t i = 0; i < triangles.Count(); ++i)
@@ -616,6 +631,7 @@ void NavMesh::RemoveTowerFromCoverage(Entity* tower)
 NavVertex* NavMesh::NewVertex(const Vector2& position)
 {
     keptChecksum.MarkChanged();
+    ++structureChanges;
     NavVertex* v = new (vertexPool.Allocate(sizeof(NavVertex))) NavVertex(position);
     v->height = GroundHeight(position);
     return v;
@@ -624,18 +640,21 @@ NavVertex* NavMesh::NewVertex(const Vector2& position)
 NavTriangle* NavMesh::NewTriangle(NavVertex* a, NavVertex* b, NavVertex* c)
 {
     keptChecksum.MarkChanged();
+    ++structureChanges;
     return new (trianglePool.Allocate(sizeof(NavTriangle))) NavTriangle(a, b, c);
 }
 
 NavTriangle* NavMesh::NewCoveringTriangle(NavVertex* a, NavVertex* b, NavVertex* c)
 {
     keptChecksum.MarkChanged();
+    ++structureChanges;
     return NavTriangle::ConstructCovering(trianglePool.Allocate(sizeof(NavTriangle)), a, b, c);
 }
 
 void NavMesh::AddTriangle(NavTriangle* t)
 {
     keptChecksum.MarkChanged();
+    ++structureChanges;
     ASSERT_AS(t->GetTriangle2().Area() > 0.f, "triangle->GetTriangle2().Area() > 0.f");
     triangles.PushBack(t);
 }
@@ -739,6 +758,7 @@ bool NavMesh::AddVertex(NavVertex* vertex, bool isInitial, bool skipDuplicateChe
         }
         RestoreDelaunay(vertex, queue);
     }
+    ++structureChanges;
     vertices.PushBack(vertex);
     vertexPatchGrid.AddVertex(vertex);
     return true;

@@ -73,6 +73,9 @@ public:
     void CreateNavMesh();
     // True when the last CreateNavMesh took the kept build.
     bool WasLastBuildRestored() const { return wasLastBuildRestored; }
+    // How many objects of the pool the kept build holds of a released mesh for its next restore
+    // (NavMeshKeptBuild::Hold): they stay out of their pools while no mesh is built.
+    uint32_t HeldObjectCount(const Pool* pool) const { return keptBuild.HeldObjectCount(*this, pool); }
     bool IsCreated() const { return !triangles.IsEmpty(); }
     // Lists every tower of team 0 or 1 in the covering list of its team of every triangle its attack
     // range reaches; once per build.
@@ -214,6 +217,8 @@ private:
     void AddEarTriangle(const Vector2* points, const Matrix33& transform, const Vector2& translation, float scale,
                         TriangleList& group, bool add);
     void ReleaseCoveringTriangleGroups();
+    // Gives back what the kept build holds and forgets it (a new package, the teardown).
+    void ForgetKeptBuild();
     // The ring search of FindClosestPoint.
     void SearchClosestPointInRings(const Vector2& position, Vector2& point, float& distanceSquared,
                                    NavTriangle*& triangle, float maxDistance, int32_t regionId, int32_t kind);
@@ -235,6 +240,9 @@ private:
     const NavMeshTowerRange* towerRange = nullptr;
     KeptChecksum keptChecksum;
     NavMeshKeptBuild keptBuild;
+    // Counts every insertion and release of a vertex or triangle and every renumbering, so that the
+    // kept build tells its own mesh from one changed after it was kept.
+    uint32_t structureChanges = 0;
     bool wasLastBuildRestored = false;
     mutable DynamicVector<CoveringTowerWeight> coveringTowerWeights;
 };

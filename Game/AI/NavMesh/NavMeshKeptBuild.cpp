@@ -57,6 +57,7 @@ void RestorePatchLists(const DynamicVector<int32_t>& kept, const DynamicVector<T
 
 void NavMeshKeptBuild::Clear()
 {
+    ASSERT(!isHolding);
     keptInputs.Clear();
     vertices.Clear();
     triangles.Clear();
@@ -130,11 +131,15 @@ void NavMeshKeptBuild::Keep(const NavMesh& mesh)
     for (int32_t i = 0; i < kSkirtPolygonCount; ++i)
         skirtPolygons[i] = mesh.skirtPolygons[i];
     closestPointSearchId = mesh.closestPointSearchId;
+    // Each list stored its length and its ids after the list count.
+    triangleListNodeCount = static_cast<uint32_t>(trianglePatchLists.Count() - 1 - trianglePatchLists[0]);
+    vertexListNodeCount = static_cast<uint32_t>(vertexPatchLists.Count() - 1 - vertexPatchLists[0]);
+    keptStructureChanges = mesh.structureChanges;
     keptInputs = inputs;
     isKept = true;
 }
 
-bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
+bool NavMeshKeptBuild::Restore(NavMesh& mesh)
 {
     if (!isKept || !inputs.IsEqual(keptInputs))
         return false;
@@ -143,24 +148,61 @@ bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
         !ASSERT(trianglePatchLists[0] == mesh.trianglePatchGrid.CellCount() * NavTrianglePatchGrid::kKindCount) ||
         !ASSERT(vertexPatchLists[0] == mesh.vertexPatchGrid.CellCount()))
         return false;
+    if (isHolding)
+    {
+        // The held vertices and triangles stand at their kept indices, and the held lists list them
+        // as the kept ones do.
+        mesh.vertices = heldVertices;
+        mesh.triangles = heldTriangles;
+        heldVertices.Clear();
+        heldTriangles.Clear();
+        mesh.trianglePatchGrid.Swap(heldTriangleGrid);
+        mesh.vertexPatchGrid.Swap(heldVertexGrid);
+        isHolding = false;
+        ApplyFields(mesh);
+    }
+    else
+    {
+        for (int32_t i = 0; i < vertices.Count(); ++i)
+            mesh.vertices.PushBack(new (mesh.vertexPool.Allocate(sizeof(NavVertex))) NavVertex(vertices[i].position));
+        for (int32_t i = 0; i < triangles.Count(); ++i)
+        {
+            const KeptTriangle& kept = triangles[i];
+            mesh.triangles.PushBack(mesh.NewTriangle(mesh.vertices[kept.vertices[0]], mesh.vertices[kept.vertices[1]],
+                                                     mesh.vertices[kept.vertices[2]]));
+        }
+        // After the triangles' construction, which made each the triangle of its corners.
+        ApplyFields(mesh);
+        NavTrianglePatchGrid& triangleGrid = mesh.trianglePatchGrid;
+        RestorePatchLists(trianglePatchLists, mesh.triangles, [&triangleGrid](int32_t list, NavTriangle* t) {
+            triangleGrid.AppendToCell(list / NavTrianglePatchGrid::kKindCount, list % NavTrianglePatchGrid::kKindCount,
+                                      t);
+        });
+        NavVertexPatchGrid& vertexGrid = mesh.vertexPatchGrid;
+        RestorePatchLists(vertexPatchLists, mesh.vertices,
+                          [&vertexGrid](int32_t list, NavVertex* v) { vertexGrid.AppendToCell(list, v); });
+    }
+    for (int32_t i = 0; i < kSkirtPolygonCount; ++i)
+        mesh.skirtPolygons[i] = skirtPolygons[i];
+    mesh.closestPointSearchId = closestPointSearchId;
+    mesh.keptChecksum.MarkChanged();
+    keptStructureChanges = mesh.structureChanges;
+    return true;
+}
+
+void NavMeshKeptBuild::ApplyFields(NavMesh& mesh) const
+{
     for (int32_t i = 0; i < vertices.Count(); ++i)
     {
         const KeptVertex& kept = vertices[i];
-        NavVertex* v = new (mesh.vertexPool.Allocate(sizeof(NavVertex))) NavVertex(kept.position);
+        NavVertex* v = mesh.vertices[i];
         v->id = i;
+        v->position = kept.position;
         v->height = kept.height;
+        v->triangle = ElementAt(mesh.triangles, kept.triangle);
         v->blockedNormal = kept.blockedNormal;
         v->touchesBlocked = kept.touchesBlocked;
         v->clearance = kept.clearance;
-        mesh.vertices.PushBack(v);
-    }
-    for (int32_t i = 0; i < triangles.Count(); ++i)
-    {
-        const KeptTriangle& kept = triangles[i];
-        NavTriangle* t = mesh.NewTriangle(mesh.vertices[kept.vertices[0]], mesh.vertices[kept.vertices[1]],
-                                          mesh.vertices[kept.vertices[2]]);
-        t->id = i;
-        mesh.triangles.PushBack(t);
     }
     for (int32_t i = 0; i < triangles.Count(); ++i)
     {
@@ -168,10 +210,12 @@ bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
         NavTriangle* t = mesh.triangles[i];
         for (int32_t k = 0; k < 3; ++k)
         {
+            t->vertices[k] = mesh.vertices[kept.vertices[k]];
             t->adjTriangles[k] = ElementAt(mesh.triangles, kept.adjTriangles[k]);
             t->edgeTypes[k] = kept.edgeTypes[k];
         }
         t->triangle2 = kept.triangle2;
+        t->id = i;
         t->regionId = kept.regionId;
         t->pathSearchId = kept.pathSearchId;
         t->pathParent = ElementAt(mesh.triangles, kept.pathParent);
@@ -184,19 +228,61 @@ bool NavMeshKeptBuild::Restore(NavMesh& mesh) const
         t->blockerCount = kept.blockerCount;
         t->closestPointSearchId = kept.closestPointSearchId;
     }
-    // The triangles' construction made each the triangle of its corners: the kept ones are the build's.
-    for (int32_t i = 0; i < vertices.Count(); ++i)
-        mesh.vertices[i]->triangle = ElementAt(mesh.triangles, vertices[i].triangle);
-    NavTrianglePatchGrid& triangleGrid = mesh.trianglePatchGrid;
-    RestorePatchLists(trianglePatchLists, mesh.triangles, [&triangleGrid](int32_t list, NavTriangle* t) {
-        triangleGrid.AppendToCell(list / NavTrianglePatchGrid::kKindCount, list % NavTrianglePatchGrid::kKindCount, t);
-    });
-    NavVertexPatchGrid& vertexGrid = mesh.vertexPatchGrid;
-    RestorePatchLists(vertexPatchLists, mesh.vertices,
-                      [&vertexGrid](int32_t list, NavVertex* v) { vertexGrid.AppendToCell(list, v); });
-    for (int32_t i = 0; i < kSkirtPolygonCount; ++i)
-        mesh.skirtPolygons[i] = skirtPolygons[i];
-    mesh.closestPointSearchId = closestPointSearchId;
-    mesh.keptChecksum.MarkChanged();
+}
+
+bool NavMeshKeptBuild::Hold(NavMesh& mesh)
+{
+    // The tower coverage's lists would have to be emptied; a mesh changed since it was kept or
+    // restored is no longer the kept one.
+    if (!isKept || isHolding || !mesh.IsCreated() || mesh.hasTowerCoverage ||
+        mesh.coveringTriangleGroups.Count() != 0 || mesh.structureChanges != keptStructureChanges ||
+        mesh.vertices.Count() != vertices.Count() || mesh.triangles.Count() != triangles.Count())
+        return false;
+    // The grids the empty mesh is left with: empty and of its own size.
+    if (!(heldTriangleGrid.GetSize() == mesh.trianglePatchGrid.GetSize()))
+        heldTriangleGrid.Setup(mesh.gridSize);
+    if (!(heldVertexGrid.GetSize() == mesh.vertexPatchGrid.GetSize()))
+        heldVertexGrid.Setup(mesh.gridSize);
+    if (!(heldTriangleGrid.GetSize() == mesh.trianglePatchGrid.GetSize()) ||
+        !(heldVertexGrid.GetSize() == mesh.vertexPatchGrid.GetSize()))
+        return false;
+    heldVertices = mesh.vertices;
+    heldTriangles = mesh.triangles;
+    mesh.vertices.Clear();
+    mesh.triangles.Clear();
+    mesh.trianglePatchGrid.Swap(heldTriangleGrid);
+    mesh.vertexPatchGrid.Swap(heldVertexGrid);
+    isHolding = true;
     return true;
+}
+
+void NavMeshKeptBuild::ReleaseHeld(NavMesh& mesh)
+{
+    if (!isHolding)
+        return;
+    heldVertexGrid.Clear();
+    heldTriangleGrid.Clear();
+    for (NavTriangle* t : heldTriangles)
+        mesh.ReleaseTriangle(t);
+    for (NavVertex* v : heldVertices)
+        mesh.ReleaseVertex(v);
+    heldTriangles.Clear();
+    heldVertices.Clear();
+    isHolding = false;
+}
+
+uint32_t NavMeshKeptBuild::HeldObjectCount(const NavMesh& mesh, const Pool* pool) const
+{
+    if (!isHolding || pool == nullptr)
+        return 0;
+    uint32_t count = 0;
+    if (pool == &mesh.vertexPool)
+        count += static_cast<uint32_t>(heldVertices.Count());
+    if (pool == &mesh.trianglePool)
+        count += static_cast<uint32_t>(heldTriangles.Count());
+    if (heldTriangleGrid.CellCount() > 0 && pool == heldTriangleGrid.CellList(0, 0).NodeFactory())
+        count += triangleListNodeCount;
+    if (heldVertexGrid.CellCount() > 0 && pool == heldVertexGrid.CellList(0).NodeFactory())
+        count += vertexListNodeCount;
+    return count;
 }

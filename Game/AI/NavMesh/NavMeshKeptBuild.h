@@ -8,6 +8,12 @@
 //
 // A restored mesh is the built one field for field, as a build leaves it (search marks included);
 // every field of NavVertex and NavTriangle a build sets is copied here.
+//
+// A mesh released while it is still the kept build (nothing inserted or released since it was kept
+// or restored, no tower coverage) is not given back to the pools: the kept build holds its vertices,
+// triangles and point-location lists as they are, and the next restore for equal inputs takes them
+// back and sets every field anew instead of allocating and listing each again. What it holds goes
+// back to the pools when a build for other inputs is made, or the mesh is set up anew or torn down.
 #pragma once
 
 #include "Core/Math/Triangle2.h"
@@ -15,10 +21,15 @@
 #include "Core/Type/BitPatternList.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
+#include "Game/AI/NavMesh/NavTrianglePatchGrid.h"
+#include "Game/AI/NavMesh/NavVertexPatchGrid.h"
 
 #include <cstdint>
 
 class NavMesh;
+class NavTriangle;
+class NavVertex;
+class Pool;
 
 class NavMeshKeptBuild
 {
@@ -30,12 +41,22 @@ public:
     void AddInput(float value) { inputs.Add(value); }
 
     // Gives the empty mesh the kept build when one is kept for inputs equal to those gathered.
-    bool Restore(NavMesh& mesh) const;
+    bool Restore(NavMesh& mesh);
     // Keeps the mesh just built for the inputs gathered.
     void Keep(const NavMesh& mesh);
-    // Forgets the kept build.
+    // Forgets the kept build; it must hold no mesh (ReleaseHeld).
     void Clear();
     bool IsKept() const { return isKept; }
+
+    // Takes the mesh's storage, leaving it empty, when the mesh is still the kept build; false, with
+    // the mesh unchanged, otherwise.
+    bool Hold(NavMesh& mesh);
+    // Gives what it holds back to the mesh's pools and node factories.
+    void ReleaseHeld(NavMesh& mesh);
+    bool IsHolding() const { return isHolding; }
+    // How many objects of the pool it holds (the mesh's vertex and triangle pools, the node factories
+    // of its point-location lists); 0 for any other pool.
+    uint32_t HeldObjectCount(const NavMesh& mesh, const Pool* pool) const;
 
 private:
     struct KeptVertex
@@ -66,6 +87,10 @@ private:
         int32_t closestPointSearchId = -1;
     };
 
+    // Sets every field of the mesh's vertices and triangles, which stand at the kept indices, to the
+    // kept one's.
+    void ApplyFields(NavMesh& mesh) const;
+
     BitPatternList inputs;
     BitPatternList keptInputs;
     DynamicVector<KeptVertex> vertices;
@@ -77,5 +102,18 @@ private:
     static constexpr int32_t kSkirtPolygonCount = 4;
     DynamicVector<Vector2> skirtPolygons[kSkirtPolygonCount];
     int32_t closestPointSearchId = -1;
+    // The mesh's count of insertions and releases when it was kept or restored.
+    uint32_t keptStructureChanges = 0;
+    // The list nodes of the kept point-location lists.
+    uint32_t triangleListNodeCount = 0;
+    uint32_t vertexListNodeCount = 0;
     bool isKept = false;
+
+    // The held mesh's storage; the grids, empty while nothing is held, stand in for the mesh's own
+    // while it is held.
+    DynamicVector<NavVertex*> heldVertices;
+    DynamicVector<NavTriangle*> heldTriangles;
+    NavTrianglePatchGrid heldTriangleGrid;
+    NavVertexPatchGrid heldVertexGrid;
+    bool isHolding = false;
 };

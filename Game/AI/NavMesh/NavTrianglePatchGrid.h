@@ -66,6 +66,9 @@ public:
     int32_t CellCount() const { return cells.ElementCount(); }
     const List<NavTriangle*>& CellList(int32_t cellIndex, int32_t kind) const { return cells[cellIndex].lists[kind]; }
     void AppendToCell(int32_t cellIndex, int32_t kind, NavTriangle* t) { cells[cellIndex].lists[kind].PushBack(t); }
+    // Exchanges the cells of two grids with the lists they hold, none copied: a kept build holds a
+    // released mesh's lists this way until its next restore.
+    void Swap(NavTrianglePatchGrid& other) { cells.Swap(other.cells); }
     // Appends to out, once each, the triangles of the kind in the cells around position that
     // contain it or come within range + extraRadius of it.
     void CollectTrianglesNear(const Vector2& position, float range, float extraRadius, int32_t kind,

@@ -32,6 +32,10 @@ public:
     int32_t CellCount() const { return cells.ElementCount(); }
     const List<NavVertex*>& CellList(int32_t cellIndex) const { return cells[cellIndex]; }
     void AppendToCell(int32_t cellIndex, NavVertex* v) { cells[cellIndex].PushBack(v); }
+    const Size& GetSize() const { return cells.GetSize(); }
+    // Exchanges the cells of two grids with the lists they hold, none copied: a kept build holds a
+    // released mesh's lists this way until its next restore.
+    void Swap(NavVertexPatchGrid& other) { cells.Swap(other.cells); }
 
 private:
     bool FindCell(const Vector2& position, Point& cell) const;

@@ -175,6 +175,25 @@ protected:
 
     NavMesh& Mesh(World& world) { return world.GetNavMesh(); }
 
+    // Tears down each world's match, if one runs, and starts one whose towers cut polygons of half
+    // the size of their definition's (a definition read again), which it keeps.
+    static void StartWithHalvedTowerCuts(const std::vector<World*>& worlds)
+    {
+        EntityDefId tower;
+        tower.SetName("Tower_Highmoor");
+        Polygon2& polygon = tower.GetProxyUnit()->IUnit()->Def()->navMesh.navMeshPolygon;
+        const Polygon2 kept = polygon;
+        for (Vector2& corner : polygon.vertices)
+            corner = corner * 0.5f;
+        for (World* world : worlds)
+        {
+            if (world->IsStateValid())
+                world->TeardownState();
+            StartTarnGame(*world);
+        }
+        polygon = kept;
+    }
+
     static bool IsBlockedAt(const NavMesh& mesh, float x, float y)
     {
         const NavTriangle* t = mesh.FindTriangle(Vector2(x, y));
@@ -433,21 +452,87 @@ TEST_F(NavMeshTest, ABuildOnTheSameCutsTakesTheKeptMeshWhichEqualsABuiltOneAndOt
     EXPECT_EQ(BrokenNavMeshInvariants(Mesh(client)), Strings());
 
     // A tower cut by another polygon (a definition read again) is built anew, by each world alike.
-    EntityDefId tower;
-    tower.SetName("Tower_Highmoor");
-    Polygon2& polygon = tower.GetProxyUnit()->IUnit()->Def()->navMesh.navMeshPolygon;
-    const Polygon2 kept = polygon;
-    for (Vector2& corner : polygon.vertices)
-        corner = corner * 0.5f;
-    for (World* world : {&client, &server})
-    {
-        world->TeardownState();
-        StartTarnGame(*world);
-        EXPECT_FALSE(Mesh(*world).WasLastBuildRestored());
-    }
-    polygon = kept;
+    StartWithHalvedTowerCuts({&client, &server});
+    EXPECT_FALSE(Mesh(client).WasLastBuildRestored());
+    EXPECT_FALSE(Mesh(server).WasLastBuildRestored());
     EXPECT_NE(Mesh(client).GetChecksum(), checksum);
     expectEqualMeshes();
+}
+
+TEST_F(NavMeshTest, AReleasedKeptMeshIsHeldUnreleasedAndRestoredAsBuiltUnlessChangedOrBuiltForOtherCuts)
+{
+    OutputCapture capture;
+    Start(FixtureWorld(), server, capture);
+    const std::string state = WriteWorldState(server, RoundTrip::Form::Binary);
+    const ListNodeFactory* const factories[] = {g_navTriangleListNodeFactory, g_navVertexListNodeFactory};
+    const auto nodeCounts = [&factories] {
+        return std::vector<uint32_t>{factories[0]->ObjectCount(), factories[1]->ObjectCount()};
+    };
+    const auto heldCounts = [&](World& world) {
+        return std::vector<uint32_t>{Mesh(world).HeldObjectCount(factories[0]),
+                                     Mesh(world).HeldObjectCount(factories[1])};
+    };
+    const std::vector<uint32_t> serverNodes = nodeCounts();
+    Start(FixtureWorld(), client, capture);
+    const std::vector<uint32_t> bothNodes = nodeCounts();
+    const Strings built = MeshLines(Mesh(server));
+    const auto findPath = [](World& world) {
+        NavMeshPath path;
+        NavMeshPathParams params;
+        params.sourcePosition = Vector2(3.0f, 3.0f);
+        params.destinationPosition = Vector2(20.0f, 12.0f);
+        return world.GetPathFinder().FindPath(path, params);
+    };
+
+    // Searches mark the triangles they visit; the held mesh answers nothing while no match runs, and
+    // its restore clears the marks as a build leaves them, with every list node it held.
+    ASSERT_EQ(findPath(client), NavMeshPathResult::Found);
+    ASSERT_NE(MeshLines(Mesh(client)), built);
+    const Vector2 corner = Mesh(client).Vertices()[0]->position;
+    ASSERT_NE(Mesh(client).FindTriangle(Vector2(3.0f, 3.0f)), nullptr);
+    ASSERT_NE(Mesh(client).FindVertexNearPosition(corner, false, 1.0f), nullptr);
+    client.TeardownState();
+    EXPECT_EQ(nodeCounts(), bothNodes);
+    EXPECT_EQ(heldCounts(client),
+              (std::vector<uint32_t>{bothNodes[0] - serverNodes[0], bothNodes[1] - serverNodes[1]}));
+    EXPECT_EQ(heldCounts(server), (std::vector<uint32_t>{0u, 0u}));
+    EXPECT_EQ(Mesh(client).FindTriangle(Vector2(3.0f, 3.0f)), nullptr);
+    EXPECT_EQ(Mesh(client).FindVertexNearPosition(corner, false, 1.0f), nullptr);
+    ASSERT_TRUE(ReadWorldState(client, RoundTrip::Form::Binary, state, server));
+    EXPECT_TRUE(Mesh(client).WasLastBuildRestored());
+    EXPECT_EQ(MeshLines(Mesh(client)), built);
+    EXPECT_EQ(Mesh(client).GetChecksum(), Mesh(server).GetChecksum());
+    EXPECT_EQ(nodeCounts(), bothNodes);
+    EXPECT_EQ(heldCounts(client), (std::vector<uint32_t>{0u, 0u}));
+
+    // A mesh a vertex was inserted into since is not the kept one: it is released, and the kept
+    // build is listed anew.
+    Mesh(client).RemoveTowerCoverage();
+    const Triangle2& around = Mesh(client).FindTriangle(Vector2(3.0f, 3.0f))->GetTriangle2();
+    const Vector2 centre = (around.Vertex(0) + around.Vertex(1) + around.Vertex(2)) * (1.0f / 3.0f);
+    ASSERT_TRUE(Mesh(client).AddVertex(Mesh(client).NewVertex(centre), false, false));
+    Mesh(client).PostAddNavMeshPolygons();
+    Mesh(client).AddTowerCoverage();
+    ASSERT_NE(MeshLines(Mesh(client)), built);
+    client.TeardownState();
+    EXPECT_EQ(heldCounts(client), (std::vector<uint32_t>{0u, 0u}));
+    EXPECT_EQ(nodeCounts(), serverNodes);
+    ASSERT_TRUE(ReadWorldState(client, RoundTrip::Form::Binary, state, server));
+    EXPECT_TRUE(Mesh(client).WasLastBuildRestored());
+    EXPECT_EQ(MeshLines(Mesh(client)), built);
+
+    // A build for other cuts gives what was held back before it builds anew; so does the world's
+    // teardown.
+    client.TeardownState();
+    EXPECT_NE(heldCounts(client), (std::vector<uint32_t>{0u, 0u}));
+    StartWithHalvedTowerCuts({&client});
+    EXPECT_FALSE(Mesh(client).WasLastBuildRestored());
+    EXPECT_EQ(heldCounts(client), (std::vector<uint32_t>{0u, 0u}));
+    client.TeardownState();
+    EXPECT_NE(heldCounts(client), (std::vector<uint32_t>{0u, 0u}));
+    client.Teardown();
+    EXPECT_EQ(nodeCounts(), serverNodes);
+    EXPECT_EQ(BrokenNavMeshInvariants(Mesh(server)), Strings());
 }
 
 TEST_F(NavMeshTest, ASkirtOfAtMostATenthLeavesTheOuterRingWalkable)
