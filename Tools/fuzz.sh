@@ -25,9 +25,11 @@ run_target() {
   local artifacts="$fuzz_dir/artifacts/$name"
   mkdir -p "$work" "$artifacts" "$fuzz_dir/logs"
   # An input that runs for long or makes one large allocation is a fault too: a few bytes from
-  # outside must not make a reader loop or allocate without bound.
+  # outside must not make a reader loop or allocate without bound. Each target's process is the only
+  # one adding to its work corpus, so it does not look there for inputs of others: that look lists
+  # the folder every second and reads and hashes again each input written since.
   local status=0
-  "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=128 -print_final_stats=1 \
+  "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=128 -print_final_stats=1 -reload=0 \
     -artifact_prefix="$artifacts/" "$work" "Tests/Fuzz/Corpus/$name" >"$fuzz_dir/logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$fuzz_dir/logs/$name.status"
 }

@@ -44,9 +44,8 @@ TextArchiveLine TextArchiveLine::At(const uint8_t* bytes, uint32_t size, uint32_
         ++c;
     while (end > c && (end[-1] == ' ' || end[-1] == '\t'))
         --end;
-    const uint8_t* labelEnd = c;
-    while (labelEnd < end && *labelEnd != ' ')
-        ++labelEnd;
+    const void* space = c < end ? std::memchr(c, ' ', static_cast<size_t>(end - c)) : nullptr;
+    const uint8_t* const labelEnd = space != nullptr ? static_cast<const uint8_t*>(space) : end;
     line.label = c;
     line.labelLength = static_cast<uint32_t>(labelEnd - c);
     line.labelOffset = start + static_cast<uint32_t>(c - begin);

@@ -48,7 +48,8 @@ TextArchiveLine TextLookAhead::LineAt(uint32_t position) const
     return line;
 }
 
-bool TextLookAhead::FindInRecord(const char* label, uint32_t position, int32_t depth, uint32_t& found)
+bool TextLookAhead::FindInRecord(const char* label, size_t labelLength, uint32_t position, int32_t depth,
+                                 uint32_t& found)
 {
     if (!IsInCopy(position) || !ASSERT(depth >= 0 && depth <= TextArchiveLine::kMaxTabs))
         return false;
@@ -57,7 +58,7 @@ bool TextLookAhead::FindInRecord(const char* label, uint32_t position, int32_t d
     if (!record.Covers(offset))
         record.Gather(bytes, size, offset, depth, lineCapacity);
     uint32_t lineStart = 0;
-    if (!record.Find(bytes, label, std::strlen(label), offset, lineStart))
+    if (!record.Find(bytes, label, labelLength, offset, lineStart))
         return false;
     found = base + lineStart;
     return true;

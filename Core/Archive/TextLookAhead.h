@@ -28,10 +28,11 @@ public:
     bool Take(Stream& stream);
     // The line at a read position of the stream (an empty one outside the copy).
     TextArchiveLine LineAt(uint32_t position) const;
-    // The read position of the first line at or after position labelled label and indented by depth
+    // The read position of the first line at or after position labelled label (of labelLength
+    // characters) and indented by depth
     // tabs (0 to TextArchiveLine::kMaxTabs), before the record that holds position ends: a line
     // indented less, a line without a label or the end of the data.
-    bool FindInRecord(const char* label, uint32_t position, int32_t depth, uint32_t& found);
+    bool FindInRecord(const char* label, size_t labelLength, uint32_t position, int32_t depth, uint32_t& found);
 
 private:
     bool IsInCopy(uint32_t position) const { return position >= base && position - base < size; }

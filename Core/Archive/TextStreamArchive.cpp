@@ -35,19 +35,6 @@ bool IsTrimCharacter(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Removes leading and trailing spaces, tabs, carriage returns and line feeds in place.
-void Trim(char* text)
-{
-    char* begin = text;
-    while (IsTrimCharacter(*begin))
-        ++begin;
-    size_t length = std::strlen(begin);
-    while (length > 0 && IsTrimCharacter(begin[length - 1]))
-        --length;
-    std::memmove(text, begin, length);
-    text[length] = '\0';
-}
-
 // An optional sign and decimal digits, stopping at the first other character; saturates instead of
 // overflowing.
 int64_t ParseDecimal(const char* text)
@@ -164,11 +151,15 @@ TextStreamArchive::TextStreamArchive(Stream* _stream, bool _floatBits)
 
 const char* TextStreamArchive::GetLocation(char* out)
 {
-    char name[kStreamNameCapacity];
-    name[0] = '\0';
-    if (stream != nullptr)
-        stream->GetName(name);
-    StringPrint(out, kArchiveLocationCapacity, "%s(%d)", name, lineNumber);
+    // A stream keeps its name: it is asked once, not for every line a damaged file reports.
+    if (!isStreamNameKnown)
+    {
+        streamName[0] = '\0';
+        if (stream != nullptr)
+            stream->GetName(streamName);
+        isStreamNameKnown = true;
+    }
+    StringPrint(out, kArchiveLocationCapacity, "%s(%d)", streamName, lineNumber);
     return out;
 }
 
@@ -399,25 +390,22 @@ bool TextStreamArchive::SkipToLabel(const char* label)
     return true;
 }
 
-bool TextStreamArchive::IsNextLabel(const char* label)
+bool TextStreamArchive::IsNextLabel(const char* ahead, uint32_t available, uint32_t remaining, const char* label,
+                                    size_t labelLength)
 {
-    uint32_t available = 0;
-    uint32_t remaining = 0;
-    const char* start = window.Ahead(*stream, available, remaining);
-    if (start == nullptr)
+    if (ahead == nullptr)
         return false;
     constexpr uint32_t kPeekCapacity = static_cast<uint32_t>(kLabelPeekCapacity);
     const uint32_t peekSize = available < kPeekCapacity ? available : kPeekCapacity;
     uint32_t i = 0;
-    while (i < peekSize && (start[i] == ' ' || start[i] == '\t'))
+    while (i < peekSize && (ahead[i] == ' ' || ahead[i] == '\t'))
         ++i;
-    const size_t labelLength = std::strlen(label);
-    if (peekSize - i < labelLength || std::memcmp(start + i, label, labelLength) != 0)
+    if (peekSize - i < labelLength || std::memcmp(ahead + i, label, labelLength) != 0)
         return false;
     i += static_cast<uint32_t>(labelLength);
     if (i == peekSize)
         return peekSize == remaining;
-    return start[i] == ' ' || start[i] == '\r' || start[i] == '\n' || start[i] == '\0';
+    return ahead[i] == ' ' || ahead[i] == '\r' || ahead[i] == '\n' || ahead[i] == '\0';
 }
 
 void TextStreamArchive::ReportMismatchedLabels(const char* label, const char* found, uint32_t foundLength)
@@ -429,15 +417,14 @@ void TextStreamArchive::ReportMismatchedLabels(const char* label, const char* fo
                              static_cast<int>(foundLength), found);
 }
 
-bool TextStreamArchive::ReachLabel(const char* label)
+bool TextStreamArchive::ReachLabel(const char* label, size_t labelLength)
 {
-    // The common case costs a peek at the next line's first bytes; the rest of the data is copied
-    // only for a file that has a line out of place.
-    if (IsNextLabel(label) || !lookAhead.Take(*stream))
+    // The rest of the data is copied only for a file that has a line out of place.
+    if (!lookAhead.Take(*stream))
         return true;
     const uint32_t position = stream->GetReadPosition();
     const TextArchiveLine next = lookAhead.LineAt(position);
-    if (!next.HasLabel() || next.IsLabelled(label, std::strlen(label)))
+    if (!next.HasLabel() || next.IsLabelled(label, labelLength))
         return true;
     // A line indented less belongs to an enclosing record: this record ended without the field, and
     // the line is left for its owner rather than taken from the record that follows.
@@ -448,7 +435,7 @@ bool TextStreamArchive::ReachLabel(const char* label)
     }
     // A field missing or out of order inside the record is left to the read's label check.
     uint32_t found = 0;
-    if (lookAhead.FindInRecord(label, position, RecordTabs(), found))
+    if (lookAhead.FindInRecord(label, labelLength, position, RecordTabs(), found))
         SkipUnknownLines(found);
     return true;
 }
@@ -458,23 +445,28 @@ void TextStreamArchive::SkipUnknownLines(uint32_t end)
     int32_t reportedTabs = INT32_MAX;
     while (stream->GetReadRemaining() > 0 && stream->GetReadPosition() < end)
     {
-        Stream::ReadLine(*stream, line, sizeof(line));
+        const uint32_t length = TakeLine();
         int32_t tabs = 0;
         while (line[tabs] == '\t')
             ++tabs;
-        Trim(line);
         // Reported at the skipped line itself, like every other line's failure.
         valueLineNumber = lineNumber;
         ++lineNumber;
-        // Lines indented deeper than the last reported one are the block nested under it.
-        if (line[0] != '\0' && tabs <= reportedTabs)
-        {
-            reportedTabs = tabs;
-            char* const labelEnd = std::strchr(line, ' ');
-            if (labelEnd != nullptr)
-                *labelEnd = '\0';
-            ReportRefusedValueFormat("Read line failure. Unknown label skipped: %s", line);
-        }
+        // The line without its leading and trailing blanks; lines indented deeper than the last
+        // reported one are the block nested under it.
+        const char* begin = line + tabs;
+        const char* lineEnd = line + length;
+        while (begin < lineEnd && IsTrimCharacter(*begin))
+            ++begin;
+        while (lineEnd > begin && IsTrimCharacter(lineEnd[-1]))
+            --lineEnd;
+        if (begin == lineEnd || tabs > reportedTabs)
+            continue;
+        reportedTabs = tabs;
+        const void* space = std::memchr(begin, ' ', static_cast<size_t>(lineEnd - begin));
+        const char* labelEnd = space != nullptr ? static_cast<const char*>(space) : lineEnd;
+        ReportRefusedValueFormat("Read line failure. Unknown label skipped: %.*s", static_cast<int>(labelEnd - begin),
+                                 begin);
     }
 }
 
@@ -486,12 +478,17 @@ void TextStreamArchive::FinishRead()
 
 uint32_t TextStreamArchive::TakeLine()
 {
-    // The common line, shorter than the buffer and ending in "\r\n", is found in the window and read
-    // at once; any other is left to the stream's line reader, which reports what is wrong with it.
-    constexpr uint32_t kCapacity = sizeof(line) - 1;
     uint32_t available = 0;
     uint32_t remaining = 0;
     const char* ahead = window.Ahead(*stream, available, remaining);
+    return TakeLine(ahead, available);
+}
+
+uint32_t TextStreamArchive::TakeLine(const char* ahead, uint32_t available)
+{
+    // The common line, shorter than the buffer and ending in "\r\n", is found in the window and read
+    // at once; any other is left to the stream's line reader, which reports what is wrong with it.
+    constexpr uint32_t kCapacity = sizeof(line) - 1;
     if (ahead != nullptr)
     {
         const uint32_t searched = available < kCapacity ? available : kCapacity;
@@ -511,7 +508,8 @@ uint32_t TextStreamArchive::TakeLine()
 
 bool TextStreamArchive::ReadLabelledValue(const char* label)
 {
-    ASSERT_AS(std::strchr(label, ' ') == nullptr, "StringFind(label, \" \") == NULL");
+    const size_t labelLength = std::strlen(label);
+    ASSERT_AS(std::memchr(label, ' ', labelLength) == nullptr, "StringFind(label, \" \") == NULL");
     value[0] = '\0';
     valueTextLength = 0;
     line[0] = '\0';
@@ -519,15 +517,21 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     // Past the end of the data every field would report the same missing line: only the first does.
     if (isAtEnd)
         return false;
+    // The common case costs a look at the next line's first bytes in the window, which the line's
+    // read then takes from.
     uint32_t available = 0;
     uint32_t remaining = 0;
-    window.Ahead(*stream, available, remaining);
+    const char* ahead = window.Ahead(*stream, available, remaining);
     if (remaining == 0)
         isAtEnd = true;
-    else if (label[0] != '\0' && !ReachLabel(label))
-        return false;
+    else if (labelLength > 0 && !IsNextLabel(ahead, available, remaining, label, labelLength))
+    {
+        if (!ReachLabel(label, labelLength))
+            return false;
+        ahead = window.Ahead(*stream, available, remaining);
+    }
     valueLineNumber = lineNumber;
-    const uint32_t lineLength = TakeLine();
+    const uint32_t lineLength = TakeLine(ahead, available);
     ++lineNumber;
     // The line without its leading and trailing blanks.
     const char* begin = line;
@@ -552,7 +556,7 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     const void* space = std::memchr(begin, ' ', static_cast<size_t>(end - begin));
     const char* tokenEnd = space != nullptr ? static_cast<const char*>(space) : end;
     const size_t tokenLength = static_cast<size_t>(tokenEnd - begin);
-    if (tokenLength != std::strlen(label) || std::memcmp(begin, label, tokenLength) != 0)
+    if (tokenLength != labelLength || std::memcmp(begin, label, tokenLength) != 0)
     {
         ReportMismatchedLabels(label, begin, static_cast<uint32_t>(tokenLength));
         return false;
@@ -705,7 +709,10 @@ void TextStreamArchive::ReadVector4(const char* label, Vector4& out)
 
 void TextStreamArchive::ReadMatrix44(const char* label, Matrix44& out)
 {
+    // A row cut short leaves the matrix's own numbers in its places, which are judged like those read,
+    // not whatever the stack held.
     float values[16];
+    std::memcpy(values, &out, sizeof(values));
     if (!ReadMatrixRows(label, values, 4, 4))
         return;
     std::memcpy(&out, values, sizeof(values));
@@ -714,7 +721,10 @@ void TextStreamArchive::ReadMatrix44(const char* label, Matrix44& out)
 
 void TextStreamArchive::ReadMatrix33(const char* label, Matrix33& out)
 {
+    // A row cut short leaves the matrix's own numbers in its places, which are judged like those read,
+    // not whatever the stack held.
     float values[9];
+    std::memcpy(values, &out, sizeof(values));
     if (!ReadMatrixRows(label, values, 3, 3))
         return;
     std::memcpy(&out, values, sizeof(values));

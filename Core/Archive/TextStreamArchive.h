@@ -13,6 +13,7 @@
 #include "Core/Archive/TextArchiveLine.h"
 #include "Core/Archive/TextLookAhead.h"
 #include "Core/Archive/TextReadWindow.h"
+#include "Core/File/Stream.h"
 #include "Core/String/ValueList.h"
 
 #include <cstddef>
@@ -101,13 +102,17 @@ private:
     bool ReadLabelledValue(const char* label);
     // Reads the next line into line as Stream::ReadLine does; its length up to the first zero byte.
     uint32_t TakeLine();
+    // The same with the window's bytes ahead of the read position, as TextReadWindow::Ahead gave them.
+    uint32_t TakeLine(const char* ahead, uint32_t available);
     // Takes the quoted text of the line just read; its characters, escapes undone, are left in value.
     bool UnquoteValue(const char* label);
-    // Whether the next line is labelled label, told from its first bytes; false also when they cannot tell.
-    bool IsNextLabel(const char* label);
-    // Brings the read to the line of label past lines of labels the reader does not ask for. False
-    // when the record ends first.
-    bool ReachLabel(const char* label);
+    // Whether the next line is labelled label (of labelLength characters), told from its first
+    // bytes in the window ahead (TextReadWindow::Ahead); false also when they cannot tell.
+    static bool IsNextLabel(const char* ahead, uint32_t available, uint32_t remaining, const char* label,
+                            size_t labelLength);
+    // Brings the read to the line of label past lines of labels the reader does not ask for, when the
+    // next line is not labelled label. False when the record ends first.
+    bool ReachLabel(const char* label, size_t labelLength);
     void ReportMismatchedLabels(const char* label, const char* found, uint32_t foundLength);
     // Reads the lines up to the read position end, reporting the label of each that is not nested
     // under the one reported before it.
@@ -148,6 +153,8 @@ private:
     bool floatBits;
     bool isAtEnd = false;
     bool hasRefusedData = false;
+    bool isStreamNameKnown = false;
+    char streamName[kStreamNameCapacity] = {};
     RunningChecksum checksum;
     TextLookAhead lookAhead{kLineCapacity + 1};
     static_assert(TextReadWindow::kLineBytes == kLineCapacity + 1, "a whole line of the line buffer fits the window");

@@ -105,14 +105,20 @@ void Output::Assert(const char* file, int line, const char* expression)
     OutputHook* hook = call.hook;
     if (hook == nullptr || hook->IsIgnored(file, line))
         return;
-    FixedString<kCallStackCapacity> callStack;
+    // Most reports come without a call stack: the copy handed to the hook is made only of one.
+    char callStack[kCallStackCapacity];
+    callStack[0] = '\0';
     {
         std::lock_guard<std::recursive_mutex> guard(lock);
-        const MessageText message("%s(%d): assert(%s)\n", file, line, expression);
-        WriteLogFile(message);
-        if (callStackText[0] != '\0' && printLogFile != nullptr)
-            printLogFile->WriteText(callStackText);
-        callStack = callStackText;
+        // The log line is formatted only for a log to take it.
+        if (printLogFile != nullptr)
+        {
+            WriteLogFile(MessageText("%s(%d): assert(%s)\n", file, line, expression));
+            if (callStackText[0] != '\0')
+                printLogFile->WriteText(callStackText);
+        }
+        if (callStackText[0] != '\0')
+            StringCopy(callStack, sizeof(callStack), callStackText);
     }
     Flush();
     hook->OnAssert(file, line, expression, callStack);
@@ -127,14 +133,19 @@ void Output::Error(const char* file, int line, const char* message)
     OutputHook* hook = call.hook;
     if (hook == nullptr || hook->IsIgnored(file, line))
         return;
-    FixedString<kCallStackCapacity> callStack;
+    // Most reports come without a call stack: the copy handed to the hook is made only of one.
+    char callStack[kCallStackCapacity];
+    callStack[0] = '\0';
     {
         std::lock_guard<std::recursive_mutex> guard(lock);
-        const MessageText text("%s(%d): Error - %s\n", file, line, message);
-        WriteLogFile(text);
-        if (callStackText[0] != '\0' && printLogFile != nullptr)
-            printLogFile->WriteText(callStackText);
-        callStack = callStackText;
+        if (printLogFile != nullptr)
+        {
+            WriteLogFile(MessageText("%s(%d): Error - %s\n", file, line, message));
+            if (callStackText[0] != '\0')
+                printLogFile->WriteText(callStackText);
+        }
+        if (callStackText[0] != '\0')
+            StringCopy(callStack, sizeof(callStack), callStackText);
     }
     Flush();
     hook->OnError(file, line, message, callStack);
@@ -315,10 +326,11 @@ void ReportError(const char* file, int line, const char* format, ...)
 {
     if (g_output == nullptr)
         return;
-    MessageText message;
+    // Formatted into a plain buffer: the text is handed on, never written out whole.
+    char message[Output::kMessageCapacity];
     va_list args;
     va_start(args, format);
-    message.FormatWithVaList(format, args);
+    FormatFixedString(message, Output::kMessageCapacity, format, args);
     va_end(args);
     g_output->Error(file, line, message);
 }

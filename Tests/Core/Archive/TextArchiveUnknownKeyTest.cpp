@@ -246,3 +246,49 @@ TEST_F(TextArchiveUnknownKeyTest, EveryStrayLineOfARunIsReported)
                                         UnknownLabelReport(13, "obsolete")}),
               capture.Errors());
 }
+
+TEST_F(TextArchiveUnknownKeyTest, AStrayLineWrittenOddlyIsReportedByItsLabel)
+{
+    struct Case
+    {
+        const char* form;
+        std::string stray;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"blanks around its words", "\t  cost   100 \t ", "cost"},
+        {"a label alone", "\tcost", "cost"},
+        {"a tab inside its label", "\tco\tst 100", "co\tst"},
+        {"a zero byte inside its label", std::string("\tco\0st 100", 10), "co"},
+        {"a value as long as a line holds", "\tcost " + std::string(2000, '9'), "cost"},
+    };
+    const std::vector<std::string> clean = SampleLines();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.form);
+        capture.Clear();
+        std::vector<std::string> lines = clean;
+        // Between the first record's "level" and "reach".
+        lines.insert(lines.begin() + 5, c.stray);
+        const SampleFile file = Load(lines);
+        EXPECT_TRUE(file == MakeSampleFile());
+        EXPECT_EQ(std::vector<std::string>{UnknownLabelReport(6, c.label)}, capture.Errors());
+    }
+}
+
+TEST_F(TextArchiveUnknownKeyTest, LinesLeftAfterTheLastFieldAreReportedOncePerBlock)
+{
+    std::vector<std::string> lines = SampleLines();
+    // The file's reader asks for two records of three: the third is left over, and so are the lines after it.
+    lines[1] = "sampleCount 2";
+    lines.push_back("  trailer 1  ");
+    lines.push_back("");
+    lines.push_back("\tnested 2");
+    SampleFile expected = MakeSampleFile();
+    expected.count = 2;
+    expected.samples[2] = Sample();
+    const SampleFile file = Load(lines);
+    EXPECT_TRUE(file == expected);
+    EXPECT_EQ((std::vector<std::string>{UnknownLabelReport(17, "sample"), UnknownLabelReport(24, "trailer")}),
+              capture.Errors());
+}

@@ -494,16 +494,30 @@ TEST(TextStreamArchiveTest, RectIsWrittenWithWidthAndHeight)
 
 TEST(TextStreamArchiveTest, MatrixRowsMustHoldData)
 {
-    OutputCapture capture;
-    TextReader reader("m\r\n\t1, 0, 0\r\n\r\n\t0, 0, 1\r\nnext 4\r\n");
-    Matrix33 m;
-    m.m[0][0] = 7.0f;
-    reader.Archive().ReadMatrix33("m", m);
-    EXPECT_EQ(7.0f, m.m[0][0]); // an incomplete matrix is left as it was
-    int32_t next = 0;
-    reader.Archive().ReadInt("next", next);
-    EXPECT_EQ(4, next);
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream(3) : Read line failure. No data found."}), capture.Errors());
+    struct Case
+    {
+        const char* secondRow;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"", "MemoryStream(3) : Read line failure. No data found."},
+        // The numbers a short row lacks are the matrix's own, which are finite, whatever the stack held.
+        {"\t0, 1", "MemoryStream(3) : Read array failure. 3 elements expected. Only 2 found."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.secondRow);
+        OutputCapture capture;
+        TextReader reader(std::string("m\r\n\t1, 0, 0\r\n") + c.secondRow + "\r\n\t0, 0, 1\r\nnext 4\r\n");
+        Matrix33 m;
+        m.m[0][0] = 7.0f;
+        reader.Archive().ReadMatrix33("m", m);
+        EXPECT_EQ(7.0f, m.m[0][0]); // an incomplete matrix is left as it was
+        int32_t next = 0;
+        reader.Archive().ReadInt("next", next);
+        EXPECT_EQ(4, next);
+        EXPECT_EQ(std::vector<std::string>{c.report}, capture.Errors());
+    }
 }
 
 TEST(TextStreamArchiveTest, LabelFailuresLeaveTheDocumentedFallbacks)
