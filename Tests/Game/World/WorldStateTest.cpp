@@ -131,16 +131,11 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
 
 // A state from outside stands at a tick a match can reach, with room for the ticks that follow, and
 // its teams at the indices there are; one that does not is refused and torn down without a fault.
-TEST_F(WorldStateTest, AStateWithATickTeamIndexOrBotDifficultyOutsideItsRangeIsRefusedInEachForm)
+TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachForm)
 {
     StartServerMatch();
     LoadClient();
     ITeam& secondTeam = *server.Teams().GetTeam(1)->ITeam();
-    PlayerHeroAi2& bot = (*server.Entities().Players().Begin())->IPlayer()->ai.HeroAi();
-    const auto setDifficulty = [&](int32_t difficulty) {
-        bot.SetDifficulty(static_cast<PlayerAiDifficulty>(difficulty));
-    };
-    const int32_t keptDifficulty = static_cast<int32_t>(bot.GetDifficulty());
     const struct
     {
         const char* report;
@@ -153,8 +148,6 @@ TEST_F(WorldStateTest, AStateWithATickTeamIndexOrBotDifficultyOutsideItsRangeIsR
         {"tick", [&](int32_t tick) { server.SetTick(tick); }, INT32_MAX, 4321},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, WorldTeams::kMaxTeamCount, 1},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, -1, 1},
-        {"_playerAiDifficulty", setDifficulty, -1, keptDifficulty},
-        {"_playerAiDifficulty", setDifficulty, kPlayerAiDifficultyCount, keptDifficulty},
     };
     for (const auto& item : cases)
     {

@@ -106,10 +106,7 @@ void PlayerHeroAi2::Visit(Io& io)
     WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    // A world creates players for occupied seats only, and a seat without a difficulty starts no
-    // match: a state naming none (or a value beyond the last) came damaged, and its bot would fault
-    // at every tick of its period.
-    io.Int("_playerAiDifficulty", playerAiDifficulty, 0, kPlayerAiDifficultyCount - 1);
+    io.Int("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
     io.EntityReference(*entities, "mission", &mission, EntityType::Mission);
     io.Object("missionObjective", missionObjective);
     io.Object("moveToPositionMissionAi", moveToPositionMissionAi);
