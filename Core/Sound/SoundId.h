@@ -18,7 +18,10 @@ class SoundId : public ArchivableField, public Checksummable, public ReflectionA
 public:
     static constexpr uint32_t kNoGeneration = 0xFFFFFFFFu;
 
-    SoundId() = default;
+    // Provided here, not defaulted in the class, so that a value-initialised id (one of a fixed
+    // array's elements) is constructed without first zeroing all its bytes: the footstep tables of a
+    // skin definition hold over a thousand ids, and the zeroing was most of what making one cost.
+    SoundId();
     explicit SoundId(const char* name);
 
     // The name as a text field under the label; reading drops the cached definition.
@@ -50,3 +53,5 @@ private:
     mutable uint32_t cachedGeneration = kNoGeneration;
     mutable SoundDef* cachedSoundDef = nullptr;
 };
+
+inline SoundId::SoundId() = default;

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 
 namespace
@@ -95,6 +97,26 @@ TEST_F(SoundIdTest, EmptyOrUnknownNamesStayInvalid)
     EXPECT_FALSE(unknown.IsValid());
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Failed to find Sound: thunder\n\nError Context:\n"}))
         << "the miss is cached until the definitions change";
+}
+
+// Ids are made in place of whatever the storage held: an id is never zeroed before its
+// construction, so its construction alone leaves the empty name and no cached definition.
+TEST_F(SoundIdTest, AnIdMadeInUsedStorageStartsEmptyAndLooksUpItsName)
+{
+    alignas(SoundId) unsigned char storage[sizeof(SoundId)];
+    std::memset(storage, 0xA5, sizeof(storage));
+    SoundId* id = new (storage) SoundId();
+    EXPECT_STREQ(id->GetName(), "");
+    // Without a sound system the cache is answered as it stands.
+    g_soundSystem = nullptr;
+    EXPECT_EQ(id->GetSoundDef(), nullptr);
+    g_soundSystem = &system;
+    EXPECT_EQ(id->GetSoundDef(), nullptr);
+    EXPECT_TRUE(capture.IsClean());
+
+    id->SetName("click");
+    EXPECT_EQ(id->GetSoundDef(), &system.GetSoundDefSet(0)->soundDefs[0]);
+    id->~SoundId();
 }
 
 TEST_F(SoundIdTest, WithoutASoundSystemTheCacheIsAnsweredAsItStands)
