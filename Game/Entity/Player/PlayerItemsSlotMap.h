@@ -53,8 +53,10 @@ public:
     template <typename Io>
     void Visit(Io& io)
     {
+        // Releasing the player releases each slot's entity as an item: a state naming another kind
+        // in a slot is damaged.
         if (io.EntitiesIfAny() != nullptr)
-            io.EntityReferences("item", &items[0], N);
+            io.EntityReferences("item", &items[0], N, EntityType::Item);
         for (int32_t i = 0; i < N; ++i)
             io.Object("button", buttons[i]);
     }

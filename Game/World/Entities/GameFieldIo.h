@@ -40,9 +40,9 @@ struct GameFieldReader : FieldReader
         entities.ReadEntityReferenceList(archive, key, list, kind);
     }
     // count references, each under the key.
-    void EntityReferences(const char* key, Entity** entities, int32_t count)
+    void EntityReferences(const char* key, Entity** entities, int32_t count, EntityType kind = EntityType::Invalid)
     {
-        WorldEntities::ReadEntityReferences(archive, key, entities, count);
+        WorldEntities::ReadEntityReferences(archive, key, entities, count, kind);
     }
     void ProxyEntityReference(const char* key, Entity*& proxy)
     {
@@ -81,7 +81,7 @@ struct GameFieldWriter : FieldWriter
     {
         entities.WriteEntityReferenceList(archive, key, list);
     }
-    void EntityReferences(const char* key, Entity** entities, int32_t count)
+    void EntityReferences(const char* key, Entity** entities, int32_t count, EntityType = EntityType::Invalid)
     {
         WorldEntities::WriteEntityReferences(archive, key, entities, count);
     }

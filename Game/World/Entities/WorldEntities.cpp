@@ -1121,13 +1121,14 @@ void WorldEntities::WriteEntityReferences(Archive& archive, const char* key, Ent
         registry->WriteEntityReference(archive, key, &entities[i]);
 }
 
-void WorldEntities::ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count)
+void WorldEntities::ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count,
+                                         EntityType kind)
 {
     WorldEntities* registry = OfArchive(archive);
     if (!ASSERT(registry != NULL))
         return;
     for (int32_t i = 0; i < count; ++i)
-        registry->ReadEntityReference(archive, key, &entities[i]);
+        registry->ReadEntityReference(archive, key, &entities[i], kind);
 }
 
 void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list)

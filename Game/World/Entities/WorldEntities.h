@@ -192,9 +192,11 @@ public:
     // the rest of the state is read.
     void ReadEntityReferenceOrClear(Archive& archive, const char* key, Entity** entity, EntityType kind);
     // A fixed number of references, each under the key, through the registry of the archive's
-    // state (reported when there is none).
+    // state (reported when there is none); a read of a kind other than Invalid fails on an entity of
+    // another kind.
     static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
-    static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count);
+    static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count,
+                                     EntityType kind = EntityType::Invalid);
     // The count under the key, then each entity's id under "id".
     void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
     void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list,
