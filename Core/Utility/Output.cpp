@@ -105,21 +105,8 @@ void Output::Assert(const char* file, int line, const char* expression)
     OutputHook* hook = call.hook;
     if (hook == nullptr || hook->IsIgnored(file, line))
         return;
-    // Most reports come without a call stack: the copy handed to the hook is made only of one.
     char callStack[kCallStackCapacity];
-    callStack[0] = '\0';
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock);
-        // The log line is formatted only for a log to take it.
-        if (printLogFile != nullptr)
-        {
-            WriteLogFile(MessageText("%s(%d): assert(%s)\n", file, line, expression));
-            if (callStackText[0] != '\0')
-                printLogFile->WriteText(callStackText);
-        }
-        if (callStackText[0] != '\0')
-            StringCopy(callStack, sizeof(callStack), callStackText);
-    }
+    LogReport(file, line, "assert(", expression, ")", callStack);
     Flush();
     hook->OnAssert(file, line, expression, callStack);
 }
@@ -133,22 +120,27 @@ void Output::Error(const char* file, int line, const char* message)
     OutputHook* hook = call.hook;
     if (hook == nullptr || hook->IsIgnored(file, line))
         return;
-    // Most reports come without a call stack: the copy handed to the hook is made only of one.
     char callStack[kCallStackCapacity];
-    callStack[0] = '\0';
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock);
-        if (printLogFile != nullptr)
-        {
-            WriteLogFile(MessageText("%s(%d): Error - %s\n", file, line, message));
-            if (callStackText[0] != '\0')
-                printLogFile->WriteText(callStackText);
-        }
-        if (callStackText[0] != '\0')
-            StringCopy(callStack, sizeof(callStack), callStackText);
-    }
+    LogReport(file, line, "Error - ", message, "", callStack);
     Flush();
     hook->OnError(file, line, message, callStack);
+}
+
+void Output::LogReport(const char* file, int line, const char* before, const char* text, const char* after,
+                       char (&callStack)[kCallStackCapacity])
+{
+    // Most reports come without a call stack: the copy handed to the hook is made only of one.
+    callStack[0] = '\0';
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    // The log line is formatted only for a log to take it.
+    if (printLogFile != nullptr)
+    {
+        WriteLogFile(MessageText("%s(%d): %s%s%s\n", file, line, before, text, after));
+        if (callStackText[0] != '\0')
+            printLogFile->WriteText(callStackText);
+    }
+    if (callStackText[0] != '\0')
+        StringCopy(callStack, sizeof(callStack), callStackText);
 }
 
 void Output::Print(const char* text, const char* file, int line)

@@ -79,6 +79,10 @@ public:
 
 private:
     OutputHook* ActiveHookCopy();
+    // Under the lock: the report's log line "file(line): <before><text><after>" with the call
+    // stack when a log is open, and the call stack copied for the hook (empty when there is none).
+    void LogReport(const char* file, int line, const char* before, const char* text, const char* after,
+                   char (&callStack)[kCallStackCapacity]);
 
     OutputHook* hooks[kMaxHooks] = {};
     int hookCount = 0;
