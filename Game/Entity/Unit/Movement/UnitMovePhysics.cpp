@@ -315,7 +315,19 @@ void UnitMovePhysics::Visit(Io& io)
     // A radius below zero would give the unit an empty patch of the grids it enters.
     io.Float("collisionBoundingRadius", collisionBoundingRadius, 0.0f, DefinitionLimits::kMaxDistance);
     io.Float("worldActionBoundingRadius", worldActionBoundingRadius, 0.0f, DefinitionLimits::kMaxDistance);
-    io.Vector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
+    io.Vector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents, 0.0f, DefinitionLimits::kMaxDistance);
+    // A created box stands taller than it is long or wide (its height is its length and width added),
+    // which the collision pass asserts at every contact: a state whose box does not is refused here.
+    const Vector3& extents = overrideBoundingBoxExtents;
+    if (io.IsReading() && HasBoundingBox() && !(extents.y > Max(extents.x, extents.z)) && !io.archive.HasFailed())
+    {
+        io.archive.ReportRefusedValueFormat("overrideBoundingBoxExtents (%g, %g, %g) is not taller than it is long "
+                                            "and wide",
+                                            static_cast<double>(extents.x), static_cast<double>(extents.y),
+                                            static_cast<double>(extents.z));
+        io.archive.MarkFailed();
+        overrideBoundingBoxExtents = Vector3();
+    }
     io.Bool("isStarted", isStarted);
     WorldEntities* entities = io.Entities();
     if (entities != nullptr)

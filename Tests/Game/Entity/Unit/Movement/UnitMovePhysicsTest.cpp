@@ -817,3 +817,40 @@ TEST(UnitMoveHighmoorTest, TwoWorldsMovingTheSameUnitsOnTheShippedMapStayEqualTi
         worlds[w]->Teardown();
     }
 }
+
+TEST_F(UnitMovePhysicsWorldTest, AStateBoxMustStandTallerThanItIsLongAndWide)
+{
+    const int32_t heroId = CreateUnit("Hero_Marrowind")->GetId();
+    ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    const std::string data = WriteWorldState(world, RoundTrip::Form::Text);
+    const std::string label = "overrideBoundingBoxExtents ";
+    const size_t at = data.find(label);
+    ASSERT_NE(std::string::npos, at);
+    const size_t end = data.find('\r', at);
+    struct Case
+    {
+        const char* extents;
+        bool isRead;
+    };
+    // A created box's height is its length and width added; none (all zero) is a unit without a box.
+    const Case cases[] = {
+        {"0.0, 0.0, 0.0", true},  {"1.0, 2.0, 1.0", true},  {"0.5, 0.75, 0.25", true}, {"0.0, 1.0, 0.0", true},
+        {"1.0, 1.0, 1.0", false}, {"2.0, 1.0, 0.5", false}, {"1.0, 1.0, 0.0", false},  {"-1.0, 3.0, 1.0", false},
+        {"1.0, nan, 1.0", false}, {"1.0, inf, 1.0", false}, {"1.0, 2e30, 1.0", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.extents);
+        const std::string damaged = data.substr(0, at) + label + c.extents + data.substr(end);
+        WorldStateRecord state(other);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, damaged, state);
+        EXPECT_EQ(c.isRead, state.isRead && result.IsClean()) << testing::PrintToString(result.errors);
+        if (state.isRead)
+        {
+            Entity* copy = other.Entities().FindEntity(heroId, EntityType::Unit);
+            ASSERT_NE(nullptr, copy);
+            EXPECT_EQ(c.extents != cases[0].extents, MoveOf(copy).HasBoundingBox());
+        }
+        other.TeardownState();
+    }
+}
