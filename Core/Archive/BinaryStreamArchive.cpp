@@ -14,8 +14,10 @@
 #include "Core/Render/Color.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/StringHash.h"
 #include "Core/Utility/Output.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -199,46 +201,106 @@ bool BinaryStreamArchive::ReadWordsCopied(const char* label, void* value, int32_
     return isRead;
 }
 
-template <int32_t WordCount>
-inline bool BinaryStreamArchive::ReadWords(const char* label, void* value)
+namespace
+{
+// The words of a value converted from bytes as the value holds them in memory: on a little-endian host
+// the conversion keeps them as they lie, so they are read there rather than loaded back from the
+// value just stored.
+const void* HeldWords(const uint8_t* bytes, const void* value)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return bytes;
+    else
+        return value;
+}
+}
+
+template <int32_t WordCount, typename Added>
+inline bool BinaryStreamArchive::ReadWords(const char* label, void* value, Added&& added)
 {
     static_assert(WordCount > 0 && WordCount <= kMaxValueWords);
     // The words are converted straight out of a stream in memory; any other stream, or a short read,
-    // goes through a copy (zeroed when the read fails).
+    // goes through a copy (zeroed when the read fails). Each way calls added itself, so that what is
+    // summed is not loaded back from the value just stored.
     const uint8_t* bytes = TakeWhole(static_cast<uint32_t>(WordCount) * kWordSize);
     if (bytes == nullptr) [[unlikely]]
-        return ReadWordsCopied(label, value, WordCount);
+    {
+        if (!ReadWordsCopied(label, value, WordCount))
+            return false;
+        added(value);
+        return true;
+    }
     ConvertWords<WordCount>(bytes, value);
+    added(HeldWords(bytes, value));
     return true;
 }
 
-template <typename T>
-inline bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
+template <int32_t WordCount>
+inline bool BinaryStreamArchive::AreFiniteWords(const uint8_t* bytes)
+{
+    // One test of the exponent bits of every word.
+    bool areFinite = true;
+#pragma GCC unroll 16
+    for (int32_t i = 0; i < WordCount; ++i)
+        areFinite &= IsFiniteFloatWord(LoadLittleEndian32(bytes + i * kWordSize));
+    return areFinite;
+}
+
+template <typename T, typename Added>
+inline void BinaryStreamArchive::ReadFiniteWords(const char* label, T& value, Added&& added)
 {
     static_assert(sizeof(T) % sizeof(float) == 0);
     constexpr int32_t kFloatCount = static_cast<int32_t>(sizeof(T) / sizeof(float));
-    uint32_t words[kFloatCount];
-    if (!ReadWords<kFloatCount>(label, words))
-        return false;
-    // One test of the exponent bits of every word; the report is made only for a value that is not
-    // finite.
-    bool areFinite = true;
-#pragma GCC unroll 16
-    for (int32_t i = 0; i < kFloatCount; ++i)
-        areFinite &= IsFiniteFloatWord(words[i]);
-    if (!areFinite) [[unlikely]]
+    static_assert(kFloatCount <= kMaxValueWords);
+    // The words are tested where they lie and converted into the value only then. A copy on the stack
+    // between would be stored a word at a time and loaded back several words at once, a load the
+    // processor cannot take from the stores before it and so waits for.
+    const uint8_t* bytes = TakeWhole(static_cast<uint32_t>(kFloatCount) * kWordSize);
+    if (bytes == nullptr) [[unlikely]]
     {
-        RefuseNonFiniteWords(label, words, kFloatCount);
-        return false;
+        if (ReadFiniteWordsCopied(label, &value, kFloatCount))
+            added(&value);
+        return;
     }
-    std::memcpy(&value, words, sizeof(words));
+    if (!AreFiniteWords<kFloatCount>(bytes)) [[unlikely]]
+    {
+        RefuseNonFiniteWords(label, bytes, kFloatCount);
+        return;
+    }
+    ConvertWords<kFloatCount>(bytes, &value);
+    added(HeldWords(bytes, &value));
+}
+
+bool BinaryStreamArchive::ReadFiniteWordsCopied(const char* label, void* value, int32_t wordCount)
+{
+    uint8_t copied[kMaxValueWords * kWordSize];
+    if (!ReadBytesOrFail(label, copied, static_cast<uint32_t>(wordCount) * kWordSize))
+        return false;
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        if (!IsFiniteFloatWord(LoadLittleEndian32(copied + i * kWordSize)))
+        {
+            RefuseNonFiniteWords(label, copied, wordCount);
+            return false;
+        }
+    }
+    uint8_t* out = static_cast<uint8_t*>(value);
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        const uint32_t word = LoadLittleEndian32(copied + i * kWordSize);
+        std::memcpy(out + i * kWordSize, &word, kWordSize);
+    }
     return true;
 }
 
-void BinaryStreamArchive::RefuseNonFiniteWords(const char* label, const uint32_t* words, int32_t wordCount)
+void BinaryStreamArchive::RefuseNonFiniteWords(const char* label, const uint8_t* bytes, int32_t wordCount)
 {
     float floats[kMaxValueWords];
-    std::memcpy(floats, words, static_cast<size_t>(wordCount) * sizeof(float));
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
+        std::memcpy(&floats[i], &word, kWordSize);
+    }
     RefuseNonFiniteFloats(label, floats, wordCount);
 }
 
@@ -281,7 +343,7 @@ void BinaryStreamArchive::SkipBytes(uint32_t count)
 inline bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
 {
     length = 0;
-    if (!ReadWords<1>(label, &length))
+    if (!ReadWords<1>(label, &length, [](const void*) {}))
     {
         length = 0;
         return false;
@@ -302,82 +364,96 @@ inline bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& le
 
 void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
 {
+    // Converted where they lie, as a record of floats is.
+    const uint8_t* bytes = TakeWhole(4 * kWordSize);
+    if (bytes == nullptr) [[unlikely]]
+    {
+        ReadInt4Copied(label, value);
+        return;
+    }
+    const int32_t words[4] = {static_cast<int32_t>(LoadLittleEndian32(bytes)),
+                              static_cast<int32_t>(LoadLittleEndian32(bytes + kWordSize)),
+                              static_cast<int32_t>(LoadLittleEndian32(bytes + 2 * kWordSize)),
+                              static_cast<int32_t>(LoadLittleEndian32(bytes + 3 * kWordSize))};
+    for (int32_t i = 0; i < 4; ++i)
+        value[i] = words[i];
+    checksum.AddInt4Words(words);
+}
+
+void BinaryStreamArchive::ReadInt4Copied(const char* label, Int4& value)
+{
     int32_t words[4];
-    const bool isRead = ReadWords<4>(label, words);
-    value[0] = words[0];
-    value[1] = words[1];
-    value[2] = words[2];
-    value[3] = words[3];
+    const bool isRead = ReadWordsCopied(label, words, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        value[i] = words[i];
     if (isRead)
         checksum.AddInt4Words(words);
 }
 
 void BinaryStreamArchive::ReadColor(const char* label, Color& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddColor(value);
+    ReadFiniteWords(label, value, [&](const void*) { checksum.AddColor(value); });
 }
 
 void BinaryStreamArchive::ReadRect(const char* label, Rect& value)
 {
-    if (ReadWords<4>(label, &value))
-        checksum.AddWordsOf<4>(&value);
+    ReadWords<4>(label, &value, [&](const void* words) { checksum.AddWordsOf<4>(words); });
 }
 
 void BinaryStreamArchive::ReadSize(const char* label, Size& value)
 {
-    if (ReadWords<2>(label, &value))
-        checksum.AddWordsOf<2>(&value);
+    ReadWords<2>(label, &value, [&](const void* words) { checksum.AddWordsOf<2>(words); });
 }
 
 void BinaryStreamArchive::ReadPoint(const char* label, Point& value)
 {
-    if (ReadWords<2>(label, &value))
-        checksum.AddWordsOf<2>(&value);
+    ReadWords<2>(label, &value, [&](const void* words) { checksum.AddWordsOf<2>(words); });
 }
 
 void BinaryStreamArchive::ReadVector4(const char* label, Vector4& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddWordsOf<4>(&value);
+    ReadFiniteWords(label, value, [&](const void* words) { checksum.AddWordsOf<4>(words); });
 }
 
 void BinaryStreamArchive::ReadMatrix44(const char* label, Matrix44& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddWordsOf<16>(&value);
+    ReadFiniteWords(label, value, [&](const void* words) { checksum.AddWordsOf<16>(words); });
 }
 
 void BinaryStreamArchive::ReadMatrix33(const char* label, Matrix33& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddWordsOf<9>(&value);
+    ReadFiniteWords(label, value, [&](const void* words) { checksum.AddWordsOf<9>(words); });
 }
 
 void BinaryStreamArchive::ReadVector3(const char* label, Vector3& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddWordsOf<3>(&value);
+    ReadFiniteWords(label, value, [&](const void* words) { checksum.AddWordsOf<3>(words); });
 }
 
 void BinaryStreamArchive::ReadVector2(const char* label, Vector2& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddWordsOf<2>(&value);
+    ReadFiniteWords(label, value, [&](const void* words) { checksum.AddWordsOf<2>(words); });
 }
 
 void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
 {
     // A text in memory is taken where it lies, with its length at once when both lie whole in the
-    // bytes left (AssignCount stops at its length or a zero byte, and tells the length it kept, which
-    // the checksum then needs not search for). Any other length goes through the read that refuses it.
+    // bytes left (AssignCount stops at its length or a zero byte, and tells the length it kept). Any
+    // other length goes through the read that refuses it.
     if (const uint8_t* lengthBytes = PeekWhole(kWordSize))
     {
         const int32_t length = static_cast<int32_t>(LoadLittleEndian32(lengthBytes));
         if (length >= 0 && TakeWhole(kWordSize + static_cast<uint32_t>(length)) != nullptr) [[likely]]
         {
-            const int32_t assigned = value.AssignCount(reinterpret_cast<const char*>(lengthBytes + kWordSize), length);
-            checksum.AddString(value.GetBuffer(), assigned);
+            const char* text = reinterpret_cast<const char*>(lengthBytes + kWordSize);
+            // The hash is one long chain of dependent steps: started on the bytes where they lie, before
+            // the assignment, it runs while the text is copied, which does not wait for it. A text cut
+            // short by a zero byte is hashed again up to it.
+            uint32_t hash = ComputeStringHash(text, static_cast<size_t>(length));
+            const int32_t assigned = value.AssignCount(text, length);
+            if (assigned != length) [[unlikely]]
+                hash = ComputeStringHash(value.GetBuffer(), static_cast<size_t>(assigned));
+            checksum.AddStringHash(hash);
             return;
         }
     }
@@ -474,8 +550,7 @@ void BinaryStreamArchive::ReadBool(const char* label, bool& value)
 
 void BinaryStreamArchive::ReadFloat(const char* label, float& value)
 {
-    if (ReadFiniteWords(label, value))
-        checksum.AddFloat(value);
+    ReadFiniteWords(label, value, [&](const void*) { checksum.AddFloat(value); });
 }
 
 void BinaryStreamArchive::ReadInt64(const char* label, int64_t& value)
@@ -500,7 +575,7 @@ void BinaryStreamArchive::ReadElementCount(const char* label, int32_t& count, co
     }
     count = 0;
     int32_t read = 0;
-    if (!ReadWords<1>(label, &read))
+    if (!ReadWords<1>(label, &read, [](const void*) {}))
         return;
     checksum.AddInt(read);
     count = read;
@@ -518,8 +593,7 @@ void BinaryStreamArchive::ReadInt(const char* label, int32_t& value, const IntFo
 
 void BinaryStreamArchive::ReadInt(const char* label, int32_t& value)
 {
-    if (ReadWords<1>(label, &value))
-        checksum.AddInt(value);
+    ReadWords<1>(label, &value, [&](const void*) { checksum.AddInt(value); });
 }
 
 int32_t BinaryStreamArchive::ReadIntRun(const char* label, int32_t* values, int32_t count)

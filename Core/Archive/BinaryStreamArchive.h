@@ -95,8 +95,9 @@ private:
     // WordCount 32-bit little-endian words into a value held as that many words in memory. A template,
     // so that each field's read is of a size known where it is compiled, and inline in each: a field
     // that lies whole in a stream in memory is one test of the bytes left and the conversion.
-    template <int32_t WordCount>
-    bool ReadWords(const char* label, void* value);
+    // added(words) follows a read of the words whole, given them as the value holds them in memory.
+    template <int32_t WordCount, typename Added>
+    bool ReadWords(const char* label, void* value, Added&& added);
     // The words of ReadWords at bytes into value.
     template <int32_t WordCount>
     static void ConvertWords(const uint8_t* bytes, void* value);
@@ -104,11 +105,19 @@ private:
     // the read fails.
     bool ReadWordsCopied(const char* label, void* value, int32_t wordCount);
     // ReadWords of a record of floats, refused unless each is finite; a refused record leaves value
-    // as it was.
-    template <typename T>
-    bool ReadFiniteWords(const char* label, T& value);
-    // The report of a record of floats read whole that is not finite, and the failure mark.
-    void RefuseNonFiniteWords(const char* label, const uint32_t* words, int32_t wordCount);
+    // as it was, and added(words) follows one taken, as for ReadWords.
+    template <typename T, typename Added>
+    void ReadFiniteWords(const char* label, T& value, Added&& added);
+    // ReadFiniteWords of a record that does not lie whole in a stream in memory.
+    bool ReadFiniteWordsCopied(const char* label, void* value, int32_t wordCount);
+    // Whether each of WordCount little-endian words at bytes is a finite float.
+    template <int32_t WordCount>
+    static bool AreFiniteWords(const uint8_t* bytes);
+    // The report of a record of floats read whole, as its little-endian words at bytes, that is not
+    // finite, and the failure mark.
+    void RefuseNonFiniteWords(const char* label, const uint8_t* bytes, int32_t wordCount);
+    // ReadInt4 of a value that does not lie whole in a stream in memory.
+    void ReadInt4Copied(const char* label, Int4& value);
     // One byte, taken as ReadWords takes its words.
     bool ReadByte(const char* label, uint8_t& byte);
     void WriteWords(const void* value, int32_t wordCount);

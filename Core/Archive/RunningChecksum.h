@@ -26,7 +26,12 @@ public:
     void AddChar(char value) { sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(value))); }
     void AddString(const char* text);
     // AddString of a text whose length the reader knows.
-    void AddString(const char* text, int32_t length) { sum += ComputeStringHash(text, static_cast<size_t>(length)); }
+    void AddString(const char* text, int32_t length)
+    {
+        AddStringHash(ComputeStringHash(text, static_cast<size_t>(length)));
+    }
+    // AddString of a text whose hash (ComputeStringHash) the reader made.
+    void AddStringHash(uint32_t hash) { sum += hash; }
     // Fletcher-32 of wordCount 32-bit words of a value as held in memory (vectors, points, matrices).
     void AddWords(const void* value, int32_t wordCount);
     // AddWords of a value whose count of words is known where it is read.

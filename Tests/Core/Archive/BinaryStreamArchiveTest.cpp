@@ -1,7 +1,12 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
 #include "Core/File/MemoryStream.h"
+#include "Core/Math/Matrix33.h"
+#include "Core/Math/Matrix44.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Math/Vector4.h"
+#include "Core/Render/Color.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
@@ -15,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -671,6 +678,89 @@ TEST(BinaryStreamArchiveTest, ElementCountsReadAsTheGeneralReadReadsThem)
 
 // A text holding a zero byte is kept up to it, with the checksum of what is kept; the field after it
 // still lines up.
+namespace
+{
+// A record of floats read through its own read from value words that each held kKeptWord: the words
+// it holds after the read.
+constexpr uint32_t kKeptWord = 0x40A00000u; // 5.0f
+
+struct FloatRecordRead
+{
+    const char* name;
+    int32_t wordCount;
+    std::function<std::vector<uint32_t>(Archive&)> read;
+};
+
+template <typename T>
+FloatRecordRead FloatRecordReadOf(const char* name, void (Archive::*read)(const char*, T&))
+{
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(uint32_t) == 0);
+    constexpr size_t kWordCount = sizeof(T) / sizeof(uint32_t);
+    return {name, static_cast<int32_t>(kWordCount), [read](Archive& archive) {
+                std::array<uint32_t, kWordCount> kept;
+                kept.fill(kKeptWord);
+                T value = std::bit_cast<T>(kept);
+                (archive.*read)("record", value);
+                const auto held = std::bit_cast<std::array<uint32_t, kWordCount>>(value);
+                return std::vector<uint32_t>(held.begin(), held.end());
+            }};
+}
+}
+
+// A record of floats with a word that is not finite anywhere in it is refused whole: the value keeps
+// what it held, the read is reported once and fails, nothing is added to the checksum, and the
+// record's bytes are passed over. One whose words are all finite is taken as written.
+TEST(BinaryStreamArchiveTest, RecordsOfFloatsAreTakenOnlyWhenEveryWordIsFinite)
+{
+    const FloatRecordRead reads[] = {
+        FloatRecordReadOf<float>("float", &Archive::ReadFloat),
+        FloatRecordReadOf<Vector2>("vector2", &Archive::ReadVector2),
+        FloatRecordReadOf<Vector3>("vector3", &Archive::ReadVector3),
+        FloatRecordReadOf<Vector4>("vector4", &Archive::ReadVector4),
+        FloatRecordReadOf<Color>("color", &Archive::ReadColor),
+        FloatRecordReadOf<Matrix33>("matrix33", &Archive::ReadMatrix33),
+        FloatRecordReadOf<Matrix44>("matrix44", &Archive::ReadMatrix44),
+    };
+    constexpr uint32_t kNaN = 0x7FC00000u;
+    constexpr uint32_t kMinusInfinity = 0xFF800000u;
+    for (const FloatRecordRead& read : reads)
+    {
+        // Finite words all different, then the one that is not at the first, a middle and the last place.
+        std::vector<uint32_t> finite;
+        for (int32_t i = 0; i < read.wordCount; ++i)
+            finite.push_back(0x3F800000u + static_cast<uint32_t>(i) * 0x00100000u);
+        const int32_t places[] = {-1, 0, read.wordCount / 2, read.wordCount - 1};
+        for (const int32_t place : places)
+        {
+            SCOPED_TRACE(testing::Message() << read.name << " not finite at " << place);
+            std::vector<uint32_t> words = finite;
+            if (place >= 0)
+                words[static_cast<size_t>(place)] = place % 2 == 0 ? kNaN : kMinusInfinity;
+            Bytes bytes;
+            for (const uint32_t word : words)
+                AppendLittleEndian(bytes, word, 4);
+            OutputCapture capture;
+            MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+            BinaryStreamArchive archive(&stream);
+            const std::vector<uint32_t> held = read.read(archive);
+            EXPECT_EQ(bytes.size(), stream.GetReadPosition());
+            if (place < 0)
+            {
+                EXPECT_EQ(finite, held);
+                EXPECT_FALSE(archive.HasFailed());
+                EXPECT_NE(0, ChecksumOf(archive));
+                EXPECT_TRUE(capture.IsClean());
+                continue;
+            }
+            EXPECT_EQ(std::vector<uint32_t>(finite.size(), kKeptWord), held);
+            EXPECT_TRUE(archive.HasFailed());
+            EXPECT_EQ(0, ChecksumOf(archive));
+            ASSERT_EQ(1u, capture.Errors().size());
+            EXPECT_NE(std::string::npos, capture.Errors()[0].find("record is not a finite number"));
+        }
+    }
+}
+
 TEST(BinaryStreamArchiveTest, TextWithAZeroByteIsKeptUpToIt)
 {
     const Bytes bytes = {4, 0, 0, 0, 'a', 'b', '\0', 'c', 42, 0, 0, 0};
