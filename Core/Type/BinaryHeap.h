@@ -94,15 +94,19 @@ public:
         }
     }
 
-    // True when no element has a key less than its parent's; an empty heap is valid.
+    // True when no element has a key less than its parent's; an empty heap is valid. The heap is
+    // walked at every push and pop, so each parent's key is taken once for both its children and
+    // the slots, all below the count, are read without a check each.
     bool Verify() const
     {
         const int32_t count = Count();
-        for (int32_t i = 0; i < count; ++i)
+        const T* slots = elements.Begin();
+        for (int32_t i = 0; 2 * i + 1 < count; ++i)
         {
+            const auto parent = KeyOf(slots[i]);
             const int32_t left = 2 * i + 1;
             const int32_t right = left + 1;
-            if ((left < count && Key(left) < Key(i)) || (right < count && Key(right) < Key(i)))
+            if (KeyOf(slots[left]) < parent || (right < count && KeyOf(slots[right]) < parent))
             {
                 ASSERT(false);
                 return false;
@@ -114,9 +118,11 @@ public:
     // The first slot holding the same pointer, or -1.
     int32_t IndexOf(const T& element) const
     {
-        for (int32_t i = 0; i < Count(); ++i)
+        const T* slots = elements.Begin();
+        const int32_t count = Count();
+        for (int32_t i = 0; i < count; ++i)
         {
-            if (elements[i] == element)
+            if (slots[i] == element)
                 return i;
         }
         return -1;
@@ -125,13 +131,16 @@ public:
     bool HasNode(const T& element) const { return IndexOf(element) != -1; }
 
 private:
-    auto Key(int32_t i) const { return GetKey()(elements[i]); }
+    static auto KeyOf(const T& element) { return GetKey()(element); }
+    // The sifts pass only indices below the count.
+    auto Key(int32_t i) const { return KeyOf(elements.Begin()[i]); }
 
     void Swap(int32_t a, int32_t b)
     {
-        const T held = elements[a];
-        elements[a] = elements[b];
-        elements[b] = held;
+        T* slots = elements.Begin();
+        const T held = slots[a];
+        slots[a] = slots[b];
+        slots[b] = held;
     }
 
     DynamicVector<T> elements;

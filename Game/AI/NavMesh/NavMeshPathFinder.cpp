@@ -167,10 +167,14 @@ bool NavMeshPathFinder::Search(NavMeshPath& path, const NavMeshPathParams& param
         for (int32_t i = 0; i < 3; ++i)
         {
             NavTriangle* n = t->adjTriangles[i];
-            if (n == nullptr || IsAncestor(t, n))
+            if (n == nullptr)
                 continue;
+            // Every triangle on t's chain of parents was reached by this search, so one it has not
+            // reached yet is none of them and needs no walk up the chain.
             if (n->pathSearchId != searchId)
                 ResetSearchFields(n);
+            else if (IsAncestor(t, n))
+                continue;
             if (CanEnter(t, n, radius))
                 Relax(t, n, params, radius);
             else

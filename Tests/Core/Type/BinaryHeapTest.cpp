@@ -161,3 +161,34 @@ TEST(BinaryHeapTest, KeyChangedWithoutASiftIsReported)
     EXPECT_EQ(3, heap.Count());
     EXPECT_EQ(&cells[0], heap.Top());
 }
+
+TEST(BinaryHeapTest, AKeyLoweredBelowItsParentIsFoundAtEverySlot)
+{
+    // Pushed in ascending order, the cells keep their slots: slot s holds the key s + 1, and its
+    // parent sits at (s - 1) / 2. Every slot of heaps of up to nine cells is lowered in turn, so
+    // left and right children, and a last parent with a left child only, are all walked.
+    for (int32_t count = 2; count <= 9; ++count)
+    {
+        for (int32_t slot = 1; slot < count; ++slot)
+        {
+            SCOPED_TRACE("count " + std::to_string(count) + ", slot " + std::to_string(slot));
+            OutputCapture capture;
+            std::vector<Cell> cells(static_cast<size_t>(count));
+            CellHeap heap;
+            for (int32_t i = 0; i < count; ++i)
+            {
+                cells[static_cast<size_t>(i)].costFromStart = static_cast<float>(i + 1);
+                heap.Push(&cells[static_cast<size_t>(i)]);
+            }
+            ASSERT_EQ(&cells[static_cast<size_t>(slot)], heap[slot]);
+            EXPECT_TRUE(heap.Verify());
+            // Equal to its parent's key is still in order; below it is not.
+            const int32_t parentKey = (slot - 1) / 2 + 1;
+            cells[static_cast<size_t>(slot)].costFromStart = static_cast<float>(parentKey);
+            EXPECT_TRUE(heap.Verify());
+            cells[static_cast<size_t>(slot)].costFromStart = static_cast<float>(parentKey) - 0.5f;
+            EXPECT_FALSE(heap.Verify());
+            EXPECT_EQ((Strings{"false"}), capture.Asserts());
+        }
+    }
+}
