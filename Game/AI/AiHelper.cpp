@@ -58,13 +58,10 @@ Vector2 Ground(const Vector3& position)
     return Vector2(position.x, position.z);
 }
 
-// The unit direction from the group's point first to its point second, on the ground; false
-// when a point is missing or they coincide.
-bool SegmentDirection(const World& world, const WorldPointGroup& group, int32_t first, int32_t second,
-                      Vector3& direction)
+// The unit direction from the point first to the point second, on the ground; false when a point
+// is missing or they coincide.
+bool SegmentDirection(const WorldPoint* firstPoint, const WorldPoint* secondPoint, Vector3& direction)
 {
-    const WorldPoint* firstPoint = PointOf(world, group, first);
-    const WorldPoint* secondPoint = PointOf(world, group, second);
     if (!ASSERT_AS(firstPoint != nullptr && secondPoint != nullptr, "firstPoint != NULL && secondPoint != NULL"))
         return false;
     Vector3 laneDirection(secondPoint->position.x - firstPoint->position.x, 0.0f,
@@ -535,10 +532,13 @@ float AiHelper::DistanceToPointGroup(const World& world, const Vector3& position
     if (!ASSERT_AS(pointGroup != nullptr, "pointGroup != NULL"))
         return FLT_MAX;
     float best = FLT_MAX;
-    for (int32_t p = 0; p + 1 < pointGroup->GetPointNameCount(); ++p)
+    const int32_t count = pointGroup->GetPointNameCount();
+    // Each point is looked up by its name once, as the end of one segment and the start of the next.
+    const WorldPoint* secondPoint = count > 1 ? PointOf(world, *pointGroup, 0) : nullptr;
+    for (int32_t p = 0; p + 1 < count; ++p)
     {
-        const WorldPoint* firstPoint = PointOf(world, *pointGroup, p);
-        const WorldPoint* secondPoint = PointOf(world, *pointGroup, p + 1);
+        const WorldPoint* firstPoint = secondPoint;
+        secondPoint = PointOf(world, *pointGroup, p + 1);
         if (!ASSERT_AS(firstPoint != nullptr && secondPoint != nullptr, "firstPoint != NULL && secondPoint != NULL"))
             continue;
         const LineSegment2 segment(firstPoint->position, secondPoint->position - firstPoint->position);
@@ -583,11 +583,14 @@ bool AiHelper::GetPointGroupDirection(const World& world, const Vector3& positio
     if (!ASSERT_AS(count > 1, "pointGroup->PointCount() > 1"))
         return false;
     const Vector2 ground = Ground(position);
+    // Each point is looked up by its name once: the lane's minions ask for their direction often.
+    const WorldPoint* points[WorldPointGroup::kMaxPointNameCount] = {};
     int32_t nearest = -1;
     float nearestDistance = FLT_MAX;
     for (int32_t p = 0; p < count; ++p)
     {
         const WorldPoint* point = PointOf(world, pointGroup, p);
+        points[p] = point;
         if (!ASSERT_AS(point != nullptr, "point != NULL"))
             continue;
         const float distance = (point->position - ground).LengthSquared();
@@ -600,19 +603,18 @@ bool AiHelper::GetPointGroupDirection(const World& world, const Vector3& positio
     if (nearest == -1)
         return false;
     if (nearest == 0)
-        return SegmentDirection(world, pointGroup, 0, 1, direction);
+        return SegmentDirection(points[0], points[1], direction);
     if (nearest == count - 1)
-        return SegmentDirection(world, pointGroup, count - 2, count - 1, direction);
-    const WorldPoint* previous = PointOf(world, pointGroup, nearest - 1);
+        return SegmentDirection(points[count - 2], points[count - 1], direction);
+    const WorldPoint* previous = points[nearest - 1];
     if (previous != nullptr)
     {
-        const LineSegment2 incoming(previous->position,
-                                    PointOf(world, pointGroup, nearest)->position - previous->position);
+        const LineSegment2 incoming(previous->position, points[nearest]->position - previous->position);
         const float t = incoming.ClosestT(ground, false);
         if (incoming.delta.LengthSquared() == 0.0f || (t >= 0.0f && t <= 1.0f))
-            return SegmentDirection(world, pointGroup, nearest - 1, nearest, direction);
+            return SegmentDirection(previous, points[nearest], direction);
     }
-    return SegmentDirection(world, pointGroup, nearest, nearest + 1, direction);
+    return SegmentDirection(points[nearest], points[nearest + 1], direction);
 }
 
 bool AiHelper::GetLaneDirection(const Entity& waveSpawnerUnit, Vector3& direction)

@@ -15,6 +15,8 @@
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,7 @@ Vector2 GroundOf(const Vector3& v)
 
 TerrainPropSurface::TerrainPropSurface(const TerrainSurface& _terrainSurface)
     : terrainSurface(_terrainSurface)
+    , keptGrounds(size_t{1} << kKeptGroundBits)
 {
 }
 
@@ -146,7 +149,7 @@ void TerrainPropSurface::SetSize(const Size& newTileCounts)
     tileCounts = isValid ? newTileCounts : Size();
     // A grid of the same size keeps its cells: they must be emptied all the same.
     propSurfaceTrianglesGrid.SetSize(tileCounts);
-    isGridChecksumKnown = false;
+    OnCellsChanged();
     const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
     for (int32_t i = 0; i < cellCount; ++i)
         propSurfaceTrianglesGrid[i].Clear();
@@ -196,7 +199,7 @@ bool TerrainPropSurface::AddToGrid(PropSurfaceTriangle& triangle, float margin)
             if (!ConvexOutlinesOverlap(square, corners))
                 continue;
             propSurfaceTrianglesGrid[x + z * tileCounts.width].PushBack(&triangle);
-            isGridChecksumKnown = false;
+            OnCellsChanged();
             isAdded = true;
         }
     }
@@ -205,7 +208,7 @@ bool TerrainPropSurface::AddToGrid(PropSurfaceTriangle& triangle, float margin)
 
 void TerrainPropSurface::Clear()
 {
-    isGridChecksumKnown = false;
+    OnCellsChanged();
     const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
     for (int32_t i = 0; i < cellCount; ++i)
         propSurfaceTrianglesGrid[i].Clear();
@@ -214,7 +217,7 @@ void TerrainPropSurface::Clear()
 
 void TerrainPropSurface::ReleaseTriangles()
 {
-    isGridChecksumKnown = false;
+    OnCellsChanged();
     for (PropSurfaceTriangle* triangle : propSurfaceTriangles)
         PropSurfaceTriangle::Destroy(triangle);
     propSurfaceTriangles.Clear();
@@ -229,6 +232,23 @@ const DynamicVector<PropSurfaceTriangle*>& TerrainPropSurface::GetCell(const Poi
 }
 
 Vector3 TerrainPropSurface::GetGroundPosition(float x, float z) const
+{
+    if (!areKeptGroundsCurrent || keptGroundsTerrainChangeCount != terrainSurface.GetChangeCount())
+    {
+        std::fill(keptGrounds.begin(), keptGrounds.end(), KeptGround());
+        areKeptGroundsCurrent = true;
+        keptGroundsTerrainChangeCount = terrainSurface.GetChangeCount();
+    }
+    const uint32_t xBits = std::bit_cast<uint32_t>(x);
+    const uint32_t zBits = std::bit_cast<uint32_t>(z);
+    const uint32_t slot = ((xBits * 0x9E3779B1u) ^ (zBits * 0x85EBCA77u)) >> (32 - kKeptGroundBits);
+    KeptGround& kept = keptGrounds[slot];
+    if (!kept.isKnown || kept.xBits != xBits || kept.zBits != zBits)
+        kept = KeptGround{xBits, zBits, FindGroundHeight(x, z), true};
+    return Vector3(x, kept.height, z);
+}
+
+float TerrainPropSurface::FindGroundHeight(float x, float z) const
 {
     float best = std::numeric_limits<float>::lowest();
     Point cell;
@@ -253,8 +273,7 @@ Vector3 TerrainPropSurface::GetGroundPosition(float x, float z) const
             best = Max(best, y);
         }
     }
-    const float ground = terrainSurface.GetHeight(x, z);
-    return Vector3(x, Max(ground, best), z);
+    return Max(terrainSurface.GetHeight(x, z), best);
 }
 
 Vector3 TerrainPropSurface::GetGroundPosition(const Vector3& position) const

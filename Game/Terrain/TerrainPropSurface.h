@@ -14,6 +14,7 @@
 #include "Game/Terrain/TerrainRayHit.h"
 
 #include <cstdint>
+#include <vector>
 
 class Archive;
 struct Color;
@@ -81,6 +82,14 @@ private:
     void ReadTriangles(Archive& archive);
     void ReleaseTriangles();
     bool AddToGrid(PropSurfaceTriangle& triangle, float margin);
+    // The triangles or their cells changed: neither the checksum nor a kept ground holds any more.
+    void OnCellsChanged()
+    {
+        isGridChecksumKnown = false;
+        areKeptGroundsCurrent = false;
+    }
+    // The ground's height at (x, z), worked out from the cell's triangles and the terrain.
+    float FindGroundHeight(float x, float z) const;
 
     const TerrainSurface& terrainSurface;
     const char* itemName = "";
@@ -94,4 +103,19 @@ private:
     mutable uint32_t gridChecksum = 0;
     mutable bool isGridChecksumKnown = false;
     uint32_t decalBuildCount = 1;
+    // The heights last worked out, each in the slot its point's bits pick: every unit on the
+    // ground asks at its position every tick, mostly where it stood or where its move ended the
+    // tick before. A point is known by its exact bits, so a kept height is the one the point
+    // would give again. They all go at the next ask after the cells or the terrain changed.
+    struct KeptGround
+    {
+        uint32_t xBits = 0;
+        uint32_t zBits = 0;
+        float height = 0.0f;
+        bool isKnown = false;
+    };
+    static constexpr int32_t kKeptGroundBits = 10;
+    mutable std::vector<KeptGround> keptGrounds;
+    mutable bool areKeptGroundsCurrent = false;
+    mutable uint32_t keptGroundsTerrainChangeCount = 0;
 };

@@ -41,6 +41,7 @@ bool TerrainSurface::FindCell(float x, float z, const Size& size, Point& cell)
 void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
 {
     ProfilerScope profilerScope("TerrainSurface::LoadProperties");
+    ++changeCount;
     // Measured before the properties are opened: the data system reads one item at a time.
     const int64_t heightBytes = HeightGridBytesInPackage(worldPackage);
     Archive* archive = worldPackage.CreateArchiveToRead(kPropertiesItemName, -1);
@@ -87,6 +88,7 @@ int64_t TerrainSurface::HeightGridBytesInPackage(const WorldPackage& worldPackag
 
 bool TerrainSurface::SetTileCounts(const Size& tileCounts)
 {
+    ++changeCount;
     const bool isOwn = ASSERT(tileCounts == _tileCounts);
     const bool isPositive = ASSERT(tileCounts.width > 0 && tileCounts.height > 0);
     if (!isOwn || !isPositive || !IsTileCountValid(tileCounts.width) || !IsTileCountValid(tileCounts.height))
@@ -102,6 +104,7 @@ bool TerrainSurface::SetTileCounts(const Size& tileCounts)
 
 void TerrainSurface::Clear()
 {
+    ++changeCount;
     _tileCounts = Size();
     minCameraY = 0.0f;
     heightGrid.SetSize(Size());
@@ -110,6 +113,7 @@ void TerrainSurface::Clear()
 void TerrainSurface::LoadHeightGrid(const Size& tileCounts, const WorldPackage& worldPackage)
 {
     ProfilerScope profilerScope("TerrainSurface::LoadHeightGrid");
+    ++changeCount;
     if (!SetTileCounts(tileCounts))
         return;
     Stream* stream = worldPackage.FindDataToRead(kHeightGridItemName);

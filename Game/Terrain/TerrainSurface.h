@@ -49,6 +49,9 @@ public:
     void Clear();
 
     const Size& GetTileCounts() const { return _tileCounts; }
+    // Moves on at every load, resize and clear: an answer kept from an earlier count may be
+    // another ground's.
+    uint32_t GetChangeCount() const { return changeCount; }
     float GetMinCameraY() const { return minCameraY; }
     const Size& GetHeightGridSize() const { return heightGrid.GetSize(); }
 
@@ -107,4 +110,5 @@ private:
     Size _tileCounts;
     float minCameraY = 0.0f;
     DynamicGrid<uint16_t> heightGrid;
+    uint32_t changeCount = 0;
 };

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -271,6 +272,46 @@ TEST_F(TerrainPropSurfaceTest, EveryTriangleGoesBackToThePoolWhenTheSurfaceIsCle
     // Cleared, it loads again.
     Load(surface);
     EXPECT_EQ(4, surface.GetTriangleCount());
+    surface.Clear();
+}
+
+// A point asked again answers the ground as it is now: after the triangles or the terrain under
+// them changed, an answer from before is not given again.
+TEST_F(TerrainPropSurfaceTest, APointAskedAgainAnswersTheGroundAsItIsNow)
+{
+    WriteTerrain(Size(2, 2), 200);
+    WriteItem(PropTrianglesItem(PropDeck(0.1f, 0.1f, 1.9f, 1.9f, 5.0f)));
+    TerrainPropSurface surface(terrain);
+    Load(surface);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        float deck;
+        float beside;
+    };
+    const Step steps[] = {
+        {"loaded", [] {}, 5.0f, 2.0f},
+        {"terrain raised over the deck", [&] { WriteTerrain(Size(2, 2), 700); }, 7.0f, 7.0f},
+        {"cleared", [&] { surface.Clear(); }, 7.0f, 7.0f},
+        {"loaded a higher deck",
+         [&] {
+             WriteItem(PropTrianglesItem(PropDeck(0.1f, 0.1f, 1.9f, 1.9f, 9.0f)));
+             Load(surface);
+         },
+         9.0f, 7.0f},
+        {"terrain lowered", [&] { WriteTerrain(Size(2, 2), 100); }, 9.0f, 1.0f},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (int32_t ask = 0; ask < 2; ++ask)
+        {
+            EXPECT_FLOAT_EQ(step.deck, surface.GetGroundPosition(0.5f, 0.5f).y);
+            EXPECT_FLOAT_EQ(step.beside, surface.GetGroundPosition(1.95f, 1.95f).y);
+        }
+    }
     surface.Clear();
 }
 
