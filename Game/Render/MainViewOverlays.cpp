@@ -368,7 +368,7 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
         // The composite health, resource and lifetime bars over the backdrop are CompositeBar's
         // drawing, which this build does not have: the backdrop is what shows of them.
     }
-    if (part->quest.hasQuestOverlay)
+    if (part->quest.HasQuestOverlay())
     {
         World* world = unit.World();
         if (QuestBehavior* quest = world != nullptr ? world->Quests().ActiveBehavior() : nullptr)

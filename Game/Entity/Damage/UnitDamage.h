@@ -119,10 +119,11 @@ private:
     int32_t attackTargetEffectCount = 0;
     PendingDamageList pendingDamageList;
     int32_t dealtPendingDamageCount = 0;
-    UnitLastDamage lastDamage;
-    // The times of the last hits change only with a hit: marked where one is recorded, and on a read.
+    // The times of the last hits (lastDamage, laid after the sums so that what every checksum
+    // reads lies together) change only with a hit: marked where one is recorded, and on a read.
     KeptChecksum lastDamageSum;
     ComparedFloatsChecksum<1> hitPointsSum;
+    UnitLastDamage lastDamage;
 
     template <typename Io>
     void Visit(Io& io);

@@ -114,11 +114,7 @@ private:
 
     Entity* thisEntity;
     const UnitDeathDef& def;
-    Entity* overrideDamageDealer = nullptr;
     DamageInfo overrideDamageInfo;
-    Entity* overrideProxyRootSourceAbility = nullptr;
-    Entity* overrideProxySourceAbility = nullptr;
-    Entity* lastPlayerOwnedUnitToDamage = nullptr;
     float timeOfLastPlayerOwnedUnitToDamage = -3.4028235e38f;
     float assetRewardRangePercentage = 0.0f;
     bool isDead = false;
@@ -129,9 +125,14 @@ private:
     UnitPostDeathBehavior postDeathBehavior;
     float totalLifetime = -1.0f;
     float expectedTimeOfDeath = 0.0f;
-    // The sum of the values above but the entity references, which change at a death, a respawn,
-    // a hit from a player's unit or a new lifetime: marked where those write them, and on a read.
+    // The sum of the values above, which change at a death, a respawn, a hit from a player's unit
+    // or a new lifetime: marked where those write them, and on a read.
     KeptChecksum valuesSum;
+    // The entity references, which every checksum reads, beside the kept sum that it reads too.
+    Entity* overrideDamageDealer = nullptr;
+    Entity* overrideProxyRootSourceAbility = nullptr;
+    Entity* overrideProxySourceAbility = nullptr;
+    Entity* lastPlayerOwnedUnitToDamage = nullptr;
 
     template <typename Io>
     void Visit(Io& io);

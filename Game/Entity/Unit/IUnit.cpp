@@ -25,53 +25,61 @@ public:
 } // namespace
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
-    : mesh(*this)
-    , movePhysics(thisEntity, def->movePhysics, basis)
-    , eventPhysics(thisEntity)
-    , animator(*this)
-    , effects(thisEntity)
-    , experience(*this, def->experience)
-    , footsteps(*this)
-    , ownership(thisEntity)
-    , detect(thisEntity, def->detect)
-    , dialog(*this)
-    , abilityDetect(thisEntity)
+    : movePhysics(thisEntity, def->movePhysics, basis)
+    , ai(thisEntity, *this, def->ai)
+    , basis(*this)
+    , orders(thisEntity)
+    , buffs(thisEntity, def->buffs)
     , abilities(thisEntity, *this, def->abilities)
+    , experience(*this, def->experience)
+    , detect(thisEntity, def->detect)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
-    , traits(thisEntity, *this)
-    , buffs(thisEntity, def->buffs)
-    , orders(thisEntity)
-    , render(*this, def->render)
-    , basis(*this)
-    , ai(thisEntity, *this, def->ai)
+    , addons(thisEntity)
     , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
-    , addons(thisEntity)
-    , floatingText(thisEntity)
     , creep(thisEntity)
     , creepCamp(thisEntity, def->creepCamp)
     , creepCampSpawner(thisEntity, def->creepCampSpawner)
-    , skins(thisEntity, def->skins)
-    , captureSource(thisEntity)
     , captureTarget(thisEntity, def->captureTarget)
-    , waveMember(thisEntity)
     , wave(thisEntity)
-    , waveSpawner(thisEntity)
-    , pickUp(thisEntity, def->pickUp)
-    , renderBounds(*this, def->renderBounds)
-    , ui(thisEntity, def->ui)
-    , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
     , def(def)
+    , eventPhysics(thisEntity)
+    , ownership(thisEntity)
+    , skins(thisEntity, def->skins)
+    , captureSource(thisEntity)
+    , waveMember(thisEntity)
+    , pickUp(thisEntity, def->pickUp)
+    , render(*this, def->render)
+    , renderBounds(*this, def->renderBounds)
+    , attributes(*this, def->attributes)
+    , waveSpawner(thisEntity)
+    , abilityDetect(thisEntity)
+    , traits(thisEntity, *this)
+    , mesh(*this)
+    , animator(*this)
+    , effects(thisEntity)
+    , footsteps(*this)
+    , dialog(*this)
+    , floatingText(thisEntity)
+    , ui(thisEntity, def->ui)
 {
-    // In the order of their sums in GetChecksum.
-    keptPartsSum.Join(render.KeptSum(), 0);
-    keptPartsSum.Join(renderBounds.KeptSum(), 1);
-    keptPartsSum.Join(attributes.KeptSum(), 2);
-    keptPartsSum.Join(waveSpawner.KeptSum(), 3);
-    keptPartsSum.Join(abilityDetect.KeptSum(), 4);
-    keptPartsSum.Join(traits.KeptSum(), 5);
+    // In the order of the members, as of their sums in GetChecksum.
+    keptPartsSum.Join(eventPhysics.KeptSum(), 0);
+    keptPartsSum.Join(ownership.KeptSum(), 1);
+    keptPartsSum.Join(skins.KeptSum(), 2);
+    keptPartsSum.Join(captureSource.KeptSum(), 3);
+    keptPartsSum.Join(pet.KeptSum(), 4);
+    keptPartsSum.Join(waveMember.KeptSum(), 5);
+    keptPartsSum.Join(quest.KeptSum(), 6);
+    keptPartsSum.Join(pickUp.KeptSum(), 7);
+    keptPartsSum.Join(render.KeptSum(), 8);
+    keptPartsSum.Join(renderBounds.KeptSum(), 9);
+    keptPartsSum.Join(attributes.KeptSum(), 10);
+    keptPartsSum.Join(waveSpawner.KeptSum(), 11);
+    keptPartsSum.Join(abilityDetect.KeptSum(), 12);
+    keptPartsSum.Join(traits.KeptSum(), 13);
 }
 
 IUnit::~IUnit() = default;
@@ -142,16 +150,14 @@ void IUnit::GetChecksum(int32_t& checksum) const
         };
     };
     const auto add = [&sum, &partSum](const auto& component) { sum += partSum(component)(); };
+    // In the order of the members, so that the lines read follow one another.
     add(movePhysics);
-    add(basis);
     add(ai);
-    add(mesh);
+    add(basis);
     add(orders);
     add(buffs);
     add(abilities);
-    add(eventPhysics);
     add(experience);
-    add(ownership);
     add(detect);
     add(damage);
     add(death);
@@ -162,19 +168,15 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(creep);
     add(creepCamp);
     add(creepCampSpawner);
-    add(skins);
-    add(captureSource);
     add(captureTarget);
-    add(pet);
-    add(waveMember);
     add(wave);
-    add(quest);
-    add(pickUp);
-    // The parts whose whole sum is kept, read only when one of them was marked.
-    sum += keptPartsSum.Get(partSum(render), partSum(renderBounds), partSum(attributes), partSum(waveSpawner),
-                            partSum(abilityDetect), partSum(traits));
     if (metaData)
         add(*metaData);
+    // The parts whose whole sum is kept, read only when one of them was marked.
+    sum += keptPartsSum.Get(partSum(eventPhysics), partSum(ownership), partSum(skins), partSum(captureSource),
+                            partSum(pet), partSum(waveMember), partSum(quest), partSum(pickUp), partSum(render),
+                            partSum(renderBounds), partSum(attributes), partSum(waveSpawner), partSum(abilityDetect),
+                            partSum(traits));
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -1,16 +1,16 @@
 // The unit kind's part: a hero, minion, creep, structure, ward or pet is an aggregate of
-// components, one per concern, each with its part of the unit definition. The members, in the
-// order of construction (destruction runs in reverse), with their state keys (the sum of the
-// parts whose checksums are kept, which follows pickUp, has none):
-//   metaData ("metaData", on demand), mesh ("mesh"), movePhysics, eventPhysics, animator,
-//   effects, experience, footsteps, ownership ("ownership"), detect, dialog, abilityDetect,
-//   abilities, the attack definition, damage, death, traits, buffs, orders, render, basis, ai,
-//   autoCastAi, gate, addons, ui, the navigation-mesh part, script, the mesh blend job,
-//   floatingText, creep, creepCamp, creepCampSpawner, the structure part, skins,
-//   captureSource, captureTarget, pet, familiar, the items part, waveMember, wave, waveSpawner,
-//   quest, pickUp, shop, renderBounds, attributes.
-// Each component joins at its place with its own state key, checksum, lifecycle, creation,
-// release and preload steps. The mesh, animator, effects, footsteps and dialog only present the
+// components, one per concern, each with its part of the unit definition. The components, in the
+// order of their state keys (the sum of the parts whose checksums are kept has none):
+//   mesh ("mesh"), render, movePhysics, eventPhysics, experience, ownership ("ownership"),
+//   detect, abilityDetect, abilities, damage, death, buffs, attributes, orders, basis, addons, ai,
+//   autoCastAi, gate, traits, script, creep, creepCamp, creepCampSpawner, skins, captureSource,
+//   captureTarget, pet, waveMember, wave, waveSpawner, quest, pickUp, the shop (which keeps
+//   nothing), renderBounds, then metaData ("metaData", on demand); the animator, effects,
+//   footsteps, dialog, familiar, blend job, floating text and view state are not archived.
+// Each component joins with its own state key, checksum, lifecycle, creation, release and preload
+// steps. The members are laid out by what the world checksum reads (see the members); no
+// component's construction or destruction reads another, so construction follows that layout and
+// destruction runs in reverse. The mesh, animator, effects, footsteps and dialog only present the
 // unit: they stay out of the checksum.
 #pragma once
 
@@ -144,58 +144,66 @@ public:
     void FollowInGrids(PointRange& aiRange, PointRange& physicsRange) override;
     void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
 
-    UnitMesh mesh;
+    // Laid out for the world checksum, which reads every unit between ticks after the tick has
+    // evicted it: first what it reads at every call, in the order it sums them, then the parts
+    // whose sums the kept total holds (read only after a change), then what it never reads.
     UnitMovePhysics movePhysics;
-    UnitEventPhysics eventPhysics;
-    UnitAnimator animator;
-    // Presentation only: neither archived nor summed.
-    UnitEffects effects;
-    UnitExperience experience;
-    UnitFootsteps footsteps;
-    UnitOwnership ownership;
-    UnitDetect detect;
-    UnitDialog dialog;
-    UnitAbilityDetect abilityDetect;
+    UnitAi ai;
+    UnitBasis basis;
+    UnitOrders orders;
+    UnitBuffs buffs;
     UnitAbilities abilities;
+    UnitExperience experience;
+    UnitDetect detect;
     UnitDamage damage;
     UnitDeath death;
-    UnitTraits traits;
-    UnitBuffs buffs;
-    UnitOrders orders;
-    UnitRender render;
-    UnitBasis basis;
-    UnitAi ai;
+    UnitAddons addons;
     UnitAutoCastAi autoCastAi;
     UnitGate gate;
-    UnitAddons addons;
     UnitScriptFlags script;
-    UnitBlendJob blendJob;
-    // Presentation only: neither archived nor summed.
-    UnitFloatingText floatingText;
     UnitCreep creep;
     UnitCreepCamp creepCamp;
     UnitCreepCampSpawner creepCampSpawner;
-    UnitSkins skins;
-    UnitCaptureSource captureSource;
     UnitCaptureTarget captureTarget;
-    // The player the unit follows as a pet, and as a familiar.
-    UnitFollowedPlayer pet;
-    UnitFollowedPlayer familiar;
-    UnitWaveMember waveMember;
     UnitWave wave;
-    UnitWaveSpawner waveSpawner;
-    UnitQuestOverlay quest;
-    UnitPickUp pickUp;
 
 private:
-    // The kept sums of the parts whose whole checksum is kept (the render state, the render bounds,
-    // the attributes, the wave spawner, the ability reveals and the trait counts), beside the quest
-    // flag and the pick-up count that every checksum reads: a checksum of a unit whose kept parts
-    // are unchanged reads their marks and total in a line it reads anyway.
-    KeptPartsChecksum<6> keptPartsSum;
+    Entity* thisEntity;
+    IUnitDef* def;
+    std::optional<UnitMetaData> metaData;
+    // The kept sums of the parts whose whole checksum is kept, in the order of the members after
+    // it; beside the meta data's flag, which every checksum reads: a checksum of a unit whose kept
+    // parts are unchanged reads their marks and total in a line it reads anyway.
+    KeptPartsChecksum<14> keptPartsSum;
 
 public:
+    UnitEventPhysics eventPhysics;
+    UnitOwnership ownership;
+    UnitSkins skins;
+    UnitCaptureSource captureSource;
+    // The player the unit follows as a pet; the familiar's follows with the parts never summed.
+    UnitFollowedPlayer pet;
+    UnitWaveMember waveMember;
+    UnitQuestOverlay quest;
+    UnitPickUp pickUp;
+    UnitRender render;
     UnitRenderBounds renderBounds;
+    UnitAttributes attributes;
+    UnitWaveSpawner waveSpawner;
+    UnitAbilityDetect abilityDetect;
+    UnitTraits traits;
+
+    // Presentation only, or not summed: the checksum never reads these.
+    UnitMesh mesh;
+    UnitFollowedPlayer familiar;
+    UnitAnimator animator;
+    // Neither archived nor summed.
+    UnitEffects effects;
+    UnitFootsteps footsteps;
+    UnitDialog dialog;
+    UnitBlendJob blendJob;
+    // Neither archived nor summed.
+    UnitFloatingText floatingText;
     // What the views draw of the unit; neither archived nor summed.
     UnitUserInterface ui;
     // Copied from the creation parameters for the mesh part; not archived.
@@ -203,13 +211,8 @@ public:
     // The number of the client's latest build of its potentially visible units that listed the
     // unit (-2 for none); presentation only, neither archived nor summed.
     int32_t potentiallyVisibleMark = -2;
-    UnitAttributes attributes;
 
 private:
-    Entity* thisEntity;
-    IUnitDef* def;
-    std::optional<UnitMetaData> metaData;
-
     template <typename Io>
     void Visit(Io& io);
 };

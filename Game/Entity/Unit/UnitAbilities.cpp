@@ -104,6 +104,7 @@ void UnitAbilities::Visit(Io& io)
         io.EntityReference(*entities, "ability", &abilities[i], EntityType::Ability);
     io.EntityReference(*entities, "recallAbility", &recallAbility, EntityType::Ability);
     io.EntityReference(*entities, "dynamicAbility", &dynamicAbility, EntityType::Ability);
+    idsSum.MarkChanged();
     io.List("resourcePointCount", "resourcePoints", resourcePoints);
     // Every slot operation indexes the points by the definition's resources.
     if (io.IsReading() && resourcePoints.Count() != def.resources.Count())
@@ -133,6 +134,7 @@ void UnitAbilities::CreateAbilities()
             continue;
         abilities[i] = entities.CreateAbility(abilityDefId.EntityDef(), nullptr, thisEntity);
     }
+    idsSum.MarkChanged();
     // A game mode without recall names no recall ability: the unit then has none.
     const WorldScript* script = world->GetScript();
     const Entity* proxyRecall = def.hasRecall && script != nullptr ? script->GetRecallAbility() : nullptr;
@@ -142,6 +144,7 @@ void UnitAbilities::CreateAbilities()
         ASSERT_AS(recallAbility == NULL, "recallAbility == NULL"))
     {
         recallAbility = entities.CreateAbility(proxyRecall->Def(), nullptr, thisEntity);
+        idsSum.MarkChanged();
         ASSERT_AS(recallAbility != NULL, "recallAbility != NULL");
     }
     unit.ai.UpdateCachedMaxAbilityRange();
@@ -153,6 +156,7 @@ void UnitAbilities::SetDynamicAbility(Entity* ability)
 {
     ASSERT_AS(dynamicAbility == NULL, "dynamicAbility == NULL");
     dynamicAbility = ability;
+    idsSum.MarkChanged();
     ASSERT_AS(dynamicAbility != NULL, "dynamicAbility != NULL");
 }
 
@@ -198,6 +202,7 @@ void UnitAbilities::ReleaseAbilities()
             entities.ReleaseAbility(*ability, nullptr, thisEntity);
         *ability = nullptr;
     }
+    idsSum.MarkChanged();
 }
 
 void UnitAbilities::TeardownProxyAbilities()
@@ -221,6 +226,7 @@ void UnitAbilities::ForgetAbilities()
         abilities[i] = nullptr;
     recallAbility = nullptr;
     dynamicAbility = nullptr;
+    idsSum.MarkChanged();
 }
 
 void UnitAbilities::UpdateEffectHooks()
@@ -253,11 +259,20 @@ void UnitAbilities::RestoreNonArchivableState()
         REPORT_ERROR("The state gives %s an ability it does not own: %s", thisEntity->ToString().GetBuffer(),
                      ability->ToString().GetBuffer());
         ability = nullptr;
+        idsSum.MarkChanged();
     };
     for (int32_t i = 0; i < abilities.Count(); ++i)
         check(abilities[i]);
     check(recallAbility);
     check(dynamicAbility);
+}
+
+uint32_t UnitAbilities::SumIds() const
+{
+    uint32_t sum = EntityIdTerm(recallAbility) + EntityIdTerm(dynamicAbility);
+    for (const Entity* ability : abilities)
+        sum += EntityIdTerm(ability);
+    return sum;
 }
 
 Entity* UnitAbilities::AbilityOfIndex(int32_t index) const

@@ -10,6 +10,7 @@
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Damage/DamagePerType.h"
 #include "Game/Entity/EntityChecksumTerms.h"
@@ -43,11 +44,8 @@ public:
     // checksum, wrapping at 32 bits. Inline, so that a unit adds it without a call.
     void GetChecksum(int32_t& checksum) const override
     {
-        uint32_t sum = static_cast<uint32_t>(activeAbilitySetIndex);
-        for (const Entity* ability : abilities)
-            sum += EntityIdTerm(ability);
-        sum += EntityIdTerm(recallAbility) + EntityIdTerm(dynamicAbility);
-        sum += ComputeContainerChecksum(resourcePoints);
+        const uint32_t sum = static_cast<uint32_t>(activeAbilitySetIndex) + idsSum.Get([this] { return SumIds(); }) +
+                             ComputeContainerChecksum(resourcePoints);
         checksum = static_cast<int32_t>(sum);
     }
 
@@ -170,15 +168,20 @@ private:
     void CollectPlayerItemAbilities(EntityList& out, bool withFurtherList) const;
     float CappedMaxOfSlot(int32_t slot) const;
     static void StopForTrait(Entity* ability, UnitTrait reason);
+    uint32_t SumIds() const;
 
     Entity* thisEntity;
     IUnit& unit;
     const UnitAbilitiesDef& def;
     int32_t activeAbilitySetIndex = 0;
+    // The sum of the abilities' ids, which change only as abilities are created, released or read:
+    // marked there, it spares a checksum the abilities' lines; beside the set index and the points,
+    // which every checksum reads with it.
+    KeptChecksum idsSum;
+    FixedVector<float, UnitAbilitiesDef::kMaxResourceCount> resourcePoints;
     FixedVector<Entity*, UnitAbilitiesDef::kMaxAbilityCount> abilities;
     Entity* recallAbility = nullptr;
     Entity* dynamicAbility = nullptr;
-    FixedVector<float, UnitAbilitiesDef::kMaxResourceCount> resourcePoints;
 
     template <typename Io>
     void Visit(Io& io);

@@ -231,11 +231,13 @@ private:
     EntityList activeBuffs;
     EntityList pendingBuffs;
     EntityList deadBuffs;
+    // Beside the three lists, which every checksum reads with it; the sub-lists below only while
+    // a buff is active.
+    Entity* overrideDeathRewardEarnerUnit = nullptr;
     FixedArray<EntityList, kUnitDynamicFloatModifierTypeCount> activeBuffsWithDynamicModifier;
     EntityList onOwnerDeathWhenCannotDieBuffs;
     EntityList overrideShaderBuffs;
     EntityList visibilityChildrenBuffs;
-    Entity* overrideDeathRewardEarnerUnit = nullptr;
 
     template <typename Io>
     void Visit(Io& io);

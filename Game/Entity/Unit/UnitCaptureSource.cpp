@@ -20,12 +20,14 @@ void UnitCaptureSource::Visit(Io& io)
     WorldEntities* entities = io.Entities();
     if (entities != nullptr)
         io.EntityReference(*entities, "captureTarget", &captureTarget, EntityType::Unit);
+    targetSum.MarkChanged();
 }
 
 void UnitCaptureSource::SetCaptureTarget(Entity* target)
 {
     ASSERT_AS(captureTarget == NULL, "captureTarget == NULL");
     captureTarget = target;
+    targetSum.MarkChanged();
     // Only a view's frames read the animator; a host's unit keeps the reset unseen.
     thisEntity->IUnit()->animator.RestartCapture();
 }
@@ -33,11 +35,17 @@ void UnitCaptureSource::SetCaptureTarget(Entity* target)
 void UnitCaptureSource::ClearCaptureTarget(const Entity* target)
 {
     if (ASSERT_AS(captureTarget == target, "captureTarget == target"))
+    {
         captureTarget = nullptr;
+        targetSum.MarkChanged();
+    }
 }
 
 void UnitCaptureSource::ClearReferencesTo(const Entity* unit)
 {
     if (captureTarget == unit)
+    {
         captureTarget = nullptr;
+        targetSum.MarkChanged();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
@@ -18,7 +19,12 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The target's id, 0 for none.
-    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(EntityIdTerm(captureTarget)); }
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(targetSum.Get([this] { return EntityIdTerm(captureTarget); }));
+    }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return targetSum; }
 
     // Only the target's capture record calls these: a second target is reported and replaces the
     // first; clearing names the target that lets go ("captureTarget == target" otherwise).
@@ -31,6 +37,8 @@ public:
 private:
     Entity* thisEntity;
     Entity* captureTarget = nullptr;
+    // Marked wherever the target is set, cleared or read.
+    PartKeptChecksum targetSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -658,6 +658,7 @@ void UnitEventPhysics::Visit(Io& io)
 {
     io.Object("params", params);
     io.Object("state", state);
+    keptChecksum.MarkChanged();
     WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;

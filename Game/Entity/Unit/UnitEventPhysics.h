@@ -12,7 +12,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitPhysicsStep.h"
@@ -74,6 +74,8 @@ public:
         ASSERT_AS(isCurrentlyStartingEventPhysics == false, "isCurrentlyStartingEventPhysics == false");
         checksum = static_cast<int32_t>(keptChecksum.Get([this] { return SumAfresh(); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return keptChecksum; }
 
 private:
     IUnit& Unit() const;
@@ -118,7 +120,7 @@ private:
     EntityList previousCollidedUnitsSlowUpdate;
     EntityList previousCollidedUnitsFastUpdate;
     bool isCurrentlyStartingEventPhysics = false;
-    KeptChecksum keptChecksum;
+    PartKeptChecksum keptChecksum;
 
     uint32_t SumAfresh() const;
 

@@ -12,4 +12,5 @@ void UnitFollowedPlayer::Visit(Io& io)
     WorldEntities* entities = io.Entities();
     if (entities != nullptr)
         io.EntityReference(*entities, "player", &player, EntityType::Player);
+    playerSum.MarkChanged();
 }

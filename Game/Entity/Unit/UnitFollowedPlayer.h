@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
@@ -19,13 +20,24 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The player's id, 0 for none.
-    void GetChecksum(int32_t& checksum) const override { checksum = static_cast<int32_t>(EntityIdTerm(player)); }
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(playerSum.Get([this] { return EntityIdTerm(player); }));
+    }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return playerSum; }
 
     Entity* Player() const { return player; }
-    void SetPlayer(Entity* newPlayer) { player = newPlayer; }
+    void SetPlayer(Entity* newPlayer)
+    {
+        player = newPlayer;
+        playerSum.MarkChanged();
+    }
 
 private:
     Entity* player = nullptr;
+    // Marked where the player is set or read; a player keeps its id while units follow it.
+    PartKeptChecksum playerSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -42,6 +42,7 @@ template <typename Io>
 void UnitOwnership::Visit(Io& io)
 {
     io.Inline(ownership);
+    ownershipSum.MarkChanged();
 }
 
 Entity* UnitOwnership::GetPlayer() const
@@ -80,6 +81,7 @@ void UnitOwnership::SetTeamIndex(int32_t teamIndex)
     if (oldTeam != nullptr)
         oldTeam->ITeam()->RemoveUnit(thisEntity);
     ownership.teamIndex = teamIndex;
+    ownershipSum.MarkChanged();
     Entity* newTeam = GetTeam();
     if (newTeam != nullptr)
         newTeam->ITeam()->AddUnit(thisEntity);
@@ -145,6 +147,7 @@ void UnitOwnership::SetupTeamIndex(int32_t teamIndex)
     if (!ASSERT_AS(teamIndex >= -1 && teamIndex < MaxTeamCount, "_teamIndex < MaxTeamCount"))
         return;
     ownership.teamIndex = teamIndex;
+    ownershipSum.MarkChanged();
 }
 
 void UnitOwnership::SetupPlayerIndex(int32_t playerIndex)
@@ -153,6 +156,7 @@ void UnitOwnership::SetupPlayerIndex(int32_t playerIndex)
     if (!ASSERT_AS(playerIndex >= -1 && playerIndex < MaxPlayerCount, "_playerIndex < MaxPlayerCount"))
         return;
     ownership.playerIndex = playerIndex;
+    ownershipSum.MarkChanged();
 }
 
 bool UnitOwnership::IsPlayerHero() const

@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/Ownership.h"
 
 #include <cstdint>
@@ -21,7 +22,16 @@ public:
     // The Ownership record's keys.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    void GetChecksum(int32_t& checksum) const override { ownership.GetChecksum(checksum); }
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(ownershipSum.Get([this] {
+            int32_t sum = 0;
+            ownership.GetChecksum(sum);
+            return static_cast<uint32_t>(sum);
+        }));
+    }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return ownershipSum; }
 
     int32_t TeamIndex() const { return ownership.teamIndex; }
     int32_t PlayerIndex() const { return ownership.playerIndex; }
@@ -65,6 +75,8 @@ public:
 private:
     Entity* thisEntity;
     Ownership ownership;
+    // Marked wherever the team or the player is set or read.
+    PartKeptChecksum ownershipSum;
 
     template <typename Io>
     void Visit(Io& io);

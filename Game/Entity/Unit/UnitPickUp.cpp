@@ -33,6 +33,7 @@ void UnitPickUp::Visit(Io& io)
     io.Int("pickUpItemIndex", pickUpItemIndex);
     io.Int("pickUpItemLevel", pickUpItemLevel);
     io.Int("pickUpCount", pickUpCount);
+    countSum.MarkChanged();
 }
 
 void UnitPickUp::SetItem(const EntityDefId& item)
@@ -61,7 +62,13 @@ void UnitPickUp::SetPickUp(const EntityDefId& item, int32_t level, int32_t count
 {
     SetItem(item);
     pickUpItemLevel = level;
+    SetCount(count);
+}
+
+void UnitPickUp::SetCount(int32_t count)
+{
     pickUpCount = count;
+    countSum.MarkChanged();
 }
 
 bool UnitPickUp::PickUp(Entity& picker)
@@ -122,7 +129,7 @@ bool UnitPickUp::GiveItem(Entity* proxyItem, int32_t level, int32_t count, Entit
     if (remaining == 0)
         return true;
     if (pickUpUnit != nullptr)
-        pickUpUnit->IUnit()->pickUp.pickUpCount = remaining;
+        pickUpUnit->IUnit()->pickUp.SetCount(remaining);
     else
         LeaveRestOnGround(proxyItem, level, remaining);
     return false;

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 
 #include <cstdint>
 
@@ -21,7 +22,12 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // pickUpCount.
-    void GetChecksum(int32_t& checksum) const override { checksum = pickUpCount; }
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum = static_cast<int32_t>(countSum.Get([this] { return static_cast<uint32_t>(pickUpCount); }));
+    }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return countSum; }
 
     // The entry of the definition's items with the item's definition; no change when none has it.
     void SetItem(const EntityDefId& item);
@@ -47,6 +53,7 @@ public:
 private:
     // A pick-up unit of the item's drop-off unit at the hero, holding what is left.
     void LeaveRestOnGround(Entity* proxyItem, int32_t level, int32_t remaining);
+    void SetCount(int32_t count);
 
     Entity* thisEntity;
     const UnitPickUpDef& def;
@@ -54,6 +61,8 @@ private:
     int32_t pickUpItemIndex = 0;
     int32_t pickUpItemLevel = 0;
     int32_t pickUpCount = 0;
+    // Marked wherever the count is set or read.
+    PartKeptChecksum countSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -35,6 +35,7 @@ void UnitSkins::Visit(Io& io)
                                   ? def.skinGroupDefs[skinGroupIndex]._skins.ids.Count()
                                   : INT32_MAX;
     io.Int("skinIndex", skinIndex, -1, skinCount - 1);
+    indexesSum.MarkChanged();
 }
 
 int32_t UnitSkins::FindSkinGroupIndex(const UnitSkinsDef& def, const EntityDefId& skinDefId)
@@ -258,6 +259,7 @@ void UnitSkins::ForEachSkinDef(bool currentSkinGroupOnly, const std::function<vo
 
 void UnitSkins::OnSkinChanged()
 {
+    indexesSum.MarkChanged();
     // The mesh follows the skin on a proxy or a client world only, the voice lines are the new
     // skin's, the animator starts afresh on it, the effects wear the new skin's flairs and the
     // add-ons are the new skin's, drawn from the unit's seed.

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityDefId.h"
 
 #include <cstdint>
@@ -26,8 +27,11 @@ public:
     // skinGroupIndex + skinIndex.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(static_cast<uint32_t>(skinGroupIndex) + static_cast<uint32_t>(skinIndex));
+        checksum = static_cast<int32_t>(indexesSum.Get(
+            [this] { return static_cast<uint32_t>(skinGroupIndex) + static_cast<uint32_t>(skinIndex); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return indexesSum; }
 
     // The first group that lists the skin, compared by definition; -1 for none.
     static int32_t FindSkinGroupIndex(const UnitSkinsDef& def, const EntityDefId& skinDefId);
@@ -86,6 +90,9 @@ private:
     const UnitSkinsDef& def;
     int32_t skinGroupIndex = -1;
     int32_t skinIndex = -1;
+    // Marked where the indexes change (every change goes through OnSkinChanged) and where they are
+    // read.
+    PartKeptChecksum indexesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -66,18 +66,21 @@ void UnitWaveMember::Visit(Io& io)
     if (entities != nullptr)
         io.EntityReferenceOrClear(*entities, "wave", &wave, EntityType::Unit);
     io.Int("waveMemberDefIndex", waveMemberDefIndex);
+    placeSum.MarkChanged();
 }
 
 void UnitWaveMember::SetWave(Entity* newWave)
 {
     ASSERT_AS(newWave == nullptr || wave == nullptr, "wave == NULL || _wave == NULL");
     wave = newWave;
+    placeSum.MarkChanged();
 }
 
 void UnitWaveMember::SetWaveMemberDefIndex(int32_t index)
 {
     ASSERT_AS(index == -1 || waveMemberDefIndex == -1, "waveMemberDefIndex == -1 || _waveMemberDefIndex == -1");
     waveMemberDefIndex = index;
+    placeSum.MarkChanged();
 }
 
 void UnitWaveMember::ClearReferencesTo(const Entity* unit)
@@ -86,12 +89,14 @@ void UnitWaveMember::ClearReferencesTo(const Entity* unit)
         return;
     wave = nullptr;
     waveMemberDefIndex = -1;
+    placeSum.MarkChanged();
 }
 
 void UnitWaveMember::ForgetUnits()
 {
     wave = nullptr;
     waveMemberDefIndex = -1;
+    placeSum.MarkChanged();
 }
 
 Entity* UnitWaveMember::WaveSpawner() const

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 
@@ -24,8 +25,11 @@ public:
     // The wave's id (0 without one) plus the index.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(EntityIdTerm(wave) + static_cast<uint32_t>(waveMemberDefIndex));
+        checksum = static_cast<int32_t>(
+            placeSum.Get([this] { return EntityIdTerm(wave) + static_cast<uint32_t>(waveMemberDefIndex); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return placeSum; }
 
     Entity* Wave() const { return wave; }
     int32_t WaveMemberDefIndex() const { return waveMemberDefIndex; }
@@ -55,6 +59,8 @@ private:
     Entity* thisEntity;
     Entity* wave = nullptr;
     int32_t waveMemberDefIndex = -1;
+    // Marked wherever the wave or the index is set, cleared or read.
+    PartKeptChecksum placeSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -237,7 +237,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     part.death.InitAssetRewardRange();
     if (params.lifetime > 0.0f)
         part.death.SetLifetime(params.lifetime);
-    part.quest.hasQuestOverlay = params.questFlag;
+    part.quest.SetHasQuestOverlay(params.questFlag);
     part.basis.SetInitialBasis(Basis(params.rotation, params.position));
     // A creep stands at, and returns to, the first basis its AI was set up with.
     if (part.ai.AiType() == UnitAiType::Creep || part.ai.AiType() == UnitAiType::QuestCreep)

@@ -123,7 +123,7 @@ TEST_F(CaptureFaeWellQuestTest, AWellStandsAtEachPointOfTheGroupInOrderAndAMissi
         EXPECT_STREQ(wells[i]->Def()->entityDefId.GetName(), "CapturePoint_FaeWell");
         EXPECT_EQ(wells[i]->IUnit()->ownership.TeamIndex(), -1);
         EXPECT_EQ(wells[i]->IUnit()->ownership.GetPlayer(), nullptr);
-        EXPECT_TRUE(wells[i]->IUnit()->quest.hasQuestOverlay);
+        EXPECT_TRUE(wells[i]->IUnit()->quest.HasQuestOverlay());
         const Vector3 position = PositionOf(wells[i]);
         EXPECT_FLOAT_EQ(position.x, expected[i][0]);
         EXPECT_FLOAT_EQ(position.z, expected[i][1]);

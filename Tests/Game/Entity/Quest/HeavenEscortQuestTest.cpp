@@ -244,7 +244,7 @@ TEST_F(HeavenEscortQuestTest, EachEscortGetsItsDestinationUnitAndBeaconAndOnlyLa
     ASSERT_NE(single.escortUnit, nullptr);
     EXPECT_STREQ(single.escortUnit->Def()->entityDefId.GetName(), "Escort_Seraph");
     EXPECT_EQ(single.escortUnit->IUnit()->experience.Level(), 0);
-    EXPECT_TRUE(single.escortUnit->IUnit()->quest.hasQuestOverlay);
+    EXPECT_TRUE(single.escortUnit->IUnit()->quest.HasQuestOverlay());
     EXPECT_FLOAT_EQ(PositionOf(single.escortUnit).x, 5.0f);
     EXPECT_FLOAT_EQ(PositionOf(single.escortUnit).z, 3.0f);
     ASSERT_NE(single.escortBeaconUnit, nullptr);

@@ -139,7 +139,7 @@ TEST_F(NecromancerQuestTest, EachAreaGetsOnePointAndOnlyGroupsOfSeveralPointsDra
         EXPECT_STREQ(point->Def()->entityDefId.GetName(), "CapturePoint_Necromancer");
         EXPECT_EQ(point->IUnit()->ownership.TeamIndex(), -1);
         EXPECT_EQ(point->IUnit()->experience.Level(), 0);
-        EXPECT_TRUE(point->IUnit()->quest.hasQuestOverlay);
+        EXPECT_TRUE(point->IUnit()->quest.HasQuestOverlay());
     }
     const float centreDraw = expected.NextFloat();
     const Vector3 centre = points[0]->IUnit()->basis.Basis().position;

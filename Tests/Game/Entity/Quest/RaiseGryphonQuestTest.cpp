@@ -295,7 +295,7 @@ TEST_F(RaiseGryphonQuestTest, TwoWorldsRaiseTheGryphonToItsWinnerAndAMidwayState
         ASSERT_NE(gryphon, nullptr);
         EXPECT_EQ(DefName(gryphon), "Gryphon_Young");
         EXPECT_EQ(gryphon->IUnit()->ownership.TeamIndex(), team);
-        EXPECT_TRUE(gryphon->IUnit()->quest.hasQuestOverlay);
+        EXPECT_TRUE(gryphon->IUnit()->quest.HasQuestOverlay());
         EXPECT_FLOAT_EQ(SizeOf(gryphon), 0.5f);
     }
     EXPECT_FLOAT_EQ(PositionOf(quest.teamState[1].dropOffGryphon).x, 12.0f);

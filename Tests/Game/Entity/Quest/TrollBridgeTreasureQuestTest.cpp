@@ -253,7 +253,7 @@ TEST_F(TrollBridgeTreasureQuestTest, TheTreasureTravelsFromTrollToMerchantAndEve
     Matrix33 quarter;
     quarter.SetRotationY(90.0f * 0.017453293f);
     EXPECT_TRUE(treasureBasis.rotation.IsEqual(quarter));
-    EXPECT_TRUE(quest.dropOffUnit->IUnit()->quest.hasQuestOverlay);
+    EXPECT_TRUE(quest.dropOffUnit->IUnit()->quest.HasQuestOverlay());
     const Vector3 merchantPosition = quest.dropOffUnit->IUnit()->basis.Basis().position;
     EXPECT_FLOAT_EQ(merchantPosition.x, 11.0f);
     EXPECT_FLOAT_EQ(merchantPosition.z, 10.0f);

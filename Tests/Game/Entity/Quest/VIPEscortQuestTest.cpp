@@ -207,7 +207,7 @@ TEST_F(VIPEscortQuestTest, TheEnvoyTravelsTheChainToTheWinAndEveryPhaseSavesWhol
         EXPECT_EQ(quest.teamState[0].VIPHero(), Hero(*each, 2));
         ASSERT_NE(quest.teamState[0].checkpointUnit, nullptr);
         EXPECT_FLOAT_EQ(PositionOf(quest.teamState[0].checkpointUnit).x, 6.0f);
-        EXPECT_TRUE(quest.teamState[0].checkpointUnit->IUnit()->quest.hasQuestOverlay);
+        EXPECT_TRUE(quest.teamState[0].checkpointUnit->IUnit()->quest.HasQuestOverlay());
         EXPECT_EQ(quest.teamState[0].checkpointUnit->IUnit()->ownership.TeamIndex(), 0);
         EXPECT_TRUE(QuestOf(*each).didPlayerParticipate[2]);
         EXPECT_TRUE(quest.IsParticipant(2));

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -181,6 +182,58 @@ TEST_F(UnitAbilitiesTest, AnExtraAbilityBecomesTheDynamicAbility)
     ASSERT_NE(dynamic, nullptr);
     EXPECT_EQ(dynamic->Def(), Def("Test_Boon"));
     EXPECT_EQ(dynamic->IAbility()->OwnerUnit(), unit);
+}
+
+// The abilities' ids are summed where abilities are created, set and released, not at every
+// checksum: each of those moves the checksum by the ids that came or went.
+TEST_F(UnitAbilitiesTest, EachCreationSettingAndReleaseMovesTheChecksumByTheIdsThatCameOrWent)
+{
+    Entity* unit = CreateUnit("Test_TwoSets");
+    UnitAbilities& abilities = unit->IUnit()->abilities;
+    World::RandModifiableScope simulating(server);
+    Entity* boon = server.Entities().CreateAbility(Def("Test_Boon"), nullptr, unit);
+    ASSERT_NE(boon, nullptr);
+    const auto slotIds = [&abilities] {
+        uint32_t sum = 0;
+        for (int32_t i = 0; i < abilities.AbilityCount(); ++i)
+            sum += static_cast<uint32_t>(abilities.AbilityAt(i)->GetId());
+        return sum;
+    };
+    EXPECT_EQ(slotIds(), 6u * static_cast<uint32_t>(unit->GetId()) + 21u);
+    const struct
+    {
+        const char* writer;
+        // Makes the change and answers how far it moves the checksum.
+        std::function<uint32_t()> change;
+    } cases[] = {
+        {"SetDynamicAbility",
+         [&] {
+             abilities.SetDynamicAbility(boon);
+             return static_cast<uint32_t>(boon->GetId());
+         }},
+        {"ReleaseAbilities",
+         [&] {
+             const uint32_t gone = slotIds() + static_cast<uint32_t>(boon->GetId());
+             abilities.ReleaseAbilities();
+             return 0u - gone;
+         }},
+        {"CreateAbilities",
+         [&] {
+             abilities.CreateAbilities();
+             return slotIds();
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.writer);
+        int32_t before = 0;
+        abilities.GetChecksum(before);
+        const uint32_t moved = c.change();
+        int32_t after = 0;
+        abilities.GetChecksum(after);
+        EXPECT_EQ(static_cast<uint32_t>(after) - static_cast<uint32_t>(before), moved);
+    }
+    EXPECT_EQ(abilities.DynamicAbility(), nullptr);
 }
 
 TEST_F(UnitAbilitiesTest, ASecondaryAbilityIsCreatedAndReleasedWithItsPrimary)

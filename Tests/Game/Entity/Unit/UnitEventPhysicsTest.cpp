@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,39 @@ TEST_F(UnitEventPhysicsTest, AStartStopsTheRunningPhysicsAndIsLogged)
     int32_t checksum = 0;
     PhysicsOf(unit).GetChecksum(checksum);
     EXPECT_NE(0, checksum);
+}
+
+// The physics' sum is among the unit's kept parts: a start and a stop each move the physics' sum
+// and with it the unit's.
+TEST_F(UnitEventPhysicsTest, AStartAndAStopMoveTheUnitsChecksum)
+{
+    Entity* unit = CreateUnit("Minion_Fenguard", 0, 10.0f, 10.0f);
+    UnitEventPhysicsParams trap;
+    trap.eventType = EventType::Trap;
+    trap.sourceBuffId = 7;
+    const struct
+    {
+        const char* writer;
+        std::function<void()> change;
+    } cases[] = {
+        {"start", [&] { StartPhysics(unit, trap); }},
+        {"stop", [&] { PhysicsOf(unit).Stop(StopType::WorldActionBuffDead, 7); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.writer);
+        int32_t physicsBefore = 0;
+        PhysicsOf(unit).GetChecksum(physicsBefore);
+        int32_t unitBefore = 0;
+        unit->IUnit()->GetChecksum(unitBefore);
+        c.change();
+        int32_t physicsAfter = 0;
+        PhysicsOf(unit).GetChecksum(physicsAfter);
+        int32_t unitAfter = 0;
+        unit->IUnit()->GetChecksum(unitAfter);
+        EXPECT_NE(physicsAfter, physicsBefore);
+        EXPECT_NE(unitAfter, unitBefore);
+    }
 }
 
 TEST_F(UnitEventPhysicsTest, AStopFromAForeignBuffIsPrintedAndIgnored)

@@ -112,6 +112,8 @@ TEST_F(UnitPickUpTest, AFullDropOffLeavesTheRestOnThePile)
 {
     Entity* pile = ShardPile(0, 7);
     EXPECT_EQ(pile->IUnit()->pickUp.GetItemToPickUp(), ProxyItem("Item_RelicShard"));
+    int32_t pileBefore = 0;
+    pile->IUnit()->GetChecksum(pileBefore);
     bool taken = true;
     {
         OutputCapture capture;
@@ -124,6 +126,13 @@ TEST_F(UnitPickUpTest, AFullDropOffLeavesTheRestOnThePile)
     EXPECT_EQ(item->IItem()->dropOff.dropOffCount, 5) << "the shard's maximum";
     EXPECT_EQ(item->IItem()->dropOff.dropOffTeamIndex, 0) << "the pile's team";
     EXPECT_EQ(pile->IUnit()->pickUp.PickUpCount(), 2);
+    // The rest left on the pile reaches the pile's checksum, whose kept parts hold the count.
+    int32_t pileCount = 0;
+    pile->IUnit()->pickUp.GetChecksum(pileCount);
+    EXPECT_EQ(pileCount, 2);
+    int32_t pileAfter = 0;
+    pile->IUnit()->GetChecksum(pileAfter);
+    EXPECT_NE(pileAfter, pileBefore);
     EXPECT_FALSE(pile->IUnit()->death.IsDead());
     EXPECT_FALSE(PickUpQuery::CanPickUp(hero, pile, ProxyItem("Item_RelicShard"))) << "at its maximum";
 }

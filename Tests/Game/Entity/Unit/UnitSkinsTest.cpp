@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -345,6 +348,43 @@ TEST_F(UnitSkinsTest, TheSkinIsWorldStateThatASavedGameKeepsAndTheChecksumCounts
     const Entity* copy = client.Entities().FindEntity(unit->GetId(), EntityType::Unit);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Indexes(copy), std::make_pair(1, 1));
+}
+
+// The indexes' sum is kept among the unit's kept parts: each setter and a state read move the
+// unit's checksum by the change of the indexes.
+TEST_F(UnitSkinsTest, EachSetterAndAReadMoveTheUnitsChecksumByTheIndexesChange)
+{
+    Entity* unit = CreateUnit("Test_Skinned");
+    UnitSkins& skins = unit->IUnit()->skins;
+    const struct
+    {
+        const char* writer;
+        std::function<bool()> change;
+        std::pair<int32_t, int32_t> indexes;
+    } cases[] = {
+        {"SetSkinIndex", [&] { return skins.SetSkinIndex(1); }, {0, 1}},
+        {"SetSkinGroupIndex", [&] { return skins.SetSkinGroupIndex(1); }, {1, 1}},
+        {"SetSkin", [&] { return skins.SetSkin(0, 0); }, {0, 0}},
+        {"read",
+         [&] {
+             return RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({"skinGroupIndex 1", "skinIndex 0"}), skins)
+                 .IsClean();
+         },
+         {1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.writer);
+        const std::pair<int32_t, int32_t> old = Indexes(unit);
+        int32_t before = 0;
+        unit->IUnit()->GetChecksum(before);
+        ASSERT_TRUE(c.change());
+        EXPECT_EQ(Indexes(unit), c.indexes);
+        int32_t after = 0;
+        unit->IUnit()->GetChecksum(after);
+        EXPECT_EQ(static_cast<uint32_t>(after) - static_cast<uint32_t>(before),
+                  static_cast<uint32_t>(c.indexes.first + c.indexes.second - old.first - old.second));
+    }
 }
 
 TEST_F(UnitSkinsTest, TwoWorldsSwitchingTheSameSkinsKeepEqualChecksums)

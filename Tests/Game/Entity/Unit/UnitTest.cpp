@@ -111,8 +111,8 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 }
 
 // The unit gathers the kept sums of the parts whose whole checksum is kept: a change of each
-// through its writer moves the unit's sum, which stays the sum of its parts, and a change of one
-// leaves the others' terms.
+// through each of its writers moves the unit's sum, which stays the sum of its parts, and a change
+// of one leaves the others' terms.
 TEST_F(UnitTest, AChangeOfEachKeptPartMovesTheUnitsChecksumToTheSumOfItsParts)
 {
     // The part's text state with the first line that starts with key (after its indent) replaced
@@ -136,11 +136,41 @@ TEST_F(UnitTest, AChangeOfEachKeptPartMovesTheUnitsChecksumToTheSumOfItsParts)
         EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
                                       << testing::PrintToString(result.asserts);
     };
+    // Entities the parts refer to, each counted by its id.
+    UnitEntity other(&def);
+    other.SetId(41);
+    UnitEntity another(&def);
+    another.SetId(57);
     const struct
     {
         const char* part;
         std::function<void(IUnit&)> change;
     } cases[] = {
+        {"ownership team", [](IUnit& unit) { unit.ownership.SetupTeamIndex(1); }},
+        {"ownership player", [](IUnit& unit) { unit.ownership.SetupPlayerIndex(3); }},
+        {"ownership team change", [](IUnit& unit) { unit.ownership.SetTeamIndex(0); }},
+        {"ownership read",
+         [&](IUnit& unit) {
+             readInto(unit.ownership, RoundTrip::Lines({"teamIndex 1", "playerIndex 4"}));
+         }},
+        {"captureSource set", [&](IUnit& unit) { unit.captureSource.SetCaptureTarget(&other); }},
+        {"captureSource clear", [&](IUnit& unit) { unit.captureSource.ClearCaptureTarget(&other); }},
+        {"captureSource set again", [&](IUnit& unit) { unit.captureSource.SetCaptureTarget(&another); }},
+        {"captureSource released target", [&](IUnit& unit) { unit.captureSource.ClearReferencesTo(&another); }},
+        {"pet set", [&](IUnit& unit) { unit.pet.SetPlayer(&other); }},
+        {"pet cleared", [](IUnit& unit) { unit.pet.SetPlayer(nullptr); }},
+        {"waveMember wave", [&](IUnit& unit) { unit.waveMember.SetWave(&other); }},
+        {"waveMember index", [](IUnit& unit) { unit.waveMember.SetWaveMemberDefIndex(2); }},
+        {"waveMember released wave", [&](IUnit& unit) { unit.waveMember.ClearReferencesTo(&other); }},
+        {"waveMember wave again", [&](IUnit& unit) { unit.waveMember.SetWave(&another); }},
+        {"waveMember forgotten", [](IUnit& unit) { unit.waveMember.ForgetUnits(); }},
+        {"quest set", [](IUnit& unit) { unit.quest.SetHasQuestOverlay(true); }},
+        {"quest read", [&](IUnit& unit) { readInto(unit.quest, RoundTrip::Lines({"hasQuestOverlay false"})); }},
+        {"pickUp set", [](IUnit& unit) { unit.pickUp.SetPickUp(EntityDefId(), 2, 3); }},
+        {"pickUp read",
+         [&](IUnit& unit) {
+             readInto(unit.pickUp, RoundTrip::Lines({"pickUpItemIndex 0", "pickUpItemLevel 2", "pickUpCount 7"}));
+         }},
         {"render", [&](IUnit& unit) { readInto(unit.render, RoundTrip::Lines({"scaleAdjust 1.5"})); }},
         {"renderBounds", [](IUnit& unit) { unit.renderBounds.SetBoundingRadiusOverride(2.5f); }},
         {"attributes",
