@@ -34,7 +34,9 @@ void RotateModifierImpl::InitData(float data[kDataCount], RandomStream& stream) 
     // A file's axis need not be of unit length; a zero axis turns about X.
     Vector3 baseAxis = baseRotationAxis;
     baseAxis.Normalize();
-    const Vector3 axis = stream.DirectionAboutAxis(baseAxis, variance);
+    // A file's range may reach below zero: the cone's half-angle is the drawn angle's size (the tilt
+    // is drawn both ways about the base axis all the same).
+    const Vector3 axis = stream.DirectionAboutAxis(baseAxis, Abs(variance));
     data[0] = axis.x;
     data[1] = axis.y;
     data[2] = axis.z;

@@ -404,6 +404,29 @@ TEST_F(ParticleModifierKindTest, RotateTurnsAboutItsAxisAtItsRate)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(ParticleModifierKindTest, AConeOfAxesBelowZeroTiltsTheAxisAsFarAsItsSize)
+{
+    // A range read from a file may lie below zero: the axis is still drawn within the cone of the
+    // angle's size, without a report.
+    for (const FloatRange& variance : {FloatRange(-10.0f, -10.0f), FloatRange(-10.0f, 10.0f), FloatRange(10.0f, 10.0f)})
+    {
+        SCOPED_TRACE(variance.max);
+        ParticleModifierDef def;
+        def.type = ParticleModifierType::Rotate;
+        def.rotate.axisAngleVarianceInDegrees = variance;
+        for (int i = 0; i < 20; ++i)
+        {
+            const ParticleModifier modifier = Start(def);
+            const Vector3 axis(modifier.data[0], modifier.data[1], modifier.data[2]);
+            EXPECT_NEAR(1.0f, axis.Length(), 1e-5f);
+            // Two tilts of at most 10 degrees about perpendicular axes.
+            EXPECT_LE(Vector3::AngleBetween(axis, Vector3(0.0f, 1.0f, 0.0f)),
+                      10.0f * kPi / 180.0f * std::sqrt(2.0f) + 1e-4f);
+        }
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
 TEST_F(ParticleModifierKindTest, OscillationOffsetsAddUpToTheChangeOfTheSine)
 {
     ParticleModifierDef def;
