@@ -135,12 +135,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
     // calls then go straight to the members' own classes, without a virtual dispatch each, which
     // a full world checksum makes for every component of every unit. The small ones and those
     // whose sums are kept define their checksums in their headers, so that they are summed here
-    // without a call while their sums stand.
-    //
-    // The components summed out of line come first: with every call made before the inline parts,
-    // the running sum is all that lives across a call, and the inline parts add up in registers
-    // (with the calls among them, the compiler kept each part on the stack across the calls
-    // between, or the sum written out before each call). The sum wraps, so the order is free.
+    // without a call while their sums stand. The sum wraps, so the order is free: it follows the
+    // members, so that the lines read follow one another.
     uint32_t sum = 0;
     const auto partSum = [](const auto& component) {
         return [&component] {
@@ -150,7 +146,6 @@ void IUnit::GetChecksum(int32_t& checksum) const
         };
     };
     const auto add = [&sum, &partSum](const auto& component) { sum += partSum(component)(); };
-    // In the order of the members, so that the lines read follow one another.
     add(movePhysics);
     add(ai);
     add(basis);
