@@ -371,9 +371,14 @@ void Application::RunGame()
     // Until the window closes; an interrupt or termination signal closes it too.
     if (!ASSERT(g_mainWindow != NULL))
         return;
-    g_mainWindow->SetIdleTask([this] { TakeComeToFrontRequests(); });
+    g_mainWindow->SetIdleTask([this] { OnIdle(); });
     exitCode = g_mainWindow->IdleProc();
     g_mainWindow->SetIdleTask(nullptr);
+}
+
+void Application::OnIdle()
+{
+    TakeComeToFrontRequests();
 }
 
 void Application::TakeComeToFrontRequests()

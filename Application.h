@@ -51,6 +51,9 @@ protected:
     virtual bool CreateRenderDevice();
     // The program the crash handler starts in crash-report mode; empty for none.
     virtual const char* CrashReportProgram() const;
+    // Each pass of the frame loop, beside its frames: answers a second copy's request to come to
+    // the front.
+    virtual void OnIdle();
     // Null outside the run.
     const RaygunClient* GetCrashReportClient() const
     {

@@ -12,6 +12,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Shader/ShaderId.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/ExeVersionText.h"
@@ -26,14 +27,23 @@
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Core/Game.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Core/GameStressTest.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Render/MainView.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/WorldClient/WorldClient.h"
 #include "Support/ChildProcess.h"
 #include "Support/ProgramSystems.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/TestENetHost.h"
 #include "Support/TestPaths.h"
 #include "SystemOrder.h"
 
@@ -42,6 +52,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +129,25 @@ int32_t DataFilesRead(const std::string& text)
     if (line == std::string::npos || open == std::string::npos)
         return -1;
     return std::atoi(text.c_str() + open + 5);
+}
+
+// The first of the log's assertion and error reports, one a line, and how many there were in all;
+// empty without any.
+std::string ReportLines(const std::string& log)
+{
+    constexpr int32_t kShownReports = 10;
+    std::istringstream lines(log);
+    std::string line;
+    std::string shown;
+    int32_t count = 0;
+    while (std::getline(lines, line))
+    {
+        if (line.find("): assert(") == std::string::npos && line.find("): Error - ") == std::string::npos)
+            continue;
+        if (++count <= kShownReports)
+            shown += line + "\n";
+    }
+    return count == 0 ? std::string() : shown + std::to_string(count) + " reports";
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
@@ -248,6 +278,88 @@ protected:
 
 private:
     fs::path userFolder;
+};
+
+// Runs the stress test as "-runStress" does, with one client, and watches that client through the
+// frame loop: once it plays, the frames that follow are drawn by the render the program runs, their
+// draws counted, and after a few of them the window closes. A client that never plays closes it at
+// the time limit.
+class StressWatchingApplication : public Application
+{
+public:
+    static constexpr int32_t kWatchedFrames = 5;
+    static constexpr auto kPlayLimit = 240s;
+
+    bool hasPlayed = false;
+    // Across the ground, from the camera's focus to the client's hero when it first plays.
+    float focusToHeroDistance = -1.0f;
+    int32_t skinnedMeshDrawsInScene = -1;
+    int32_t brushDraws = -1;
+
+protected:
+    bool CreateRenderDevice() override
+    {
+        // The settings are read by now: one client beside its host on a port the system just chose.
+        if (g_game != nullptr)
+            g_game->GetStressTest().clientCount.SetValue(1);
+        if (g_gameSettings != nullptr)
+            g_gameSettings->LanPort.SetValue(TestENetHost::UnusedPort());
+        deadline = std::chrono::steady_clock::now() + kPlayLimit;
+        return Application::CreateRenderDevice();
+    }
+
+    void OnIdle() override
+    {
+        Application::OnIdle();
+        if (isDone || g_game == nullptr || g_mainWindow == nullptr)
+            return;
+        WorldClient* first = g_game->GetStressTest().GetFirstClient();
+        const MainView* view = first != nullptr && first->IsPlaying() ? first->GetPresentedMainView() : nullptr;
+        if (view == nullptr)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                Finish();
+            return;
+        }
+        if (!hasPlayed)
+        {
+            hasPlayed = true;
+            const Entity* hero = first->GetActivePlayer().HeroUnit();
+            if (hero != nullptr)
+            {
+                const Vector3 toHero =
+                    hero->IUnit()->basis.GetRenderBasis().position - view->GetCamera().GetFocusPosition();
+                focusToHeroDistance = std::sqrt(toHero.x * toHero.x + toHero.z * toHero.z);
+            }
+            firstWatchedFrame = view->GetFrameCount();
+            GlDrawCounts::Reset();
+            return;
+        }
+        if (view->GetFrameCount() - firstWatchedFrame < kWatchedFrames)
+            return;
+        skinnedMeshDrawsInScene = 0;
+        for (int32_t i = 0; i < kShaderIdCount; ++i)
+        {
+            const ShaderId id = static_cast<ShaderId>(i);
+            if (std::string(ToString(id)).rfind("Mesh_Skinned", 0) == 0)
+                skinnedMeshDrawsInScene += GlDrawCounts::InSceneColorsOf(id);
+        }
+        brushDraws = GlDrawCounts::Of(ShaderId::Prim2DBrushStateNormal);
+        Finish();
+    }
+
+    const char* CrashReportProgram() const override { return ""; }
+
+private:
+    void Finish()
+    {
+        isDone = true;
+        g_mainWindow->Close();
+    }
+
+    std::chrono::steady_clock::time_point deadline;
+    int32_t firstWatchedFrame = 0;
+    bool isDone = false;
 };
 
 // The program itself, started on a data folder of its own from a platform folder inside it.
@@ -384,6 +496,19 @@ TEST_F(ApplicationTest, TheLocalSteamStandInNamesItselfAndTakesTheUserFromItsSet
     EXPECT_NE(secondLog.find("SteamUserId = 76561198000000042\n"), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
+}
+
+TEST_F(ApplicationTest, TheStressTestsClientIsDrawnWithItsUnitsAndBarsAndTheRunReportsNothing)
+{
+    StressWatchingApplication application;
+    EXPECT_EQ(RunMain(application, {"-runStress"}), 0);
+    ASSERT_TRUE(application.hasPlayed) << ReportLines(ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME));
+    // The camera starts on the hero; a world unit is about a hero's width.
+    EXPECT_GE(application.focusToHeroDistance, 0.0f) << "the client has a hero";
+    EXPECT_LT(application.focusToHeroDistance, 1.0f);
+    EXPECT_GT(application.skinnedMeshDrawsInScene, 0) << "units";
+    EXPECT_GT(application.brushDraws, 0) << "status bars";
+    EXPECT_EQ(ReportLines(ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME)), "");
 }
 
 TEST_F(ApplicationTest, TheStackTraceSwitchIsStoredOffDuringEachRunAndOnAfterItsOrderlyEnd)

@@ -45,6 +45,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 
@@ -54,8 +55,13 @@ Game* g_game = nullptr;
 
 namespace
 {
-// Until the world constants carry the scene's background colour, the scene clears to black.
-const Color kGameSceneClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+// Before the world constants are read (a start that failed to load them), the scene clears to black.
+const Color kSceneClearColorWithoutWorldConst(0.0f, 0.0f, 0.0f, 1.0f);
+
+Color SceneClearColor()
+{
+    return g_worldConst != nullptr ? g_worldConst->render.clearColor : kSceneClearColorWithoutWorldConst;
+}
 
 // A program without the debug container (a tool, a test) simulates no latency: the client still
 // needs one to ask, and this one is never turned on.
@@ -159,7 +165,8 @@ void Game::OnUpdate(int32_t steps)
             g_musicSystem->Update(worldClient.get());
         // 5.
         UpdateSoundListener();
-        // 6.
+        // 6. The camera inputs act on the view that is shown.
+        AimCameraInputsAtPresentedView();
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
         // 7. The held-input repeat comes with the input repeat; the held move command and the ping
@@ -204,9 +211,8 @@ void Game::OnRender(const RenderParams& frame)
         // 3.
         if (g_renderDevice != nullptr && g_renderDevice->BeginScene())
         {
-            g_renderDevice->ClearScene(kGameSceneClearColor);
+            g_renderDevice->ClearScene(SceneClearColor());
             g_renderDevice->SetRenderStatesToDefaults();
-            RenderMainView(frame);
             RenderWindowTree(frame);
             g_renderDevice->EndScene();
             if (worldClient->IsPlaying() && g_textureSystem != nullptr)
@@ -238,11 +244,26 @@ void Game::AddUpdateRecord(uint32_t updateMilliseconds) const
     g_debug->GetDebugHud().AddUpdateRecord(record);
 }
 
+MainView* Game::PresentedMainView() const
+{
+    if (worldClient->IsPlaying())
+        return mainView;
+    if (!stressTest.IsRunning())
+        return nullptr;
+    const WorldClient* first = stressTest.GetFirstClient();
+    return first != nullptr && first->IsPlaying() ? first->GetPresentedMainView() : nullptr;
+}
+
+void Game::AimCameraInputsAtPresentedView()
+{
+    MainView* view = PresentedMainView();
+    gameInputs->GetTargets().mainViewCamera = &(view != nullptr ? view : mainView)->GetCamera();
+}
+
 const MainViewCamera* Game::GetListenerCamera() const
 {
-    if (!worldClient->IsPlaying())
-        return nullptr;
-    return &mainView->GetCamera();
+    const MainView* view = PresentedMainView();
+    return view != nullptr ? &view->GetCamera() : nullptr;
 }
 
 void Game::UpdateSoundListener()
@@ -256,14 +277,7 @@ void Game::UpdateSoundListener()
 
 void Game::RenderMainView(const RenderParams& frame)
 {
-    // The game's client while it plays, else the stress test's first client while it plays.
-    MainView* view = worldClient->IsPlaying() ? mainView : nullptr;
-    if (view == nullptr && stressTest.IsRunning())
-    {
-        const WorldClient* first = stressTest.GetFirstClient();
-        if (first != nullptr && first->IsPlaying())
-            view = first->GetPresentedMainView();
-    }
+    MainView* view = PresentedMainView();
     if (view == nullptr)
         return;
     MainViewCamera& camera = view->GetCamera();
@@ -306,6 +320,9 @@ void Game::RenderWindowTree(const RenderParams& frame)
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
+    // The main view paints its status bars, names and floating texts, so it draws inside the
+    // painting bracket, first, where the main view window stands in the tree until it wraps it.
+    RenderMainView(frame);
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
     g_rootWindow->SetWindowUnderCursor(nullptr);
     // The cursor action after the windows
@@ -346,9 +363,10 @@ void Game::AddBlendJobs()
     const bool isBlending = g_meshBlender != nullptr && g_meshBlender->IsRunning();
     if (isBlending)
         g_meshBlender->BeginAddingJobs();
-    // The visible units' snapshots are drawn from next frame, with the blender or without it.
-    if (worldClient->IsPlaying() && mainView != nullptr)
-        mainView->BeginBlendJobsForVisibleUnits();
+    // The visible units' snapshots are drawn from next frame, with the blender or without it; the
+    // jobs are those of the view that was drawn, whichever client's it is.
+    if (MainView* view = PresentedMainView())
+        view->BeginBlendJobsForVisibleUnits();
     if (!isBlending)
         return;
     bool animate = true;

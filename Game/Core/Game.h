@@ -159,8 +159,14 @@ private:
     // Every client connected: the stress test's random play once its host's game has started, else
     // the start of that game.
     void UpdateStressTest(int32_t steps);
-    // The client world's camera while it is playing; null otherwise (the front end's listener
-    // camera comes with the front end).
+    // The main view drawn this frame: the client world's while it plays, else the stress test's
+    // first client's while that plays; null when no match is shown.
+    MainView* PresentedMainView() const;
+    // The camera toggles, the reset and the cursor inputs act on the presented view's camera, and
+    // on the client world's own when nothing is shown.
+    void AimCameraInputsAtPresentedView();
+    // The presented view's camera; null when no match is shown (the front end's listener camera
+    // comes with the front end).
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();
     // What the main view window does each frame until it exists: the camera's motion, then the
