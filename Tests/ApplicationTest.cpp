@@ -324,7 +324,7 @@ protected:
         if (!hasPlayed)
         {
             hasPlayed = true;
-            const Entity* hero = first->GetActivePlayer().HeroUnit();
+            Entity* hero = first->GetActivePlayer().HeroUnit();
             if (hero != nullptr)
             {
                 const Vector3 toHero =
