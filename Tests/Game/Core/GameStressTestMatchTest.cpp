@@ -101,7 +101,7 @@ std::string ReportsText(const std::vector<std::string>& reports)
 
 int32_t ParticleEffectCount(const WorldClient& client)
 {
-    const EffectSystem* effects = client.GetEffectSystem();
+    EffectSystem* effects = client.GetEffectSystem();
     return effects != nullptr ? effects->GetParticleEffectSystem().GetEffects().Count() : 0;
 }
 
