@@ -699,6 +699,8 @@ void TeardownCoreAndGame()
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
+    if (ASSERT(g_game != NULL))
+        g_game->RemoveGameSlots();
 }
 
 void UnregisterCounters()

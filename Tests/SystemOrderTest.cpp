@@ -34,6 +34,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Buff/BuffTextureSource.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/World/WorldConst.h"
@@ -50,6 +51,19 @@
 
 namespace
 {
+// The game slots registered for each signal type, the types without any left out.
+std::vector<std::string> RegisteredSlotTypes()
+{
+    std::vector<std::string> types;
+    for (int32_t i = 0; i < kGameSignalTypeCount; ++i)
+    {
+        const GameSignalType type = static_cast<GameSignalType>(i);
+        if (g_gameSlots->GetSlots(type).Count() > 0)
+            types.push_back(ToString(type));
+    }
+    return types;
+}
+
 uint32_t g_systemOrderFakeMilliseconds = 0;
 uint32_t SystemOrderFakeClock()
 {
@@ -126,8 +140,13 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     // Of the debug container's switches only the four stored ones are registered.
     EXPECT_EQ(g_settingSystem->GetGroup(10)->SettingCount(), 4);
 
-    // Unregistering undoes registering: the groups stay, every setting and counter goes.
+    // The game's own slots (its inputs', its client view's) leave the game slots at the end of the
+    // teardown, which are destroyed before the game object is.
+    EXPECT_NE(RegisteredSlotTypes(), none);
     TeardownCoreAndGame();
+    EXPECT_EQ(RegisteredSlotTypes(), none);
+
+    // Unregistering undoes registering: the groups stay, every setting and counter goes.
     UnregisterCounters();
     UnregisterSettings();
     // The host world's two go with the game object.

@@ -422,6 +422,12 @@ void Game::DetachWindows()
         g_rootWindow->RemoveChild(*debugOverlay);
 }
 
+void Game::RemoveGameSlots()
+{
+    gameInputs->StopWatchingSignals();
+    worldClient->StopWatchingSignals();
+}
+
 void Game::KeepDebugOverlayLast()
 {
     const DynamicVector<Window*>& children = g_rootWindow->Children();

@@ -76,6 +76,9 @@ public:
     void UnregisterWindowDefs();
     void AttachWindows();
     void DetachWindows();
+    // Last in the teardown: the game inputs' and the client world's slots leave the game slots,
+    // which are destroyed before the game object is.
+    void RemoveGameSlots();
     // The client world's counters, then the host's.
     void RegisterCounters();
     void UnregisterCounters();

@@ -1,8 +1,9 @@
 // The typed settings of the game layer: online-service and Steam overrides, the LAN panel's
 // fields, display, input, communication, HUD scales, network bandwidths, regions, the streaming
 // user name, the language and the combat log. Each is a setting of the setting system, created in
-// the constructor in the order of the members below. The four "Lan" settings are never registered:
-// they are neither loaded nor saved and start from their defaults at every run. GameSettings also
+// the constructor in the order of the members below, and registered, so loaded and saved, in that
+// order: the four "Lan" settings among them, whose "LanPort" is also the stress test's host port,
+// so that a stress test run beside another can take one of its own. GameSettings also
 // reacts to changes of the settings it watches (OnSettingChanged) and holds the two region-picker
 // models that the region settings fill. One instance, g_gameSettings; main thread only.
 #pragma once
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kQorEndPointOverrideDefault = "127.0.0.1:27016";
     static constexpr const char* kQorApiBaseUrlOverrideDefault = "http://127.0.0.1:27081/api/";
     static constexpr const char* kQorCdnBaseUrlOverrideDefault = "http://127.0.0.1:27081/content/";
-    static constexpr int32_t kRegisteredSettingCount = 73;
+    static constexpr int32_t kRegisteredSettingCount = 77;
 
     // Creates every setting and watches the ones OnSettingChanged acts on.
     GameSettings();

@@ -14,5 +14,15 @@ void GameSlot::WatchSignals(std::initializer_list<GameSignalType> types)
         watchedSignals.PushBack(type);
     }
     if (g_gameSlots != nullptr)
+    {
         g_gameSlots->AddSlot(this);
+        isInGameSlots = true;
+    }
+}
+
+void GameSlot::StopWatchingSignals()
+{
+    if (isInGameSlots && g_gameSlots != nullptr)
+        g_gameSlots->RemoveSlot(this);
+    isInGameSlots = false;
 }

@@ -22,9 +22,15 @@ public:
     // Watches each of types and registers the slot with g_gameSlots (while it exists). A type
     // already watched, or one past the 20 a slot watches, is reported and left out.
     void WatchSignals(std::initializer_list<GameSignalType> types);
+    // Leaves g_gameSlots when WatchSignals registered it there, and hears no signal from then on:
+    // at the program's end, before the registry goes, and when the slot itself goes. Once only.
+    void StopWatchingSignals();
 
 protected:
     ~GameSlot() = default;
 
     WatchedSignals watchedSignals;
+
+private:
+    bool isInGameSlots = false;
 };

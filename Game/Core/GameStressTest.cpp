@@ -52,6 +52,7 @@
 namespace
 {
 constexpr int32_t kStressTestFrameLineLength = 39;
+constexpr int32_t kMaxPort = 65535;
 constexpr float kStressTestTextScale = 1.2f;
 constexpr float kStressTestTextLeft = 5.0f;
 constexpr float kStressTestTextTop = 5.0f;
@@ -59,6 +60,8 @@ constexpr float kStressTestTextWidth = 1000.0f;
 constexpr const char* kStressTestServerColor = "FF4C96FF";
 constexpr const char* kStressTestTeamOneColor = "FFEC7013";
 constexpr const char* kStressTestTeamZeroColor = "FF85CA54";
+// Why the test did not start, in red.
+constexpr const char* kStressTestStopColor = "FFFF4040";
 // A hero acts every 0.5 to 2 s of world time, and a client rejoins every 30 to 60 s.
 constexpr float kStressTestActionBaseSeconds = 0.5f;
 constexpr float kStressTestActionRandomSeconds = 1.5f;
@@ -146,6 +149,16 @@ void GameStressTest::Start()
 {
     if (isRunning || !ASSERT(g_worldPackageSystem != NULL) || !ASSERT(g_gameSettings != NULL))
         return;
+    stopReason.Clear();
+    // No seat can be given to a negative number of clients: such a count is a damaged or mistyped
+    // setting, refused before anything is hosted.
+    if (clientCount.GetValue() < 0)
+    {
+        REPORT_ERROR("StressTest refused: \"clientCount\" is %d; set it from 0 to %d in the \"%s\" settings.",
+                     clientCount.GetValue(), kMaxClientCount, kGroupName);
+        Stop(FixedString<256>("clientCount %d is below 0", clientCount.GetValue()));
+        return;
+    }
     // 1.
     if (g_dataSystem != nullptr)
         g_dataSystem->SetLogMissingFiles(true);
@@ -168,6 +181,13 @@ void GameStressTest::Start()
             seed = 1;
     }
     const int32_t port = g_gameSettings->LanPort.GetValue();
+    // The stored setting may hold any number; only a port the clients can name is hosted on.
+    if (port < 1 || port > kMaxPort)
+    {
+        REPORT_ERROR("StressTest refused: the \"Lan\" setting \"LanPort\" is %d; set it from 1 to %d.", port, kMaxPort);
+        Stop(FixedString<256>("LanPort %d is not a port", port));
+        return;
+    }
     // 4.
     FilePath recordPath;
     FixedString<128> recordFileName;
@@ -199,8 +219,8 @@ void GameStressTest::Start()
                  recordPath.GetBuffer());
     OUTPUT_PRINT("%s", frameLine.GetBuffer());
     random.SetSeed(seed);
-    // 6. A negative count is none; more clients than seats would find no seat to take.
-    int32_t count = clientCount.GetValue() < 0 ? 0 : clientCount.GetValue();
+    // 6. More clients than seats would find no seat to take: as many join as there are seats.
+    int32_t count = clientCount.GetValue();
     if (count > kMaxClientCount)
     {
         OUTPUT_PRINT("WARNING : StressTest clientCount %d is more than the %d seats; %d clients join.", count,
@@ -249,9 +269,9 @@ void GameStressTest::Start()
     // A port another program holds leaves the host deaf: no client could ever join it.
     if (!server->GetNetwork().IsListening())
     {
-        OUTPUT_PRINT("StressTest stopped: the host cannot listen on port %d.", port);
         server->Teardown();
         server.reset();
+        Stop(FixedString<256>("the host cannot listen on port %d (the \"Lan\" setting \"LanPort\")", port));
         return;
     }
     // 9.
@@ -264,6 +284,12 @@ void GameStressTest::Start()
         const FixedString<64> name("Client-%d", i);
         CreateClient(name, i, port);
     }
+}
+
+void GameStressTest::Stop(const char* reason)
+{
+    stopReason.Format("StressTest stopped: %s.", reason);
+    OUTPUT_PRINT("%s", stopReason.GetBuffer());
 }
 
 void GameStressTest::CreateClient(const char* name, int32_t index, int32_t port)
@@ -625,7 +651,8 @@ bool GameStressTest::UseRandomItemAbility(GameStressTestClient& client, Entity& 
 
 void GameStressTest::Render(const WindowRenderContext& context)
 {
-    if (!isRunning || server == nullptr)
+    const bool showsStop = !isRunning && !stopReason.IsEmpty();
+    if (!showsStop && (!isRunning || server == nullptr))
         return;
     ProfilerScope scope("GameStressTest::Render");
     // The first client's world would be drawn first, into a square as tall as the screen at its
@@ -636,6 +663,17 @@ void GameStressTest::Render(const WindowRenderContext& context)
         return;
     const float lineHeight = font->GetLineHeight(kStressTestTextScale);
     float y = kStressTestTextTop;
+    // A test that could not start says why, where its host's line would stand.
+    if (showsStop)
+    {
+        PaintTextParams params(ParsedColor(kStressTestStopColor));
+        params.hasDropShadowColor = true;
+        params.dropShadowColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+        context.painter->PaintTextWithEffects(
+            params, font, stopReason, kStressTestTextScale,
+            FontRect(kStressTestTextLeft, y, kStressTestTextLeft + kStressTestTextWidth, y + lineHeight), FontStyle());
+        return;
+    }
     const World& serverWorld = server->GetServerWorld();
     const bool isStarted = server->IsGameStarted();
     const FixedString<32> time =

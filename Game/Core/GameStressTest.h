@@ -47,15 +47,16 @@ public:
     void RegisterSettings();
     void UnregisterSettings();
 
-    // Hosts the match and creates the clients; a game mode the packages lack, or a host that
-    // cannot listen, leaves the test idle with a log line.
+    // Hosts the match and creates the clients; a game mode the packages lack leaves the test idle
+    // with a log line; a negative "clientCount" (reported) or a host that cannot listen leaves it
+    // idle with a log line that the overlay shows in the match's place (GetStopReason).
     void Start();
     // One frame of the network and the worlds; false, having only taken the network events, while
     // a client is not connected.
     bool Update(int32_t steps);
     // The clients' random play and their leaving and rejoining.
     void Rejoin();
-    // The status overlay; nothing unless running.
+    // The status overlay while running; before, the reason the test stopped at its start, if any.
     void Render(const WindowRenderContext& context);
     // Every client, then the host, torn down and deleted; nothing unless running.
     void Teardown();
@@ -71,6 +72,8 @@ public:
     RandomStream& GetRandom() { return random; }
     // The seed Start took, 0 before.
     int32_t GetSeed() const { return seed; }
+    // "StressTest stopped: ..." when the last Start stopped short, empty otherwise.
+    const char* GetStopReason() const { return stopReason.GetBuffer(); }
 
     // A client's world time: its tick at 10 ms a tick.
     static float WorldTime(const World& world);
@@ -95,12 +98,15 @@ private:
     void LeaveAndRejoin(GameStressTestClient& client);
     void RenderClient(Painter& painter, Font& font, const GameStressTestClient& client, float x, float& y,
                       float lineHeight) const;
+    // Logs the reason Start stopped short and keeps it for the overlay.
+    void Stop(const char* reason);
 
     bool isRunning = false;
     std::unique_ptr<WorldServer> server;
     std::vector<GameStressTestClient> clients;
     RandomStream random;
     int32_t seed = 0;
+    FixedString<256> stopReason;
     // The clients' simulated latency when the program has no debug container (a tool, a test).
     DebugLatency fallbackClientLatency;
 };

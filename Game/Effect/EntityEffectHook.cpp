@@ -326,7 +326,7 @@ bool EntityEffectHook::IsOwnerPotentiallyVisible() const
 {
     const Entity* unit = OwnerUnit();
     const WorldClient* client = HookOwnerClient(unit);
-    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisible(*unit);
+    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*unit);
 }
 
 bool EntityEffectHook::IsOwnerSeen() const

@@ -148,7 +148,7 @@ bool WorldEffectBasis::IsPotentiallyVisible() const
     if (entity->IUnit() == nullptr)
         return true;
     const WorldClient* client = entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
-    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisible(*entity);
+    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*entity);
 }
 
 bool WorldEffectBasis::IsInView(Camera& camera) const

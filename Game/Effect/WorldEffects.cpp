@@ -166,7 +166,7 @@ bool WorldEffects::IsVisible(const WorldEffectClientVisibility& visibility) cons
 bool WorldEffects::IsUnitPotentiallyVisible(const Entity* entity) const
 {
     return entity != nullptr && entity->IUnit() != nullptr && worldClient != nullptr &&
-           worldClient->GetPotentiallyVisibleUnits().IsUnitVisible(*entity);
+           worldClient->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*entity);
 }
 
 bool WorldEffects::IsPositionSeen(const Vector3& position) const

@@ -8,7 +8,6 @@
 #include "Core/Window/RootWindow.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
-#include "Game/Core/GameSlots.h"
 #include "Game/Input/CameraFollowFriendlyHeroInput.h"
 #include "Game/Input/Cursor/ContextSensitiveActionCursorInput.h"
 #include "Game/Input/Cursor/HeroAttackMoveCursorInput.h"
@@ -291,15 +290,13 @@ GameInputs::GameInputs(WorldClient* worldClient)
     }
     for (GameInputId id : GetInputIds(GameInputGroup::Debug))
         debugInputIds.PushBack(id);
-    isSlotRegistered = g_gameSlots != nullptr;
     WatchSignals({GameSignalType::UnitRemoved, GameSignalType::AbilitySetChanged,
                   GameSignalType::ActivePlayerHeroChanged, GameSignalType::PlayerItemsChanged});
 }
 
 GameInputs::~GameInputs()
 {
-    if (isSlotRegistered && g_gameSlots != nullptr)
-        g_gameSlots->RemoveSlot(this);
+    StopWatchingSignals();
     // Members go in reverse order of their ids, each out of the input system it joined first.
     for (int32_t i = kGameInputIdCount - 1; i >= 0; --i)
     {

@@ -114,7 +114,6 @@ private:
     std::array<std::unique_ptr<GameInput>, kGameInputIdCount> inputs;
     // The ability inputs among them by id, null elsewhere; owned by inputs.
     std::array<UseAbilityInput*, kGameInputIdCount> abilityInputs{};
-    bool isSlotRegistered = false;
     // Where the inputs were registered, which they leave when they go.
     InputSystem* registeredInputSystem = nullptr;
 };

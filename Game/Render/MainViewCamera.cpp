@@ -9,7 +9,6 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
-#include "Game/Core/GameSlots.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -34,7 +33,6 @@ MainViewCamera::MainViewCamera(WorldClient* worldClient, MainView* mainView)
     : worldClient(worldClient)
     , mainView(mainView)
 {
-    isSlotRegistered = g_gameSlots != nullptr;
     WatchSignals({GameSignalType::WorldConstLoaded});
 }
 
@@ -45,7 +43,6 @@ MainViewCamera::MainViewCamera(const MainViewCamera& other)
     , mainView(other.mainView)
 {
     CopyFields(other);
-    isSlotRegistered = g_gameSlots != nullptr;
     WatchSignals({GameSignalType::WorldConstLoaded});
 }
 
@@ -68,8 +65,7 @@ MainViewCamera& MainViewCamera::operator=(const Camera& camera)
 
 MainViewCamera::~MainViewCamera()
 {
-    if (isSlotRegistered && g_gameSlots != nullptr)
-        g_gameSlots->RemoveSlot(this);
+    StopWatchingSignals();
 }
 
 void MainViewCamera::CopyFields(const MainViewCamera& other)

@@ -128,5 +128,4 @@ private:
     MainViewCameraMode cameraMode = MainViewCameraMode::Unlocked;
     bool isFollowHeroLocked = false;
     MainViewCameraState state;
-    bool isSlotRegistered = false;
 };

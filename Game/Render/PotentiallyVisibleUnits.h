@@ -36,6 +36,9 @@ public:
     void ConsiderUnit(Entity* unit, int32_t activeTeamIndex);
     // Whether the latest build listed the unit; asks before the first build are reported.
     bool IsUnitVisible(const Entity& unit) const;
+    // As IsUnitVisible, but false before the first build without a report: the effects a joined
+    // state starts while its units are restored wait for the set, and start once it lists them.
+    bool IsUnitVisibleOnceBuilt(const Entity& unit) const { return buildTick != -1 && IsUnitVisible(unit); }
     // A unit leaving the world leaves the set.
     void RemoveUnit(const Entity* unit);
     // The owner's teardown.

@@ -11,7 +11,6 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
-#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
@@ -51,7 +50,6 @@ bool IsOwnedByActivePlayer(const Entity& unit)
 UserInterfaceBillboards::UserInterfaceBillboards(WorldClient& worldClient_)
     : worldClient(worldClient_)
 {
-    isSlotRegistered = g_gameSlots != nullptr;
     WatchSignals({GameSignalType::WorldConstLoaded});
 }
 
@@ -59,8 +57,7 @@ UserInterfaceBillboards::~UserInterfaceBillboards()
 {
     for (int32_t i = 0; i < kUserInterfaceBillboardTypeCount; ++i)
         ASSERT_AS(textures[i] == nullptr, "texture == NULL");
-    if (isSlotRegistered && g_gameSlots != nullptr)
-        g_gameSlots->RemoveSlot(this);
+    StopWatchingSignals();
 }
 
 void UserInterfaceBillboards::LoadTextures()

@@ -103,7 +103,6 @@ private:
     void RenderOrderBillboard();
 
     WorldClient& worldClient;
-    bool isSlotRegistered = false;
     // Between LoadTextures and ReleaseTextures.
     bool areTexturesLoaded = false;
     FixedArray<Texture*, kUserInterfaceBillboardTypeCount> textures;

@@ -658,8 +658,8 @@ bool World::OpenEventLog(const char* path, bool append)
         return false;
     if (!ASSERT(eventLog == NULL) || !ASSERT(g_fileSystem != NULL))
         return false;
-    // Binary, so that every line is the bytes written and the log starts without a byte-order mark.
-    eventLog = g_fileSystem->OpenFile(path, append ? FileAccess::Append : FileAccess::Write, FileTranslation::Binary);
+    // A text file: its lines are printed, and a new log starts with the byte-order mark of text.
+    eventLog = g_fileSystem->OpenFile(path, append ? FileAccess::Append : FileAccess::Write, FileTranslation::Text);
     OUTPUT_PRINT("World(%s) : Opened EventLog { Path:%s , Append:%s }", name, path, append ? "true" : "false");
     return eventLog != nullptr;
 }

@@ -281,7 +281,9 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
         terrainProps.SetupNodeFactory();
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->LoadTextures();
-    if (g_effectDefSystem != nullptr && effectSystem == nullptr)
+    // A client that shows nothing (the stress test's hidden ones) plays no effect: its units have
+    // no view to place one in.
+    if (params.HasEffects && g_effectDefSystem != nullptr && ASSERT_AS(effectSystem == nullptr, "effectSystem == NULL"))
     {
         effectSystem = std::make_unique<EffectSystem>();
         effectSystem->Setup(&decalMeshBuilder, &particleMeshRenderer);
@@ -860,8 +862,8 @@ void WorldClient::LoadRenderDataStage(int32_t stage, int32_t subStep)
         break;
     case 2:
     {
-        World& clientWorld = *GetWorld();
-        detectOverlay.Setup(clientWorld.GetDetectGrid().TileCounts());
+        // The overlay was set up for the map's tiles when the world set up its grids; here it only
+        // shows the side's sight at once, without fading in from full fog.
         detectOverlay.UpdateAllNextAlphas();
         detectOverlay.SnapAlphas();
         hasLoadedRenderData = true;
@@ -871,6 +873,14 @@ void WorldClient::LoadRenderDataStage(int32_t stage, int32_t subStep)
         ASSERT(false);
         break;
     }
+}
+
+void WorldClient::StopWatchingSignals()
+{
+    if (presentedMainView != nullptr)
+        presentedMainView->GetCamera().StopWatchingSignals();
+    if (userInterfaceBillboards != nullptr)
+        userInterfaceBillboards->StopWatchingSignals();
 }
 
 void WorldClient::SetGameRewardInfo(const Qor::GameRewardInfo& info)
@@ -985,6 +995,12 @@ bool WorldClient::LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots
 bool WorldClient::ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick)
 {
     World& clientWorld = *GetWorld();
+    // The alerts and effects of the ticks left behind name units and places of the state that goes.
+    alerts.Reset();
+    if (worldEffects != nullptr)
+        worldEffects->Clear();
+    if (effectSystem != nullptr)
+        effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     const int32_t playerIndex = activePlayer.PlayerIndex();
     activePlayer.SetActivePlayer(-1, false);
     clientWorld.TeardownState();

@@ -287,6 +287,8 @@ public:
     bool HasSavedChecksumMismatch() const { return hasSavedChecksumMismatch; }
     const Qor::GameRewardInfo& GetGameRewardInfo() const { return gameRewardInfo; }
     const StepFigures& GetStepFigures() const { return stepFigures; }
+    // At the program's end: its view's and its billboards' slots leave the game slots.
+    void StopWatchingSignals();
     // The host connection's round trip as the network thread last saw it; 0 without one.
     virtual uint32_t RoundTripMilliseconds() const { return network.GetThread().GetRoundTripTime(); }
     // The round-trip variance of the host's connection plus the simulated latency's spread.

@@ -143,11 +143,11 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 // render device's, the meshes', the outlines', the debug container's and the game's, before the
 // counters' and the profiler's.
 inline const std::vector<std::string> kProgramSettingGroupNames = {
-    "Render-Shadows",  "Render-Device",  "PostProcess", "User",        "User-Input",    "LocalSteam", "Render-Debug",
-    "Render-Textures", "Render-Meshes",  "Outline",     "Debug",       "Qor",           "Steam",      "WorldEffects",
-    "ScreenShot",      "MiniMap",        "Display",     "Input",       "Communication", "HudScale",   "Interface",
-    "Network-Server",  "Network-Client", "QorRegions",  "Twitch",      "Language",      "Hud",        "Effects",
-    "Decal",           "Counters",       "Profiler",    "GameAnalyze", "Sound",         "StressTest",
+    "Render-Shadows",  "Render-Device",  "PostProcess",    "User",       "User-Input",  "LocalSteam",    "Render-Debug",
+    "Render-Textures", "Render-Meshes",  "Outline",        "Debug",      "Qor",         "Steam",         "Lan",
+    "WorldEffects",    "ScreenShot",     "MiniMap",        "Display",    "Input",       "Communication", "HudScale",
+    "Interface",       "Network-Server", "Network-Client", "QorRegions", "Twitch",      "Language",      "Hud",
+    "Effects",         "Decal",          "Counters",       "Profiler",   "GameAnalyze", "Sound",         "StressTest",
 };
 
 // CreateRenderSystems.

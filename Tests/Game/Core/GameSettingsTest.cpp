@@ -67,7 +67,7 @@ protected:
 };
 }
 
-TEST_F(GameSettingsTest, GroupsComeInTheOrderOfTheirFirstSettingAndTheLanSettingsStayOutside)
+TEST_F(GameSettingsTest, GroupsComeInTheOrderOfTheirFirstSettingTheLanSettingsAmongThem)
 {
     std::vector<std::string> groupNames;
     int32_t settingCount = 0;
@@ -76,13 +76,18 @@ TEST_F(GameSettingsTest, GroupsComeInTheOrderOfTheirFirstSettingAndTheLanSetting
         groupNames.emplace_back(registered.system->GetGroup(i)->GetName());
         settingCount += registered.system->GetGroup(i)->SettingCount();
     }
-    EXPECT_EQ(groupNames, (std::vector<std::string>{"Qor", "Steam", "WorldEffects", "ScreenShot", "MiniMap", "Display",
-                                                    "Input", "Communication", "HudScale", "Interface", "Network-Server",
-                                                    "Network-Client", "QorRegions", "Twitch", "Language", "Hud"}));
+    EXPECT_EQ(groupNames,
+              (std::vector<std::string>{"Qor", "Steam", "Lan", "WorldEffects", "ScreenShot", "MiniMap", "Display",
+                                        "Input", "Communication", "HudScale", "Interface", "Network-Server",
+                                        "Network-Client", "QorRegions", "Twitch", "Language", "Hud"}));
     EXPECT_EQ(settingCount, GameSettings::kRegisteredSettingCount);
-    for (const SettingBase* lan : std::initializer_list<const SettingBase*>{
-             &settings.LocalPlayerName, &settings.LanPort, &settings.LanJoinAddress, &settings.LanWorldId})
-        EXPECT_EQ(lan->GetGroup(), nullptr) << lan->GetName();
+    // The LAN panel's entries are kept with the others: the stress test's port among them.
+    const SettingGroup* lan = registered.system->GetGroup(2);
+    ASSERT_EQ(lan->SettingCount(), 4);
+    const SettingBase* const lanSettings[] = {&settings.LocalPlayerName, &settings.LanPort, &settings.LanJoinAddress,
+                                              &settings.LanWorldId};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(lan->GetSetting(i), lanSettings[i]) << lanSettings[i]->GetName();
     // The two bandwidth pairs share their names and are told apart by their group.
     EXPECT_STREQ(settings.serverIncomingBandwidth.GetName(), settings.clientIncomingBandwidth.GetName());
     EXPECT_STREQ(settings.serverIncomingBandwidth.GetGroup()->GetName(), "Network-Server");
@@ -234,6 +239,32 @@ TEST(GameSettingsLanguageTest, TheAutomaticChoiceIsTakenOnceSavedAtOnceAndKeptBy
     GameSettingsStart second(archiver);
     EXPECT_FALSE(second.settings.shouldAutoPickLanguage.GetValue());
     EXPECT_EQ(second.settings.GetLanguage(), StringLanguage::French);
+    EXPECT_TRUE(output.IsClean());
+}
+
+// The LAN panel's entries and the stress test's host port are stored with the other settings: a
+// port chosen in one run (or written into the file by hand) is the port of the next.
+TEST(GameSettingsLanTest, TheLanSettingsAreKeptFromOneStartToTheNext)
+{
+    ScopedPlatformSystems systems;
+    ScopedDataFolder data;
+    OutputCapture output;
+    MemoryOnlinePlatform platform;
+    ScopedSteam steam(platform);
+    GameSettingArchiver archiver;
+    {
+        GameSettingsStart first(archiver);
+        EXPECT_EQ(first.settings.LanPort.GetValue(), 5999);
+        first.settings.LanPort.SetValue(6123);
+        first.settings.LanWorldId.SetValue(SettingString("Highmoor_Skirmish"));
+        first.system->SaveGroup(*first.settings.LanPort.GetGroup());
+    }
+    std::ifstream file(systems.UserFolder("Setting") + "/Lan.setting", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("LanPort 6123"), std::string::npos) << text;
+    GameSettingsStart second(archiver);
+    EXPECT_EQ(second.settings.LanPort.GetValue(), 6123);
+    EXPECT_STREQ(second.settings.LanWorldId.GetValue().GetBuffer(), "Highmoor_Skirmish");
     EXPECT_TRUE(output.IsClean());
 }
 

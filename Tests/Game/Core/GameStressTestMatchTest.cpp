@@ -1,20 +1,29 @@
 // The stress test's whole match on the shipped data, driven through the game object's frames on a
-// loopback port the system chose, with a fixed seed and a short validation interval: long enough
+// loopback port the system chose, with a fixed seed and a short validation interval, in a program
+// that draws (a headless device) and has the shipped effect definitions, as the program itself:
+// the first client is shown and plays its units' effects, the hidden ones play none. Long enough
 // (past 60 s of world time) that clients 1 and 2 leave and rejoin, after which every validation has
 // agreed and no client saved a mismatch; the host's recording then plays back through a client
-// world to its end without a mismatch, and the teardown leaves no pooled object, thread or open
-// file behind. It plays some seven thousand ticks on four worlds: it runs in the optimised build.
+// world to its end without a mismatch, the teardown leaves no pooled object, thread or open file
+// behind, and nothing of it made an assertion or error report. It plays some seven thousand ticks
+// on four worlds: it runs in the optimised build.
+#include "Core/Effect/EffectSystem.h"
+#include "Core/Effect/Particle/ParticleEffectSystem.h"
+#include "Core/Render/RenderDevice.h"
 #include "Core/Type/Pool.h"
 #include "Game/Core/GameStressTest.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldServer/WorldServer.h"
+#include "Support/ScopedGlDevice.h"
+#include "Support/ScopedShippedEffects.h"
 #include "Support/StressTestGame.h"
 #include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -57,9 +66,51 @@ bool HasMismatchError(const std::vector<std::string>& errors)
     return false;
 }
 
+// The program's drawing device for a test's scope, as g_renderDevice: the stress test shows its
+// first client in a program that draws.
+class ScopedProgramDevice
+{
+public:
+    ScopedProgramDevice()
+        : previous(g_renderDevice)
+    {
+        g_renderDevice = &device.Device();
+    }
+    ~ScopedProgramDevice() { g_renderDevice = previous; }
+    ScopedProgramDevice(const ScopedProgramDevice&) = delete;
+    ScopedProgramDevice& operator=(const ScopedProgramDevice&) = delete;
+
+    ScopedGlDevice device;
+
+private:
+    RenderDevice* previous;
+};
+
+// How many reports, and each kind of them once, in the order they first came.
+std::string ReportsText(const std::vector<std::string>& reports)
+{
+    std::vector<std::string> kinds;
+    for (const std::string& report : reports)
+        if (std::find(kinds.begin(), kinds.end(), report) == kinds.end())
+            kinds.push_back(report);
+    std::string text = std::to_string(reports.size()) + " reports:";
+    for (const std::string& kind : kinds)
+        text += "\n  " + kind;
+    return text;
+}
+
+int32_t ParticleEffectCount(const WorldClient& client)
+{
+    EffectSystem* effects = client.GetEffectSystem();
+    return effects != nullptr ? effects->GetParticleEffectSystem().GetEffects().Count() : 0;
+}
+
 class GameStressTestMatchTest : public testing::Test
 {
 protected:
+    // Both outlive the game and its worlds, whose effects and views they serve.
+    ScopedShippedEffects effects;
+    ScopedProgramDevice device;
     StressTestGame game;
     GameStressTest& stress = game.StressTest();
 };
@@ -74,10 +125,20 @@ TEST_F(GameStressTestMatchTest, TheClientsRejoinAndAgreeWithTheHostAndTheRecordi
     ASSERT_TRUE(stress.IsRunning());
     ASSERT_EQ(stress.GetClientCount(), 3);
     WorldServer& host = *stress.GetServer();
+    // Only the shown client plays effects.
+    ASSERT_NE(stress.GetClient(0).worldClient->GetPresentedMainView(), nullptr);
+    EXPECT_NE(stress.GetClient(0).worldClient->GetEffectSystem(), nullptr);
+    for (int32_t i = 1; i < 3; ++i)
+    {
+        EXPECT_EQ(stress.GetClient(i).worldClient->GetPresentedMainView(), nullptr) << i;
+        EXPECT_EQ(stress.GetClient(i).worldClient->GetEffectSystem(), nullptr) << i;
+    }
+    int32_t mostShownEffects = 0;
 
     ASSERT_TRUE(WaitUntil(
         [&] {
             game.Frame(kStressStepsPerFrame);
+            mostShownEffects = std::max(mostShownEffects, ParticleEffectCount(*stress.GetClient(0).worldClient));
             return host.IsGameStarted() && host.GetServerWorld().GetTick() >= kStressMatchTicks &&
                    !game.UserFiles("Diagnostics", "Rejoin-Client1(").empty() &&
                    !game.UserFiles("Diagnostics", "Rejoin-Client2(").empty();
@@ -110,6 +171,10 @@ TEST_F(GameStressTestMatchTest, TheClientsRejoinAndAgreeWithTheHostAndTheRecordi
         EXPECT_FALSE(stress.GetClient(i).worldClient->HasSavedChecksumMismatch()) << i;
         EXPECT_TRUE(stress.GetClient(i).savePending == false) << i;
     }
+    // The shown client's units played their effects; the rejoined hidden ones still play none.
+    EXPECT_GT(mostShownEffects, 0);
+    for (int32_t i = 1; i < 3; ++i)
+        EXPECT_EQ(stress.GetClient(i).worldClient->GetEffectSystem(), nullptr) << i;
     // The first client never rejoins.
     EXPECT_TRUE(game.UserFiles("Diagnostics", "Rejoin-Client0(").empty());
     EXPECT_EQ(stress.GetClient(0).nextRejoinTime, 0.0f);
@@ -149,5 +214,9 @@ TEST_F(GameStressTestMatchTest, TheClientsRejoinAndAgreeWithTheHostAndTheRecordi
     EXPECT_FALSE(viewer.HasSavedChecksumMismatch());
     EXPECT_FALSE(HasMismatchError(game.Errors()));
     viewer.Teardown("GameStressTestMatchTest");
+    // The match, its rejoins, its teardown and its playback reported nothing.
+    const std::vector<std::string> asserts = game.Asserts();
+    EXPECT_TRUE(asserts.empty()) << ReportsText(asserts);
+    EXPECT_TRUE(game.Errors().empty()) << ReportsText(game.Errors());
 }
 } // namespace

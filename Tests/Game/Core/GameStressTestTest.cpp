@@ -1,13 +1,18 @@
 // The stress test's start on the shipped data, through the game object: an unknown game mode
-// leaves it idle, the client counts outside the ten seats are brought within them with a warning,
-// the validation interval is lowered to a multiple of the command interval, no client starts the
-// host's game at once with ten computer seats, a host that cannot listen stops it, and one seed
-// picks the same heroes and draws the same first actions. The whole match with its rejoins and
+// leaves it idle, a client count above the ten seats is brought within them with a warning and a
+// negative one is refused, as is a port no client can name, the validation interval is lowered to
+// a multiple of the command interval, no client starts the host's game at once with ten computer
+// seats, a host that cannot listen stops it and the overlay says why, and one seed picks the same
+// heroes and draws the same first actions. The whole match with its rejoins and
 // its playback runs in the optimised build (GameStressTestMatchTest).
 #include "Game/Core/GameStressTest.h"
 
+#include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Type/EnumNames.h"
+#include "Core/Utility/SettingGroup.h"
+#include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Render/MainView.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -15,6 +20,9 @@
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ChildProcess.h"
 #include "Support/FakeRenderDevice.h"
+#include "Support/FakeTextureSystem.h"
+#include "Support/RecordingPrim2D.h"
+#include "Support/ScopedSettingSystem.h"
 #include "Support/StressTestGame.h"
 #include "Support/TestENetHost.h"
 #include "Support/TestPaths.h"
@@ -49,6 +57,32 @@ std::vector<std::string> SeatHeroes(const WorldServer& server)
     for (int32_t i = 0; i < seats.Count(); ++i)
         heroes.emplace_back(seats.Slot(i)._heroState._heroDefId.GetName());
     return heroes;
+}
+
+// The texts one frame of the stress test's overlay paints, in the shipped debug font.
+std::vector<std::string> OverlayTexts(GameStressTest& stress)
+{
+    FakeTextureSystem textures;
+    RecordingPrim2D prim;
+    Prim2D* previousPrim = g_prim2D;
+    g_prim2D = &prim;
+    FontSystem fonts;
+    FontSystem* previousFonts = g_fontSystem;
+    g_fontSystem = &fonts;
+    fonts.Setup();
+    Painter painter;
+    painter.StartPainting(Rect(0, 0, 1280, 720));
+    WindowRenderContext context;
+    context.painter = &painter;
+    stress.Render(context);
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < painter.GetTexts().Count(); ++i)
+        texts.emplace_back(painter.GetTexts().At(i).text);
+    painter.StopPainting();
+    fonts.Teardown();
+    g_fontSystem = previousFonts;
+    g_prim2D = previousPrim;
+    return texts;
 }
 
 class GameStressTestTest : public testing::Test
@@ -86,7 +120,7 @@ TEST_F(GameStressTestTest, TheClientCountIsBroughtWithinTheTenSeats)
         int32_t clients;
         bool warns;
     };
-    for (const Case& each : {Case{12, 10, true}, Case{-3, 0, false}, Case{10, 10, false}, Case{3, 3, false}})
+    for (const Case& each : {Case{12, 10, true}, Case{0, 0, false}, Case{10, 10, false}, Case{3, 3, false}})
     {
         SCOPED_TRACE(each.configured);
         const size_t warningsBefore = game.CountLinesStartingWith("WARNING : StressTest clientCount");
@@ -226,7 +260,7 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
     g_renderDevice = previousDevice;
 }
 
-TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheGameRunsOn)
+TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheOverlaySaysWhy)
 {
     // Another host holds the port.
     TestENetHost holder;
@@ -236,9 +270,61 @@ TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheGameRunsOn)
     EXPECT_FALSE(stress.IsRunning());
     EXPECT_EQ(stress.GetServer(), nullptr);
     EXPECT_EQ(stress.GetClientCount(), 0);
-    EXPECT_TRUE(
-        game.Printed("StressTest stopped: the host cannot listen on port " + std::to_string(holder.Port()) + "."));
+    const std::string stopped = "StressTest stopped: the host cannot listen on port " + std::to_string(holder.Port()) +
+                                " (the \"Lan\" setting \"LanPort\").";
+    EXPECT_TRUE(game.Printed(stopped));
+    EXPECT_EQ(OverlayTexts(stress), std::vector<std::string>{stopped});
     game.Frame(1);
+
+    // On a free port the next start runs, and the overlay shows the match instead.
+    game.gameSettings.LanPort.SetValue(TestENetHost::UnusedPort());
+    stress.clientCount.SetValue(0);
+    stress.Start();
+    EXPECT_TRUE(stress.IsRunning());
+    EXPECT_STREQ(stress.GetStopReason(), "");
+    const std::vector<std::string> texts = OverlayTexts(stress);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Server. ", 0), 0u) << texts[0];
+    stress.Teardown();
+}
+
+TEST_F(GameStressTestTest, ANegativeClientCountOrAPortNoClientCanNameIsRefusedAndTheOverlaySaysWhy)
+{
+    struct Case
+    {
+        int32_t clientCount;
+        int32_t port;
+        std::string error;
+        std::string stopped;
+    };
+    const Case cases[] = {
+        {-7, 6000, "StressTest refused: \"clientCount\" is -7; set it from 0 to 10 in the \"StressTest\" settings.",
+         "StressTest stopped: clientCount -7 is below 0."},
+        {3, 0, "StressTest refused: the \"Lan\" setting \"LanPort\" is 0; set it from 1 to 65535.",
+         "StressTest stopped: LanPort 0 is not a port."},
+        {3, 65536, "StressTest refused: the \"Lan\" setting \"LanPort\" is 65536; set it from 1 to 65535.",
+         "StressTest stopped: LanPort 65536 is not a port."},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.stopped);
+        const size_t errorsBefore = game.Errors().size();
+        stress.clientCount.SetValue(each.clientCount);
+        game.gameSettings.LanPort.SetValue(each.port);
+        stress.Start();
+        EXPECT_FALSE(stress.IsRunning());
+        EXPECT_EQ(stress.GetServer(), nullptr);
+        EXPECT_EQ(stress.GetClientCount(), 0);
+        const std::vector<std::string> errors = game.Errors();
+        EXPECT_EQ(std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()),
+                  std::vector<std::string>{each.error});
+        EXPECT_TRUE(game.Printed(each.stopped));
+        EXPECT_EQ(OverlayTexts(stress), std::vector<std::string>{each.stopped});
+        // The game goes on without the test.
+        game.Frame(1);
+        EXPECT_FALSE(stress.IsRunning());
+    }
+    EXPECT_TRUE(game.Asserts().empty()) << testing::PrintToString(game.Asserts());
 }
 
 TEST_F(GameStressTestTest, OneSeedPicksTheSameHeroesAndDrawsTheSameFirstActions)
@@ -297,6 +383,21 @@ protected:
 
     std::string UserFolder() const { return userFolder.Path() + "/data/Varnholt Games/Kestu"; }
 
+    // The user folder's "Lan" settings as the program stores them, with the host port given.
+    void WriteLanPort(int32_t port) const
+    {
+        ScopedSettingSystem system;
+        GameSettings settings;
+        settings.RegisterSettingGroups();
+        int32_t version = 0;
+        settings.LanPort.GetGroup()->GetChecksum(version);
+        settings.UnregisterSettingGroups();
+        fs::create_directories(UserFolder() + "/Setting");
+        std::ofstream(UserFolder() + "/Setting/Lan.setting", std::ios::binary)
+            << "\xEF\xBB\xBFTXT\r\nversionNumber " << version << "\r\nLocalPlayerName \"\"\r\nLanPort " << port
+            << "\r\nLanJoinAddress \"\"\r\nLanWorldId \"Classic\"\r\n";
+    }
+
     std::string ReadLog() const
     {
         for (const auto& entry : fs::directory_iterator(UserFolder() + "/Diagnostics"))
@@ -318,7 +419,9 @@ protected:
 
 TEST_F(GameStressTestProcessTest, RunStressHostsTheMatchUntilTerminatedAndEndsCleanly)
 {
-    // The "Lan" settings are never stored: the program's host listens on the default "LanPort".
+    // The host listens on the port of the stored "LanPort": one of its own, beside any other run.
+    const int32_t port = TestENetHost::UnusedPort();
+    WriteLanPort(port);
     ChildProcess program;
     ASSERT_TRUE(program.Start(TestPaths::ClientPath(), {"-runStress"},
                               {"XDG_DATA_HOME=" + userFolder.Path() + "/data", "SDL_VIDEODRIVER=offscreen"},
@@ -338,6 +441,9 @@ TEST_F(GameStressTestProcessTest, RunStressHostsTheMatchUntilTerminatedAndEndsCl
     const std::string log = ReadLog();
     EXPECT_NE(log.find("Setting up StressTest. WorldGameModeId = Classic RandSeed = "), std::string::npos) << log;
     EXPECT_NE(log.find("WorldServer StartGame complete!"), std::string::npos) << log;
+    // The host's set-up record, its key padded to 35 columns; the file was taken as it stood.
+    EXPECT_NE(log.find("> Port" + std::string(31, ' ') + "= " + std::to_string(port) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Lan.setting is "), std::string::npos) << log;
     EXPECT_GE(CountOf(log, "WorldClient loading started"), 3u) << log;
     EXPECT_EQ(log.find("Client checksum does not match Server or Recorded checksum!"), std::string::npos) << log;
     for (const auto& entry : fs::directory_iterator(UserFolder() + "/Diagnostics"))

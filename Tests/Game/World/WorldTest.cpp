@@ -419,31 +419,33 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
 {
     ScopedTempFolder folder;
     const std::string path = folder.Path() + "/events.log";
-    {
-        OutputCapture capture;
-        EXPECT_FALSE(server.OpenEventLog("", false));
-        EXPECT_TRUE(server.OpenEventLog(path.c_str(), false));
-        EXPECT_EQ(capture.Prints(), Strings{"World(Server) : Opened EventLog { Path:" + path + " , Append:false }\n"});
-    }
+    // The log is a text file: its lines are printed into it without a report.
+    OutputCapture capture;
+    EXPECT_FALSE(server.OpenEventLog("", false));
+    EXPECT_TRUE(server.OpenEventLog(path.c_str(), false));
+    EXPECT_EQ(capture.Prints(), Strings{"World(Server) : Opened EventLog { Path:" + path + " , Append:false }\n"});
     StartMatch(server, 42);
     server.SetTick(17);
     DrawingCommand command;
     server.ExecuteCommand(command, 3);
     server.TeardownState();
     server.Teardown();
-    EXPECT_EQ(ReadWholeFile(path), "StartNewGame { RandomSeed:42 }\n"
-                                   "[0] Entity created { Def:Team , Id:0 }\n"
-                                   "[0] Entity created { Def:Team , Id:1 }\n"
-                                   "[17] Executing command { PlayerIndex:3 , HeroStop }\n"
-                                   "*** World::TeardownState ***\n");
+    const std::string lines = "StartNewGame { RandomSeed:42 }\n"
+                              "[0] Entity created { Def:Team , Id:0 }\n"
+                              "[0] Entity created { Def:Team , Id:1 }\n"
+                              "[17] Executing command { PlayerIndex:3 , HeroStop }\n"
+                              "*** World::TeardownState ***\n";
+    EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBF" + lines);
 
-    // Appending keeps what the log holds; a closed log formats nothing: this text has no end.
+    // Appending keeps what the log holds and adds no second mark; a closed log formats nothing:
+    // this text has no end.
     EXPECT_TRUE(server.OpenEventLog(path.c_str(), true));
     server.LogEvent("again");
     server.Teardown();
     const char unterminated[4] = {'a', 'b', 'c', 'd'};
     server.LogEvent("%s", unterminated);
-    EXPECT_EQ(ReadWholeFile(path).substr(ReadWholeFile(path).size() - 11), "[-1] again\n");
+    EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBF" + lines + "[-1] again\n");
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptureEveryCommand)

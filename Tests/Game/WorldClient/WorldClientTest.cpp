@@ -2,6 +2,9 @@
 // checksum comparison, leaving and tearing down, and the host's packets that it must refuse.
 #include "Game/WorldClient/WorldClient.h"
 
+#include "Core/Effect/EffectDefSystem.h"
+#include "Core/Effect/EffectSystem.h"
+#include "Core/Effect/Particle/ParticleEffectSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/Type/HeroStopCommand.h"
@@ -22,12 +25,16 @@
 #include "Game/Render/GameViewCommandClickFeedback.h"
 #include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldPlayers.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedShippedEffects.h"
 #include "Support/ScopedTestClock.h"
+#include "Support/TestEffectHook.h"
 #include "Support/TestWorldClient.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +374,75 @@ TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithI
     EXPECT_EQ(effects->GetPointEffects().Count(), 0);
     EXPECT_EQ(shown.GetWorldEffects(), effects) << "kept for the next match";
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+// A client plays effects exactly when its set-up asks for them: one that shows nothing (as the stress
+// test's hidden clients) has no effect system to place its units' effects in.
+TEST_F(WorldClientTest, TheEffectSystemIsMadeOnlyWhenTheSetUpAsksForEffects)
+{
+    OutputCapture capture;
+    ScopedShippedEffects effects;
+    for (const bool hasEffects : {true, false})
+    {
+        SCOPED_TRACE(hasEffects);
+        WorldClientSetupParams params = TryHeroParams();
+        params.HasEffects = hasEffects;
+        client.Setup(params);
+        EXPECT_EQ(client.GetEffectSystem() != nullptr, hasEffects);
+        ASSERT_TRUE(RunUntilStarted());
+        for (int32_t frame = 0; frame < 20; ++frame)
+            client.Update(1);
+        client.Teardown("test");
+        EXPECT_EQ(client.GetEffectSystem(), nullptr);
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+// A playback's jump reloads the world from a snapshot: the alerts and the effects of the ticks left
+// behind go with the state they belong to, and the watched player is the active one again.
+TEST_F(WorldClientTest, AJumpToASnapshotDropsTheAlertsAndEffectsOfTheTicksLeftBehind)
+{
+    OutputCapture capture;
+    ScopedShippedEffects effects;
+    TestWorldClient shown(nullptr, true);
+    shown.Setup(TryHeroParams());
+    for (int32_t frame = 0; frame < kFrameBudget && !shown.IsGameStarted(); ++frame)
+        shown.Update(1);
+    ASSERT_TRUE(shown.IsGameStarted());
+    ASSERT_NE(shown.GetEffectSystem(), nullptr);
+    ASSERT_NE(shown.GetWorldEffects(), nullptr);
+    WorldRecordPlaybackerSnapshots snapshots;
+    const int32_t snapshotTick = shown.GetWorld()->GetTick();
+    ASSERT_TRUE(snapshots.AddSnapshot(*shown.GetWorld(), WorldChecksumParams::Whole()));
+    for (int32_t frame = 0; frame < 30; ++frame)
+        shown.Update(1);
+    const int32_t playerIndex = shown.GetActivePlayer().PlayerIndex();
+    ASSERT_NE(playerIndex, -1);
+
+    shown.GetAlerts().AddPositionAlert(Vector3(10.0f, 0.0f, 10.0f));
+    ASSERT_EQ(shown.GetAlerts().Alerts().Count(), 1);
+    PointEffectParams waiting(nullptr, nullptr, WorldEffectBasis());
+    waiting.delay = 60.0f;
+    shown.GetWorldEffects()->CreatePointEffect(waiting);
+    ASSERT_EQ(shown.GetWorldEffects()->GetPointEffects().Count(), 1);
+    TestEffectHook hook;
+    ASSERT_TRUE(shown.GetEffectSystem()->CreateEffect(effects.registry.FindOrLoadEffectDef("Looping_Aura"), &hook));
+    ASSERT_GT(shown.GetEffectSystem()->GetParticleEffectSystem().GetEffects().Count(), 0);
+
+    ASSERT_TRUE(shown.ReloadFromSnapshot(snapshots, snapshotTick));
+    EXPECT_EQ(shown.GetWorld()->GetTick(), snapshotTick);
+    EXPECT_EQ(shown.GetAlerts().Alerts().Count(), 0);
+    EXPECT_EQ(shown.GetAlerts().GetDisplayIndex(), -1);
+    EXPECT_EQ(shown.GetWorldEffects()->GetPointEffects().Count(), 0);
+    EXPECT_EQ(shown.GetEffectSystem()->GetParticleEffectSystem().GetEffects().Count(), 0);
+    EXPECT_EQ(hook.GetEffect(), nullptr);
+    EXPECT_EQ(shown.GetActivePlayer().PlayerIndex(), playerIndex);
+    // The match goes on from there.
+    shown.Update(1);
+    EXPECT_EQ(shown.GetWorld()->GetTick(), snapshotTick + 1);
+    snapshots.Clear();
+    shown.Teardown("test");
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 // The view of a client that shows its matches answers the commands' click feedback and the damage
