@@ -114,6 +114,17 @@ MeshResource* MeshResourceSystem::FindByName(const DynamicVector<MeshResource*>&
     return nullptr;
 }
 
+bool MeshResourceSystem::IsKnownMissing(const char* name) const
+{
+    for (const DynamicVector<MeshResource*>& list : meshResourcesWithVertexContent)
+    {
+        const MeshResource* resource = FindByName(list, name);
+        if (resource != nullptr && !resource->GetAddress().IsValid())
+            return true;
+    }
+    return false;
+}
+
 MeshResource* MeshResourceSystem::AddResource(DynamicVector<MeshResource*>& list, const char* name,
                                               const DataAddress& address, MeshResourceVertexContent vertexContent,
                                               TextureQualityGroup textureQualityGroup)
@@ -143,7 +154,16 @@ MeshResource* MeshResourceSystem::FindOrLoadMeshResource(MeshResourceVertexConte
     if (!address.IsValid())
     {
         lookedUpName = requestedName;
-        address = g_dataSystem->GetAddress(MeshDef::kFolder, MeshDef::kExtension, lookedUpName, context, true);
+        // A missing mesh is told once, here, whatever the data system does with missing files (the
+        // stress test only logs them): every later ask takes the empty resource that stands for it.
+        if (!IsKnownMissing(lookedUpName))
+        {
+            address = g_dataSystem->GetAddress(MeshDef::kFolder, MeshDef::kExtension, lookedUpName, context, false);
+            if (!address.IsValid())
+                REPORT_ERROR("Mesh not found: %s (%s in the data folder \"%s\"), referenced from %s: it draws nothing",
+                             lookedUpName.GetBuffer(), MeshDef::kExtension, MeshDef::kFolder,
+                             context != nullptr && context[0] != '\0' ? context : "???");
+        }
     }
 
     DynamicVector<MeshResource*>& list = GetList(vertexContent);
