@@ -48,6 +48,9 @@ MeshResourceSystem::MeshResourceSystem()
     , settings{&useDefaultDiffuseMap, &useDefaultNormalMap, &useDefaultDataMap,   &showNormals,     &showTangents,
                &showWireFrame,        &showMipMaps,         &customMipMapLoDBias, &unitMeshQuality, &terrainMeshQuality}
 {
+    // A quality a file gives must name one: Low to Ultra.
+    unitMeshQuality.SetRange(static_cast<int32_t>(MeshQuality::Low), static_cast<int32_t>(MeshQuality::Ultra));
+    terrainMeshQuality.SetRange(static_cast<int32_t>(MeshQuality::Low), static_cast<int32_t>(MeshQuality::Ultra));
 }
 
 MeshResourceSystem::~MeshResourceSystem()
