@@ -52,6 +52,13 @@ void AutoVersionedArchive::Load(AutoVersionedArchiveProvider& provider, const ch
                  "whole keep their values; new version being created.",
                  name, reportCount > 0 ? reportCount : 1, firstReport.GetBuffer());
     CreateNewVersion(provider, name, object, version);
+    // Read back as every new version is, so the object holds what the file now holds (a float is
+    // written to six decimals).
+    archive = provider.OpenToRead(name, false, version);
+    if (!ASSERT(archive != NULL))
+        return;
+    object.Read(*archive);
+    provider.Close(archive);
 }
 
 void AutoVersionedArchive::CreateNewVersion(AutoVersionedArchiveProvider& provider, const char* name,

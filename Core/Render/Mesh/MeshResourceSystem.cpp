@@ -119,9 +119,9 @@ MeshResource* MeshResourceSystem::FindByName(const DynamicVector<MeshResource*>&
 
 bool MeshResourceSystem::IsKnownMissing(const char* name) const
 {
-    for (const DynamicVector<MeshResource*>& list : meshResourcesWithVertexContent)
+    for (int32_t i = 0; i < kMeshResourceVertexContentCount; ++i)
     {
-        const MeshResource* resource = FindByName(list, name);
+        const MeshResource* resource = FindByName(meshResourcesWithVertexContent[i], name);
         if (resource != nullptr && !resource->GetAddress().IsValid())
             return true;
     }
