@@ -300,8 +300,10 @@ void Application::ParseCommandLine(int32_t argCount, const char* const* args)
     // A failed parse has printed the usage; the run goes on with the options that were met.
     if (!commandLine.Parse(argCount, args))
         return;
-    // Refused here, with the usage, before anything is set up: nothing else uses the lobby.
-    if (commandLine.WasParsed(kConnectLobbyOption) && !IsLobbyIdText(commandLine.GetValue(kConnectLobbyOption)))
+    // Refused here, with the usage, before anything is set up: nothing else uses the lobby, and a
+    // dump never asks about it.
+    if (!isDumpingMetaData && commandLine.WasParsed(kConnectLobbyOption) &&
+        !IsLobbyIdText(commandLine.GetValue(kConnectLobbyOption)))
     {
         std::printf("Invalid Command Line Argument value: -%s needs a lobby id other than 0, not '%s'\n",
                     kConnectLobbyOption, commandLine.GetValue(kConnectLobbyOption));
