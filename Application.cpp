@@ -2,6 +2,7 @@
 
 #include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
+#include "Core/File/RunFilePruner.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Sound/SoundSystem.h"
@@ -36,6 +37,7 @@
 #include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -43,6 +45,9 @@ namespace
 constexpr int32_t kMetaDataPathCount = 3;
 // The crash bundle's upload, below the online service's REST base address.
 constexpr const char* kCrashDumpUploadPath = "minidumps";
+// Runs whose logs and diagnostics stay in the user folder, this one among them: a long stress
+// test leaves hundreds of megabytes, and only the last few runs are ever looked at.
+constexpr int32_t kDiagnosticsRunsKept = 10;
 }
 
 Application::~Application()
@@ -208,6 +213,7 @@ void Application::OpenUserFolderAndLog()
 
     FilePath diagnosticsFolder;
     g_fileSystem->GetUserFilePath(diagnosticsFolder, "Diagnostics");
+    RunFilePruner::Prune(diagnosticsFolder, g_coreApp->GetTimeStamp(), kDiagnosticsRunsKept);
     const FixedString<256> logName("Log-%s", g_coreApp->GetTimeStamp());
     FilePath logPath;
     g_fileSystem->BuildFullFileName(logPath, diagnosticsFolder, logName, ".txt");
@@ -292,7 +298,17 @@ void Application::ParseCommandLine(int32_t argCount, const char* const* args)
 {
     AddProgramOptions(commandLine);
     // A failed parse has printed the usage; the run goes on with the options that were met.
-    commandLine.Parse(argCount, args);
+    if (!commandLine.Parse(argCount, args))
+        return;
+    // Refused here, with the usage, before anything is set up: nothing else uses the lobby, and a
+    // dump never asks about it.
+    if (!isDumpingMetaData && commandLine.WasParsed(kConnectLobbyOption) &&
+        !IsLobbyIdText(commandLine.GetValue(kConnectLobbyOption)))
+    {
+        std::printf("Invalid Command Line Argument value: -%s needs a lobby id other than 0, not '%s'\n",
+                    kConnectLobbyOption, commandLine.GetValue(kConnectLobbyOption));
+        commandLine.PrintUsage();
+    }
 }
 
 void Application::ReadMetaDataPaths()
@@ -361,13 +377,7 @@ void Application::RunGame()
     // The crash reports' user
     if (crashReportClient.has_value() && ASSERT(g_steam != NULL))
         crashReportClient->SetUserIdentifier(static_cast<int64_t>(g_steam->GetUserId()));
-    // Online-service log-in
-    if (commandLine.WasParsed(kConnectLobbyOption))
-    {
-        // Nothing else uses the lobby: only its presence is checked.
-        const int64_t lobbyId = std::strtoll(commandLine.GetValue(kConnectLobbyOption), nullptr, 10);
-        ASSERT(lobbyId != 0);
-    }
+    // Online-service log-in; the lobby option was checked with the command line.
     // Until the window closes; an interrupt or termination signal closes it too.
     if (!ASSERT(g_mainWindow != NULL))
         return;

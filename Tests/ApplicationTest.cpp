@@ -615,17 +615,38 @@ TEST_F(ApplicationTest, LobbyOptionMustCarryANonZeroNumber)
     const struct
     {
         const char* value;
-        bool isReported;
-    } cases[] = {{"1234567878", false}, {"0", true}, {"none", true}};
+        bool isRefused;
+    } cases[] = {{"1234567878", false}, {"0", true}, {"none", true}, {"12abc", true}, {"99999999999999999999", true}};
     for (const auto& item : cases)
     {
         SCOPED_TRACE(item.value);
         fs::remove_all(DataHome());
         TestApplication application;
+        testing::internal::CaptureStdout();
         EXPECT_EQ(RunMain(application, {"-connect_lobby", item.value}), 0);
+        const std::string standardOutput = testing::internal::GetCapturedStdout();
+        // Refused on a line of its own, then the usage, as a bad word of the command line is.
+        const std::string refusal = std::string("Invalid Command Line Argument value: -connect_lobby needs a lobby id "
+                                                "other than 0, not '") +
+                                    item.value + "'\nKestuClient - \n\nUsage:";
+        EXPECT_EQ(standardOutput.find(refusal) != std::string::npos, item.isRefused) << standardOutput;
         const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
-        EXPECT_EQ(log.find("assert(lobbyId != 0)") != std::string::npos, item.isReported) << log;
+        EXPECT_EQ(log.find("assert("), std::string::npos) << log;
+        EXPECT_EQ(log.find("): Error - "), std::string::npos) << log;
     }
+}
+
+TEST_F(ApplicationTest, ABadWordOfTheCommandLineIsToldOnItsOwnLineWithTheUsage)
+{
+    TestApplication application;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunMain(application, {"-noSuchOption"}), 0);
+    const std::string standardOutput = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(standardOutput.find("Unknown Command Line Argument found: noSuchOption\nKestuClient - \n\nUsage:"), 0u)
+        << standardOutput;
+    EXPECT_NE(standardOutput.find("ex. KestuClient -dumpMetaData ..;../../MetaData;../../MetaDataLog.txt"),
+              std::string::npos)
+        << standardOutput;
 }
 
 TEST_F(ProgramProcessTest, SecondInstanceAsksTheFirstToComeToTheFrontAndExitsZero)
@@ -799,7 +820,19 @@ TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
 
 TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
 {
+    // The running version ships no data of its own: every file comes from the newest earlier
+    // version's folder, and none from a later one.
     fs::create_directories(folder / "1.2.3.4/Linux");
+    for (const char* other : {"1.2.3.3", "1.3.0.0"})
+    {
+        fs::create_directories(folder / other);
+        for (const auto& entry : fs::directory_iterator(TestPaths::DataDir()))
+        {
+            if (entry.is_directory() && entry.path().filename() != "Linux")
+                fs::create_directory_symlink(entry.path(), folder / other / entry.path().filename());
+        }
+    }
+    fs::create_directories(folder / "1.0.0.0/Font");
     ChildProcess program;
     ASSERT_TRUE(Start(program, {"-hasPackages"}, DataHome(), "1.2.3.4/Linux"));
     EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
@@ -807,10 +840,19 @@ TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Parsing Version from working directory : '" + (folder / "1.2.3.4/Linux") + "'",
                                 "Found version leaf : '/1.2.3.4'", "Enumerating version paths.", "Version=1.2.3.4\n",
-                                "Time to setup game : "}),
+                                "Version path: " + (folder / "1.2.3.4") + "\n",
+                                "Version path: " + (folder / "1.2.3.3") + "\n",
+                                "Version path: " + (folder / "1.0.0.0") + "\n", "Time to setup game : "}),
               "")
         << log;
+    EXPECT_EQ(log.find("Version path: " + (folder / "1.3.0.0")), std::string::npos) << log;
     EXPECT_EQ(log.find("DataSystem is using FileSystem"), std::string::npos) << log;
+    EXPECT_NE(log.find(folder / "1.2.3.3/World/_WorldManifest.worldManifest"), std::string::npos) << log;
+    EXPECT_GE(DataFilesRead(log), 2) << log;
+    // Every file is found: none is missing, and the fonts draw.
+    EXPECT_EQ(log.find("File not found: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("Failed to find FontId"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadAllVersionPaths"), std::string::npos) << log;
 }
 
 TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)

@@ -114,6 +114,15 @@ public:
     // count, the count it refused. A reader that must have every value the writer had (a world
     // state) refuses the whole read then.
     virtual bool HasRefusedData() const { return HasFailed(); }
+    // The reports this archive has made or held so far: a reader tells by it whether one field's
+    // read went wrong.
+    virtual int32_t GetReportCount() const { return 0; }
+    // From here on the archive's reports are counted and the first is kept with its location, but
+    // none is made: a reader that tells a whole damaged file in one report (a settings file) makes
+    // that report itself. A kind that makes no reports of its own has nothing to hold.
+    virtual void HoldReports() {}
+    // The first report held, with its location; empty when none was.
+    virtual const char* GetFirstHeldReport() const { return ""; }
     // Passes over whole fields until the next one labelled label at the current record depth, which
     // is left to be read; at the end of the data when there is none. For a reader that must step
     // over a record of a layout it does not know. False for a kind whose values carry no labels: it

@@ -2,7 +2,13 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Archive/AutoVersionedArchiveProvider.h"
+#include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
+
+namespace
+{
+constexpr int32_t kFirstReportCapacity = 512;
+}
 
 void AutoVersionedArchive::Load(AutoVersionedArchiveProvider& provider, const char* name, Archivable& object,
                                 int32_t version)
@@ -30,6 +36,27 @@ void AutoVersionedArchive::Load(AutoVersionedArchiveProvider& provider, const ch
         if (!ASSERT(archive != NULL))
             return;
     }
+    // A damaged file is told once, here, rather than at each of its fields; the fields after the
+    // damage keep the object's values, and the file is written anew from them, so the damage does
+    // not come back at every load.
+    archive->HoldReports();
+    object.Read(*archive);
+    const int32_t reportCount = archive->GetReportCount();
+    const bool isDamaged = reportCount > 0 || archive->HasRefusedData();
+    FixedString<kFirstReportCapacity> firstReport(reportCount > 0 ? archive->GetFirstHeldReport()
+                                                                  : "it ends before its last field");
+    provider.Close(archive);
+    if (!isDamaged)
+        return;
+    REPORT_ERROR("AutoVersionedArchive : %s is damaged (%d faults; the first: %s)... The fields it does not hold "
+                 "whole keep their values; new version being created.",
+                 name, reportCount > 0 ? reportCount : 1, firstReport.GetBuffer());
+    CreateNewVersion(provider, name, object, version);
+    // Read back as every new version is, so the object holds what the file now holds (a float is
+    // written to six decimals).
+    archive = provider.OpenToRead(name, false, version);
+    if (!ASSERT(archive != NULL))
+        return;
     object.Read(*archive);
     provider.Close(archive);
 }

@@ -4,6 +4,7 @@
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
+#include <cstdio>
 
 StreamArchive::StreamArchive(Stream* _stream, ArchiveFormat _format)
     : stream(_stream)
@@ -15,6 +16,13 @@ StreamArchive::StreamArchive(Stream* _stream, ArchiveFormat _format)
 void StreamArchive::ReportError(const char* message)
 {
     char location[kArchiveLocationCapacity];
+    ++reportCount;
+    if (isHoldingReports)
+    {
+        if (firstHeldReport[0] == '\0')
+            std::snprintf(firstHeldReport, sizeof(firstHeldReport), "%s : %s", GetLocation(location), message);
+        return;
+    }
     // The global report: inside an archive the plain name means this operation.
     ::ReportError(__FILE__, __LINE__, "%s : %s", GetLocation(location), message);
 }

@@ -16,6 +16,9 @@ public:
     ArchiveFormat GetFormat() const { return format; }
 
     void ReportError(const char* message) override;
+    int32_t GetReportCount() const override { return reportCount; }
+    void HoldReports() override { isHoldingReports = true; }
+    const char* GetFirstHeldReport() const override { return firstHeldReport; }
     int32_t GetRemainingByteCount() override;
     // Called when the reader is done: reports content left unread.
     virtual void FinishRead();
@@ -23,4 +26,10 @@ public:
 protected:
     Stream* stream;
     ArchiveFormat format;
+
+private:
+    static constexpr int32_t kHeldReportCapacity = 512;
+    int32_t reportCount = 0;
+    bool isHoldingReports = false;
+    char firstHeldReport[kHeldReportCapacity] = {};
 };

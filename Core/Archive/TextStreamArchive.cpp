@@ -531,8 +531,18 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
         ahead = window.Ahead(*stream, available, remaining);
     }
     valueLineNumber = lineNumber;
+    const uint32_t lineStart = stream->GetReadPosition();
     const uint32_t lineLength = TakeLine(ahead, available);
     ++lineNumber;
+    // Every line is written with its line end: one the data ends inside was cut short, and what it
+    // holds is a piece of its value (120 cut to 12) that must not be taken for the value.
+    if (lineLength > 0 && stream->GetReadPosition() - lineStart == lineLength && stream->GetReadRemaining() == 0)
+    {
+        hasRefusedData = true;
+        ReportRefusedValueFormat("Read line failure. The data ends inside the line of %s",
+                                 label[0] != '\0' ? label : "a value");
+        return false;
+    }
     // The line without its leading and trailing blanks.
     const char* begin = line;
     const char* end = line + lineLength;

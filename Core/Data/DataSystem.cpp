@@ -11,8 +11,10 @@
 #include "Core/Utility/ExeVersion.h"
 #include "Core/Utility/Output.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 DataSystem* g_dataSystem = nullptr;
 
@@ -32,6 +34,14 @@ void NormaliseSeparators(FixedString<261>& out, const char* name)
         if (*c == '\\')
             *c = '/';
     }
+}
+
+// Versions compare part by part, the major first.
+bool IsEarlierVersion(const ExeVersion& a, const ExeVersion& b)
+{
+    const int32_t left[4] = {a.majorVersion, a.minorVersion, a.releaseVersion, a.buildVersion};
+    const int32_t right[4] = {b.majorVersion, b.minorVersion, b.releaseVersion, b.buildVersion};
+    return std::lexicographical_compare(left, left + 4, right, right + 4);
 }
 
 // The list's path in the user folder's diagnostics folder; false without a user folder (a tool or a
@@ -114,8 +124,36 @@ void DataSystem::SetupPackages(const ExeVersion& version)
         g_fileSystem->GetFullPath(root, "../..");
     rootPath = root;
     OUTPUT_PRINT("Enumerating version paths. Root='%s' Version=%s", rootPath.GetBuffer(), versionText.GetBuffer());
-    // No package format is built in: the list stays empty and every lookup reports a missing file.
-    REPORT_ERROR("LoadAllVersionPaths needs COMPILE_WITH_RAPIDXML");
+    if (!ASSERT(g_fileSystem != NULL))
+        return;
+    // The running version's own data first: the data root of the platform folder the program runs
+    // from, whether or not its folder is named for a version.
+    FilePath ownRoot;
+    g_fileSystem->GetFullPath(ownRoot, "..");
+    packages.PushBack(new Package(ownRoot, version));
+    // Then the earlier versions' folders beside it, newest first.
+    DynamicVector<FilePath> folders;
+    g_fileSystem->ListDirectories(folders, rootPath);
+    std::vector<Package*> earlier;
+    for (int32_t i = 0; i < folders.Count(); ++i)
+    {
+        ExeVersion folderVersion;
+        if (!folderVersion.FromString(folders[i]) || !IsEarlierVersion(folderVersion, version))
+            continue;
+        FilePath folderRoot;
+        g_fileSystem->CombinePath(folderRoot, rootPath, folders[i]);
+        if (AreStringsEqual(folderRoot, ownRoot))
+            continue;
+        earlier.push_back(new Package(folderRoot, folderVersion));
+    }
+    std::sort(earlier.begin(), earlier.end(),
+              [](const Package* a, const Package* b) { return IsEarlierVersion(b->GetVersion(), a->GetVersion()); });
+    for (Package* package : earlier)
+        packages.PushBack(package);
+    for (const Package* package : packages)
+        OUTPUT_PRINT("Version path: %s", package->GetRoot());
+    // What is named relative to the data root (the terrain libraries) is the running version's.
+    rootPath = ownRoot;
 }
 
 void DataSystem::TeardownPackages()
@@ -253,13 +291,19 @@ DataAddress DataSystem::GetPackagesAddress(const char* directory, const char* co
         else
             candidateName.Format("%s%s", strippedName.GetBuffer(), extension);
         const FixedString<261> packagePath("%s\\%s", directory != nullptr ? directory : "", candidateName.GetBuffer());
+        // A name must stay inside the data, whichever version's it is found in.
+        if (!IsDataNameInsideFolder(packagePath))
+        {
+            ReportNameOutsideFolder(packagePath, referencedFrom);
+            return address;
+        }
+        FixedString<261> slashedPath;
+        NormaliseSeparators(slashedPath, packagePath);
         for (int32_t packageIndex = 0; packageIndex < packages.Count(); ++packageIndex)
         {
-            int32_t fileIndex = -1;
-            if (packages[packageIndex]->FindFile(packagePath, fileIndex))
+            if (packages[packageIndex]->FindFile(slashedPath, address.path))
             {
                 address.provider = DataProvider::Packages;
-                address.path = packagePath;
                 address.packageIndex = packageIndex;
                 return address;
             }
@@ -278,11 +322,10 @@ Stream* DataSystem::OpenStreamToReadInternal(const DataAddress& address, StreamB
 {
     if (!ASSERT(address.provider == activeProvider) || !ASSERT(address.IsValid()))
         return nullptr;
-    if (address.provider == DataProvider::FileSystem)
-        return OpenFileStreamToRead(address.path, _streamBuffer);
-    // Packages: there is no package format to read from.
-    ASSERT(false);
-    return nullptr;
+    // A version's package is a folder of plain files.
+    if (address.provider == DataProvider::Packages && !ASSERT(packages.IsIndexValid(address.packageIndex)))
+        return nullptr;
+    return OpenFileStreamToRead(address.path, _streamBuffer);
 }
 
 Stream* DataSystem::OpenFileStreamToRead(const char* path, StreamBuffer* _streamBuffer)
@@ -465,9 +508,8 @@ void DataSystem::CloseStream(Stream* stream)
 
 bool DataSystem::GetFileInfo(FileInfo& out, const DataAddress& address)
 {
-    if (address.provider == DataProvider::FileSystem)
+    if (address.provider == DataProvider::FileSystem || address.provider == DataProvider::Packages)
         return ASSERT(g_fileSystem->GetFileInfo(out, address.path));
-    // Packages hold no files to describe.
     ASSERT(false);
     return false;
 }

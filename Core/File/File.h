@@ -47,7 +47,8 @@ public:
     // Writes the text unchanged; no line end is added.
     virtual bool WriteText(const char* text) = 0;
     virtual bool Print(const char* format, ...) __attribute__((format(printf, 2, 3))) = 0;
-    // Text files opened for writing or appending reach the disk on every flush.
+    // Hands the buffered bytes to the system, where they outlive a crash of the program; text
+    // files opened for writing or appending reach the disk when the file system closes them.
     virtual void Flush() = 0;
     // MD5 of the bytes from the position to the end, each digest byte as "%x".
     virtual FixedString<33> ComputeMd5() = 0;

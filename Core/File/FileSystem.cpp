@@ -103,6 +103,7 @@ const char* FileSystem::GetAppDirectory(FilePath& out)
 
 FixedString<256> MakeTimeStamp(const SystemTime& time)
 {
-    return FixedString<256>("%s%d_%d_%d_%d", SystemTime::MonthToString(time.month), time.day, time.hour, time.minute,
+    // Fixed widths, largest unit first: the names of a folder's files sort by when they were made.
+    return FixedString<256>("%04d-%02d-%02d_%02d-%02d-%02d", time.year, time.month, time.day, time.hour, time.minute,
                             time.second);
 }

@@ -96,5 +96,6 @@ public:
 
 extern FileSystem* g_fileSystem;
 
-// "%s%d_%d_%d_%d" of the month's name, the day, the hour, the minute and the second.
+// "%04d-%02d-%02d_%02d-%02d-%02d" of the year, the month, the day, the hour, the minute and the
+// second (2024-03-05_14-03-09): names that carry it sort by time.
 FixedString<256> MakeTimeStamp(const SystemTime& time);

@@ -122,7 +122,7 @@ SoundDefSet* SoundSystem::FindSoundDefSet(const char* path)
     g_fileSystem->GetFileNameNoPathNoExtension(wanted, path);
     for (SoundDefSet* set : soundDefSets)
     {
-        if (set->address.provider != DataProvider::FileSystem)
+        if (set->address.provider != DataProvider::FileSystem && set->address.provider != DataProvider::Packages)
             continue;
         FilePath setName;
         g_fileSystem->GetFileNameNoPathNoExtension(setName, set->address.path);

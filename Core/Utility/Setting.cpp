@@ -237,9 +237,33 @@ void SettingBase::SaveGroup()
 template <typename T>
 void Setting<T>::Read(const char* label, Archive& archive)
 {
-    ReadValue(archive, label, value);
+    // Past the end of a cut file a read gives its fallback without a report: that it failed is
+    // told by the archive's failure, a refused value by its report.
+    const bool hadFailed = archive.HasFailed();
+    const int32_t reportCount = archive.GetReportCount();
+    T read = value;
+    ReadValue(archive, label, read);
+    bool isTaken = !hadFailed && !archive.HasFailed() && archive.GetReportCount() == reportCount;
+    if (isTaken && !range.Allows(read))
+    {
+        range.ReportRefused(archive, label, read);
+        archive.MarkFailed();
+        isTaken = false;
+    }
+    if (isTaken)
+        value = read;
     NotifyChanged(true);
     savedValue = value;
+}
+
+template <typename T>
+void Setting<T>::SetRange(const T& minimum,
+                          const T& maximum) requires(std::is_same_v<T, int32_t> || std::is_same_v<T, float>)
+{
+    // A range that refuses the default would refuse the file written from it.
+    ASSERT(minimum <= defaultValue && defaultValue <= maximum);
+    range.minimum = minimum;
+    range.maximum = maximum;
 }
 
 template <typename T>

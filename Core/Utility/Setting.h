@@ -22,8 +22,10 @@
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Utility/SettingRange.h"
 
 #include <cstdint>
+#include <type_traits>
 
 class SettingBase;
 class SettingGroup;
@@ -178,8 +180,14 @@ public:
     {
     }
 
+    // A value the file holds whole and within the setting's range replaces the value; any other
+    // (a bad value, a field missing or past the end of a cut file) is refused, with the archive's
+    // report, and the setting keeps its value: its default at start-up.
     void Read(const char* label, Archive& archive) override;
     void Write(const char* label, Archive& archive) override;
+    // The values a file may give an int or float setting, where its meaning bounds them.
+    void SetRange(const T& minimum, const T& maximum) requires(std::is_same_v<T, int32_t> || std::is_same_v<T, float>);
+    const SettingRange<T>& GetRange() const { return range; }
     // Reflected only: the value under the shown names, with the setting as its value-changed
     // callback; bool, int, float and text as plain values (text with the setting's reflection
     // attribute), a point or a size as a composite. A plain setting adds nothing.
@@ -210,6 +218,7 @@ private:
     T defaultValue;
     T value;
     T savedValue;
+    SettingRange<T> range;
 };
 
 // The six forms are compiled once, in Setting.cpp.

@@ -8,7 +8,7 @@ bool GetSoundBankPath(const char* fileName, const char* referencedFrom, FilePath
     path.Clear();
     if (!ASSERT(g_dataSystem != nullptr))
         return false;
-    // Only the file-system provider has files to read; packages never hold any.
+    // Both providers find plain files: a version's package is a folder of them.
     const DataProvider provider = g_dataSystem->GetActiveProvider();
     if (provider != DataProvider::FileSystem && provider != DataProvider::Packages)
     {
@@ -16,7 +16,8 @@ bool GetSoundBankPath(const char* fileName, const char* referencedFrom, FilePath
         return false;
     }
     const DataAddress address = g_dataSystem->GetAddress("Sound", ".fsb", fileName, referencedFrom, true);
-    if (!address.IsValid() || address.provider != DataProvider::FileSystem)
+    if (!address.IsValid() ||
+        (address.provider != DataProvider::FileSystem && address.provider != DataProvider::Packages))
         return false;
     path = address.path;
     return true;

@@ -38,7 +38,7 @@ bool CommandLine::Parse(int32_t argCount, const char* const* args)
             }
             if (GetStringLength(word) <= 2)
             {
-                std::printf("Invalid Command Line Argument found: %s", word);
+                std::printf("Invalid Command Line Argument found: %s\n", word);
                 result = false;
                 break;
             }
@@ -47,13 +47,13 @@ bool CommandLine::Parse(int32_t argCount, const char* const* args)
             CommandLineArgument* argument = FindArgument(name);
             if (argument == nullptr)
             {
-                std::printf("Unknown Command Line Argument found: %s", name);
+                std::printf("Unknown Command Line Argument found: %s\n", name);
                 result = false;
                 break;
             }
             if (argument->wasParsed)
             {
-                std::printf("Duplicate Command Line Argument found: %s", argument->label);
+                std::printf("Duplicate Command Line Argument found: %s\n", argument->label);
                 result = false;
                 break;
             }

@@ -142,11 +142,16 @@ bool PosixFile::Print(const char* format, ...)
 
 void PosixFile::Flush()
 {
+    // Once flushed the bytes are the system's: a crash of the program right after a report
+    // still leaves them in the file. Committing them to the disk waits for the close (the file
+    // system's CloseFile): a disk sync at every report cost the main thread milliseconds each.
     std::fflush(handle);
-    // Text files written for the record (the log above all) are committed so a
-    // crash of the machine right after a report still leaves it on disk.
-    if (Translation() == FileTranslation::Text && Access() != FileAccess::Read)
-        fdatasync(fileno(handle));
+}
+
+void PosixFile::Commit()
+{
+    std::fflush(handle);
+    fdatasync(fileno(handle));
 }
 
 FixedString<33> PosixFile::ComputeMd5()

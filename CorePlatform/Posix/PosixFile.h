@@ -29,6 +29,8 @@ public:
     bool WriteText(const char* text) override;
     bool Print(const char* format, ...) override __attribute__((format(printf, 2, 3)));
     void Flush() override;
+    // Flushes, then waits until the written bytes are on the disk.
+    void Commit();
     FixedString<33> ComputeMd5() override;
 
     const char* Name() const override { return path.GetBuffer(); }

@@ -461,6 +461,10 @@ void PosixFileSystem::CloseFile(File* file)
     if (file == nullptr)
         return;
     PosixFile* posixFile = static_cast<PosixFile*>(file);
+    // Text written for the record (the log, the settings, the worlds' logs) reaches the disk
+    // when its file is closed, so a crash of the machine after an orderly close loses none of it.
+    if (posixFile->Translation() == FileTranslation::Text && posixFile->Access() != FileAccess::Read)
+        posixFile->Commit();
     ASSERT(std::fclose(posixFile->Handle()) == 0);
     posixFile->~PosixFile();
     CallingThreadData().filePool.Release(posixFile);

@@ -2,6 +2,9 @@
 
 #include "CorePlatform/Posix/CommandLine.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 namespace
 {
 char ToLowerAscii(char c)
@@ -32,7 +35,7 @@ void AddProgramOptions(CommandLine& commandLine)
 {
     commandLine.AddOption(kDumpMetaDataOption, true,
                           "Dumps meta data for every data file used by the game. Needs <indir>;<outdir>",
-                          "../Data;../MetaData;../MetaData/MetaDataLog.txt");
+                          kDumpMetaDataExample);
     commandLine.AddOption(kRunStressOption, false,
                           "Runs a stress test locally of clients and world server playing a game.", "");
     commandLine.AddOption(kHasPackagesOption, false,
@@ -53,4 +56,14 @@ bool IsDumpingMetaData(int32_t argCount, const char* const* args)
             return true;
     }
     return false;
+}
+
+bool IsLobbyIdText(const char* text)
+{
+    if (text == nullptr || text[0] == '\0')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long lobbyId = std::strtoll(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && lobbyId != 0;
 }

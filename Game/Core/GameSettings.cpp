@@ -95,6 +95,13 @@ GameSettings::GameSettings()
     , language("language", "Language", SettingString("English"))
     , isCombatLogEnabled("isCombatLogEnabled", "Hud", false)
 {
+    // What a settings file may give the numbers whose meaning bounds them: each effect pool holds at
+    // least one effect, and a bandwidth is bytes per second, 0 meaning unlimited.
+    MaxPointEffectCount.SetRange(1, kMaxElementCount);
+    MaxProjectileEffectCount.SetRange(1, kMaxElementCount);
+    for (Setting<int32_t>* bandwidth :
+         {&serverIncomingBandwidth, &serverOutgoingBandwidth, &clientIncomingBandwidth, &clientOutgoingBandwidth})
+        bandwidth->SetRange(0, INT32_MAX);
     ForEachWatchedSetting([this](SettingBase& setting) { setting.AddChangedCallback(this); });
     // Until the groups load, the models hold what the defaults name.
     SetRegionsFromSetting(matchSearchRegionPickerModel, MatchSearchRegions);

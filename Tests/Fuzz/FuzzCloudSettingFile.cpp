@@ -20,8 +20,9 @@ void FuzzCloudSettingFile(const uint8_t* data, size_t size)
     FuzzSettingGroup loaded("Input");
     archiver.LoadGroup(loaded.Group());
     const std::string kept = platform.files["setting_Input.json"];
-    if (kept != bytes)
-        FUZZ_CHECK(loaded.HasValuesOf(FuzzSettingGroup("Input")));
+    // A damaged file keeps what it held whole and is rewritten from what was kept: no number a
+    // setting cannot mean is taken, and the next load neither rewrites nor changes anything.
+    FUZZ_CHECK(loaded.HasValuesItsSettingsAllow());
 
     FuzzSettingGroup loadedAgain("Input");
     archiver.LoadGroup(loadedAgain.Group());

@@ -207,10 +207,11 @@ void FuzzCommandLine(const uint8_t* data, size_t size)
     }
     if (!captured.IsCapturing())
         return;
-    // A parse that failed says why and then prints the usage, which begins with the program path.
+    // A parse that failed says why on a line of its own and then prints the usage, which begins
+    // with the program path.
     if (result)
         FUZZ_CHECK(printed.empty());
     else
-        FUZZ_CHECK(printed.compare(0, expected.message.size() + words[0].substr(0, 255).size(),
-                                   expected.message + words[0].substr(0, 255)) == 0);
+        FUZZ_CHECK(printed.compare(0, expected.message.size() + 1 + words[0].substr(0, 255).size(),
+                                   expected.message + "\n" + words[0].substr(0, 255)) == 0);
 }

@@ -36,9 +36,9 @@ void FuzzSettingFile(const uint8_t* data, size_t size)
     FuzzSettingGroup loaded("Video");
     LoadSettingFile(loaded, path);
     const std::string kept = SettingFileReadFile(path);
-    const bool wasRecreated = kept != std::string(reinterpret_cast<const char*>(data), size);
-    if (wasRecreated)
-        FUZZ_CHECK(loaded.HasValuesOf(FuzzSettingGroup("Video")));
+    // A damaged file keeps what it held whole and is rewritten from what was kept: no number a
+    // setting cannot mean is taken, and the next load neither rewrites nor changes anything.
+    FUZZ_CHECK(loaded.HasValuesItsSettingsAllow());
 
     FuzzSettingGroup loadedAgain("Video");
     LoadSettingFile(loadedAgain, path);

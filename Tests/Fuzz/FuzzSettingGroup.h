@@ -51,6 +51,13 @@ public:
                position.GetValue() == other.position.GetValue() && size.GetValue() == other.size.GetValue();
     }
 
+    // Every number within what its setting takes from a file: a damaged value was refused, not taken.
+    bool HasValuesItsSettingsAllow() const
+    {
+        return width.GetRange().Allows(width.GetValue()) && scale.GetRange().Allows(scale.GetValue()) &&
+               SettingRange<Point>::Allows(position.GetValue()) && SettingRange<Size>::Allows(size.GetValue());
+    }
+
 private:
     struct SettingList
     {

@@ -94,7 +94,9 @@ BrushSet* BrushSystem::FindBrushSet(const DataAddress& address) const
 {
     for (BrushSet* set : brushSets)
     {
-        if (set->address.provider == DataProvider::FileSystem && AreStringsEqual(set->address.path, address.path))
+        const bool hasPath =
+            set->address.provider == DataProvider::FileSystem || set->address.provider == DataProvider::Packages;
+        if (hasPath && AreStringsEqual(set->address.path, address.path))
             return set;
     }
     return nullptr;

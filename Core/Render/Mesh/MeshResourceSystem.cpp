@@ -48,6 +48,9 @@ MeshResourceSystem::MeshResourceSystem()
     , settings{&useDefaultDiffuseMap, &useDefaultNormalMap, &useDefaultDataMap,   &showNormals,     &showTangents,
                &showWireFrame,        &showMipMaps,         &customMipMapLoDBias, &unitMeshQuality, &terrainMeshQuality}
 {
+    // A quality a file gives must name one: Low to Ultra.
+    unitMeshQuality.SetRange(static_cast<int32_t>(MeshQuality::Low), static_cast<int32_t>(MeshQuality::Ultra));
+    terrainMeshQuality.SetRange(static_cast<int32_t>(MeshQuality::Low), static_cast<int32_t>(MeshQuality::Ultra));
 }
 
 MeshResourceSystem::~MeshResourceSystem()
@@ -114,6 +117,17 @@ MeshResource* MeshResourceSystem::FindByName(const DynamicVector<MeshResource*>&
     return nullptr;
 }
 
+bool MeshResourceSystem::IsKnownMissing(const char* name) const
+{
+    for (int32_t i = 0; i < kMeshResourceVertexContentCount; ++i)
+    {
+        const MeshResource* resource = FindByName(meshResourcesWithVertexContent[i], name);
+        if (resource != nullptr && !resource->GetAddress().IsValid())
+            return true;
+    }
+    return false;
+}
+
 MeshResource* MeshResourceSystem::AddResource(DynamicVector<MeshResource*>& list, const char* name,
                                               const DataAddress& address, MeshResourceVertexContent vertexContent,
                                               TextureQualityGroup textureQualityGroup)
@@ -143,7 +157,16 @@ MeshResource* MeshResourceSystem::FindOrLoadMeshResource(MeshResourceVertexConte
     if (!address.IsValid())
     {
         lookedUpName = requestedName;
-        address = g_dataSystem->GetAddress(MeshDef::kFolder, MeshDef::kExtension, lookedUpName, context, true);
+        // A missing mesh is told once, here, whatever the data system does with missing files (the
+        // stress test only logs them): every later ask takes the empty resource that stands for it.
+        if (!IsKnownMissing(lookedUpName))
+        {
+            address = g_dataSystem->GetAddress(MeshDef::kFolder, MeshDef::kExtension, lookedUpName, context, false);
+            if (!address.IsValid())
+                REPORT_ERROR("Mesh not found: %s (%s in the data folder \"%s\"), referenced from %s: it draws nothing",
+                             lookedUpName.GetBuffer(), MeshDef::kExtension, MeshDef::kFolder,
+                             context != nullptr && context[0] != '\0' ? context : "???");
+        }
     }
 
     DynamicVector<MeshResource*>& list = GetList(vertexContent);

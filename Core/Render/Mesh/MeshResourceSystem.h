@@ -108,6 +108,8 @@ private:
     // asks for no variant.
     bool MakeQualityVariantName(FilePath& out, const char* name, int32_t meshQualityKind) const;
     MeshResource* FindByName(const DynamicVector<MeshResource*>& list, const char* name) const;
+    // Whether a resource of any vertex content stands for this name's file, found missing.
+    bool IsKnownMissing(const char* name) const;
     MeshResource* AddResource(DynamicVector<MeshResource*>& list, const char* name, const DataAddress& address,
                               MeshResourceVertexContent vertexContent, TextureQualityGroup textureQualityGroup);
     static bool IsListIndexValid(MeshResourceVertexContent vertexContent);

@@ -208,6 +208,17 @@ Texture* TextureSystem::FindFileTexture(const char* name, TexturePoolType poolTy
     return nullptr;
 }
 
+bool TextureSystem::IsKnownMissing(const char* name) const
+{
+    for (const Texture* texture : textures)
+    {
+        if (texture->Type() == TextureType::File && !texture->GetAddress().IsValid() &&
+            StringCompareNoCase(texture->GetName(), name != nullptr ? name : "") == 0)
+            return true;
+    }
+    return false;
+}
+
 Texture* TextureSystem::ShareOrAddFileTexture(const char* name, const DataAddress* address, const char* context,
                                               TexturePoolType poolType, TextureQualityGroup qualityGroup,
                                               bool useMipMaps, bool allowBackgroundLoading)
@@ -225,9 +236,18 @@ Texture* TextureSystem::ShareOrAddFileTexture(const char* name, const DataAddres
         DataAddress found;
         if (address != nullptr)
             found = *address;
-        else if (g_dataSystem != nullptr)
+        else if (g_dataSystem != nullptr && !IsKnownMissing(name))
+        {
+            // A missing texture is told once, here, whatever the data system does with missing files
+            // (the stress test only logs them); the textures that stand for it in other pools or
+            // quality groups are not told again.
             found = g_dataSystem->GetAddress(kTextureFolder, kTextureExtensions,
-                                             static_cast<int32_t>(std::size(kTextureExtensions)), name, context, true);
+                                             static_cast<int32_t>(std::size(kTextureExtensions)), name, context, false);
+            if (!found.IsValid())
+                REPORT_ERROR("Texture not found: %s (.dds or .tga in the data folder \"%s\"), referenced from %s",
+                             name != nullptr ? name : "", kTextureFolder,
+                             context != nullptr && context[0] != '\0' ? context : "???");
+        }
         texture = AddFileTexture(name, found, poolType, qualityGroup, useMipMaps, allowBackgroundLoading);
         if (texture == nullptr)
             return nullptr;

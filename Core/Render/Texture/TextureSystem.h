@@ -82,6 +82,8 @@ private:
     static constexpr int32_t kSettingCount = 4;
 
     Texture* FindFileTexture(const char* name, TexturePoolType poolType, TextureQualityGroup qualityGroup) const;
+    // Whether a file texture of this name stands for a file found missing, in any pool or group.
+    bool IsKnownMissing(const char* name) const;
     Texture* AddFileTexture(const char* name, const DataAddress& address, TexturePoolType poolType,
                             TextureQualityGroup qualityGroup, bool useMipMaps, bool allowBackgroundLoading);
     Texture* ShareOrAddFileTexture(const char* name, const DataAddress* address, const char* context,

@@ -152,7 +152,7 @@ TEST_F(ProfilerTest, ACaptureToAFileIsNamedAfterTheLocalTime)
 
     ASSERT_EQ(4u, g_calls.size());
     // Without a file system only the name is known.
-    EXPECT_EQ("Open Kestu 1 Profile-Mar5_14_7_9", g_calls[3]);
+    EXPECT_EQ("Open Kestu 1 Profile-2024-03-05_14-07-09", g_calls[3]);
     EXPECT_EQ(Strings{"g_fileSystem != NULL"}, capture.Asserts());
     EXPECT_TRUE(profiler.IsConnected());
 }

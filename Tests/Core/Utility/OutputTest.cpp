@@ -262,7 +262,7 @@ protected:
     {
         FilePath diagnostics;
         fileSystem.GetUserFilePath(diagnostics, "Diagnostics");
-        const FixedString<256> name("Log-%s", "Mar5_14_3_9");
+        const FixedString<256> name("Log-%s", "2024-03-05_14-03-09");
         FilePath path;
         fileSystem.BuildFullFileName(path, diagnostics, name, ".txt");
         return path.GetBuffer();
@@ -284,7 +284,7 @@ protected:
 TEST_F(LogFileTest, LogOpensInDiagnosticsAndReadsBack)
 {
     const std::string path = LogPath();
-    EXPECT_EQ(path, folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Log-Mar5_14_3_9.txt");
+    EXPECT_EQ(path, folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Log-2024-03-05_14-03-09.txt");
     Output& output = capture.GetOutput();
     output.OpenLogFile(path.c_str());
     ASSERT_NE(output.LogFile(), nullptr);

@@ -35,7 +35,7 @@ const char* const kUsage =
     "printChecksums - Print all the checksum values of entities.\n"
     "connect_lobby - someone called InviteUserToLobby(). Value is lobbyId\n"
     "\n"
-    "ex. KestuClient -dumpMetaData ../Data;../MetaData;../MetaData/MetaDataLog.txt -runStress -hasPackages "
+    "ex. KestuClient -dumpMetaData ..;../../MetaData;../../MetaDataLog.txt -runStress -hasPackages "
     "-printChecksums -connect_lobby 1234567878\n";
 
 struct ParseCase
@@ -71,7 +71,7 @@ TEST_P(CommandLineParseTest, MeetsOptionsAndRejectsBadWords)
     if (c.message[0] == '\0')
         EXPECT_EQ(run.printed, "");
     else
-        EXPECT_EQ(run.printed, std::string(c.message) + "/opt/kestu/KestuClient.bin - \n\n" + kUsage);
+        EXPECT_EQ(run.printed, std::string(c.message) + "\n/opt/kestu/KestuClient.bin - \n\n" + kUsage);
 
     for (int32_t i = 0; i < commandLine.ArgumentCount(); ++i)
     {

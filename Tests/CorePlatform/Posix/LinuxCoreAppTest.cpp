@@ -42,6 +42,7 @@ private:
 TEST(LinuxCoreAppTest, TimeStampIsMadeOnceForTheRun)
 {
     ManualTimeSystem clock;
+    clock.now.year = 2024;
     clock.now.month = 3;
     clock.now.day = 5;
     clock.now.hour = 14;
@@ -49,9 +50,9 @@ TEST(LinuxCoreAppTest, TimeStampIsMadeOnceForTheRun)
     clock.now.second = 9;
     ScopedTimeSystem scope(&clock);
     LinuxCoreApp app;
-    EXPECT_STREQ(app.GetTimeStamp(), "Mar5_14_3_9");
+    EXPECT_STREQ(app.GetTimeStamp(), "2024-03-05_14-03-09");
     clock.now.minute = 4;
-    EXPECT_STREQ(app.GetTimeStamp(), "Mar5_14_3_9");
+    EXPECT_STREQ(app.GetTimeStamp(), "2024-03-05_14-03-09");
 }
 
 TEST(LinuxCoreAppTest, TimeStampWithoutATimeSystem)
@@ -59,8 +60,8 @@ TEST(LinuxCoreAppTest, TimeStampWithoutATimeSystem)
     OutputCapture capture;
     ScopedTimeSystem scope(nullptr);
     LinuxCoreApp app;
-    EXPECT_STREQ(app.GetTimeStamp(), "???0_0_0_0");
-    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"false"});
+    EXPECT_STREQ(app.GetTimeStamp(), "0000-00-00_00-00-00");
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(LinuxCoreAppTest, VersionAndProductNameComeFromTheBuild)

@@ -375,8 +375,9 @@ TEST_F(PosixFileSystemTest, TimeStampedNames)
     time.minute = 3;
     time.second = 9;
     FilePath out;
-    EXPECT_STREQ(fileSystem.MakeTimeStampedName(out, "Log", ".txt", time), "Log_Mar5_14_3_9.txt");
-    EXPECT_STREQ(fileSystem.MakeTimeStampedName(out, "Kestu_v1.0.0.1", nullptr, time), "Kestu_v1.0.0.1_Mar5_14_3_9");
+    EXPECT_STREQ(fileSystem.MakeTimeStampedName(out, "Log", ".txt", time), "Log_2024-03-05_14-03-09.txt");
+    EXPECT_STREQ(fileSystem.MakeTimeStampedName(out, "Kestu_v1.0.0.1", nullptr, time),
+                 "Kestu_v1.0.0.1_2024-03-05_14-03-09");
 }
 
 TEST_F(PosixFileSystemTest, UserFoldersAreCreatedUnderTheDataHome)

@@ -235,3 +235,111 @@ TEST_F(GameSettingArchiverTest, WithoutSteamInputIsNeitherLoadedNorSavedAndKeeps
     archiver.LoadGroup(display.group);
     EXPECT_TRUE(std::filesystem::exists(SettingPath("Display")));
 }
+
+namespace
+{
+// A group with a number of each kind, one of them ranged, as the damaged files below hold it.
+class DamagedFileTestGroup
+{
+public:
+    explicit DamagedFileTestGroup(const char* name)
+        : group(name)
+        , width("width", name, 1280)
+        , scale("scale", name, 1.0f)
+        , count("count", name, 3)
+        , title("title", name, SettingString("Kestu"))
+    {
+        count.SetRange(1, 100);
+        for (SettingBase* setting : Settings())
+            group.AddSetting(setting);
+    }
+    ~DamagedFileTestGroup()
+    {
+        for (SettingBase* setting : Settings())
+            group.RemoveSetting(setting);
+    }
+    DamagedFileTestGroup(const DamagedFileTestGroup&) = delete;
+    DamagedFileTestGroup& operator=(const DamagedFileTestGroup&) = delete;
+
+    std::vector<SettingBase*> Settings() { return {&width, &scale, &count, &title}; }
+
+    SettingGroup group;
+    Setting<int32_t> width;
+    Setting<float> scale;
+    Setting<int32_t> count;
+    Setting<SettingString> title;
+};
+} // namespace
+
+TEST_F(GameSettingArchiverTest, ADamagedFileIsToldOnceKeepsTheDefaultsOfWhatItLacksAndIsRewritten)
+{
+    struct DamageCase
+    {
+        const char* what;
+        // The stored text from the start of the field line to the end, replaced by this.
+        const char* field;
+        const char* replacement;
+        int32_t width;
+        float scale;
+        int32_t count;
+        const char* title;
+    };
+    // The stored file holds width 1920, scale 1.5, count 7, title "Saved".
+    const std::vector<DamageCase> cases = {
+        {"cut after a field", "scale", "", 1920, 1.0f, 3, "Kestu"},
+        {"cut inside a value", "scale", "scale 1", 1920, 1.0f, 3, "Kestu"},
+        {"cut inside the last line", "title", "title \"Sav", 1920, 1.5f, 7, "Kestu"},
+        {"a value that is no number", "count", "count seven\r\ntitle \"Saved\"\r\n", 1920, 1.5f, 3, "Saved"},
+        {"a float of 1e30", "scale", "scale 1e30\r\ncount 7\r\ntitle \"Saved\"\r\n", 1920, 1.0f, 7, "Saved"},
+        {"an int of INT_MIN", "width", "width -2147483648\r\nscale 1.5\r\ncount 7\r\ntitle \"Saved\"\r\n", 1280, 1.5f,
+         7, "Saved"},
+        {"an int outside its range", "count", "count 0\r\ntitle \"Saved\"\r\n", 1920, 1.5f, 3, "Saved"},
+        {"a NaN", "scale", "scale nan\r\ncount 7\r\ntitle \"Saved\"\r\n", 1920, 1.0f, 7, "Saved"},
+    };
+    for (const char* groupName : {"Display", "Input"})
+    {
+        const bool isCloud = std::string(groupName) == "Input";
+        const std::string path = isCloud ? CloudPath("setting_Input.json") : SettingPath(groupName);
+        const std::string shownName = isCloud ? "setting_Input.json" : path;
+        for (const DamageCase& each : cases)
+        {
+            SCOPED_TRACE(std::string(groupName) + ": " + each.what);
+            {
+                DamagedFileTestGroup stored(groupName);
+                stored.width.SetValue(1920);
+                stored.scale.SetValue(1.5f);
+                stored.count.SetValue(7);
+                stored.title.SetValue(SettingString("Saved"));
+                archiver.SaveGroup(stored.group);
+            }
+            std::string text = ReadStoredSettings(path);
+            const size_t field = text.find(std::string("\r\n") + each.field + " ");
+            ASSERT_NE(field, std::string::npos) << text;
+            text = text.substr(0, field + 2) + each.replacement;
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+
+            output.Clear();
+            DamagedFileTestGroup damaged(groupName);
+            archiver.LoadGroup(damaged.group);
+            EXPECT_EQ(damaged.width.GetValue(), each.width);
+            EXPECT_EQ(damaged.scale.GetValue(), each.scale);
+            EXPECT_EQ(damaged.count.GetValue(), each.count);
+            EXPECT_STREQ(damaged.title.GetValue().GetBuffer(), each.title);
+            ASSERT_EQ(output.Errors().size(), 1u) << ::testing::PrintToString(output.Errors());
+            EXPECT_EQ(output.Errors()[0].rfind("AutoVersionedArchive : " + shownName + " is damaged", 0), 0u)
+                << output.Errors()[0];
+            EXPECT_TRUE(output.Asserts().empty());
+
+            // Rewritten with what was kept: the next start reads it without a word.
+            output.Clear();
+            DamagedFileTestGroup again(groupName);
+            archiver.LoadGroup(again.group);
+            EXPECT_EQ(again.width.GetValue(), each.width);
+            EXPECT_EQ(again.scale.GetValue(), each.scale);
+            EXPECT_EQ(again.count.GetValue(), each.count);
+            EXPECT_STREQ(again.title.GetValue().GetBuffer(), each.title);
+            EXPECT_EQ(output.Prints(), std::vector<std::string>{});
+            EXPECT_TRUE(output.IsClean());
+        }
+    }
+}

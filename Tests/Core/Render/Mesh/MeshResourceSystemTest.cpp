@@ -77,7 +77,7 @@ protected:
     {
         std::vector<std::string> found;
         for (const std::string& error : capture.Errors())
-            if (error.rfind("File not found: ", 0) == 0)
+            if (error.rfind("Mesh not found: ", 0) == 0)
                 found.push_back(error);
         return found;
     }
@@ -192,14 +192,18 @@ TEST_F(MeshResourceSystemTest, AMissingFileGivesOneEmptyResourceAndReportsThePla
     EXPECT_TRUE(missing->GetDef()->bones.IsEmpty());
     EXPECT_EQ(Find("Nowhere", Content::ThinVertices, kMeshQualityKindUnit), missing);
     EXPECT_EQ(system.createdCount, 1);
-    // Each ask looks for the file again; the plain name is reported, not the variant looked for first.
-    const std::vector<std::string> reports = FileNotFoundErrors(capture);
-    ASSERT_EQ(reports.size(), 2u);
-    for (const std::string& report : reports)
-    {
-        EXPECT_NE(report.find("Nowhere.mesh"), std::string::npos) << report;
-        EXPECT_NE(report.find("MeshResourceSystemTest"), std::string::npos) << report;
-    }
+    // Told once, with the plain name rather than the variant looked for first, even while the data
+    // system only logs missing files (the stress test's switch) and when another vertex content asks.
+    folder.GetDataSystem().SetLogMissingFiles(true);
+    MeshResource* withOtherContent = Find("Nowhere", Content::FullVertices, kMeshQualityKindUnit);
+    ASSERT_NE(withOtherContent, nullptr);
+    EXPECT_NE(withOtherContent, missing);
+    folder.GetDataSystem().SetLogMissingFiles(false);
+    EXPECT_EQ(FileNotFoundErrors(capture),
+              std::vector<std::string>{"Mesh not found: Nowhere (.mesh in the data folder \"Mesh\"), referenced from "
+                                       "MeshResourceSystemTest: it draws nothing"});
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(capture.Asserts().empty());
 }
 
 TEST_F(MeshResourceSystemTest, MisuseIsAssertedAndAnswersNothing)

@@ -150,6 +150,25 @@ TEST_F(TextureSystemTest, AMissingFileIsReportedAndStillGivesATexture)
     ReleaseAll();
 }
 
+TEST_F(TextureSystemTest, AMissingFileIsToldOnceWhereverItIsAskedForAndWhileMissingFilesAreOnlyLogged)
+{
+    OutputCapture capture;
+    // The stress test's switch: the data system only logs what it does not find.
+    data.GetDataSystem().SetLogMissingFiles(true);
+    Texture* missing = Load("nowhere");
+    EXPECT_EQ(missing, Load("nowhere"));
+    Texture* inAnotherPool = Load("nowhere", TexturePoolType::Debug, kGroup0);
+    EXPECT_NE(missing, inAnotherPool);
+    EXPECT_FALSE(inAnotherPool->GetAddress().IsValid());
+    EXPECT_EQ(capture.Errors(),
+              std::vector<std::string>{
+                  "Texture not found: nowhere (.dds or .tga in the data folder \"Texture\"), referenced from "
+                  "TextureSystemTest"});
+    EXPECT_TRUE(capture.Asserts().empty());
+    data.GetDataSystem().SetLogMissingFiles(false);
+    ReleaseAll();
+}
+
 TEST_F(TextureSystemTest, OnlyDynamicTexturesDieWithTheirLastReference)
 {
     OutputCapture capture;
