@@ -43,17 +43,19 @@ run: build
 # optimised build, several times faster than under the sanitizers; the code paths they take also run
 # under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
 # give the same bits whatever the optimisation) run in both builds. Those suites form a program of
-# their own, KestuMatchTests, the only test program the optimised stage builds.
+# their own, KestuMatchTests. Beside them the optimised stage builds the program itself and the
+# program check (KestuProgramCheck, label "program"), which starts it as a person would and reads
+# what it leaves.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
 	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
 	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_FLAGS)
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
+	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE '^(match|program)$$'
 	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
-	./Tools/stage.sh "build (optimised matches)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests
-	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build)$$'
+	./Tools/stage.sh "build (optimised matches and program)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests KestuProgramCheck KestuClient
+	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches and program check (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build|program)$$'
 	@./Tools/stage.sh --report
 
 # Writes the checksum sequences the bot-match tests compare with (Tests/Support/BotMatchChecksums/)
