@@ -11,6 +11,8 @@ OPTIMISED_DIR := build/relwithdebinfo
 OPTIMISED_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKESTU_BENCHMARKS=ON
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
+# Minutes of the long stress match of `make bench`'s program check.
+PROGRAM_CHECK_MINUTES ?= 10
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 60
 # Where Tools/stage.sh notes the times of the stages of `make test` (and of CI after it).
@@ -96,6 +98,11 @@ bench: deps
 	./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
 	# The frames' CPU side on Mesa's no-op driver, which reads its switch once per process.
 	GALLIUM_NOOP=1 ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver --benchmark_out=$(BENCH_DIR)/results-no-op-driver.json --benchmark_out_format=json
+	# The long form of the program check: a stress match of PROGRAM_CHECK_MINUTES in the optimised
+	# program, its memory and CPU sampled every 30 s, judged as `make test` judges the short one.
+	cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
+	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuProgramCheck KestuClient
+	KESTU_PROGRAM_CHECK_MINUTES=$(PROGRAM_CHECK_MINUTES) ./$(OPTIMISED_DIR)/Tests/KestuProgramCheck --gtest_also_run_disabled_tests --gtest_filter='ProgramCheckTest.DISABLED_*'
 
 # libFuzzer under clang with the address and undefined-behaviour sanitizers; never part of
 # `make test` or CI. FUZZ_SECONDS=600 make fuzz runs each target for ten minutes.
