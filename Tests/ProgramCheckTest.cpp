@@ -154,14 +154,34 @@ protected:
                            folder / "Data/Linux");
     }
 
-    // Sends the termination signal and waits for the end; the time it took into run.
+    // Sends the termination signal and waits for the end; the time it took into run. A program
+    // that has not ended by kStopKillLimit has its threads' stacks printed before it is killed.
     static void Stop(ChildProcess& child, ProgramRun& run)
     {
         const auto signalled = std::chrono::steady_clock::now();
         child.Signal(SIGTERM);
-        run.exitCode = child.Wait(kStopKillLimit);
+        // Its output closes as it ends.
+        child.WaitForOutput(kNeverPrinted, kStopKillLimit);
         run.stopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+        if (run.stopSeconds >= std::chrono::duration<double>(kStopKillLimit).count())
+            PrintStacks(child.Pid());
+        run.exitCode = child.Wait(1s);
         run.output = child.Output();
+    }
+
+    static void PrintStacks(pid_t pid)
+    {
+        const std::string command = "gdb -batch -p " + std::to_string(pid) + " -ex 'thread apply all bt 30' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return;
+        std::printf("The program has not ended %.0f s after the signal; its threads:\n",
+                    std::chrono::duration<double>(kStopKillLimit).count());
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            std::fputs(buffer, stdout);
+        pclose(pipe);
+        std::fflush(stdout);
     }
 
     // A start that only leaves the user folder's setting files, which the settings of the later
