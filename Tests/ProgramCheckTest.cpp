@@ -283,7 +283,7 @@ TEST_F(ProgramCheckTest, APlainStartDrawsTheFrontEndWithoutAReportAndStopsCleanl
     const ProgramRunReader reader(run, Limits());
     const std::string kept = Keep();
     std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << reader.Summary() << "kept in " << kept;
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
 }
 
 TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
@@ -303,7 +303,7 @@ TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
     const ProgramRunReader reader(run, Limits());
     const std::string kept = Keep();
     std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << reader.Summary() << "kept in " << kept;
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),
@@ -340,5 +340,5 @@ TEST_F(ProgramCheckTest, DISABLED_ALongStressMatchKeepsItsMemoryAndTheClock)
     const ProgramRunReader reader(run, Limits());
     const std::string kept = Keep();
     std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << "kept in " << kept;
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
 }
