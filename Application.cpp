@@ -10,6 +10,7 @@
 #include "Core/String/StringSystem.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Time/MillisecondClock.h"
+#include "Core/Utility/Core.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SafePtr.h"
@@ -34,6 +35,8 @@
 #include "Game/Network/ENetLibraryScope.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Steam/Steam.h"
+#include "Game/World/World.h"
+#include "Game/WorldServer/WorldServer.h"
 #include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
 
@@ -382,7 +385,9 @@ void Application::RunGame()
     if (!ASSERT(g_mainWindow != NULL))
         return;
     g_mainWindow->SetIdleTask([this] { OnIdle(); });
+    const uint32_t loopStartMs = GetMillisecondTime();
     exitCode = g_mainWindow->IdleProc();
+    frameLoopMs = GetMillisecondTime() - loopStartMs;
     g_mainWindow->SetIdleTask(nullptr);
 }
 
@@ -413,8 +418,38 @@ void Application::TakeOneRunStackTraceSwitch()
         crashReportClient->SetIncludeStackTrace(includeStackTrace);
 }
 
+void Application::LogRunFigures()
+{
+    const int32_t frames = g_renderDevice != nullptr ? g_renderDevice->GetFrameCount() : 0;
+    const uint32_t steps = g_core != nullptr ? g_core->GetStepCount() : 0;
+    OUTPUT_PRINT("Frame loop ran %.1f s: %d frames drawn, %u steps run", static_cast<double>(frameLoopMs) / 1000.0,
+                 frames, steps);
+    if (g_game != nullptr && g_game->GetStressTest().IsRunning() && g_game->GetStressTest().GetServer() != nullptr)
+    {
+        WorldServer& server = *g_game->GetStressTest().GetServer();
+        OUTPUT_PRINT("StressTest host ran %d ticks", server.IsGameStarted() ? server.GetServerWorld().GetTick() : 0);
+    }
+    if (g_debug == nullptr || !g_debug->logLastFrameDrawsAtExit.GetValue() || frameLoopMs == 0)
+        return;
+    // The picture is drawn as one more frame, whose draws are then the last frame's.
+    if (g_renderDevice != nullptr && g_fileSystem != nullptr && g_coreApp != nullptr)
+    {
+        FilePath folder;
+        g_fileSystem->GetUserFilePath(folder, Debug::kDiagnosticsFolderName);
+        const FixedString<256> name("LastFrame-%s", g_coreApp->GetTimeStamp());
+        FilePath path;
+        g_fileSystem->BuildFullFileName(path, folder, name, ".bmp");
+        if (g_renderDevice->SaveScreenShot(path))
+            OUTPUT_PRINT("Last frame saved: %s", path.GetBuffer());
+        else
+            OUTPUT_PRINT("Last frame not saved: %s", path.GetBuffer());
+    }
+    renderCallbacks.LogDraws();
+}
+
 void Application::Shutdown()
 {
+    LogRunFigures();
     // Only an orderly end gets here: after a crash the stored switch stays off.
     if (g_debug != nullptr)
         g_debug->RestoreOneRunStackTraceSwitch();

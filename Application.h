@@ -8,7 +8,6 @@
 #pragma once
 
 #include "Core/Debug/RaygunClient.h"
-#include "Core/Render/RenderCallbacks.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/ExeVersion.h"
 #include "CorePlatform/Curl/CurlRestTransfer.h"
@@ -16,6 +15,7 @@
 #include "CorePlatform/Posix/PosixCrashHandler.h"
 #include "CorePlatform/Posix/PosixOutputHook.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
+#include "ProgramRenderCallbacks.h"
 
 #include <cstdint>
 #include <optional>
@@ -88,15 +88,20 @@ private:
     void LoadStringTable();
     void RunGame();
     void TakeComeToFrontRequests();
+    // What the run did, at its end: the frame loop's time, frames and steps (and the stress test
+    // host's tick); with "logLastFrameDrawsAtExit", one last frame's picture and draws.
+    void LogRunFigures();
     void Shutdown();
 
     uint32_t startTimeMs = 0;
     uint32_t lastComeToFrontCheckMs = 0;
+    // How long the frame loop ran; 0 when it did not.
+    uint32_t frameLoopMs = 0;
     bool isDumpingMetaData = false;
     bool isDuplicateInstance = false;
     PosixCrashHandler crashHandler;
     // What the render device draws each frame with, from its creation to its end.
-    RenderCallbacks renderCallbacks;
+    ProgramRenderCallbacks renderCallbacks;
     PosixSingleInstance singleInstance;
     CurlRestTransfer crashReportTransfer;
     // Lives from the output hook's installation to the end of the shutdown.

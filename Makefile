@@ -11,6 +11,8 @@ OPTIMISED_DIR := build/relwithdebinfo
 OPTIMISED_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKESTU_BENCHMARKS=ON
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
+# Minutes of the long stress match of `make bench`'s program check.
+PROGRAM_CHECK_MINUTES ?= 10
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 60
 # Where Tools/stage.sh notes the times of the stages of `make test` (and of CI after it).
@@ -43,17 +45,19 @@ run: build
 # optimised build, several times faster than under the sanitizers; the code paths they take also run
 # under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
 # give the same bits whatever the optimisation) run in both builds. Those suites form a program of
-# their own, KestuMatchTests, the only test program the optimised stage builds.
+# their own, KestuMatchTests. Beside them the optimised stage builds the program itself and the
+# program check (KestuProgramCheck, label "program"), which starts it as a person would and reads
+# what it leaves.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
 	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
 	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_FLAGS)
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
+	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE '^(match|program)$$'
 	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
-	./Tools/stage.sh "build (optimised matches)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests
-	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build)$$'
+	./Tools/stage.sh "build (optimised matches and program)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests KestuProgramCheck KestuClient
+	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches and program check (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build|program)$$'
 	@./Tools/stage.sh --report
 
 # Writes the checksum sequences the bot-match tests compare with (Tests/Support/BotMatchChecksums/)
@@ -94,6 +98,11 @@ bench: deps
 	./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
 	# The frames' CPU side on Mesa's no-op driver, which reads its switch once per process.
 	GALLIUM_NOOP=1 ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver --benchmark_out=$(BENCH_DIR)/results-no-op-driver.json --benchmark_out_format=json
+	# The long form of the program check: a stress match of PROGRAM_CHECK_MINUTES in the optimised
+	# program, its memory and CPU sampled every 30 s, judged as `make test` judges the short one.
+	cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
+	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuProgramCheck KestuClient
+	KESTU_PROGRAM_CHECK_MINUTES=$(PROGRAM_CHECK_MINUTES) ./$(OPTIMISED_DIR)/Tests/KestuProgramCheck --gtest_also_run_disabled_tests --gtest_filter='ProgramCheckTest.DISABLED_*'
 
 # libFuzzer under clang with the address and undefined-behaviour sanitizers; never part of
 # `make test` or CI. FUZZ_SECONDS=600 make fuzz runs each target for ten minutes.

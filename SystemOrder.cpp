@@ -392,7 +392,10 @@ void RegisterSettings()
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->RegisterSettings();
     if (ASSERT(g_debug != NULL))
+    {
         g_debug->RegisterEarlySettings();
+        g_debug->RegisterExitReportSetting();
+    }
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
     if (ASSERT(g_effectSettings != NULL))
@@ -748,7 +751,10 @@ void UnregisterSettings()
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->UnregisterSettings();
     if (ASSERT(g_debug != NULL))
+    {
+        g_debug->UnregisterExitReportSetting();
         g_debug->UnregisterEarlySettings();
+    }
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
     if (ASSERT(g_effectSettings != NULL))

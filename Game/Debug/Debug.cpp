@@ -34,6 +34,7 @@ Debug::Debug()
     , isAutoCheckingWatchedFiles("isAutoCheckingWatchedFiles", kGroupName, true)
     , shouldSaveRecordPlaybackSnapshots("shouldSaveRecordPlaybackSnapshots", kGroupName, false)
     , autoExportActiveHeroCombatLogLevel("autoExportActiveHeroCombatLogLevel", kGroupName, -1)
+    , logLastFrameDrawsAtExit("logLastFrameDrawsAtExit", kGroupName, false)
     , clientLatency("Debug-ClientLatency")
     , serverLatency("Debug-ServerLatency")
 {
@@ -68,6 +69,18 @@ void Debug::UnregisterEarlySettings()
         return;
     for (SettingBase* setting : EarlySettings())
         g_settingSystem->RemoveSetting(setting);
+}
+
+void Debug::RegisterExitReportSetting()
+{
+    if (ASSERT(g_settingSystem != NULL))
+        g_settingSystem->AddSetting(&logLastFrameDrawsAtExit);
+}
+
+void Debug::UnregisterExitReportSetting()
+{
+    if (ASSERT(g_settingSystem != NULL))
+        g_settingSystem->RemoveSetting(&logLastFrameDrawsAtExit);
 }
 
 std::array<SettingBase*, Debug::kEarlySettingCount> Debug::EarlySettings()

@@ -45,6 +45,10 @@ public:
     // "Debug"; the setting system reports a registration after the first load.
     void RegisterEarlySettings();
     void UnregisterEarlySettings();
+    // "logLastFrameDrawsAtExit", stored with the user's settings so that a run can be asked for its
+    // last frame's account without an option on the command line; after the early four.
+    void RegisterExitReportSetting();
+    void UnregisterExitReportSetting();
 
     // Crash reports carry a stack trace for one run only: right after the settings are loaded the
     // value is remembered and returned, and when it is on it is turned off and the changed groups
@@ -88,6 +92,10 @@ public:
     Setting<bool> isAutoCheckingWatchedFiles;
     Setting<bool> shouldSaveRecordPlaybackSnapshots;
     Setting<int32_t> autoExportActiveHeroCombatLogLevel;
+    // At the end of a run the program saves a picture of one last frame beside its log and logs
+    // that frame's draws under each shader, with the number of frames that drew under it: what a
+    // person would have seen, told by the running program itself. Off by default.
+    Setting<bool> logLastFrameDrawsAtExit;
 
 private:
     static constexpr int32_t kEarlySettingCount = 4;

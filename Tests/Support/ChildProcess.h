@@ -106,6 +106,8 @@ public:
     }
 
     bool Signal(int signalNumber) { return pid > 0 && kill(pid, signalNumber) == 0; }
+    // The running child's process id; -1 once it has ended or before it started.
+    pid_t Pid() const { return pid; }
 
     const std::string& Output() const { return output; }
 
@@ -138,10 +140,17 @@ private:
 
     bool ReadOutputUntil(std::chrono::steady_clock::time_point deadline, const std::string* text)
     {
+        // Each read is searched from where the last search left off: a child that prints
+        // megabytes is still read at the pace it writes.
+        size_t searchFrom = 0;
         for (;;)
         {
-            if (text != nullptr && output.find(*text) != std::string::npos)
-                return true;
+            if (text != nullptr)
+            {
+                if (output.find(*text, searchFrom) != std::string::npos)
+                    return true;
+                searchFrom = output.size() > text->size() ? output.size() - text->size() : 0;
+            }
             if (outputFd < 0)
                 return false;
             const auto left =

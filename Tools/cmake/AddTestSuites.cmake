@@ -6,7 +6,9 @@
 # first and are labelled "match"), KESTU_TEST_LONG_SUITES (the longest of the other suites, which
 # start before the rest), KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build") and
 # KESTU_CMAKE. `make test` runs the "match" and "every-build" tests in the optimised build, where it
-# builds only the program that holds them.
+# builds only the program that holds them. A program given KESTU_TEST_PROGRAM_LABEL (the program
+# check, "program") has each of its tests in a process of its own under that label, as the
+# matches are, and runs in the optimised build too.
 if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
   add_test(${KESTU_TEST_PROGRAM_NAME}NotBuilt "${KESTU_TEST_PROGRAM}")
   return()
@@ -29,6 +31,12 @@ endif()
 # type parameter; the test lines below it are indented. A slow suite's tests each get a process of
 # their own instead, so that its headless matches run side by side rather than one after another,
 # and the label "match", by which `make test` runs them in the optimised build.
+set(slow_suites "${KESTU_TEST_SLOW_SUITES}")
+set(slow_label match)
+if(KESTU_TEST_PROGRAM_LABEL)
+  set(slow_suites ".")
+  set(slow_label "${KESTU_TEST_PROGRAM_LABEL}")
+endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suite "")
@@ -43,7 +51,7 @@ foreach(line IN LISTS lines)
       set(suite "")
       continue()
     endif()
-    if(NOT suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+    if(NOT suite MATCHES "${slow_suites}")
       add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
       set_tests_properties("${suite}" PROPERTIES
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
@@ -59,7 +67,7 @@ foreach(line IN LISTS lines)
         set_tests_properties("${suite}" PROPERTIES LABELS every-build)
       endif()
     endif()
-  elseif(suite MATCHES "${KESTU_TEST_SLOW_SUITES}" AND line MATCHES "^  ([^ #]+)")
+  elseif(suite MATCHES "${slow_suites}" AND line MATCHES "^  ([^ #]+)")
     # The line is matched last, so CMAKE_MATCH_1 holds the test's name, not the suite's. A
     # disabled test gets no process, and one that runs no test fails, so that a name read wrong
     # cannot pass unnoticed.
@@ -70,7 +78,7 @@ foreach(line IN LISTS lines)
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
         ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
         FAIL_REGULAR_EXPRESSION "Running 0 tests"
-        LABELS match
+        LABELS ${slow_label}
         COST 1000)
     endif()
   endif()

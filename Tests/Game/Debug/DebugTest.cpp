@@ -61,7 +61,7 @@ Strings SettingNamesOf(const SettingGroup& group)
 }
 }
 
-TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
+TEST(DebugTest, TheDebugGroupsTwelveSwitchesStartFromTheirDefaults)
 {
     OutputCapture output;
     PoolRegistryScope pools;
@@ -83,6 +83,7 @@ TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
         {&debug.isAutoCheckingWatchedFiles, "isAutoCheckingWatchedFiles", "true"},
         {&debug.shouldSaveRecordPlaybackSnapshots, "shouldSaveRecordPlaybackSnapshots", "false"},
         {&debug.autoExportActiveHeroCombatLogLevel, "autoExportActiveHeroCombatLogLevel", "-1"},
+        {&debug.logLastFrameDrawsAtExit, "logLastFrameDrawsAtExit", "false"},
     };
     for (const auto& row : rows)
     {
@@ -97,7 +98,7 @@ TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST(DebugTest, OnlyFourSwitchesAreStoredAndTheyAreRegisteredBeforeTheLoad)
+TEST(DebugTest, FourEarlySwitchesAreStoredAndTheyAreRegisteredBeforeTheLoad)
 {
     OutputCapture output;
     RecordingSettingArchiver archiver;
@@ -117,6 +118,20 @@ TEST(DebugTest, OnlyFourSwitchesAreStoredAndTheyAreRegisteredBeforeTheLoad)
         run.debug.RegisterEarlySettings();
     }
     EXPECT_EQ(output.Asserts(), Strings(4, "!haveSettingsBeenLoadedOnce"));
+}
+
+TEST(DebugTest, TheLastFrameSwitchIsStoredInTheGroupAfterTheEarlyFour)
+{
+    OutputCapture output;
+    RecordingSettingArchiver archiver;
+    DebugSettingsRun run(archiver);
+    run.debug.RegisterExitReportSetting();
+    EXPECT_EQ(SettingNamesOf(*run.settings->GetGroup(0)),
+              (Strings{"enableEventCapture", "enableProfileCapture", "raygunIncludeStackTrace",
+                       "isAutoCheckingWatchedFiles", "logLastFrameDrawsAtExit"}));
+    run.debug.UnregisterExitReportSetting();
+    EXPECT_EQ(run.settings->GetGroup(0)->SettingCount(), 4);
+    EXPECT_TRUE(output.IsClean());
 }
 
 TEST(DebugTest, EachChangeOfTheLanFrontEndSendsItsSignalAndNoOtherSwitchSendsOne)

@@ -1,0 +1,344 @@
+// The program as a person runs it: the optimised KestuClient started as `make run` starts it (from
+// a platform folder inside its data folder, on SDL's offscreen driver), with a user folder of its
+// own, stopped by a termination signal, and judged by what it leaves (its log, its analysis
+// report and the picture of its last frame; ProgramRunReader). The settings a run needs are set
+// in the user folder's setting files, never on the command line. What each run leaves is kept in
+// the system's temporary folder under "kestu-program-check" for a person to look at.
+#include "Support/ChildProcess.h"
+#include "Support/ProgramRunReader.h"
+#include "Support/ReadWholeFile.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kSetupLimit = 120s;
+// How long a stop may take before the child is killed; the check fails much earlier (kMaxStop).
+constexpr auto kStopKillLimit = 60s;
+constexpr double kMaxStopSeconds = 5.0;
+// A plain start draws the front end for this long after its set-up.
+constexpr auto kPlainRunTime = 10s;
+// A stress match: the first rejoin falls 30 to 60 s of match time after the start, and the match
+// must keep the clock; past this time it has fallen behind (and the check fails on it).
+constexpr auto kRejoinLimit = 80s;
+// After the rejoin the match plays on for a moment with the rejoined client.
+constexpr auto kAfterRejoinTime = 5s;
+// Five 10 ms steps a frame at most: below 20 frames a second the match falls behind the clock.
+// The check allows a fifth below both (a loaded machine, the set-up's first frames).
+constexpr double kMinFramesPerSecond = 16.0;
+constexpr double kMinStepsPerSecond = 80.0;
+// Two clients: the first, drawn, and a second that leaves and rejoins. A fixed seed plays the
+// same match at every run.
+constexpr const char* kStressClientCount = "2";
+constexpr const char* kStressSeed = "1";
+// The long form (`make bench`): its length in minutes and how often it samples the program.
+constexpr const char* kLongMinutesVariable = "KESTU_PROGRAM_CHECK_MINUTES";
+constexpr int32_t kDefaultLongMinutes = 10;
+constexpr auto kSampleInterval = 30s;
+
+constexpr const char* kLastSetupLine = "DataSystem read took ";
+constexpr const char* kRejoinSaveLine = "SaveGame { FileName:";
+constexpr const char* kRejoinSaveName = "/Rejoin-Client";
+// Text the program never prints: waiting for it reads the output for a given time.
+constexpr const char* kNeverPrinted = "\x01\x02 never printed \x02\x01";
+
+// A UDP port on this machine that nothing holds at the moment: the stress test's host listens on
+// it, so that checks side by side each have their own.
+int32_t FreeUdpPort()
+{
+    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
+    if (handle < 0)
+        return -1;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    int32_t port = -1;
+    if (bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(handle);
+    return port;
+}
+
+// The files of a folder whose names start with prefix, in name order.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix)
+{
+    std::set<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.insert(entry.path());
+    }
+    return std::vector<fs::path>(found.begin(), found.end());
+}
+
+// The resident memory (kB) and the CPU time (s) of a running process; -1 when unreadable.
+void SampleProcess(pid_t pid, long& residentKilobytes, double& cpuSeconds)
+{
+    residentKilobytes = -1;
+    cpuSeconds = -1.0;
+    std::istringstream status(ReadWholeFile("/proc/" + std::to_string(pid) + "/status"));
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+            residentKilobytes = std::atol(line.c_str() + 6);
+    }
+    const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    unsigned long long userTicks = 0;
+    unsigned long long systemTicks = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int32_t index = 3; fields >> field && index <= 15; ++index)
+    {
+        if (index == 14)
+            userTicks = std::strtoull(field.c_str(), nullptr, 10);
+        if (index == 15)
+            systemTicks = std::strtoull(field.c_str(), nullptr, 10);
+    }
+    cpuSeconds = static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class ProgramCheckTest : public ::testing::Test
+{
+protected:
+    // The project's data in a data folder of the check's own, the run in a platform folder inside
+    // it, as `make run` runs it; the user folders below the same temporary folder.
+    ProgramCheckTest()
+    {
+        fs::create_directories(folder / "Data/Linux");
+        for (const auto& entry : fs::directory_iterator(TestPaths::DataDir()))
+        {
+            if (entry.is_directory() && entry.path().filename() != "Linux")
+                fs::create_directory_symlink(entry.path(), fs::path(folder / "Data") / entry.path().filename());
+        }
+    }
+
+    fs::path UserFolder() const { return fs::path(folder / "data") / "Varnholt Games" / "Kestu"; }
+    fs::path Diagnostics() const { return UserFolder() / "Diagnostics"; }
+
+    bool Start(ChildProcess& child, const std::vector<std::string>& arguments)
+    {
+        logsBefore = FilesStartingWith(Diagnostics(), "Log-");
+        return child.Start(TestPaths::ClientPath(), arguments,
+                           {"XDG_DATA_HOME=" + folder / "data", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+                            "KESTU_NO_DIALOGS=1"},
+                           folder / "Data/Linux");
+    }
+
+    // Sends the termination signal and waits for the end; the time it took into run. A program
+    // that has not ended by kStopKillLimit has its threads' stacks printed before it is killed.
+    static void Stop(ChildProcess& child, ProgramRun& run)
+    {
+        const auto signalled = std::chrono::steady_clock::now();
+        child.Signal(SIGTERM);
+        // Its output closes as it ends.
+        child.WaitForOutput(kNeverPrinted, kStopKillLimit);
+        run.stopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+        if (run.stopSeconds >= std::chrono::duration<double>(kStopKillLimit).count())
+            PrintStacks(child.Pid());
+        run.exitCode = child.Wait(1s);
+        run.output = child.Output();
+    }
+
+    static void PrintStacks(pid_t pid)
+    {
+        const std::string command = "gdb -batch -p " + std::to_string(pid) + " -ex 'thread apply all bt 30' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return;
+        std::printf("The program has not ended %.0f s after the signal; its threads:\n",
+                    std::chrono::duration<double>(kStopKillLimit).count());
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            std::fputs(buffer, stdout);
+        pclose(pipe);
+        std::fflush(stdout);
+    }
+
+    // A start that only leaves the user folder's setting files, which the settings of the later
+    // runs then change.
+    void StartOnceForTheSettingFiles()
+    {
+        ChildProcess program;
+        ASSERT_TRUE(Start(program, {}));
+        ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+        ProgramRun run;
+        Stop(program, run);
+    }
+
+    // Sets key to value in the setting file of group, as the program wrote it: its version stays,
+    // so the program reads the value at its next start.
+    void SetSetting(const std::string& group, const std::string& key, const std::string& value)
+    {
+        const fs::path path = UserFolder() / "Setting" / (group + ".setting");
+        const std::string text = ReadWholeFile(path);
+        const std::string lineStart = "\n" + key + " ";
+        const size_t at = text.find(lineStart);
+        if (text.empty() || at == std::string::npos)
+        {
+            ADD_FAILURE() << "the program keeps no setting \"" << key << "\" of the group \"" << group << "\" in "
+                          << path;
+            return;
+        }
+        const size_t valueStart = at + lineStart.size();
+        const size_t valueEnd = text.find_first_of("\r\n", valueStart);
+        std::ofstream(path, std::ios::binary) << text.substr(0, valueStart) << value << text.substr(valueEnd);
+    }
+
+    // What the run left: its log (the one it opened), its analysis report and its last frame.
+    void ReadWhatItLeft(ProgramRun& run)
+    {
+        for (const fs::path& log : FilesStartingWith(Diagnostics(), "Log-"))
+        {
+            if (std::find(logsBefore.begin(), logsBefore.end(), log) == logsBefore.end())
+                run.log = ReadWholeFile(log);
+        }
+        const std::vector<fs::path> reports = FilesStartingWith(Diagnostics(), "Analyze-");
+        if (!reports.empty())
+            run.analysisReport = ReadWholeFile(reports.back());
+        const std::vector<fs::path> pictures = FilesStartingWith(Diagnostics(), "LastFrame-");
+        if (!pictures.empty())
+            run.lastFramePicture = ReadWholeFile(pictures.back());
+    }
+
+    // The run's user folder, where a person finds it after the check: the system's temporary
+    // folder, "kestu-program-check", the test's name. The last check's is replaced.
+    std::string Keep() const
+    {
+        const fs::path kept = fs::temp_directory_path() / "kestu-program-check" /
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::error_code error;
+        fs::remove_all(kept, error);
+        fs::create_directories(kept, error);
+        fs::copy(UserFolder(), kept, fs::copy_options::recursive, error);
+        return kept.string();
+    }
+
+    // The settings of a stress match: two clients, a fixed seed, a port of its own, and the
+    // account of what it drew at its end.
+    void SetStressSettings()
+    {
+        StartOnceForTheSettingFiles();
+        SetSetting("StressTest", "clientCount", kStressClientCount);
+        SetSetting("StressTest", "randSeed", kStressSeed);
+        const int32_t port = FreeUdpPort();
+        ASSERT_GT(port, 0);
+        SetSetting("Lan", "LanPort", std::to_string(port));
+        SetSetting("GameAnalyze", "isEnabled", "true");
+        SetSetting("Debug", "logLastFrameDrawsAtExit", "true");
+    }
+
+    static ProgramRunLimits Limits()
+    {
+        ProgramRunLimits limits;
+        limits.maxStopSeconds = kMaxStopSeconds;
+        limits.minFramesPerSecond = kMinFramesPerSecond;
+        limits.minStepsPerSecond = kMinStepsPerSecond;
+        return limits;
+    }
+
+    ScopedTempFolder folder;
+    std::vector<fs::path> logsBefore;
+};
+} // namespace
+
+TEST_F(ProgramCheckTest, APlainStartDrawsTheFrontEndWithoutAReportAndStopsCleanly)
+{
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kPlainRunTime);
+    ProgramRun run;
+    Stop(program, run);
+    ReadWhatItLeft(run);
+    const ProgramRunReader reader(run, Limits());
+    const std::string kept = Keep();
+    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+}
+
+TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
+{
+    SetStressSettings();
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    // The rejoined client saves its world once it plays again.
+    const std::string rejoinSave = std::string(kRejoinSaveLine) + Diagnostics().string() + kRejoinSaveName;
+    if (program.WaitForOutput(rejoinSave, kRejoinLimit))
+        program.WaitForOutput(kNeverPrinted, kAfterRejoinTime);
+    ProgramRun run;
+    run.isStress = true;
+    Stop(program, run);
+    ReadWhatItLeft(run);
+    const ProgramRunReader reader(run, Limits());
+    const std::string kept = Keep();
+    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+}
+
+// The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),
+// its memory and CPU sampled every 30 s, judged as the short one.
+TEST_F(ProgramCheckTest, DISABLED_ALongStressMatchKeepsItsMemoryAndTheClock)
+{
+    const char* minutesText = std::getenv(kLongMinutesVariable);
+    const int32_t minutes =
+        minutesText != nullptr && std::atoi(minutesText) > 0 ? std::atoi(minutesText) : kDefaultLongMinutes;
+    SetStressSettings();
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::minutes(minutes);
+    double lastCpuSeconds = 0.0;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        program.WaitForOutput(kNeverPrinted, kSampleInterval);
+        long residentKilobytes = 0;
+        double cpuSeconds = 0.0;
+        SampleProcess(program.Pid(), residentKilobytes, cpuSeconds);
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("program check sample: %.0f s, resident %ld kB, CPU %.1f s (%.0f %% of a core since the last)\n",
+                    elapsed, residentKilobytes, cpuSeconds,
+                    (cpuSeconds - lastCpuSeconds) * 100.0 / std::chrono::duration<double>(kSampleInterval).count());
+        std::fflush(stdout);
+        lastCpuSeconds = cpuSeconds;
+    }
+    ProgramRun run;
+    run.isStress = true;
+    Stop(program, run);
+    ReadWhatItLeft(run);
+    const ProgramRunReader reader(run, Limits());
+    const std::string kept = Keep();
+    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
+    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+}

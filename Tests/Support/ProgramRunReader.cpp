@@ -1,0 +1,334 @@
+#include "Support/ProgramRunReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace
+{
+// The reports a summary shows of each kind; the count says how many there were.
+constexpr size_t kShownLines = 5;
+
+// A report's log line: "<file>(<line>): assert(<expression>)" or "<file>(<line>): Error - <text>".
+const std::vector<std::string> kReportTexts = {"): assert(", "): Error - "};
+const std::vector<std::string> kMismatchTexts = {"checksum does not match", "Checksum mismatch"};
+const std::vector<std::string> kKickTexts = {"kicking client"};
+// What the sanitizers, the crash handler and the C library print of a crash.
+const std::vector<std::string> kCrashTexts = {
+    "ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "WARNING: ThreadSanitizer",
+    "runtime error:",          "Tracer caught signal", "MiniDump",
+    "Segmentation fault",      "terminate called"};
+
+constexpr const char* kLoopLine = "Frame loop ran ";
+constexpr const char* kHostLine = "StressTest host ran ";
+constexpr const char* kDrawLine = "Draws under ";
+constexpr const char* kRejoinSaveText = "Rejoin-Client";
+constexpr const char* kPictureLine = "Last frame saved: ";
+
+// What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
+// anyFrame may be out of sight in the last frame (the pond beside the camera's hero) but must
+// have drawn in some frame of the run.
+struct DrawKind
+{
+    const char* name;
+    std::vector<std::string> shaderPrefixes;
+    bool countsSceneColorsOnly;
+    bool anyFrame;
+};
+
+const std::vector<DrawKind> kDrawKinds = {
+    {"unit meshes", {"Mesh_Skinned"}, true, false},
+    {"terrain", {"TerrainSurface"}, false, false},
+    {"props", {"Mesh_Tree", "Mesh_Foliage", "Mesh_GrassSSS", "Mesh_Static"}, false, false},
+    {"particles", {"Billboard_"}, false, false},
+    {"status bars and other brushes", {"Prim2DBrushState"}, false, false},
+    {"text (floating texts and the overlay's)", {"Font"}, false, false},
+    {"water", {"Water"}, false, true},
+};
+
+struct ShaderDraws
+{
+    std::string shader;
+    int64_t lastFrame = 0;
+    int64_t lastFrameSceneColors = 0;
+    int64_t frames = 0;
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The text after the log's "[h:mm:ss] " time of a line; the line itself without one.
+std::string WithoutTime(const std::string& line)
+{
+    if (line.size() > 2 && line[0] == '[')
+    {
+        const size_t close = line.find("] ");
+        if (close != std::string::npos)
+            return line.substr(close + 2);
+    }
+    return line;
+}
+
+// The last line holding text, from text on; empty when none does.
+std::string LastLineWith(const std::string& log, const char* text)
+{
+    std::string found;
+    for (const std::string& line : SplitLines(log))
+    {
+        const size_t at = line.find(text);
+        if (at != std::string::npos)
+            found = line.substr(at);
+    }
+    return found;
+}
+
+std::vector<ShaderDraws> ReadDraws(const std::string& log)
+{
+    std::vector<ShaderDraws> draws;
+    for (const std::string& line : SplitLines(log))
+    {
+        const size_t at = line.find(kDrawLine);
+        if (at == std::string::npos)
+            continue;
+        char shader[128] = {};
+        long long lastFrame = 0;
+        long long sceneColors = 0;
+        long long frameCount = 0;
+        if (std::sscanf(line.c_str() + at,
+                        "Draws under %127[^:]: %lld in the last frame (%lld of its scene colours), "
+                        "in %lld frames",
+                        shader, &lastFrame, &sceneColors, &frameCount) == 4)
+            draws.push_back({shader, lastFrame, sceneColors, frameCount});
+    }
+    return draws;
+}
+
+std::string Figure(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.1f", value);
+    return text;
+}
+} // namespace
+
+ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits& limits)
+{
+    ReadReports(run);
+    ReadEnd(run, limits);
+    ReadFigures(run, limits);
+    if (run.isStress)
+    {
+        ReadStress(run);
+        ReadLastFrame(run);
+        ReadAnalysisReport(run);
+    }
+}
+
+std::string ProgramRunReader::Summary() const
+{
+    std::string text;
+    for (const std::string& fault : faults)
+        text += "FAULT: " + fault + "\n";
+    for (const std::string& figure : figures)
+        text += figure + "\n";
+    return text;
+}
+
+std::vector<std::string> ProgramRunReader::LinesWith(const std::string& text, const std::vector<std::string>& needles)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : SplitLines(text))
+    {
+        for (const std::string& needle : needles)
+        {
+            if (line.find(needle) != std::string::npos)
+            {
+                found.push_back(WithoutTime(line));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void ProgramRunReader::AddFault(const std::string& what, const std::vector<std::string>& lines)
+{
+    std::string fault = what + ": " + std::to_string(lines.size());
+    // The distinct reports first: a flood of one report shows once, with the others beside it.
+    std::vector<std::string> shown;
+    std::set<std::string> seen;
+    for (const std::string& line : lines)
+    {
+        if (shown.size() == kShownLines)
+            break;
+        if (seen.insert(line).second)
+            shown.push_back(line);
+    }
+    for (const std::string& line : shown)
+        fault += "\n    " + line;
+    if (seen.size() < lines.size())
+        fault += "\n    ...";
+    faults.push_back(fault);
+}
+
+void ProgramRunReader::ReadReports(const ProgramRun& run)
+{
+    // The log holds every report from its opening on; the output also those before it.
+    const std::vector<std::string> reports = LinesWith(run.log, kReportTexts);
+    if (!reports.empty())
+        AddFault("reports in the log", reports);
+    const std::vector<std::string> mismatches = LinesWith(run.log, kMismatchTexts);
+    if (!mismatches.empty())
+        AddFault("checksum mismatches", mismatches);
+    const std::vector<std::string> kicks = LinesWith(run.log, kKickTexts);
+    if (!kicks.empty())
+        AddFault("kicked clients", kicks);
+    std::vector<std::string> crashes = LinesWith(run.output, kCrashTexts);
+    const std::vector<std::string> loggedCrashes = LinesWith(run.log, kCrashTexts);
+    crashes.insert(crashes.end(), loggedCrashes.begin(), loggedCrashes.end());
+    if (!crashes.empty())
+        AddFault("crash or sanitizer reports", crashes);
+}
+
+void ProgramRunReader::ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits)
+{
+    if (run.exitCode != 0)
+        faults.push_back("the program ended with " + (run.exitCode < 0 ? std::string("a signal or a kill")
+                                                                       : "exit code " + std::to_string(run.exitCode)));
+    if (run.stopSeconds > limits.maxStopSeconds)
+        faults.push_back("the stop took " + Figure(run.stopSeconds) + " s after the signal, more than " +
+                         Figure(limits.maxStopSeconds) + " s");
+    figures.push_back("stop: " + Figure(run.stopSeconds) + " s");
+}
+
+void ProgramRunReader::ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits)
+{
+    const std::string line = LastLineWith(run.log, kLoopLine);
+    long long frameCount = 0;
+    long long stepCount = 0;
+    if (line.empty() || std::sscanf(line.c_str(), "Frame loop ran %lf s: %lld frames drawn, %lld steps run",
+                                    &loopSeconds, &frameCount, &stepCount) != 3)
+    {
+        loopSeconds = -1.0;
+        faults.push_back("the log does not say how many frames and steps the frame loop ran (\"" +
+                         std::string(kLoopLine) + "\"): the run did not reach its orderly end");
+        return;
+    }
+    frames = frameCount;
+    steps = stepCount;
+    figures.push_back(line);
+    const double frameGoal = limits.minFramesPerSecond * loopSeconds;
+    if (static_cast<double>(frames) < frameGoal)
+        faults.push_back("too few frames: " + std::to_string(frames) + " in " + Figure(loopSeconds) + " s, at least " +
+                         Figure(frameGoal) + " (" + Figure(limits.minFramesPerSecond) + " a second)");
+    const double stepGoal = limits.minStepsPerSecond * loopSeconds;
+    if (static_cast<double>(steps) < stepGoal)
+        faults.push_back("too few steps: " + std::to_string(steps) + " in " + Figure(loopSeconds) + " s, at least " +
+                         Figure(stepGoal) + " (" + Figure(limits.minStepsPerSecond) +
+                         " a second): the match falls behind the clock");
+}
+
+void ProgramRunReader::ReadStress(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kHostLine);
+    long long ticks = 0;
+    if (line.empty() || std::sscanf(line.c_str(), "StressTest host ran %lld ticks", &ticks) != 1)
+    {
+        faults.push_back("the log does not say how many ticks the stress test's host ran (\"" + std::string(kHostLine) +
+                         "\")");
+    }
+    else
+    {
+        hostTicks = ticks;
+        figures.push_back(line);
+        if (hostTicks <= 0)
+            faults.push_back("the stress test's host ran no tick");
+    }
+    if (LinesWith(run.log, {kRejoinSaveText}).empty())
+        faults.push_back("no client rejoined: the log names no rejoined client's save (\"" +
+                         std::string(kRejoinSaveText) + "\")");
+}
+
+void ProgramRunReader::ReadLastFrame(const ProgramRun& run)
+{
+    const std::vector<ShaderDraws> draws = ReadDraws(run.log);
+    if (draws.empty())
+    {
+        faults.push_back("the log tells no draws of the last frame (\"" + std::string(kDrawLine) +
+                         "\"): is \"logLastFrameDrawsAtExit\" on?");
+    }
+    else
+    {
+        for (const DrawKind& kind : kDrawKinds)
+        {
+            int64_t lastFrame = 0;
+            int64_t frameCount = 0;
+            for (const ShaderDraws& shader : draws)
+            {
+                for (const std::string& prefix : kind.shaderPrefixes)
+                {
+                    if (shader.shader.rfind(prefix, 0) != 0)
+                        continue;
+                    lastFrame += kind.countsSceneColorsOnly ? shader.lastFrameSceneColors : shader.lastFrame;
+                    frameCount = std::max(frameCount, shader.frames);
+                }
+            }
+            figures.push_back(std::string(kind.name) + ": " + std::to_string(lastFrame) + " draws in the last frame, " +
+                              "drawn in " + std::to_string(frameCount) + " frames");
+            if (kind.anyFrame ? frameCount == 0 : lastFrame == 0)
+                faults.push_back(std::string("no ") + kind.name +
+                                 (kind.anyFrame ? " drawn in any frame" : " drawn in the last frame"));
+        }
+    }
+    // A picture of one colour is a frame that drew nothing a person would see.
+    const std::string picture = LastLineWith(run.log, kPictureLine);
+    if (picture.empty() || run.lastFramePicture.empty())
+    {
+        faults.push_back("no picture of the last frame (\"" + std::string(kPictureLine) + "\" and its file)");
+        return;
+    }
+    figures.push_back(picture);
+    constexpr size_t kPixelsAt = 54;
+    std::set<uint32_t> colors;
+    for (size_t i = kPixelsAt; i + 2 < run.lastFramePicture.size() && colors.size() < 2; i += 3)
+        colors.insert(static_cast<uint32_t>(static_cast<uint8_t>(run.lastFramePicture[i])) |
+                      static_cast<uint32_t>(static_cast<uint8_t>(run.lastFramePicture[i + 1])) << 8 |
+                      static_cast<uint32_t>(static_cast<uint8_t>(run.lastFramePicture[i + 2])) << 16);
+    if (run.lastFramePicture.rfind("BM", 0) != 0 || colors.size() < 2)
+        faults.push_back("the picture of the last frame is not a bitmap of more than one colour");
+}
+
+void ProgramRunReader::ReadAnalysisReport(const ProgramRun& run)
+{
+    if (run.analysisReport.empty())
+    {
+        faults.push_back("no analysis report (is \"GameAnalyze\" \"isEnabled\" on?)");
+        return;
+    }
+    // The drawn props' counter: its maximum over the run, beside the draws.
+    for (const std::string& line : SplitLines(run.analysisReport))
+    {
+        char name[64] = {};
+        char minText[32] = {};
+        char maxText[32] = {};
+        if (std::sscanf(line.c_str(), "   Prop %63s %31s %31s", name, minText, maxText) == 3 &&
+            std::string(name) == "Meshes")
+        {
+            // A figure only: the counter follows the game's own client, not a stress client drawn.
+            figures.push_back("analysis report: \"Prop Meshes\" at most " + std::string(maxText));
+            return;
+        }
+    }
+}

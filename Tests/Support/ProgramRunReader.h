@@ -1,0 +1,72 @@
+// Reads what one run of the program left (its log, what it wrote to its standard output and
+// error, its end, the analysis report and the picture of its last frame) and tells every fault
+// found in it, each on a line a person can act on: reports (with the first few of them and their
+// count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer frames
+// or steps than the frame loop's time allows and, for a stress match, what its last frame failed
+// to draw. Apart from any process, so that kept logs test it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the check gathered of one run.
+struct ProgramRun
+{
+    std::string log;
+    std::string output;
+    // The exit code; -1 for an end by a signal or a kill.
+    int32_t exitCode = 0;
+    // From the termination signal to the end of the process.
+    double stopSeconds = 0.0;
+    // A stress match: its host's ticks, its rejoin and its last frame's draws are read too.
+    bool isStress = false;
+    // The analysis report's text; empty when the run wrote none.
+    std::string analysisReport;
+    // The bytes of the picture of the last frame; empty when none was found.
+    std::string lastFramePicture;
+};
+
+// What a run must reach.
+struct ProgramRunLimits
+{
+    double maxStopSeconds = 5.0;
+    // Of the frame loop's time.
+    double minFramesPerSecond = 0.0;
+    double minStepsPerSecond = 0.0;
+};
+
+class ProgramRunReader
+{
+public:
+    ProgramRunReader(const ProgramRun& run, const ProgramRunLimits& limits);
+
+    // Every fault found, in the order above; empty for a clean run.
+    const std::vector<std::string>& Faults() const { return faults; }
+    // The faults, one a line, then the figures read; for a failed check's message.
+    std::string Summary() const;
+
+    // The figures of the log's end line; -1 when the log lacks it.
+    double LoopSeconds() const { return loopSeconds; }
+    int64_t Frames() const { return frames; }
+    int64_t Steps() const { return steps; }
+    int64_t HostTicks() const { return hostTicks; }
+
+private:
+    // The lines of the log and of the output that hold any of the texts.
+    static std::vector<std::string> LinesWith(const std::string& text, const std::vector<std::string>& needles);
+    void ReadReports(const ProgramRun& run);
+    void ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits);
+    void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
+    void ReadStress(const ProgramRun& run);
+    void ReadLastFrame(const ProgramRun& run);
+    void ReadAnalysisReport(const ProgramRun& run);
+    void AddFault(const std::string& what, const std::vector<std::string>& lines);
+
+    std::vector<std::string> faults;
+    std::vector<std::string> figures;
+    double loopSeconds = -1.0;
+    int64_t frames = -1;
+    int64_t steps = -1;
+    int64_t hostTicks = -1;
+};

@@ -1,0 +1,160 @@
+#include "Support/ProgramRunReader.h"
+
+#include "Support/ReadWholeFile.h"
+#include "Support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A bitmap's 54 bytes of headers, then its pixels, three bytes each.
+std::string Picture(const std::vector<uint32_t>& pixels)
+{
+    std::string bytes = "BM" + std::string(52, '\0');
+    for (const uint32_t pixel : pixels)
+    {
+        bytes += static_cast<char>(pixel & 0xFF);
+        bytes += static_cast<char>(pixel >> 8 & 0xFF);
+        bytes += static_cast<char>(pixel >> 16 & 0xFF);
+    }
+    return bytes;
+}
+
+// A stress run as the check gathers it, from a kept log: it stopped at once with exit code 0 and
+// left its analysis report and a picture of a frame.
+ProgramRun KeptStressRun(const std::string& logName)
+{
+    ProgramRun run;
+    run.log = ReadWholeFile(std::string(TestPaths::SourceDir()) + "/Tests/Support/ProgramRuns/" + logName);
+    EXPECT_FALSE(run.log.empty()) << logName;
+    run.stopSeconds = 0.8;
+    run.isStress = true;
+    run.analysisReport = "Counters\n   Prop Meshes                 0                    120\n";
+    run.lastFramePicture = Picture({0x102030, 0x405060, 0x102030});
+    return run;
+}
+
+ProgramRunLimits Limits()
+{
+    ProgramRunLimits limits;
+    limits.maxStopSeconds = 5.0;
+    limits.minFramesPerSecond = 16.0;
+    limits.minStepsPerSecond = 80.0;
+    return limits;
+}
+
+// Every fault's text joined, for a search and a failure's message.
+std::string AllFaults(const ProgramRunReader& reader)
+{
+    std::string text;
+    for (const std::string& fault : reader.Faults())
+        text += fault + "\n";
+    return text;
+}
+} // namespace
+
+TEST(ProgramRunReaderTest, AKeptCleanStressRunPassesWithItsFiguresRead)
+{
+    const ProgramRunReader reader(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+    EXPECT_DOUBLE_EQ(reader.LoopSeconds(), 46.0);
+    EXPECT_EQ(reader.Frames(), 1012);
+    EXPECT_EQ(reader.Steps(), 4580);
+    EXPECT_EQ(reader.HostTicks(), 4402);
+    // The summary shows what each kind drew.
+    EXPECT_NE(reader.Summary().find("unit meshes: 17 draws in the last frame, drawn in 990 frames"), std::string::npos)
+        << reader.Summary();
+}
+
+TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWhat)
+{
+    const struct
+    {
+        const char* name;
+        const char* logName;
+        std::function<void(ProgramRun&)> change;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"reports",
+         "Reports.txt",
+         [](ProgramRun&) {},
+         // A report met twice shows once, with the count of all of them.
+         {"reports in the log: 3\n    /work/Core/Render/Paint/Painter.cpp(200): assert(isStarted)\n"
+          "    /work/Game/World/World.cpp(88): Error - Failed to open file: events.txt\n    ..."}},
+        {"a mismatch and its kick",
+         "Mismatch.txt",
+         [](ProgramRun&) {},
+         {"checksum mismatches: 1", "kicked clients: 1", "reports in the log: 1"}},
+        {"too few frames and steps",
+         "TooFewFrames.txt",
+         [](ProgramRun&) {},
+         {"too few frames: 190 in 46.0 s, at least 736.0", "too few steps: 910 in 46.0 s, at least 3680.0"}},
+        {"a slow stop",
+         "CleanStress.txt",
+         [](ProgramRun& run) { run.stopSeconds = 9.0; },
+         {"the stop took 9.0 s after the signal, more than 5.0 s"}},
+        {"a sanitizer report",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             run.output = "==77==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020\n";
+             run.exitCode = 1;
+         },
+         {"crash or sanitizer reports: 1\n    ==77==ERROR: AddressSanitizer", "the program ended with exit code 1"}},
+        {"a crash",
+         "CleanStress.txt",
+         [](ProgramRun& run) { run.exitCode = -1; },
+         {"the program ended with a signal or a kill"}},
+        {"a log cut short",
+         "CleanStress.txt",
+         [](ProgramRun& run) { run.log = run.log.substr(0, run.log.find("[0:00:48] Frame loop ran")); },
+         {"the log does not say how many frames and steps", "the log does not say how many ticks",
+          "the log tells no draws of the last frame", "no picture of the last frame"}},
+        {"no unit drawn",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("[0:00:48] Draws under Mesh_Skinned");
+             run.log.erase(line, run.log.find('\n', line) + 1 - line);
+         },
+         {"no unit meshes drawn in the last frame"}},
+        {"no rejoin",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("[0:00:43] World(Client) : SaveGame");
+             run.log.erase(line, run.log.find('\n', line) + 1 - line);
+         },
+         {"no client rejoined"}},
+        {"a picture of one colour",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             run.lastFramePicture = Picture({0x102030, 0x102030});
+         },
+         {"the picture of the last frame is not a bitmap of more than one colour"}},
+        {"no analysis report",
+         "CleanStress.txt",
+         [](ProgramRun& run) { run.analysisReport.clear(); },
+         {"no analysis report"}},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun(row.logName);
+        row.change(run);
+        const ProgramRunReader reader(run, Limits());
+        EXPECT_EQ(reader.Faults().size(), row.faults.size()) << AllFaults(reader);
+        for (const std::string& fault : row.faults)
+            EXPECT_NE(AllFaults(reader).find(fault), std::string::npos) << fault << "\nin:\n" << AllFaults(reader);
+    }
+}
+
+TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
+{
+    ProgramRun run;
+    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
+    const ProgramRunReader reader(run, Limits());
+    EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+    EXPECT_EQ(reader.HostTicks(), -1);
+}
