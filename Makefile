@@ -87,13 +87,14 @@ format-check: deps
 lint: deps
 	JOBS=$(JOBS) ./Tools/lint.sh
 
-# Optimised, without sanitizers, and never built by `make test` or CI.
+# Optimised, without sanitizers, and never built by `make test` or CI. Each results file is valid
+# JSON after every run (Tools/bench.sh).
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTU_TESTS=OFF -DKESTU_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target KestuBenchmarks
-	./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
+	./Tools/bench.sh $(BENCH_DIR)/results.json ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks
 	# The frames' CPU side on Mesa's no-op driver, which reads its switch once per process.
-	GALLIUM_NOOP=1 ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver --benchmark_out=$(BENCH_DIR)/results-no-op-driver.json --benchmark_out_format=json
+	GALLIUM_NOOP=1 ./Tools/bench.sh $(BENCH_DIR)/results-no-op-driver.json ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver
 
 # libFuzzer under clang with the address and undefined-behaviour sanitizers; never part of
 # `make test` or CI. FUZZ_SECONDS=600 make fuzz runs each target for ten minutes.

@@ -151,22 +151,27 @@ void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Qu
 }
 BENCHMARK_CAPTURE(MainViewFrame, WithoutShadowsWaterOrAntiAliasing, Size(1280, 720), Off())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, PondInViewAtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality(),
                   MainViewBenchView::Pond)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, IntoSmallTarget, Size(64, 48), SmallShadowMap())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 [[maybe_unused]] const bool g_isNoOpDriverCaseRegistered =
     std::getenv("GALLIUM_NOOP") != nullptr &&
     benchmark::RegisterBenchmark("MainViewFrame/IntoSmallTargetOnNoOpDriver",
                                  [](benchmark::State& state) { MainViewFrame(state, Size(64, 48), SmallShadowMap()); })
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0) != nullptr;
+            ->MinTime(2.0)
+            ->UseRealTime() != nullptr;
 }

@@ -115,8 +115,10 @@ void MatchViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Q
 }
 BENCHMARK_CAPTURE(MatchViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MatchViewFrame, IntoSmallTarget, Size(64, 48), MatchViewSmallShadowMap())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 }
