@@ -7,9 +7,11 @@
 //
 // Goal, on an idle 8-thread machine: at most 50 ms a frame, which keeps the lock-step loop at real
 // time (five 10 ms steps a frame). Beside it, "Pass:<zone>" gives each of the profiler's zones
-// of the frame in milliseconds a frame (a zone's time holds the zones within it), timed over frames
-// of their own with the device finished at every zone's end (PassTimingProfiler), so the pass
-// that costs is named by figures; "VisibleUnits" shows what the view had to draw.
+// of the frame's drawing in milliseconds a frame (a zone's time holds the zones within it), timed
+// over frames of their own with the device finished at every zone's end (PassTimingProfiler), so
+// the pass that costs is named by figures; "VisibleUnits" shows what the view had to draw. No
+// allocation of the program's own per frame ("ProgramAllocationsPerFrame"; "AllocationsPerFrame"
+// counts the driver's too).
 #include "Core/Render/RenderParams.h"
 #include "Game/Core/GameStressTest.h"
 #include "Game/Render/MainView.h"
@@ -158,21 +160,27 @@ void StressMatchFrame(benchmark::State& state)
     GameFrameBench bench;
     if (!IsSetUp(state, bench.Refusal()))
         return;
+    FrameAllocations allocations;
+    int64_t frames = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         bench.Update();
         state.ResumeTiming();
-        bench.DrawFrame();
+        allocations.Count([&] { bench.DrawFrame(); });
+        ++frames;
     }
+    state.counters["AllocationsPerFrame"] = double(allocations.all) / double(frames > 0 ? frames : 1);
+    state.counters["ProgramAllocationsPerFrame"] = double(allocations.program) / double(frames > 0 ? frames : 1);
     state.counters["VisibleUnits"] = bench.VisibleUnits();
-    bench.passes.Start();
+    // Only the drawing is timed by zone: the update's own zones are the simulation's.
     for (int32_t frame = 0; frame < kPassTimedFrames; ++frame)
     {
         bench.Update();
+        bench.passes.Start();
         bench.DrawFrame();
+        bench.passes.Stop();
     }
-    bench.passes.Stop();
     for (const auto& [name, milliseconds] : bench.passes.Milliseconds())
         state.counters["Pass:" + name] = milliseconds / kPassTimedFrames;
 }
