@@ -21,16 +21,33 @@ public:
     static constexpr int32_t kTowerCount = 2;
 
     // Starts the match in the loaded world with minionCount minions beside the two towers. Why it
-    // could not, empty when it did: a case the unit pool cannot hold is refused before the game
-    // starts, and the world is left as it was.
+    // could not, empty when it did: a case the unit pool cannot hold beside the map's own units is
+    // refused before any is created, and the world is left loaded without a game.
     static std::string Start(World& world, int32_t minionCount)
     {
-        const std::string refusal = UnitPoolRefusal(kTowerCount + minionCount);
-        if (!refusal.empty())
-            return refusal;
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
         world.StartNewGame(20261214, seats, DebugWorldState(), "Highmoor_Open");
+        // The map's own units are in the pool by now.
+        const std::string refusal = UnitPoolRefusal(kTowerCount + minionCount);
+        if (!refusal.empty())
+        {
+            world.TeardownState();
+            return refusal;
+        }
+        const std::string missing = CreateUnits(world, minionCount);
+        if (!missing.empty())
+            return missing;
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+        return "";
+    }
+
+private:
+    // Units are created as the simulation creates them, drawing from the world's stream.
+    static std::string CreateUnits(World& world, int32_t minionCount)
+    {
+        World::RandModifiableScope simulating(world);
         Entity* towers[kTowerCount] = {CreateUnit(world, "Tower_Highmoor", 0, 0),
                                        CreateUnit(world, "Tower_Highmoor", 1, 1)};
         if (towers[0] == nullptr || towers[1] == nullptr)
@@ -45,12 +62,9 @@ public:
                                      Vector3());
             minion->IUnit()->orders.AddOrder(params);
         }
-        world.ExecuteTick();
-        world.SetTick(world.GetTick() + 1);
         return "";
     }
 
-private:
     static Entity* CreateUnit(World& world, const char* defName, int32_t teamIndex, int32_t index)
     {
         EntityDefId id;
