@@ -91,13 +91,14 @@ format-check: deps
 lint: deps
 	JOBS=$(JOBS) ./Tools/lint.sh
 
-# Optimised, without sanitizers, and never built by `make test` or CI.
+# Optimised, without sanitizers, and never built by `make test` or CI. Each results file is valid
+# JSON after every run (Tools/bench.sh).
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTU_TESTS=OFF -DKESTU_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target KestuBenchmarks
-	./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
+	./Tools/bench.sh $(BENCH_DIR)/results.json ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks
 	# The frames' CPU side on Mesa's no-op driver, which reads its switch once per process.
-	GALLIUM_NOOP=1 ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver --benchmark_out=$(BENCH_DIR)/results-no-op-driver.json --benchmark_out_format=json
+	GALLIUM_NOOP=1 ./Tools/bench.sh $(BENCH_DIR)/results-no-op-driver.json ./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_filter=OnNoOpDriver
 	# The long form of the program check: a stress match of PROGRAM_CHECK_MINUTES in the optimised
 	# program, its memory and CPU sampled every 30 s, judged as `make test` judges the short one.
 	cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)

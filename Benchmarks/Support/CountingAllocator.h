@@ -4,6 +4,13 @@
 // library call that allocates (strdup, the standard containers, fopen's buffers) end in one of them,
 // so every allocation of the process, on any thread, passes through the count. A benchmark reads
 // the count around the work it measures.
+//
+// The program's own allocations are told from those of the libraries it calls (the OpenGL driver
+// inside Mesa, SDL, the C library) by the caller's return address: an allocation whose malloc-family
+// call or operator new (replaced here too) was made from the program's own code, the executable's
+// text, is the program's. A standard container's growth is the program's, inlined into its code; an
+// allocation the C++ or C library makes for it out of line (a std::string built inside libstdc++,
+// strdup) counts as the library's.
 #pragma once
 
 #include <cstdint>
@@ -12,4 +19,6 @@ namespace CountingAllocator
 {
 // Allocations (and reallocations) made through the malloc family since the program started.
 uint64_t AllocationCount();
+// Of those, the allocations made by calls from the program's own code.
+uint64_t ProgramAllocationCount();
 } // namespace CountingAllocator

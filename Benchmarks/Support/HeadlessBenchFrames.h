@@ -5,6 +5,7 @@
 #include "Core/Render/RenderCallbacks.h"
 #include "Core/Render/RenderDeviceOptions.h"
 #include "Core/Render/RenderDeviceWindowType.h"
+#include "Support/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,19 +35,42 @@ inline RenderDeviceOptions HeadlessBenchWindow(const Size& size)
     return options;
 }
 
-// The benchmark's frames, after three that make the programs', targets' and textures' device state;
-// drawFrame adds the allocations it counts within a frame. Answers the allocations a frame.
-inline double TimeFramesCountingAllocations(benchmark::State& state, const std::function<void(uint64_t&)>& drawFrame)
+// The allocations counted within frames: every one, and those of the program's own code (see
+// CountingAllocator).
+struct FrameAllocations
 {
-    uint64_t allocations = 0;
+    uint64_t all = 0;
+    uint64_t program = 0;
+
+    // Adds what was allocated while work ran.
+    template <typename Work>
+    void Count(Work&& work)
+    {
+        const uint64_t allBefore = CountingAllocator::AllocationCount();
+        const uint64_t programBefore = CountingAllocator::ProgramAllocationCount();
+        work();
+        all += CountingAllocator::AllocationCount() - allBefore;
+        program += CountingAllocator::ProgramAllocationCount() - programBefore;
+    }
+};
+
+// The benchmark's frames, after three that make the programs', targets' and textures' device state;
+// drawFrame adds the allocations it counts within a frame. Sets the counters "AllocationsPerFrame"
+// (every allocation, the driver's included) and "ProgramAllocationsPerFrame" (the program's own).
+inline void TimeFramesCountingAllocations(benchmark::State& state,
+                                          const std::function<void(FrameAllocations&)>& drawFrame)
+{
+    FrameAllocations allocations;
     for (int32_t i = 0; i < 3; ++i)
         drawFrame(allocations);
-    allocations = 0;
+    allocations = FrameAllocations();
     int64_t frames = 0;
     for (auto _ : state)
     {
         drawFrame(allocations);
         ++frames;
     }
-    return frames > 0 ? double(allocations) / double(frames) : 0.0;
+    const double count = frames > 0 ? double(frames) : 1.0;
+    state.counters["AllocationsPerFrame"] = double(allocations.all) / count;
+    state.counters["ProgramAllocationsPerFrame"] = double(allocations.program) / count;
 }

@@ -1,6 +1,6 @@
 // A match on the shipped map Highmoor for the world benchmarks: ten players with their heroes,
 // 200 lane minions of both teams, and each team's towers, keep and shop keeper, all taking part
-// in the tick (created and promoted by a first tick).
+// in the tick (created and promoted by a first tick). A benchmark checks Refusal before it measures.
 #pragma once
 
 #include "Game/Entity/Entity.h"
@@ -9,8 +9,10 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/UnitPoolRoom.h"
 
 #include <cstdint>
+#include <string>
 
 class HighmoorMatch
 {
@@ -25,6 +27,7 @@ public:
 
     HighmoorMatch()
     {
+        refusal = UnitPoolRefusal(kPlayerCount + kMinionCount + 2 * (kTowersPerTeam + 2));
         world.LoadWorld("Highmoor_Open");
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
@@ -37,7 +40,8 @@ public:
                 seat._coreState.status = PlayerSlotStatus::OccupiedWithAi;
                 seat._coreState._playerAiDifficulty = PlayerAiDifficulty::Hard;
                 seat._coreState.teamIndex = i < kPlayerCount / 2 ? 0 : 1;
-                world.Entities().CreatePlayer(i, seat);
+                if (world.Entities().CreatePlayer(i, seat) == nullptr)
+                    Refuse("player " + std::to_string(i));
             }
             CreateUnit(i % 2 == 0 ? "Hero_Marrowind" : "Hero_Sedgeborn", i, -1, static_cast<float>(i));
         }
@@ -64,19 +68,31 @@ public:
     HighmoorMatch& operator=(const HighmoorMatch&) = delete;
 
     World& GetWorld() { return world; }
+    // Why the match is not all there (a unit or player that was not created), empty when it is.
+    const std::string& Refusal() const { return refusal; }
 
 private:
+    void Refuse(const std::string& what)
+    {
+        if (refusal.empty())
+            refusal = what + " was not created";
+    }
+
     void CreateUnit(const char* defName, int32_t playerIndex, int32_t teamIndex, float x)
     {
+        if (!refusal.empty())
+            return;
         EntityDefId id;
         id.SetName(defName);
         CreateUnitParams params(id.GetProxyUnit(), Vector3(x, 0.0f, 2.0f * x), Matrix33());
         params.playerIndex = playerIndex;
         params.teamIndex = teamIndex;
         params.isHero = playerIndex != -1;
-        world.Entities().CreateUnit(params);
+        if (world.Entities().CreateUnit(params) == nullptr)
+            Refuse(defName);
     }
 
     ScopedWorldSystems systems;
     World world{"Server"};
+    std::string refusal;
 };

@@ -1,30 +1,22 @@
 // Highmoor as a match client shows it, for the main view's frame test and benchmark: a host starts the
 // shipped map and a presenting client joins it from the host's state, loading the map's materials,
 // splat, light ("Noon", as the day begins), sky, water, props and decals onto the device's terrain
-// renderer and mesh resources as a joining player's client does; the shadows and the post-processing
-// at the settings they are given, and the client's main view with the match camera over the back
-// buffer. The caller owns the device, its shader system (made with every shipped shader) and the
-// shipped data folder, the world and entity layers, a user folder and a setting system; each
-// global the scene sets is restored after. Main thread only.
+// renderer and mesh resources as a joining player's client does (MainViewRenderSystems), the shadows
+// and the post-processing at the settings they are given, and the client's main view with the match camera over the
+// back buffer. The caller owns the device, its shader system (made with every shipped shader) and the shipped data
+// folder, the world and entity layers, a user folder and a setting system; each global the scene sets is restored
+// after. Main thread only.
 #pragma once
 
-#include "Core/Render/Mesh/MeshAnimationSystem.h"
-#include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Viewport.h"
-#include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
-#include "CorePlatform/OpenGl/GlPostProcess.h"
-#include "CorePlatform/OpenGl/GlShadows.h"
-#include "CorePlatform/OpenGl/GlTerrainSystem.h"
-#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Render/MainView.h"
-#include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainRenderer.h"
-#include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
+#include "Support/MainViewRenderSystems.h"
 #include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedCommandSystems.h"
@@ -33,83 +25,17 @@
 #include <memory>
 #include <string>
 
-// A terrain library of the shipped data as the global of its kind while the scope lives.
-template <typename T>
-class ScopedTerrainLibrary
-{
-public:
-    explicit ScopedTerrainLibrary(TerrainLibrary<T>*& global_)
-        : global(global_)
-        , previous(global_)
-    {
-        global = &library;
-        library.Setup();
-    }
-    ~ScopedTerrainLibrary()
-    {
-        library.Teardown();
-        global = previous;
-    }
-    ScopedTerrainLibrary(const ScopedTerrainLibrary&) = delete;
-    ScopedTerrainLibrary& operator=(const ScopedTerrainLibrary&) = delete;
-
-    TerrainLibrary<T> library;
-
-private:
-    TerrainLibrary<T>*& global;
-    TerrainLibrary<T>* previous;
-};
-
 class HighmoorMainViewScene
 {
 public:
-    // Shadows, water and anti-aliasing as the settings say (the defaults unless changed): each
-    // quality 0 switches its pass off.
-    struct Quality
-    {
-        int32_t shadowQuality = 4;
-        int32_t shadowTextureSize = 2048;
-        int32_t waterQuality = 4;
-        bool isAntiAliasingEnabled = true;
-    };
+    using Quality = MainViewRenderSystems::Quality;
 
     // With a recording's path the client plays it back, as a watched recorded match, instead of
     // joining the host, which then stays unloaded.
     HighmoorMainViewScene(Gl& gl, const Viewport& viewport, const Quality& quality,
                           const std::string& recordingPath = std::string())
-        : previousTextures(g_textureSystem)
-        , previousAnimations(g_meshAnimationSystem)
-        , previousMeshResources(g_meshResourceSystem)
-        , previousMeshes(g_meshSystem)
-        , previousShadows(g_shadows)
-        , previousPostProcess(g_postProcess)
-        , previousTerrainSystem(g_terrainSystem)
-        , textures(gl)
-        , meshResources(gl)
-        , shadows(gl)
-        , postProcess(gl)
-        , terrainSystem(gl)
+        : systems(gl, &quality)
     {
-        g_textureSystem = &textures;
-        textures.Setup();
-        g_meshAnimationSystem = &animations;
-        g_meshResourceSystem = &meshResources;
-        g_meshSystem = &meshes;
-        meshResources.Setup();
-        meshes.Setup();
-        g_shadows = &shadows;
-        g_postProcess = &postProcess;
-        shadows.LoadSettings();
-        postProcess.LoadSettings();
-        // As the settings files would set them, before the systems make their targets.
-        shadows.shadowQuality.SetValue(quality.shadowQuality);
-        shadows.shadowTextureSize.SetValue(quality.shadowTextureSize);
-        postProcess.waterQuality.SetValue(quality.waterQuality);
-        postProcess.isAntiAliasingEnabled.SetValue(quality.isAntiAliasingEnabled);
-        shadows.Setup();
-        postProcess.Setup();
-        g_terrainSystem = &terrainSystem;
-        terrainSystem.Setup();
         client = std::make_unique<TestWorldClient>(nullptr, true);
         {
             OutputCapture quiet;
@@ -145,23 +71,6 @@ public:
             if (host.IsWorldLoaded())
                 host.Teardown();
         }
-        terrainSystem.Teardown();
-        g_terrainSystem = previousTerrainSystem;
-        postProcess.Teardown();
-        postProcess.UnloadSettings();
-        shadows.Teardown();
-        shadows.UnloadSettings();
-        meshes.Teardown();
-        meshResources.Teardown();
-        animations.Teardown();
-        textures.Teardown();
-        textures.DestroyAllTextures();
-        g_postProcess = previousPostProcess;
-        g_shadows = previousShadows;
-        g_meshSystem = previousMeshes;
-        g_meshResourceSystem = previousMeshResources;
-        g_meshAnimationSystem = previousAnimations;
-        g_textureSystem = previousTextures;
     }
 
     HighmoorMainViewScene(const HighmoorMainViewScene&) = delete;
@@ -173,14 +82,6 @@ public:
     static constexpr const char* kGameModeId = "Highmoor_Open";
 
 private:
-    TextureSystem* previousTextures;
-    MeshAnimationSystem* previousAnimations;
-    MeshResourceSystem* previousMeshResources;
-    MeshSystem* previousMeshes;
-    Shadows* previousShadows;
-    PostProcess* previousPostProcess;
-    TerrainSystem* previousTerrainSystem;
-
     // The client joins as a player's does, from the host's state; with the loading skipped it loads
     // within a few frames and no step.
     void JoinHost()
@@ -212,19 +113,7 @@ private:
     }
 
 public:
-    ScopedTerrainLibrary<TerrainMaterialDef> materials{g_terrainMaterialLibrary};
-    ScopedTerrainLibrary<TerrainLightDef> lights{g_terrainLightLibrary};
-    ScopedTerrainLibrary<TerrainSkyDef> skies{g_terrainSkyLibrary};
-    ScopedTerrainLibrary<TerrainWaterDef> waters{g_terrainWaterLibrary};
-    ScopedTerrainLibrary<TerrainPropDef> props{g_terrainPropLibrary};
-    ScopedTerrainLibrary<TerrainDecalDef> decals{g_terrainDecalLibrary};
-    GlTextureSystem textures;
-    MeshAnimationSystem animations;
-    GlMeshResourceSystem meshResources;
-    MeshSystem meshes;
-    GlShadows shadows;
-    GlPostProcess postProcess;
-    GlTerrainSystem terrainSystem;
+    MainViewRenderSystems systems;
     ScopedCommandSystems commands{ScopedCommandSystems::OverExistingEntitySystems};
     MatchPacketEnd packets;
     World host{"Server"};

@@ -3,12 +3,12 @@
 // frame finished before the next.
 //
 // Goals, on an idle 8-thread machine: at most 40 ms a frame (TerrainRender), BuildVisibility at most
-// 10 us (TerrainBuildVisibility), no allocation of the terrain's own per frame. The
-// TerrainAllocationsPerFrame counter takes in the OpenGL driver's allocations within the draw calls
-// too: traced, every one of them is made inside Mesa's swrast_dri.so (about three a patch drawn),
-// and GlTerrainRendererTest shows that culling, the materials' and the shader's parameters and the
-// draws themselves allocate nothing of the program's own. The terrain fills most of the screen at
-// twelve texture reads a pixel, so lost culling or a per-frame upload shows as a multiple of the goal.
+// 10 us (TerrainBuildVisibility), no allocation of the terrain's own per frame
+// (ProgramAllocationsPerFrame). The AllocationsPerFrame counter takes in the OpenGL driver's allocations within the
+// draw calls too: traced, every one of them is made inside Mesa's swrast_dri.so (about three a patch drawn), and
+// GlTerrainRendererTest shows that culling, the materials' and the shader's parameters and the draws themselves
+// allocate nothing of the program's own. The terrain fills most of the screen at twelve texture reads a pixel, so lost
+// culling or a per-frame upload shows as a multiple of the goal.
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
 
 #include "Core/Data/DataSystem.h"
@@ -128,16 +128,16 @@ public:
 
     // One frame of the terrain, finished on the device; the allocations of the terrain's own calls
     // are added to allocations.
-    void DrawFrame(uint64_t& allocations)
+    void DrawFrame(FrameAllocations& allocations)
     {
         callbacks.draw = [&] {
             if (!scoped.Device().BeginScene())
                 return;
             scoped.Device().ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
-            const uint64_t before = CountingAllocator::AllocationCount();
-            renderer->BuildVisibility(visible, camera);
-            renderer->RenderPatches(params);
-            allocations += CountingAllocator::AllocationCount() - before;
+            allocations.Count([&] {
+                renderer->BuildVisibility(visible, camera);
+                renderer->RenderPatches(params);
+            });
             scoped.Device().EndScene();
         };
         scoped.Device().Render(false);
@@ -179,13 +179,11 @@ void TerrainRender(benchmark::State& state)
         state.SkipWithError("no OpenGL device");
         return;
     }
-    const double allocationsPerFrame =
-        TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { scene.DrawFrame(allocations); });
+    TimeFramesCountingAllocations(state, [&](FrameAllocations& allocations) { scene.DrawFrame(allocations); });
     state.counters["VisiblePatches"] = double(scene.visible.Count());
     state.counters["Patches"] = double(scene.renderer->GetPatchCount());
-    state.counters["TerrainAllocationsPerFrame"] = allocationsPerFrame;
 }
-BENCHMARK(TerrainRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(TerrainRender)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void TerrainBuildVisibility(benchmark::State& state)
 {

@@ -18,7 +18,8 @@
 //   frame. Mesa reads the switch once per process: `make bench` runs this case in a process of its
 //   own, and it is registered only there;
 // - each: no allocation per frame. The AllocationsPerFrame counter counts every malloc-family call
-//   made inside the main view's RenderUpdate, the OpenGL driver's within the draw calls included.
+//   made inside the main view's RenderUpdate, the OpenGL driver's within the draw calls included;
+//   ProgramAllocationsPerFrame those of the program's own code, which must be 0.
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "Game/Terrain/PropInstance.h"
 #include "Game/Terrain/TerrainProps.h"
@@ -72,15 +73,13 @@ public:
 
     // One frame, finished on the device; the allocations made inside the main view's frame are
     // added to allocations.
-    void DrawFrame(uint64_t& allocations)
+    void DrawFrame(FrameAllocations& allocations)
     {
         callbacks.draw = [&] {
             if (!device.Device().BeginScene())
                 return;
             device.Device().ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
-            const uint64_t before = CountingAllocator::AllocationCount();
-            scene->Render();
-            allocations += CountingAllocator::AllocationCount() - before;
+            allocations.Count([&] { scene->Render(); });
             device.Device().EndScene();
         };
         device.Device().Render(false);
@@ -144,29 +143,32 @@ void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Qu
                 break;
             }
     }
-    const double allocationsPerFrame =
-        TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { bench.DrawFrame(allocations); });
+    TimeFramesCountingAllocations(state, [&](FrameAllocations& allocations) { bench.DrawFrame(allocations); });
     state.counters["VisiblePatches"] = double(bench.scene->view->GetVisiblePatches().Count());
-    state.counters["AllocationsPerFrame"] = allocationsPerFrame;
 }
 BENCHMARK_CAPTURE(MainViewFrame, WithoutShadowsWaterOrAntiAliasing, Size(1280, 720), Off())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, PondInViewAtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality(),
                   MainViewBenchView::Pond)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MainViewFrame, IntoSmallTarget, Size(64, 48), SmallShadowMap())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 [[maybe_unused]] const bool g_isNoOpDriverCaseRegistered =
     std::getenv("GALLIUM_NOOP") != nullptr &&
     benchmark::RegisterBenchmark("MainViewFrame/IntoSmallTargetOnNoOpDriver",
                                  [](benchmark::State& state) { MainViewFrame(state, Size(64, 48), SmallShadowMap()); })
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0) != nullptr;
+            ->MinTime(2.0)
+            ->UseRealTime() != nullptr;
 }

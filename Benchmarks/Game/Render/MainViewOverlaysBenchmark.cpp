@@ -73,6 +73,9 @@ public:
             params.teamIndex = i % 2;
             params.playerIndex = isHero && i < 2 ? i : -1;
             Entity* unit = world.Entities().CreateUnit(params);
+            // A unit not created is missing from the view's count, which the benchmark checks.
+            if (unit == nullptr)
+                continue;
             unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::MinionSmall;
             fake.detectedUnits.push_back(unit);
             if (i < kOverlayBenchTexts)

@@ -10,7 +10,7 @@
 //   where the pixels cost next to nothing and the frame's CPU side shows, at most 10 ms a frame;
 // - each: no allocation per frame. The AllocationsPerFrame counter counts every malloc-family call
 //   made inside the frame's main view drawing and painting, the OpenGL driver's within the draw
-//   calls included.
+//   calls included; ProgramAllocationsPerFrame those of the program's own code, which must be 0.
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HeadlessBenchFrames.h"
@@ -58,13 +58,9 @@ public:
     bool IsReady() const { return view != nullptr && view->IsAtFight(); }
 
     // The fight's frame again, finished on the device; the allocations made inside it are added.
-    void DrawFrame(uint64_t& allocations)
+    void DrawFrame(FrameAllocations& allocations)
     {
-        Frame([&] {
-            const uint64_t before = CountingAllocator::AllocationCount();
-            view->Render();
-            allocations += CountingAllocator::AllocationCount() - before;
-        });
+        Frame([&] { allocations.Count([&] { view->Render(); }); });
         glFinish();
     }
 
@@ -108,15 +104,15 @@ void MatchViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Q
         state.SkipWithError("no OpenGL device or no fight to show");
         return;
     }
-    const double allocationsPerFrame =
-        TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { bench.DrawFrame(allocations); });
+    TimeFramesCountingAllocations(state, [&](FrameAllocations& allocations) { bench.DrawFrame(allocations); });
     state.counters["VisibleUnits"] = double(bench.view->Scene().view->GetEntities().GetVisibleUnits().Count());
-    state.counters["AllocationsPerFrame"] = allocationsPerFrame;
 }
 BENCHMARK_CAPTURE(MatchViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(MatchViewFrame, IntoSmallTarget, Size(64, 48), MatchViewSmallShadowMap())
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
 }

@@ -3,6 +3,8 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldGameOver.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HeadlessMatch.h"
@@ -33,6 +35,9 @@ constexpr int32_t kMatchTickBudget = 210000;
 constexpr int32_t kHardBotPeriod = 20;
 constexpr int32_t kTeamAiPeriod = 50;
 constexpr float kTeamAiSeconds = 0.5f;
+// A running match's host takes the whole checksum every 100th tick.
+constexpr int32_t kWholeChecksumInterval = 100;
+constexpr int32_t kWholeChecksums = 100;
 
 // The skirmish's seats with the given number of the shipped heroes in turn: the first two, or all
 // ten, one to a seat.
@@ -163,6 +168,49 @@ static void BotMatchEveryTick(benchmark::State& state)
     }
 }
 BENCHMARK(BotMatchEveryTick)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The whole checksum (systems, every entity's contents and the grids) as a running match's host takes
+// it: once every 100th tick of the ten-seat skirmish after its first minute and a half, the other 99
+// ticks' work run between, so that each checksum meets the caches as that work left them and sums
+// state those ticks changed. Only the checksum is timed, by the thread's CPU time. Goals: a mean of
+// at most 50 us a checksum, and no heap allocation in it ("HeapAllocationsPerChecksum");
+// "P99Microseconds" and "MaxMicroseconds" show the slowest.
+static void WholeChecksumAtMatchCadence(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
+    World& world = match.Host();
+    while (world.GetTick() < kWarmUpTicks)
+        RunTick(world);
+    const WorldChecksumParams params = WorldChecksumParams::Whole();
+    std::vector<double> microseconds;
+    microseconds.reserve(kWholeChecksums);
+    uint64_t allocations = 0;
+    for (auto _ : state)
+    {
+        do
+            RunTick(world);
+        while (world.GetTick() % kWholeChecksumInterval != 0);
+        const uint64_t before = CountingAllocator::AllocationCount();
+        const double start = ThreadMicroseconds();
+        const WorldChecksum checksum = world.CalculateChecksum(params);
+        const double taken = ThreadMicroseconds() - start;
+        allocations += CountingAllocator::AllocationCount() - before;
+        benchmark::DoNotOptimize(checksum);
+        state.SetIterationTime(taken * 1e-6);
+        microseconds.push_back(taken);
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["P99Microseconds"] = Percentile(microseconds, 99);
+    state.counters["MaxMicroseconds"] = microseconds.back();
+    state.counters["HeapAllocationsPerChecksum"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
+}
+BENCHMARK(WholeChecksumAtMatchCadence)
+    ->Arg(10)
+    ->Iterations(kWholeChecksums)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The same match's computer players alone, ten heroes with their team AIs, while the rest of the
 // world stands still after the warm-up. Goal: at most 20 us per tick on average.

@@ -6,6 +6,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAbilitySetDef.h"
 #include "Game/World/Action/WorldActionEnums.h"
+#include "Support/BenchSetUp.h"
 #include "Support/FightingSteps.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/TickAllocations.h"
@@ -85,6 +86,8 @@ static void WorldTick(benchmark::State& state)
 {
     WalkingFightSteps steps;
     HighmoorMatch match;
+    if (!IsSetUp(state, match.Refusal()))
+        return;
     World& world = match.GetWorld();
     world.Simulation().SetSteps(&steps);
     const int32_t unitsBefore = world.Entities().Units().Count();
@@ -102,6 +105,8 @@ BENCHMARK(WorldTick)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kM
 static void UnitDetection(benchmark::State& state)
 {
     HighmoorMatch match;
+    if (!IsSetUp(state, match.Refusal()))
+        return;
     World& world = match.GetWorld();
     WorldSimulation& simulation = world.Simulation();
     for (auto _ : state)
@@ -245,6 +250,8 @@ static void WorldTickWithOrders(benchmark::State& state)
 {
     OrderedFightSteps steps;
     HighmoorMatch match;
+    if (!IsSetUp(state, match.Refusal()))
+        return;
     World& world = match.GetWorld();
     steps.Start(world);
     const int32_t unitsBefore = world.Entities().Units().Count();
@@ -264,12 +271,15 @@ BENCHMARK(WorldTickWithOrders)->Iterations(HighmoorMatch::kFightTicks)->Unit(ben
 // so many ticks and a saved game carries, taken after each tick of the fight of
 // WorldTickWithOrders: every tick moves the units, deals damage, starts and ends buffs and
 // cooldowns and runs the units' and computer players' passes, so that each checksum sums changed
-// state as the host's does, not sums kept from the checksum before. Only the checksum is timed.
-// Goal: at most 50 microseconds for the match.
+// state as the host's does, not sums kept from the checksum before. Only the checksum is timed,
+// with the caches warm from the checksum one tick before: WholeChecksumAtMatchCadence takes it as a
+// match does. Goal: at most 50 microseconds for the match.
 static void WorldChecksum(benchmark::State& state)
 {
     OrderedFightSteps steps;
     HighmoorMatch match;
+    if (!IsSetUp(state, match.Refusal()))
+        return;
     World& world = match.GetWorld();
     steps.Start(world);
     const WorldChecksumParams params = WorldChecksumParams::Whole();

@@ -96,7 +96,7 @@ FrameSystems* MainViewFrameTest::systems = nullptr;
 TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
 {
     ASSERT_GT(scene->renderer->GetPatchCount(), 0);
-    ASSERT_TRUE(scene->shadows.HasShadowTextures());
+    ASSERT_TRUE(scene->systems.shadows.HasShadowTextures());
     const RenderedImage drawn = DrawFrame();
     EXPECT_GT(scene->view->GetVisiblePatches().Count(), 0);
     const RenderedImage reference = RenderedImage::LoadBmp(FixturePath("HighmoorFromTheMatchCamera.bmp"));

@@ -2,12 +2,14 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
+#include "Support/BenchSetUp.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TickAllocations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 namespace
 {
@@ -45,6 +47,8 @@ public:
     LaneFight& operator=(const LaneFight&) = delete;
 
     World& GetWorld() { return world; }
+    // The first unit that was not created, empty when every one was.
+    const std::string& Refusal() const { return refusal; }
 
 private:
     void CreateUnit(const char* defName, int32_t teamIndex, float x, float z)
@@ -53,11 +57,13 @@ private:
         id.SetName(defName);
         CreateUnitParams params(id.GetProxyUnit(), Vector3(x, 0.0f, z), Matrix33());
         params.teamIndex = teamIndex;
-        world.Entities().CreateUnit(params);
+        if (world.Entities().CreateUnit(params) == nullptr && refusal.empty())
+            refusal = std::string(defName) + " was not created";
     }
 
     ScopedWorldSystems systems;
     World world{"Server"};
+    std::string refusal;
 };
 } // namespace
 
@@ -67,6 +73,8 @@ private:
 static void UnitAiLaneFight(benchmark::State& state)
 {
     LaneFight fight;
+    if (!IsSetUp(state, fight.Refusal()))
+        return;
     World& world = fight.GetWorld();
     RunTicksCountingAllocations(state, world);
 }

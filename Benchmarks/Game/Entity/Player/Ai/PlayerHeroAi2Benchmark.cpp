@@ -2,6 +2,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
+#include "Support/BenchSetUp.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HighmoorMatch.h"
 
@@ -35,6 +36,8 @@ void RunPlayerAiTick(World& world, WorldSimulationSteps& steps, int32_t tick)
 static void HeroBotPass(benchmark::State& state)
 {
     HighmoorMatch match;
+    if (!IsSetUp(state, match.Refusal()))
+        return;
     World& world = match.GetWorld();
     WorldSimulationSteps steps;
     const EntityList& players = world.Entities().Players();
