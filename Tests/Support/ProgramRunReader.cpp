@@ -27,8 +27,9 @@ constexpr const char* kRejoinSaveText = "Rejoin-Client";
 constexpr const char* kPictureLine = "Last frame saved: ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
-// anyFrame may be out of sight in the last frame (the pond beside the camera's hero) but must
-// have drawn in some frame of the run.
+// anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
+// the camera starts on the first client's hero and stays there while the hero walks off at random,
+// so the units, props, effects and the pond it saw at first may all be behind it by the end.
 struct DrawKind
 {
     const char* name;
@@ -38,10 +39,10 @@ struct DrawKind
 };
 
 const std::vector<DrawKind> kDrawKinds = {
-    {"unit meshes", {"Mesh_Skinned"}, true, false},
+    {"unit meshes", {"Mesh_Skinned"}, true, true},
     {"terrain", {"TerrainSurface"}, false, false},
-    {"props", {"Mesh_Tree", "Mesh_Foliage", "Mesh_GrassSSS", "Mesh_Static"}, false, false},
-    {"particles", {"Billboard_"}, false, false},
+    {"props", {"Mesh_Tree", "Mesh_Foliage", "Mesh_GrassSSS", "Mesh_Static"}, false, true},
+    {"particles", {"Billboard_"}, false, true},
     {"status bars and other brushes", {"Prim2DBrushState"}, false, false},
     {"text (floating texts and the overlay's)", {"Font"}, false, false},
     {"water", {"Water"}, false, true},

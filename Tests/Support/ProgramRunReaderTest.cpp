@@ -119,7 +119,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              const size_t line = run.log.find("[0:00:48] Draws under Mesh_Skinned");
              run.log.erase(line, run.log.find('\n', line) + 1 - line);
          },
-         {"no unit meshes drawn in the last frame"}},
+         {"no unit meshes drawn in any frame"}},
         {"no rejoin",
          "CleanStress.txt",
          [](ProgramRun& run) {
