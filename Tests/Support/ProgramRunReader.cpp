@@ -1,5 +1,6 @@
 #include "Support/ProgramRunReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -234,11 +235,14 @@ void ProgramRunReader::ReadFigures(const ProgramRun& run, const ProgramRunLimits
     if (static_cast<double>(frames) < frameGoal)
         faults.push_back("too few frames: " + std::to_string(frames) + " in " + Figure(loopSeconds) + " s, at least " +
                          Figure(frameGoal) + " (" + Figure(limits.minFramesPerSecond) + " a second)");
-    const double stepGoal = limits.minStepsPerSecond * loopSeconds;
+    constexpr double kStepsPerSecond = 100.0;
+    constexpr double kMaxStepsPerFrame = 5.0;
+    const double stepsDue = std::min(kStepsPerSecond * loopSeconds, kMaxStepsPerFrame * static_cast<double>(frames));
+    const double stepGoal = limits.minShareOfStepsDue * stepsDue;
     if (static_cast<double>(steps) < stepGoal)
-        faults.push_back("too few steps: " + std::to_string(steps) + " in " + Figure(loopSeconds) + " s, at least " +
-                         Figure(stepGoal) + " (" + Figure(limits.minStepsPerSecond) +
-                         " a second): the match falls behind the clock");
+        faults.push_back("too few steps: " + std::to_string(steps) + " in " + Figure(loopSeconds) + " s and " +
+                         std::to_string(frames) + " frames, at least " + Figure(stepGoal) +
+                         ": the frame loop does not take the steps its clock gives");
 }
 
 void ProgramRunReader::ReadStress(const ProgramRun& run)

@@ -33,7 +33,9 @@ struct ProgramRunLimits
     double maxStopSeconds = 5.0;
     // Of the frame loop's time.
     double minFramesPerSecond = 0.0;
-    double minStepsPerSecond = 0.0;
+    // Of the steps due: a 10 ms step for every 10 ms of the loop's time, but at most five a frame,
+    // as the frame clock takes them.
+    double minShareOfStepsDue = 0.0;
 };
 
 class ProgramRunReader

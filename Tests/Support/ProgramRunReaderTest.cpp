@@ -42,8 +42,8 @@ ProgramRunLimits Limits()
 {
     ProgramRunLimits limits;
     limits.maxStopSeconds = 5.0;
-    limits.minFramesPerSecond = 16.0;
-    limits.minStepsPerSecond = 80.0;
+    limits.minFramesPerSecond = 2.0;
+    limits.minShareOfStepsDue = 0.9;
     return limits;
 }
 
@@ -92,7 +92,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
         {"too few frames and steps",
          "TooFewFrames.txt",
          [](ProgramRun&) {},
-         {"too few frames: 190 in 46.0 s, at least 736.0", "too few steps: 910 in 46.0 s, at least 3680.0"}},
+         {"too few frames: 60 in 46.0 s, at least 92.0", "too few steps: 210 in 46.0 s and 60 frames, at least 270.0"}},
         {"a slow stop",
          "CleanStress.txt",
          [](ProgramRun& run) { run.stopSeconds = 9.0; },
