@@ -88,6 +88,11 @@ public:
     void UpdateAbsoluteInputs(MouseAxis axis, float value);
     // Puts every Button input up without telling anyone (on activation changes).
     void ReleaseAllButtons();
+    // Whether the cursor is over the main window: false until the window reports it entering or a
+    // motion over it, and again once it leaves. A cursor outside the window stands at none of its
+    // edges, whatever position it was last seen at.
+    bool IsCursorOverWindow() const { return isCursorOverWindow; }
+    void SetCursorOverWindow(bool isOver) { isCursorOverWindow = isOver; }
 
 protected:
     const DynamicVector<InputListener*>& Listeners() const { return listeners; }
@@ -104,6 +109,7 @@ private:
     FixedArray<bool, kMouseButtonCount> mouseButtonDown;
     DynamicVector<Input*> updateIsDownInputs;
     InputMappingRequestCallback* mappingRequestCallback = nullptr;
+    bool isCursorOverWindow = false;
 };
 
 extern InputSystem* g_inputSystem;

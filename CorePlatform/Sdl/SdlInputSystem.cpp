@@ -264,6 +264,8 @@ bool SdlInputSystem::HandleWindowMessage(const SDL_Event& event)
         // Windows holding a press or a drag let go of it: its release goes to another application.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             OnInputFocusLost();
+        if (event.window.event == SDL_WINDOWEVENT_ENTER || event.window.event == SDL_WINDOWEVENT_LEAVE)
+            SetCursorOverWindow(event.window.event == SDL_WINDOWEVENT_ENTER);
         return false;
     default:
         return false;
@@ -342,6 +344,16 @@ void SdlInputSystem::OnMouseWheel(const SDL_Event& event)
 
 void SdlInputSystem::OnMouseMotion(const SDL_Event& event)
 {
+    // A motion is reported over the window, or beyond it while a held button captures the mouse.
+    SDL_Window* window = SDL_GetWindowFromID(event.motion.windowID);
+    if (window != nullptr)
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        SetCursorOverWindow(event.motion.x >= 0 && event.motion.y >= 0 && event.motion.x < width &&
+                            event.motion.y < height);
+    }
     for (InputListener* listener : Listeners())
         listener->OnRawMouseMoved(event.motion.xrel, event.motion.yrel);
     const int32_t x = event.motion.x;

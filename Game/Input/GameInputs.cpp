@@ -421,7 +421,10 @@ GameInputs::CameraStrafeDirections GameInputs::GetCameraStrafeDirections() const
     const bool isEdgeScrolling = g_gameSettings == nullptr || g_gameSettings->enableEdgeScrolling.GetValue();
     // The device's window stands for its readiness: without one there is no screen to scroll at.
     const bool isDeviceReady = g_renderDevice != nullptr && g_renderDevice->HasWindowHandle();
-    if (isDeviceReady && isEdgeScrolling && g_rootWindow != nullptr && g_cursor != nullptr)
+    // Only a cursor over the window stands at its edges: one that left it, or was never over it (a
+    // window without a pointer, as offscreen), last seen at an edge must not scroll on for good.
+    const bool isCursorOverWindow = g_inputSystem != nullptr && g_inputSystem->IsCursorOverWindow();
+    if (isDeviceReady && isEdgeScrolling && isCursorOverWindow && g_rootWindow != nullptr && g_cursor != nullptr)
     {
         int32_t x = 0;
         int32_t y = 0;

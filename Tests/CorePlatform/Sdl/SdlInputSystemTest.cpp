@@ -385,6 +385,48 @@ TEST_F(SdlInputSystemTest, LosingTheFocusPutsEveryButtonUpUnhandled)
     EXPECT_EQ((std::vector<std::string>{"Input down"}), callback.calls);
 }
 
+TEST_F(SdlInputSystemTest, TheCursorIsOverTheWindowFromItsEntryOrAMotionInsideUntilItLeaves)
+{
+    SDL_Window* window = SDL_CreateWindow("cursor", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Event crossing = {};
+    crossing.type = SDL_WINDOWEVENT;
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(window);
+    struct Step
+    {
+        const char* what;
+        uint8_t windowEvent;
+        int32_t motionX;
+        bool isOver;
+    };
+    // Never seen over the window at first, whatever position the cursor was given.
+    EXPECT_FALSE(system.IsCursorOverWindow());
+    const Step steps[] = {
+        {"enters", SDL_WINDOWEVENT_ENTER, -1, true},      {"leaves", SDL_WINDOWEVENT_LEAVE, -1, false},
+        {"moves inside", SDL_WINDOWEVENT_NONE, 10, true}, {"dragged beyond", SDL_WINDOWEVENT_NONE, 400, false},
+        {"back inside", SDL_WINDOWEVENT_NONE, 319, true},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.windowEvent != SDL_WINDOWEVENT_NONE)
+        {
+            crossing.window.event = step.windowEvent;
+            system.HandleWindowMessage(crossing);
+        }
+        else
+        {
+            motion.motion.x = step.motionX;
+            motion.motion.y = 100;
+            system.HandleWindowMessage(motion);
+        }
+        EXPECT_EQ(system.IsCursorOverWindow(), step.isOver);
+    }
+    SDL_DestroyWindow(window);
+}
+
 TEST_F(SdlInputSystemTest, AMappingRequestTakesTheKeyWithItsModifiers)
 {
     class Request : public InputMappingRequestCallback
