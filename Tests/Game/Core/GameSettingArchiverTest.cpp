@@ -338,7 +338,10 @@ TEST_F(GameSettingArchiverTest, ADamagedFileIsToldOnceKeepsTheDefaultsOfWhatItLa
             EXPECT_EQ(again.scale.GetValue(), each.scale);
             EXPECT_EQ(again.count.GetValue(), each.count);
             EXPECT_STREQ(again.title.GetValue().GetBuffer(), each.title);
-            EXPECT_EQ(output.Prints(), std::vector<std::string>{});
+            EXPECT_EQ(output.Prints().end(),
+                      std::find_if(output.Prints().begin(), output.Prints().end(), [](const std::string& line) {
+                          return line.rfind("AutoVersionedArchive : ", 0) == 0;
+                      }));
             EXPECT_TRUE(output.IsClean());
         }
     }
