@@ -30,13 +30,16 @@ constexpr const char* kPictureLine = "Last frame saved: ";
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
 // the camera starts on the first client's hero and stays there while the hero walks off at random,
-// so the units, props, effects and the pond it saw at first may all be behind it by the end.
+// so the units, props and effects it saw at first may all be behind it by the end. The water is
+// only told: no pond lies in sight of the base the camera starts over (the main view's picture
+// tests draw it).
 struct DrawKind
 {
     const char* name;
     std::vector<std::string> shaderPrefixes;
     bool countsSceneColorsOnly;
     bool anyFrame;
+    bool isRequired = true;
 };
 
 const std::vector<DrawKind> kDrawKinds = {
@@ -46,7 +49,7 @@ const std::vector<DrawKind> kDrawKinds = {
     {"particles", {"Billboard_"}, false, true},
     {"status bars and other brushes", {"Prim2DBrushState"}, false, false},
     {"text (floating texts and the overlay's)", {"Font"}, false, false},
-    {"water", {"Water"}, false, true},
+    {"water", {"Water"}, false, true, false},
 };
 
 struct ShaderDraws
@@ -292,7 +295,7 @@ void ProgramRunReader::ReadLastFrame(const ProgramRun& run)
             }
             figures.push_back(std::string(kind.name) + ": " + std::to_string(lastFrame) + " draws in the last frame, " +
                               "drawn in " + std::to_string(frameCount) + " frames");
-            if (kind.anyFrame ? frameCount == 0 : lastFrame == 0)
+            if (kind.isRequired && (kind.anyFrame ? frameCount == 0 : lastFrame == 0))
                 faults.push_back(std::string("no ") + kind.name +
                                  (kind.anyFrame ? " drawn in any frame" : " drawn in the last frame"));
         }
