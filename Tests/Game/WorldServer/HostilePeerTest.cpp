@@ -213,10 +213,12 @@ TEST_F(HostilePeerTest, PacketsOutOfTurnOrOfTheWrongSideAreRefusedWithTheirLines
         return hostile->CountOf(WorldPacketId::JoinGameReply) == 2 && RefusedOf(*hostile) == 2 &&
                RefusedOf(*stranger) == 3;
     })) << testing::PrintToString(host.Lines());
-    EXPECT_TRUE(host.HasLineStartingWith("Server refused 1 packet(s) from a peer. { Ip:127.0.0.1 , SocketUid:1 } "
-                                         "Last:Packet Kick refused: clients do not send it"));
-    EXPECT_TRUE(host.HasLineStartingWith("Server refused 1 packet(s) from a peer. { Ip:127.0.0.1 , SocketUid:2 } "
-                                         "Last:Packet ExecuteCommand refused: the peer has not joined"));
+    const std::vector<std::string> errors = Errors();
+    for (const char* reported : {"Server refused 1 packet(s) from a peer. { Ip:127.0.0.1 , SocketUid:1 } "
+                                 "Last:Packet Kick refused: clients do not send it",
+                                 "Server refused 1 packet(s) from a peer. { Ip:127.0.0.1 , SocketUid:2 } "
+                                 "Last:Packet ExecuteCommand refused: the peer has not joined"})
+        EXPECT_NE(std::find(errors.begin(), errors.end(), reported), errors.end()) << testing::PrintToString(errors);
     EXPECT_EQ(JoinGameResult::FailedSocketAlreadyJoined, hostile->Of<JoinGameReplyPacket>()[1]->result);
     g_commandDefSystem->DestroyCommand(checksum);
     g_commandDefSystem->DestroyCommand(stop);
@@ -365,6 +367,11 @@ TEST_F(HostilePeerTest, IdleConnectionsLetAPlayerIn)
     ASSERT_TRUE(host.Pump([&] {
         mostHeld = std::max(mostHeld, host.server.GetNetwork().GetClients().size());
         return host.HasLineStartingWith("Server refused a connection: its address holds");
+    }));
+    // Those that never join are let go within the bound.
+    ASSERT_TRUE(host.Pump([&] {
+        mostHeld = std::max(mostHeld, host.server.GetNetwork().GetClients().size());
+        return host.server.GetNetwork().GetClients().empty();
     }));
     TestMatchHost::Client& player = host.Connect();
     ASSERT_NE(nullptr, host.Join(player, 501, "Player0"));
