@@ -21,6 +21,27 @@ void Refuse(PacketRefusal* refusal, const PacketRefusal& text)
     else
         REPORT_ERROR("%s", text.GetBuffer());
 }
+
+// The frame's header and its claimed body length, against the bytes and the kind's bound.
+bool IsBodyLengthPossible(WorldPacketId id, const uint8_t* bytes, int32_t count, PacketRefusal* refusal)
+{
+    const char* name = ToString(id);
+    if (count < PacketFrame::kHeaderSize)
+    {
+        Refuse(refusal, PacketRefusal("Packet too short for its body length: %s ByteCount=%d", name, count));
+        return false;
+    }
+    const uint32_t bodySize = PacketFrame::ReadBodySize(bytes);
+    const int32_t compressedSize = count - PacketFrame::kHeaderSize;
+    if (bodySize > GetWorldPacketMaxBodySize(id) ||
+        bodySize > static_cast<uint64_t>(PacketFrame::kMaxCompressionRatio) * static_cast<uint64_t>(compressedSize))
+    {
+        Refuse(refusal, PacketRefusal("Packet body length cannot be real: %s BodyLength=%u CompressedByteCount=%d",
+                                      name, bodySize, compressedSize));
+        return false;
+    }
+    return true;
+}
 }
 
 bool PacketReader::MaySend(PacketSender sender, uint8_t kind)
@@ -65,6 +86,9 @@ Packet* PacketReader::ReadNewPacket(const uint8_t* bytes, int32_t count, PacketB
                              ToString(id)));
         return nullptr;
     }
+    // The claimed body length is judged before the packet is made, too.
+    if (IsWorldPacketCompressed(id) && !IsBodyLengthPossible(id, bytes, count, refusal))
+        return nullptr;
     Packet* packet = PacketPool::Create(id);
     if (packet == nullptr)
         return nullptr;
@@ -82,22 +106,8 @@ Packet* PacketReader::ReadCompressedPacket(Packet* packet, const uint8_t* bytes,
                                            PacketBuffer& decompressBuffer, PacketRefusal* refusal)
 {
     const char* name = ToString(packet->id);
-    if (count < PacketFrame::kHeaderSize)
-    {
-        Refuse(refusal, PacketRefusal("Packet too short for its body length: %s ByteCount=%d", name, count));
-        PacketPool::Release(packet);
-        return nullptr;
-    }
     const uint32_t bodySize = PacketFrame::ReadBodySize(bytes);
     const int32_t compressedSize = count - PacketFrame::kHeaderSize;
-    if (bodySize > GetWorldPacketMaxBodySize(packet->id) ||
-        bodySize > static_cast<uint64_t>(PacketFrame::kMaxCompressionRatio) * static_cast<uint64_t>(compressedSize))
-    {
-        Refuse(refusal, PacketRefusal("Packet body length cannot be real: %s BodyLength=%u CompressedByteCount=%d",
-                                      name, bodySize, compressedSize));
-        PacketPool::Release(packet);
-        return nullptr;
-    }
     const int32_t body32 = static_cast<int32_t>(bodySize);
     PacketBuffer temporaryBuffer;
     PacketBuffer* target = &decompressBuffer;
