@@ -51,7 +51,7 @@ void WorldServerJoin::Execute(WorldServer& server, const JoinGameRequestPacket& 
     // A seat its player took is taken again only by who presents its secret: naming the account
     // is not enough to take the player's place and the world's state.
     const int64_t seatSecret = server.GetSeatSecrets().Find(accountId);
-    if (result == JoinGameResult::Success && server.IsGameStarted() && seatSecret != 0 &&
+    if (result == JoinGameResult::Success && server.IsGameStarted() && !sender.hasJoined && seatSecret != 0 &&
         request.seatSecret != seatSecret)
         result = JoinGameResult::FailedSeatSecretDiffers;
     if (result == JoinGameResult::Success)

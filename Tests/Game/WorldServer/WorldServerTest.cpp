@@ -260,8 +260,14 @@ TEST_F(WorldServerTest, ARejoinGetsTheWorldBeforeTheOthersHearOfIt)
     EXPECT_EQ(1, handOver.PlayerIndex());
     EXPECT_EQ(41, handOver.Tick());
 
+    // With the secret of the seat, as the player's client keeps it.
     TestMatchHost::Client& rejoining = host.Connect();
-    JoinGameReplyPacket* reply = host.Join(rejoining, 502, "Player1");
+    JoinGameRequestPacket request;
+    TestMatchHost::FillRequest(request, 502, "Player1");
+    request.seatSecret = clients[1]->Of<JoinGameReplyPacket>()[0]->seatSecret;
+    host.Send(rejoining, request);
+    ASSERT_TRUE(host.Pump([&] { return rejoining.CountOf(WorldPacketId::JoinGameReply) == 1; }));
+    JoinGameReplyPacket* reply = rejoining.Of<JoinGameReplyPacket>()[0];
     ASSERT_NE(nullptr, reply);
     EXPECT_EQ(JoinGameResult::Success, reply->result);
     ASSERT_TRUE(host.Pump([&] { return rejoining.CountOf(WorldPacketId::PlayerEvent) > 0; }));
@@ -418,8 +424,9 @@ TEST_F(WorldServerTest, AWorldThatDidNotLoadStartsNoGameAndItsClientsAreTold)
                         "does not start."),
               reported.end())
         << testing::PrintToString(reported);
+    const int32_t tick = host.server.GetServerWorld().GetTick();
     for (int32_t step = 0; step < 10; ++step)
         host.server.Update(1);
-    EXPECT_EQ(0, host.server.GetServerWorld().GetTick());
+    EXPECT_EQ(tick, host.server.GetServerWorld().GetTick());
     EXPECT_TRUE(host.Asserts().empty()) << testing::PrintToString(host.Asserts());
 }

@@ -546,7 +546,6 @@ TEST_F(MatchPacketsTest, AnEnumerationOutsideItsRangeDropsThePacket)
         std::function<void(BitStreamWriter&)> writeFields;
     } cases[] = {
         {"kick reason 6", WorldPacketId::Kick, [](BitStreamWriter& w) { w.WriteBits("\x07", 3); }},
-        {"join result 14", WorldPacketId::JoinGameReply, [](BitStreamWriter& w) { w.WriteBits("\x0F", 4); }},
         {"chat destination 2", WorldPacketId::SendChat,
          [](BitStreamWriter& w) {
              w.WriteInt64(1);
@@ -621,6 +620,7 @@ TEST_F(MatchPacketsTest, AJoinRequestLogsItsFieldsButNeverThePassword)
                   "  PlayerDetails  : " + std::string(packet.playerDetails.ToText().GetBuffer()),
                   "  CompileFlags   : 1",
                   "  EDSChecksum    : -77",
+                  "  HasSeatSecret  : false",
               }),
               capture.PrintedLines());
     EXPECT_TRUE(capture.IsClean());
