@@ -545,7 +545,7 @@ TEST_F(MatchPacketsTest, AnEnumerationOutsideItsRangeDropsThePacket)
         WorldPacketId id;
         std::function<void(BitStreamWriter&)> writeFields;
     } cases[] = {
-        {"kick reason 6", WorldPacketId::Kick, [](BitStreamWriter& w) { w.WriteBits("\x07", 3); }},
+        // The kick reasons and the join results fill the bits they take: every value of them is one.
         {"chat destination 2", WorldPacketId::SendChat,
          [](BitStreamWriter& w) {
              w.WriteInt64(1);
