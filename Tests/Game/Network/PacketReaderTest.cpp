@@ -55,9 +55,10 @@ std::vector<PacketReaderDropCase> PacketReaderDropCases()
     // Within LZ4's ratio for its 1,000 bytes, but not what they decompress to.
     std::vector<uint8_t> largerThanItsBlock = PacketReaderFrame(0x06, std::vector<uint8_t>(900, 0x33));
     largerThanItsBlock.resize(1005, 0x00);
-    largerThanItsBlock[1] = 0x40;
-    largerThanItsBlock[2] = 0x0D;
-    largerThanItsBlock[3] = 0x03;
+    // 60,000 bytes: within the bound of the kind as well.
+    largerThanItsBlock[1] = 0x60;
+    largerThanItsBlock[2] = 0xEA;
+    largerThanItsBlock[3] = 0x00;
     std::vector<uint8_t> beyondMaximum = std::vector<uint8_t>(70000, 0x00);
     beyondMaximum[0] = 0x06;
     beyondMaximum[1] = 0x01;
@@ -81,7 +82,7 @@ std::vector<PacketReaderDropCase> PacketReaderDropCases()
         {"LengthBeyondTheLargestBody", beyondMaximum,
          "Packet body length cannot be real: FinishGameSetup BodyLength=16777217 CompressedByteCount=69995"},
         {"LengthLargerThanItsBlock", largerThanItsBlock,
-         "Packet body did not decompress to its length: FinishGameSetup BodyLength=200000"},
+         "Packet body did not decompress to its length: FinishGameSetup BodyLength=60000"},
         {"FlippedBody", flipped, "Packet body did not decompress to its length: FinishGameSetup BodyLength=64"},
         {"BodyWithAByteLeftOver", PacketReaderFrame(0x06, {0x00}),
          "Not all data was read from packet: FinishGameSetup"},
