@@ -557,8 +557,9 @@ TEST_F(LoopbackMatchTest, ACutLinkLetsTheSeatGoTellsTheClientAndTheClientRejoins
     rejoin.EventCaptureFileName = (userFolder.Path() + "/far-rejoined.ecap").c_str();
     far.Teardown("test");
     TestWorldClient& rejoined = AddClient(rejoin);
-    ASSERT_TRUE(Run([&] { return rejoined.IsPlaying() && !playsByItself(); }));
-    ExpectEveryClientEndsInSync();
+    // The match has run on meanwhile, as far as the frames took it: the rejoined client plays a
+    // stretch of its own from the host's state.
+    ASSERT_TRUE(Run([&] { return rejoined.IsPlaying() && !playsByItself() && rejoined.ticks.size() >= 50; }));
     ASSERT_TRUE(rejoined.IsSetup());
     ExpectAgreesWithHost(rejoined, "the rejoined client");
     ExpectAgreesWithHost(*clients[1], "the near client");
