@@ -14,6 +14,7 @@
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Time/MillisecondClock.h"
+#include "Core/Time/RealTime.h"
 #include "Core/Time/SystemTime.h"
 #include "Core/Time/TimeSystem.h"
 #include "Core/Utility/CoreApp.h"
@@ -67,6 +68,8 @@ constexpr float kStressTestActionBaseSeconds = 0.5f;
 constexpr float kStressTestActionRandomSeconds = 1.5f;
 constexpr float kStressTestRejoinBaseSeconds = 30.0f;
 constexpr float kStressTestRejoinRandomSeconds = 30.0f;
+// A rejoin that failed is tried again after this.
+constexpr int32_t kStressTestRejoinRetryMilliseconds = 1000;
 
 Color ParsedColor(const char* text)
 {
@@ -339,6 +342,7 @@ bool GameStressTest::Update(int32_t steps)
         return false;
     // 1.
     server->GetNetwork().Update();
+    RetryFailedRejoins();
     for (GameStressTestClient& client : clients)
     {
         WorldClientNetwork& network = client.worldClient->GetNetwork();
@@ -394,9 +398,34 @@ void GameStressTest::Rejoin()
 void GameStressTest::LeaveAndRejoin(GameStressTestClient& client)
 {
     client.savePending = true;
-    const WorldClientSetupParams params = client.worldClient->GetSetupParams();
+    // Taken before the teardown: the set-up holds the seat's secret the host gave at the join.
+    client.rejoinParams = client.worldClient->GetSetupParams();
+    client.hasRejoinParams = true;
+    client.rejoinAttempts = 1;
     client.worldClient->Teardown("GameStressTest::Rejoin");
-    client.worldClient->Setup(params);
+    client.worldClient->Setup(client.rejoinParams);
+}
+
+void GameStressTest::RetryFailedRejoins()
+{
+    // The host is held while a client is not connected, so a rejoin that failed (refused, or a
+    // connection that never came) is tried again until one succeeds.
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    for (GameStressTestClient& client : clients)
+    {
+        WorldClient& worldClient = *client.worldClient;
+        if (worldClient.GetNetwork().HasJoinedGame())
+            client.rejoinAttempts = 0;
+        if (worldClient.IsSetup() || !client.hasRejoinParams || now - client.nextRejoinAttemptTime < 0)
+            continue;
+        ++client.rejoinAttempts;
+        client.nextRejoinAttemptTime = now + kStressTestRejoinRetryMilliseconds;
+        OUTPUT_PRINT("StressTest: Client-%d left the match without rejoining it (its client was torn down); "
+                     "rejoining again, attempt %d.",
+                     client.index, client.rejoinAttempts);
+        client.savePending = true;
+        worldClient.Setup(client.rejoinParams);
+    }
 }
 
 void GameStressTest::PerformRandomAction(GameStressTestClient& client)
@@ -724,6 +753,9 @@ void GameStressTest::RenderClient(Painter& painter, Font& font, const GameStress
                                        : FixedString<32>("n/a");
     const int32_t tick = worldClient.GetWorld() != nullptr ? worldClient.GetWorld()->GetTick() : -1;
     paintLine(FixedString<256>("NextRejoinTime[%s] Tick[%d]", rejoin.GetBuffer(), tick));
+    // The match waits for this one.
+    if (!worldClient.GetNetwork().HasJoinedGame())
+        paintLine(FixedString<256>("Waiting to rejoin (attempt %d)", client.rejoinAttempts));
     const float gold = playerPart != nullptr ? playerPart->economy.GetGold() : 0.0f;
     paintLine(FixedString<256>("Gold: [%s]", FixedString<32>("%.*f", 0, static_cast<double>(gold)).GetBuffer()));
     int32_t number = 0;

@@ -96,6 +96,7 @@ private:
     Entity* RandomUnit(World& world);
     int32_t RandomIndex(int32_t count);
     void LeaveAndRejoin(GameStressTestClient& client);
+    void RetryFailedRejoins();
     void RenderClient(Painter& painter, Font& font, const GameStressTestClient& client, float x, float& y,
                       float lineHeight) const;
     // Logs the reason Start stopped short and keeps it for the overlay.

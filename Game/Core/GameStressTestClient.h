@@ -1,6 +1,7 @@
 // One client of the stress test: its world client, its place in the list, when its hero acts and
 // rejoins next (seconds of its world's time), what it did last, and whether its world is to be
-// saved once its rejoined game has started.
+// saved once its rejoined game has started; and, once it has left, what it rejoins with and when
+// it tries again after a rejoin that failed.
 #pragma once
 
 #include "Game/Core/StressTestAction.h"
@@ -21,4 +22,11 @@ struct GameStressTestClient
     std::vector<StressTestAction> actions;
     float nextRejoinTime = 0.0f;
     bool savePending = false;
+    // The set-up it rejoins with (its seat's secret among it), kept from when it left.
+    bool hasRejoinParams = false;
+    WorldClientSetupParams rejoinParams;
+    // Rejoins tried since it last left; milliseconds since the program started before which no
+    // other is tried.
+    int32_t rejoinAttempts = 0;
+    int32_t nextRejoinAttemptTime = 0;
 };

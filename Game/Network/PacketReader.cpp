@@ -11,18 +11,90 @@
 
 #include <lz4.h>
 
-Packet* PacketReader::ReadNewPacket(const uint8_t* bytes, int32_t count, PacketBuffer& decompressBuffer)
+namespace
+{
+// The refusal for the caller, or, when it wants none, reported here.
+void Refuse(PacketRefusal* refusal, const PacketRefusal& text)
+{
+    if (refusal != nullptr)
+        *refusal = text;
+    else
+        REPORT_ERROR("%s", text.GetBuffer());
+}
+
+// The frame's header and its claimed body length, against the bytes and the kind's bound.
+bool IsBodyLengthPossible(WorldPacketId id, const uint8_t* bytes, int32_t count, PacketRefusal* refusal)
+{
+    const char* name = ToString(id);
+    if (count < PacketFrame::kHeaderSize)
+    {
+        Refuse(refusal, PacketRefusal("Packet too short for its body length: %s ByteCount=%d", name, count));
+        return false;
+    }
+    const uint32_t bodySize = PacketFrame::ReadBodySize(bytes);
+    const int32_t compressedSize = count - PacketFrame::kHeaderSize;
+    if (bodySize > GetWorldPacketMaxBodySize(id) ||
+        bodySize > static_cast<uint64_t>(PacketFrame::kMaxCompressionRatio) * static_cast<uint64_t>(compressedSize))
+    {
+        Refuse(refusal, PacketRefusal("Packet body length cannot be real: %s BodyLength=%u CompressedByteCount=%d",
+                                      name, bodySize, compressedSize));
+        return false;
+    }
+    return true;
+}
+}
+
+bool PacketReader::MaySend(PacketSender sender, uint8_t kind)
+{
+    if (kind >= kWorldPacketIdCount)
+        return false;
+    const WorldPacketId id = static_cast<WorldPacketId>(kind);
+    switch (sender)
+    {
+    case PacketSender::Any:
+        return true;
+    case PacketSender::Host:
+        return !IsWorldPacketSentByClient(id);
+    case PacketSender::JoinedClient:
+        return IsWorldPacketSentByClient(id);
+    case PacketSender::JoiningClient:
+        return id == WorldPacketId::JoinGameRequest;
+    }
+    return false;
+}
+
+Packet* PacketReader::ReadNewPacket(const uint8_t* bytes, int32_t count, PacketBuffer& decompressBuffer,
+                                    PacketSender sender, PacketRefusal* refusal)
 {
     ProfilerScope profilerScope("ReadNewPacket");
     if (bytes == nullptr || count <= 0)
         return nullptr;
-    // Read unsigned, so that every byte above the last kind is refused alike.
-    Packet* packet = PacketPool::Create(static_cast<WorldPacketId>(bytes[0]));
+    // Read unsigned, so that every byte above the last kind is refused alike; and refused, as a kind
+    // the sender may not send, before anything is taken or decompressed for it.
+    if (bytes[0] >= kWorldPacketIdCount)
+    {
+        Refuse(refusal, "Invalid WorldPacketId.");
+        return nullptr;
+    }
+    const WorldPacketId id = static_cast<WorldPacketId>(bytes[0]);
+    if (!MaySend(sender, bytes[0]))
+    {
+        Refuse(refusal,
+               PacketRefusal(sender == PacketSender::JoiningClient ? "Packet %s refused: the peer has not joined"
+                             : sender == PacketSender::Host        ? "Packet %s refused: clients send it"
+                                                                   : "Packet %s refused: clients do not send it",
+                             ToString(id)));
+        return nullptr;
+    }
+    // The claimed body length is judged before the packet is made, too.
+    if (IsWorldPacketCompressed(id) && !IsBodyLengthPossible(id, bytes, count, refusal))
+        return nullptr;
+    Packet* packet = PacketPool::Create(id);
     if (packet == nullptr)
         return nullptr;
     if (IsWorldPacketCompressed(packet->id))
-        return ReadCompressedPacket(packet, bytes, count, decompressBuffer);
-    if (!ReadFields(*packet, bytes + 1, count - 1))
+        return ReadCompressedPacket(packet, bytes, count, decompressBuffer, refusal);
+    if (!ReadFields(*packet, bytes + 1, count - 1, refusal))
     {
         PacketPool::Release(packet);
         return nullptr;
@@ -31,25 +103,11 @@ Packet* PacketReader::ReadNewPacket(const uint8_t* bytes, int32_t count, PacketB
 }
 
 Packet* PacketReader::ReadCompressedPacket(Packet* packet, const uint8_t* bytes, int32_t count,
-                                           PacketBuffer& decompressBuffer)
+                                           PacketBuffer& decompressBuffer, PacketRefusal* refusal)
 {
     const char* name = ToString(packet->id);
-    if (count < PacketFrame::kHeaderSize)
-    {
-        REPORT_ERROR("Packet too short for its body length: %s ByteCount=%d", name, count);
-        PacketPool::Release(packet);
-        return nullptr;
-    }
     const uint32_t bodySize = PacketFrame::ReadBodySize(bytes);
     const int32_t compressedSize = count - PacketFrame::kHeaderSize;
-    if (bodySize > PacketFrame::kMaxPacketBodySize ||
-        bodySize > static_cast<uint64_t>(PacketFrame::kMaxCompressionRatio) * static_cast<uint64_t>(compressedSize))
-    {
-        REPORT_ERROR("Packet body length cannot be real: %s BodyLength=%u CompressedByteCount=%d", name, bodySize,
-                     compressedSize);
-        PacketPool::Release(packet);
-        return nullptr;
-    }
     const int32_t body32 = static_cast<int32_t>(bodySize);
     PacketBuffer temporaryBuffer;
     PacketBuffer* target = &decompressBuffer;
@@ -62,10 +120,10 @@ Packet* PacketReader::ReadCompressedPacket(Packet* packet, const uint8_t* bytes,
                                                      reinterpret_cast<char*>(target->Bytes()), compressedSize, body32);
     bool isRead = false;
     if (decompressedSize != body32)
-        REPORT_ERROR("Packet body did not decompress to its length: %s BodyLength=%u Result=%d", name, bodySize,
-                     decompressedSize);
+        Refuse(refusal, PacketRefusal("Packet body did not decompress to its length: %s BodyLength=%u Result=%d", name,
+                                      bodySize, decompressedSize));
     else
-        isRead = ReadFields(*packet, target->Bytes(), body32);
+        isRead = ReadFields(*packet, target->Bytes(), body32, refusal);
     temporaryBuffer.Free();
     if (!isRead)
     {
@@ -75,7 +133,7 @@ Packet* PacketReader::ReadCompressedPacket(Packet* packet, const uint8_t* bytes,
     return packet;
 }
 
-bool PacketReader::ReadFields(Packet& packet, const uint8_t* body, int32_t bodySize)
+bool PacketReader::ReadFields(Packet& packet, const uint8_t* body, int32_t bodySize, PacketRefusal* refusal)
 {
     BitStreamReader stream(body, static_cast<uint32_t>(bodySize));
     PacketArchive archive(stream);
@@ -83,12 +141,12 @@ bool PacketReader::ReadFields(Packet& packet, const uint8_t* body, int32_t bodyS
     packet.Read(archive);
     if (!archive.IsOk())
     {
-        REPORT_ERROR("Failed to read packet: %s", ToString(packet.id));
+        Refuse(refusal, PacketRefusal("Failed to read packet: %s", ToString(packet.id)));
         return false;
     }
     if (!stream.IsFullyRead())
     {
-        REPORT_ERROR("Not all data was read from packet: %s", ToString(packet.id));
+        Refuse(refusal, PacketRefusal("Not all data was read from packet: %s", ToString(packet.id)));
         return false;
     }
     return true;

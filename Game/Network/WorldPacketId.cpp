@@ -11,40 +11,47 @@ struct WorldPacketKind
     bool isSentByClient;
     int32_t channel;
     bool isCompressed;
+    // The largest body an honest sender writes, far above it; a claimed length above it is a lie.
+    uint32_t maxBodySize;
 };
 
 constexpr bool kClient = true;
 constexpr bool kServer = false;
+// What clients send is small (a request, a command, a chat line); of the host's kinds only the
+// world's state is large.
+constexpr uint32_t kClientBody = 64u * 1024u;
+constexpr uint32_t kHostBody = 1024u * 1024u;
+constexpr uint32_t kWorldStateBody = 16u * 1024u * 1024u;
 
 // In the order of the ids.
 constexpr WorldPacketKind kWorldPacketKinds[] = {
-    {kClient, kReliablePacketChannel, true},     // JoinGameRequest
-    {kServer, kReliablePacketChannel, true},     // JoinGameReply
-    {kServer, kReliablePacketChannel, true},     // LobbyDelta
-    {kServer, kReliablePacketChannel, true},     // PlayerEvent
-    {kClient, kReliablePacketChannel, true},     // OccupyPlayerSlot
-    {kClient, kReliablePacketChannel, true},     // UnoccupyPlayerSlot
-    {kClient, kReliablePacketChannel, true},     // FinishGameSetup
-    {kClient, kReliablePacketChannel, true},     // ChangeAiHero
-    {kClient, kReliablePacketChannel, true},     // ChangeHero
-    {kClient, kReliablePacketChannel, true},     // ChangeHeroLocked
-    {kClient, kReliablePacketChannel, true},     // ChangeHeroSkin
-    {kClient, kReliablePacketChannel, true},     // ChangeHeroKit
-    {kServer, kReliablePacketChannel, true},     // SetupWorldWithNewGame
-    {kServer, kReliablePacketChannel, true},     // SetupWorldWithServerState
-    {kClient, kReliablePacketChannel, true},     // ChangeLoadState
-    {kServer, kReliablePacketChannel, true},     // StartGame
-    {kServer, kReliablePacketChannel, true},     // Kick
-    {kClient, kReliablePacketChannel, true},     // ExecuteCommand
-    {kClient, kReliablePacketChannel, true},     // ChangePaused
-    {kServer, kReliablePacketChannel, true},     // PausedChanged
-    {kClient, kReliablePacketChannel, true},     // SendChat
-    {kServer, kReliablePacketChannel, true},     // ReceiveChat
-    {kServer, kUnsequencedPacketChannel, false}, // AddCommands
-    {kClient, kUnsequencedPacketChannel, false}, // AddCommandsAck
-    {kClient, kReliablePacketChannel, true},     // ForceValidateChecksum
-    {kServer, kReliablePacketChannel, true},     // ChangePlayerGameRewardState
-    {kClient, kReliablePacketChannel, true},     // QuitGameRequest
+    {kClient, kReliablePacketChannel, true, kClientBody},     // JoinGameRequest
+    {kServer, kReliablePacketChannel, true, kHostBody},       // JoinGameReply
+    {kServer, kReliablePacketChannel, true, kHostBody},       // LobbyDelta
+    {kServer, kReliablePacketChannel, true, kHostBody},       // PlayerEvent
+    {kClient, kReliablePacketChannel, true, kClientBody},     // OccupyPlayerSlot
+    {kClient, kReliablePacketChannel, true, kClientBody},     // UnoccupyPlayerSlot
+    {kClient, kReliablePacketChannel, true, kClientBody},     // FinishGameSetup
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeAiHero
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeHero
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeHeroLocked
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeHeroSkin
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeHeroKit
+    {kServer, kReliablePacketChannel, true, kHostBody},       // SetupWorldWithNewGame
+    {kServer, kReliablePacketChannel, true, kWorldStateBody}, // SetupWorldWithServerState
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangeLoadState
+    {kServer, kReliablePacketChannel, true, kHostBody},       // StartGame
+    {kServer, kReliablePacketChannel, true, kHostBody},       // Kick
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ExecuteCommand
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ChangePaused
+    {kServer, kReliablePacketChannel, true, kHostBody},       // PausedChanged
+    {kClient, kReliablePacketChannel, true, kClientBody},     // SendChat
+    {kServer, kReliablePacketChannel, true, kHostBody},       // ReceiveChat
+    {kServer, kUnsequencedPacketChannel, false, kHostBody},   // AddCommands
+    {kClient, kUnsequencedPacketChannel, false, kClientBody}, // AddCommandsAck
+    {kClient, kReliablePacketChannel, true, kClientBody},     // ForceValidateChecksum
+    {kServer, kReliablePacketChannel, true, kHostBody},       // ChangePlayerGameRewardState
+    {kClient, kReliablePacketChannel, true, kClientBody},     // QuitGameRequest
 };
 static_assert(sizeof(kWorldPacketKinds) / sizeof(kWorldPacketKinds[0]) == kWorldPacketIdCount,
               "every packet kind has one row");
@@ -68,6 +75,12 @@ int32_t GetWorldPacketChannel(WorldPacketId id)
 {
     const WorldPacketKind* kind = FindWorldPacketKind(id);
     return kind != nullptr ? kind->channel : kUnsequencedPacketChannel;
+}
+
+uint32_t GetWorldPacketMaxBodySize(WorldPacketId id)
+{
+    const WorldPacketKind* kind = FindWorldPacketKind(id);
+    return kind != nullptr ? kind->maxBodySize : 0;
 }
 
 bool IsWorldPacketSentByClient(WorldPacketId id)

@@ -46,6 +46,9 @@ constexpr int32_t kPacketChannelCount = 2;
 bool IsWorldPacketCompressed(WorldPacketId id);
 // A number that is no kind is reported and answered with the unsequenced channel.
 int32_t GetWorldPacketChannel(WorldPacketId id);
+// The largest body the kind's sender may claim, at most PacketFrame::kMaxPacketBodySize. A number
+// that is no kind is reported and answered 0.
+uint32_t GetWorldPacketMaxBodySize(WorldPacketId id);
 // Whether clients send the kind (else the host does). A number that is no kind is reported and
 // answered false.
 bool IsWorldPacketSentByClient(WorldPacketId id);

@@ -1192,6 +1192,8 @@ void WorldClient::HandleJoinGameReply(Packet& packet)
     }
     SetGameRewardInfo(reply.gameRewardInfo);
     network.SetJoinedGame(reply.serverDescription.GetBuffer());
+    // Kept with the setup, which is the state a rejoin starts from.
+    setupParams.seatSecret = reply.seatSecret;
     lobby.SetLobby(reply.lobby);
     OUTPUT_PRINT("JoinGameReplyPacket.Lobby");
     const PlayerSlots& seats = lobby.GetLobby().playerSlots;

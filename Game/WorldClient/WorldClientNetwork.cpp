@@ -109,6 +109,31 @@ void WorldClientNetwork::Update()
     const ProfilerScope scope("WorldClientNetwork::Update");
     thread.ConsumeEvents(*this);
     counters.Update(thread.GetTotals());
+    CheckHostSilence();
+}
+
+void WorldClientNetwork::CheckHostSilence()
+{
+    if (!isConnected || !hasJoinedGame || !worldClient.IsSetup() || !worldClient.IsGameStarted())
+        return;
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    // A paused host sends nothing until it goes on, and its going on is a packet.
+    if (worldClient.GetPause().IsServerPaused())
+    {
+        lastReceiveTime = now;
+        return;
+    }
+    const int32_t timeout = worldClient.GetSetupParams().hostSilenceTimeoutMilliseconds;
+    if (timeout <= 0 || now - lastReceiveTime <= timeout)
+        return;
+    OUTPUT_PRINT("Client lost its host: nothing received from %s for %d ms. The match stops at its last complete "
+                 "tick.",
+                 HostText().GetBuffer(), now - lastReceiveTime);
+    // The thread lets the peer go at once; the started match stays on screen, as after any
+    // disconnection.
+    thread.Disconnect();
+    Reset();
+    RaiseSignalWithHost(false);
 }
 
 void WorldClientNetwork::ProcessReceivedPackets()
@@ -164,12 +189,14 @@ void WorldClientNetwork::OnConnected()
     ASSERT(!isConnected);
     OUTPUT_PRINT("Client peer connected to %s", HostText().GetBuffer());
     isConnected = true;
+    lastReceiveTime = RealTime::GetElapsedMilliseconds();
     const WorldClientSetupParams& setup = worldClient.GetSetupParams();
     JoinGameRequestPacket request;
     request.gameId = setup.GameId;
     request.password = setup.Password.GetBuffer();
     request.playerDetails = setup.player;
     request.compileFlags = kCompileFlags;
+    request.seatSecret = setup.seatSecret;
     if (ASSERT(g_entityDefSystem != NULL))
         request.entityDefSystemChecksum = g_entityDefSystem->GetCombinedChecksum();
     SendPacket(request, true);
@@ -213,6 +240,7 @@ void WorldClientNetwork::OnPacketReceived(int32_t channel, ENetPacket& enetPacke
 
 void WorldClientNetwork::ReceivePacketBytes(int32_t channel, const uint8_t* data, int32_t size)
 {
+    lastReceiveTime = RealTime::GetElapsedMilliseconds();
     receivePacketLog.Record(data, size, channel);
     Packet* packet = PacketReader::ReadNewPacket(data, size, readBuffer);
     if (packet == nullptr)

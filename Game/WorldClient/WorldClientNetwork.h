@@ -79,6 +79,8 @@ private:
     void OnDisconnected() override;
     void OnPacketReceived(int32_t channel, ENetPacket& enetPacket) override;
     void ProcessDelayedPackets();
+    // A started, unpaused match whose host has been silent past the setup's bound is lost.
+    void CheckHostSilence();
     void RaiseSignalWithHost(bool isConnectFailure) const;
     FixedString<300> HostText() const;
 
@@ -92,6 +94,9 @@ private:
     int32_t port = 0;
     bool isConnected = false;
     bool hasJoinedGame = false;
+    // Milliseconds since the program started, of the last packet from the host (or of the
+    // connection, before the first).
+    int32_t lastReceiveTime = 0;
     FixedString<256> serverDescription;
     ENetCounters counters{"Network.Client"};
     std::vector<DelayedPacket> delayedPackets;

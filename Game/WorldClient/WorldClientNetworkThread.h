@@ -28,6 +28,9 @@ public:
     static constexpr int32_t kPeerTimeoutLimit = 32;
     static constexpr int32_t kDefaultTimeoutMinimumMilliseconds = 5000;
     static constexpr int32_t kDefaultTimeoutMaximumMilliseconds = 30000;
+    // Beside ENet's time-out, which only sees a host that stopped answering ENet: a started
+    // match's host that has sent no packet for this long is taken as lost.
+    static constexpr int32_t kDefaultHostSilenceTimeoutMilliseconds = 20000;
     // How long a requested disconnect waits for the peer's confirmation before resetting it.
     static constexpr std::chrono::milliseconds kDisconnectConfirmTime{1000};
 

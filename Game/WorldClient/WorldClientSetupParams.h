@@ -12,6 +12,7 @@
 #include "Game/Qor/Generated/MatchSearch.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
+#include "Game/WorldClient/WorldClientNetworkThread.h"
 #include "Game/WorldClient/WorldClientPostGameBehavoir.h"
 #include "Game/WorldClient/WorldClientSetupType.h"
 
@@ -59,10 +60,16 @@ public:
     Qor::MatchSearch MatchSearch;
     Text Password;
     PlayerSlotHumanDetails player;
+    // The secret of the player's seat that the host gave at the last accepted join, presented at
+    // a rejoin; 0 before the first. Kept with the rest of the rejoin state, never printed.
+    int64_t seatSecret = 0;
     bool HasConnection = false;
     IpAddressAndPort ConnectionEndPoint;
     // The ENet peer's time-out.
     float connectionTimeoutSeconds = 60.0f;
+    // A started match whose host has sent nothing for this long (while it is not paused) is taken
+    // as lost: the client raises Disconnected and stops its world. 0 never.
+    int32_t hostSilenceTimeoutMilliseconds = WorldClientNetworkThread::kDefaultHostSilenceTimeoutMilliseconds;
     Text WorldEventLogFileName;
     bool WorldEventLogFileShouldAppend = false;
     Text EventCaptureFileName;

@@ -110,6 +110,9 @@ bool WorldServer::StartGame()
         ASSERT(!isGameStarted);
         return false;
     }
+    // Told once, when it failed; asking again changes nothing.
+    if (hasStartFailed)
+        return false;
     OUTPUT_PRINT("WorldServer StartGame ...");
     ++lobby.changeNumber;
     lobby.state = LobbyState::None;
@@ -118,6 +121,12 @@ bool WorldServer::StartGame()
     {
     case WorldServerSetupType::StartNewGame:
     {
+        // The host's world first: clients are told to load only a world the host could load.
+        if (!world.LoadWorld(gameModeId))
+        {
+            RefuseStart(FixedString<256>("the world of game mode %s did not load", gameModeId).GetBuffer());
+            return false;
+        }
         SetupWorldWithNewGamePacket packet;
         if (g_debug != nullptr)
             g_debug->GetDebugWorldSettings().MakeState(packet.debugWorldState);
@@ -128,13 +137,17 @@ bool WorldServer::StartGame()
             const WorldServerNetwork::QueueingScope queueing(network);
             network.QueuePacketToAll(packet);
         }
-        if (world.LoadWorld(gameModeId))
-            world.StartNewGame(setupParams.RandomSeed, lobby.playerSlots, packet.debugWorldState, gameModeId);
+        world.StartNewGame(setupParams.RandomSeed, lobby.playerSlots, packet.debugWorldState, gameModeId);
         break;
     }
     case WorldServerSetupType::LoadSavedGame:
     {
-        world.LoadSavedGame(setupParams.FileName.GetBuffer());
+        if (!world.LoadSavedGame(setupParams.FileName.GetBuffer()))
+        {
+            RefuseStart(
+                FixedString<256>("the saved game %s did not load", setupParams.FileName.GetBuffer()).GetBuffer());
+            return false;
+        }
         SetupWorldWithServerStatePacket packet;
         packet.worldGameModeId = world.GetLoadedWorldGameModeId();
         packet.SetWritableWorld(&world);
@@ -158,6 +171,22 @@ bool WorldServer::StartGame()
         ForceValidateChecksum(checksum.quick, checksum.save);
     OUTPUT_PRINT("WorldServer StartGame complete!");
     return true;
+}
+
+void WorldServer::RefuseStart(const char* cause)
+{
+    REPORT_ERROR("WorldServer StartGame failed: %s. The match does not start.", cause);
+    hasStartFailed = true;
+    if (world.IsStateValid())
+        world.TeardownState();
+    if (world.IsWorldLoaded())
+        world.Teardown();
+    // Every joined client waits for a world that will not come: it is told, and leaves.
+    for (WorldServerNetworkClient* client : network.GetClients())
+    {
+        if (client->hasJoined)
+            network.Kick(client->SocketUid(), KickReason::GameFailedToStart);
+    }
 }
 
 void WorldServer::Update(int32_t stepCount)
@@ -306,33 +335,68 @@ void WorldServer::ValidateChecksum()
     ExecuteReceivedCommands();
 }
 
+int32_t WorldServer::NeededFromTick(const WorldServerNetworkClient& client)
+{
+    // A client that has loaded needs what follows its acknowledgement; one still loading the
+    // state of its rejoin what follows that state, and one loading the new game everything.
+    if (client.lastAckedTick != -1)
+        return client.lastAckedTick;
+    return std::max(client.joinTick, 0);
+}
+
+void WorldServer::DropClientsThatStoppedAcknowledging()
+{
+    const int32_t timeout = setupParams.AckTimeoutMilliseconds;
+    if (timeout <= 0)
+        return;
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    for (WorldServerNetworkClient* client : network.GetClients())
+    {
+        if (client->hasJoined && client->UnacknowledgedMilliseconds(now) > timeout)
+            network.Drop(*client, FixedString<64>("no acknowledgement for %d ms", timeout).GetBuffer());
+    }
+}
+
 void WorldServer::SendCommands()
 {
     const ProfilerScope scope("SendCommands");
-    int32_t smallestAckedTick = -1;
+    // Before the queue is held: a drop asks the thread through it.
+    DropClientsThatStoppedAcknowledging();
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    int32_t neededFromTick = -1;
     bool anyJoined = false;
-    bool allAcknowledged = true;
     {
         const WorldServerNetwork::QueueingScope queueing(network);
         for (WorldServerNetworkClient* client : network.GetClients())
         {
             if (!client->hasJoined)
                 continue;
+            const int32_t needed = NeededFromTick(*client);
+            neededFromTick = anyJoined ? std::min(neededFromTick, needed) : needed;
             anyJoined = true;
             if (client->lastAckedTick == -1)
-            {
-                allAcknowledged = false;
                 continue;
-            }
-            smallestAckedTick =
-                smallestAckedTick == -1 ? client->lastAckedTick : std::min(smallestAckedTick, client->lastAckedTick);
-            SendCommandsTo(*client);
+            if (SendCommandsTo(*client))
+                client->OnCommandsSent(now);
         }
     }
     if (!anyJoined)
+    {
         commandHistory.Clear();
-    else if (allAcknowledged)
-        commandHistory.RemoveBeforeTick(smallestAckedTick);
+        return;
+    }
+    commandHistory.RemoveBeforeTick(neededFromTick);
+    if (commandHistory.Count() <= setupParams.CommandHistoryCapacity)
+        return;
+    // The clients that hold the history this long fell too far behind to be caught up by batches;
+    // they come back by rejoining, with the world's state.
+    for (WorldServerNetworkClient* client : network.GetClients())
+    {
+        if (client->hasJoined && NeededFromTick(*client) == neededFromTick)
+            network.Drop(*client,
+                         FixedString<96>("behind the %d commands the host keeps", setupParams.CommandHistoryCapacity)
+                             .GetBuffer());
+    }
 }
 
 bool WorldServer::HasReachedClientTick(const WorldServerNetworkClient& client, int32_t tick) const
@@ -461,6 +525,7 @@ void WorldServer::Teardown()
     isSetup = false;
     setupParams = WorldServerSetupParams();
     isGameStarted = false;
+    hasStartFailed = false;
     isInPostGame = false;
     areAllHumansFinishedLoading = false;
     isForcedValidationPending = false;
@@ -469,6 +534,7 @@ void WorldServer::Teardown()
     lobby = Lobby();
     receivedCommands.Clear();
     commandHistory.Clear();
+    seatSecrets.Clear();
     pause.SetPaused(false);
     eventCapture.Close();
     afk.Reset();

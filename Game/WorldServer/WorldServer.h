@@ -18,6 +18,7 @@
 #include "Game/WorldServer/WorldServerNetwork.h"
 #include "Game/WorldServer/WorldServerPause.h"
 #include "Game/WorldServer/WorldServerRewards.h"
+#include "Game/WorldServer/WorldServerSeatSecrets.h"
 #include "Game/WorldServer/WorldServerSetupParams.h"
 
 #include <cstdint>
@@ -81,6 +82,7 @@ public:
     // The executed commands not yet acknowledged by every client.
     QueuedCommands& GetCommandHistory() { return commandHistory; }
     int32_t GetReceivedCommandCount() const { return receivedCommands.Count(); }
+    WorldServerSeatSecrets& GetSeatSecrets() { return seatSecrets; }
 
     // What the world and the lobby ask of their host.
     virtual WorldServerAfk& GetAfk() { return afk; }
@@ -98,8 +100,11 @@ public:
     virtual void KickClient(int32_t socketUid, KickReason reason) { network.Kick(socketUid, reason); }
     // With kicking of heroless players on: every connected human seat whose hero does not resolve.
     virtual void KickPlayersWithoutHero();
-    // Ends the lobby phase and starts the world; false when not set up or already started.
+    // Ends the lobby phase and starts the world; false when not set up, already started, or when
+    // the world did not load: that is reported once, the joined clients are kicked with
+    // GameFailedToStart, and every later call answers false.
     virtual bool StartGame();
+    bool HasStartFailed() const { return hasStartFailed; }
 
 private:
     void CheckAllHumansFinishedLoading();
@@ -108,6 +113,10 @@ private:
     void ExecuteReceivedCommands();
     void ValidateChecksum();
     void SendCommands();
+    void DropClientsThatStoppedAcknowledging();
+    // The first tick whose commands the joined client may still be sent.
+    static int32_t NeededFromTick(const WorldServerNetworkClient& client);
+    void RefuseStart(const char* cause);
     // The batch of the client; false when it gets none this time.
     bool SendCommandsTo(WorldServerNetworkClient& client);
 
@@ -115,6 +124,7 @@ private:
     WorldServerSetupParams setupParams;
     int64_t startTime = 0;
     bool isGameStarted = false;
+    bool hasStartFailed = false;
     bool isInPostGame = false;
     bool areAllHumansFinishedLoading = false;
     QueuedCommands receivedCommands;
@@ -129,4 +139,5 @@ private:
     WorldServerPause pause{*this};
     WorldServerAfk afk{*this};
     WorldServerRewards rewards{*this};
+    WorldServerSeatSecrets seatSecrets;
 };

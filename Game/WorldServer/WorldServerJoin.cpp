@@ -1,7 +1,5 @@
 #include "Game/WorldServer/WorldServerJoin.h"
 
-#include "Core/File/FileSystem.h"
-#include "Core/File/UserFilePathInfo.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
@@ -24,16 +22,13 @@ long long AccountText(int64_t accountId)
     return static_cast<long long>(accountId);
 }
 
-// "{ Address:a.b.c.d:port , Path:<user folder> }", which a client quotes in its reports.
+// "{ Address:a.b.c.d:port }", which a client quotes in its reports; nothing of the host's machine
+// beyond where it is reached.
 FixedString<256> ServerDescription(int32_t port)
 {
     const IpAddress address = IpAddress::GetLocalHostAddress();
     const FixedString<32> ip("%d.%d.%d.%d", address.Octet(0), address.Octet(1), address.Octet(2), address.Octet(3));
-    const FixedString<64> endPoint("%s:%d", ip.GetBuffer(), port);
-    FilePath userFolder;
-    if (g_fileSystem != nullptr && g_userFilePathInfo != nullptr)
-        g_fileSystem->GetUserFilePath(userFolder, "");
-    return FixedString<256>("{ Address:%s , Path:%s }", endPoint.GetBuffer(), userFolder.GetBuffer());
+    return FixedString<256>("{ Address:%s:%d }", ip.GetBuffer(), port);
 }
 
 int32_t EntityDefSystemChecksum()
@@ -50,8 +45,15 @@ void WorldServerJoin::Execute(WorldServer& server, const JoinGameRequestPacket& 
     const WorldServerSetupParams& setup = server.GetSetupParams();
     Lobby& lobby = server.GetLobby();
     WorldServerNetwork& network = server.GetNetwork();
-    JoinGameResult result =
-        ValidateRequest(request, setup, lobby.state, EntityDefSystemChecksum(), server.IsInPostGame());
+    const int64_t accountId = request.playerDetails.accountId;
+    JoinGameResult result = ValidateRequest(request, setup, lobby.state, EntityDefSystemChecksum(),
+                                            server.IsInPostGame(), server.IsGameStarted());
+    // A seat its player took is taken again only by who presents its secret: naming the account
+    // is not enough to take the player's place and the world's state.
+    const int64_t seatSecret = server.GetSeatSecrets().Find(accountId);
+    if (result == JoinGameResult::Success && server.IsGameStarted() && !sender.hasJoined && seatSecret != 0 &&
+        request.seatSecret != seatSecret)
+        result = JoinGameResult::FailedSeatSecretDiffers;
     if (result == JoinGameResult::Success)
         result = FromLobbyJoinResult(lobby.Join(server, request.playerDetails, sender.SocketUid()));
 
@@ -59,12 +61,17 @@ void WorldServerJoin::Execute(WorldServer& server, const JoinGameRequestPacket& 
                  sender.SocketUid(), AccountText(request.playerDetails.accountId),
                  request.playerDetails.playerName.GetBuffer(), ToString(result));
     {
+        // A refused request learns the result and nothing of the match or its players.
         JoinGameReplyPacket reply;
         reply.result = result;
-        reply.socketUid = sender.SocketUid();
-        reply.serverDescription = ServerDescription(setup.Port).GetBuffer();
-        reply.lobby = network.GetLastSentLobby();
-        reply.gameRewardInfo = setup.GameRewardInfo;
+        if (result == JoinGameResult::Success)
+        {
+            reply.socketUid = sender.SocketUid();
+            reply.serverDescription = ServerDescription(setup.Port).GetBuffer();
+            reply.lobby = network.GetLastSentLobby();
+            reply.gameRewardInfo = setup.GameRewardInfo;
+            reply.seatSecret = server.GetSeatSecrets().Issue(accountId);
+        }
         const WorldServerNetwork::QueueingScope queueing(network);
         network.QueuePacket(reply, sender);
     }
@@ -75,7 +82,10 @@ void WorldServerJoin::Execute(WorldServer& server, const JoinGameRequestPacket& 
     sender.hasJoined = true;
 
     if (server.IsGameStarted())
+    {
+        sender.joinTick = server.GetServerWorld().GetTick();
         SendRejoinState(server, sender);
+    }
 
     PlayerEventPacket event;
     event.eventType = lobby.state == LobbyState::GameSetup || lobby.state == LobbyState::AvatarSelection
@@ -121,22 +131,24 @@ void WorldServerJoin::SendRejoinState(WorldServer& server, WorldServerNetworkCli
 
 JoinGameResult WorldServerJoin::ValidateRequest(const JoinGameRequestPacket& request,
                                                 const WorldServerSetupParams& setup, LobbyState lobbyState,
-                                                int32_t entityDefSystemChecksum, bool isInPostGame)
+                                                int32_t entityDefSystemChecksum, bool isInPostGame, bool isGameStarted)
 {
     if (request.gameId != setup.GameId)
         return JoinGameResult::FailedGameIdDiffers;
     // Once hero selection has begun the seats are given, and a seated account needs no password.
     if (lobbyState == LobbyState::GameSetup && strcmp(request.password.GetBuffer(), setup.Password.GetBuffer()) != 0)
         return JoinGameResult::FailedPasswordDiffers;
+    // A differently built peer in a running match would only stray from it: refused whatever the
+    // strictness, which is for the lobby.
     if (request.compileFlags != kCompileFlags)
     {
-        if (setup.StrictJoinGame)
+        if (setup.StrictJoinGame || isGameStarted)
             return JoinGameResult::FailedCompileFlagsDiffers;
         OUTPUT_PRINT("*** Allowing JoinGame even though FailedCompileFlagsDiffers. (strictJoinGame=false)");
     }
     if (request.entityDefSystemChecksum != entityDefSystemChecksum)
     {
-        if (setup.StrictJoinGame)
+        if (setup.StrictJoinGame || isGameStarted)
             return JoinGameResult::FailedEntityDefChecksumDiffers;
         OUTPUT_PRINT("*** Allowing JoinGame event though FailedEntityDefChecksumDiffers. (strictJoinGame=false)");
     }

@@ -70,6 +70,7 @@ void WorldServerNetwork::CreateHost(const Lobby& lastSentLobby, int32_t newPort)
     params.port = port;
     params.timeoutMilliseconds = static_cast<int32_t>(setup.ConnectionTimeout * 1000.0f);
     params.maximumPacketSize = kMaximumPacketSize;
+    params.maxPeersPerAddress = setup.MaxConnectionsPerAddress;
     OUTPUT_PRINT("Creating server host { Port:%d , MaxClientCount:%d , ChannelCount:%d , IncBandwidth:%d , "
                  "OutBandwidth:%d }",
                  port, params.peerCount, params.channelCount, params.incomingBandwidth, params.outgoingBandwidth);
@@ -86,13 +87,44 @@ void WorldServerNetwork::Update()
     ReleaseDelayedPackets();
     counters.Update(thread.GetTotals());
     TakeOverCreatedClients();
+    DropClientsThatDidNotJoin();
 }
 
 void WorldServerNetwork::TakeOverCreatedClients()
 {
+    const int32_t now = RealTime::GetElapsedMilliseconds();
     const std::lock_guard<std::mutex> guard(createdClientsLock);
+    for (WorldServerNetworkClient* client : createdClients)
+        client->joinWaitStart = now;
     clients.insert(clients.end(), createdClients.begin(), createdClients.end());
     createdClients.clear();
+}
+
+void WorldServerNetwork::DropClientsThatDidNotJoin()
+{
+    if (!server.IsSetup())
+        return;
+    const int32_t timeout = server.GetSetupParams().JoinTimeoutMilliseconds;
+    if (timeout <= 0)
+        return;
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    for (WorldServerNetworkClient* client : clients)
+    {
+        if (!client->hasJoined && !client->isDropped && now - client->joinWaitStart > timeout)
+            Drop(*client, FixedString<64>("no join within %d ms", timeout).GetBuffer());
+    }
+}
+
+void WorldServerNetwork::Drop(WorldServerNetworkClient& client, const char* reason)
+{
+    if (client.isDropped)
+        return;
+    if (client.unreportedRefusals > 0)
+        ReportRefusals(client, "");
+    OUTPUT_PRINT("Server dropping client: %s. %s", reason, client.ToText().GetBuffer());
+    client.isDropped = true;
+    client.hasJoined = false;
+    thread.DropPeer(client.SocketUid());
 }
 
 void WorldServerNetwork::CheckForLobbyDelta()
@@ -171,6 +203,7 @@ void WorldServerNetwork::Kick(int32_t socketUid, KickReason reason)
         QueuePacket(packet, *client);
     }
     client->hasJoined = false;
+    client->joinWaitStart = RealTime::GetElapsedMilliseconds();
 }
 
 WorldServerNetworkClient* WorldServerNetwork::FindClient(int32_t socketUid) const
@@ -242,10 +275,18 @@ void WorldServerNetwork::OnPacketReceived(WorldServerNetworkClient& client, int3
 void WorldServerNetwork::ReceiveBytes(WorldServerNetworkClient& client, int32_t channel, const uint8_t* bytes,
                                       int32_t size)
 {
-    receivePacketLog.Record(bytes, size, channel);
-    Packet* packet = PacketReader::ReadNewPacket(bytes, size, readBuffer);
-    if (packet == nullptr)
+    // A dropped peer's last packets, still on their way, cost nothing.
+    if (client.isDropped)
         return;
+    receivePacketLog.Record(bytes, size, channel);
+    PacketRefusal refusal;
+    Packet* packet = PacketReader::ReadNewPacket(
+        bytes, size, readBuffer, client.hasJoined ? PacketSender::JoinedClient : PacketSender::JoiningClient, &refusal);
+    if (packet == nullptr)
+    {
+        OnRefused(client, refusal.IsEmpty() ? PacketRefusal("Empty packet") : refusal);
+        return;
+    }
     eventCapture.RecordPacketReceived(static_cast<uint32_t>(client.SocketUid()), channel, static_cast<uint32_t>(size),
                                       static_cast<int32_t>(packet->id));
     if (latency == nullptr || !latency->isEnabled.GetValue())
@@ -264,6 +305,30 @@ void WorldServerNetwork::ReceiveBytes(WorldServerNetworkClient& client, int32_t 
         return;
     }
     delayedPackets.push_back({packet, client.SocketUid(), decision.releaseTime});
+}
+
+void WorldServerNetwork::OnRefused(WorldServerNetworkClient& client, const PacketRefusal& refusal)
+{
+    const int32_t now = RealTime::GetElapsedMilliseconds();
+    if (client.CountRefusal(now, kRefusalWindowMilliseconds, kMaxRefusalsPerWindow))
+    {
+        REPORT_ERROR("Server refused more than %d packets in %d ms from a peer, which is dropped. %s Last:%s",
+                     kMaxRefusalsPerWindow, kRefusalWindowMilliseconds, client.ToText().GetBuffer(),
+                     refusal.GetBuffer());
+        client.unreportedRefusals = 0;
+        Drop(client, "too many refused packets");
+        return;
+    }
+    if (client.lastRefusalReportTime == -1 || now - client.lastRefusalReportTime >= kRefusalReportIntervalMilliseconds)
+        ReportRefusals(client, refusal);
+}
+
+void WorldServerNetwork::ReportRefusals(WorldServerNetworkClient& client, const PacketRefusal& last)
+{
+    REPORT_ERROR("Server refused %d packet(s) from a peer. %s Last:%s", client.unreportedRefusals,
+                 client.ToText().GetBuffer(), last.IsEmpty() ? "-" : last.GetBuffer());
+    client.unreportedRefusals = 0;
+    client.lastRefusalReportTime = RealTime::GetElapsedMilliseconds();
 }
 
 void WorldServerNetwork::ExecutePacket(Packet& packet, WorldServerNetworkClient& client)

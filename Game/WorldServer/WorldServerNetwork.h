@@ -9,6 +9,7 @@
 #include "Game/Network/ENetCounters.h"
 #include "Game/Network/PacketBuffer.h"
 #include "Game/Network/PacketLog.h"
+#include "Game/Network/PacketReader.h"
 #include "Game/Network/Packets/KickReason.h"
 #include "Game/World/Lobby/Lobby.h"
 #include "Game/WorldServer/WorldServerNetworkThread.h"
@@ -30,6 +31,12 @@ public:
     static constexpr int32_t kChannelCount = 2;
     // What a client's packet may weigh at most; ENet would take 32 MB.
     static constexpr int32_t kMaximumPacketSize = 128 * 1024;
+    // A peer's refused packets are reported at most once a report interval, with their count, and
+    // a peer that has more refused in one window than the bound is dropped: bad bytes cost the
+    // host a count, not a line each.
+    static constexpr int32_t kRefusalReportIntervalMilliseconds = 1000;
+    static constexpr int32_t kRefusalWindowMilliseconds = 1000;
+    static constexpr int32_t kMaxRefusalsPerWindow = 100;
 
     // Holds the queue for the scope.
     class QueueingScope
@@ -72,8 +79,12 @@ public:
     void QueuePacket(Packet& packet, WorldServerNetworkClient& client);
     // One ENet packet for every joined client.
     void QueuePacketToAll(Packet& packet);
-    // Queues a Kick with the reason; the client stops being joined and leaves on receipt.
+    // Queues a Kick with the reason; the client stops being joined and leaves on receipt, or is
+    // dropped once it has not joined again within the join time-out.
     void Kick(int32_t socketUid, KickReason reason);
+    // Disconnects the client at once, with the reason in the log; it stops being joined now, and
+    // its seat is let go when its disconnection comes back from the thread.
+    void Drop(WorldServerNetworkClient& client, const char* reason);
 
     // A client without a peer, whose packets the program hands in itself through ReceiveBytes (a
     // tool that feeds a host recorded or generated traffic); its outgoing packets stay queued
@@ -107,6 +118,9 @@ private:
     void CheckForLobbyDelta();
     void ReleaseDelayedPackets();
     void TakeOverCreatedClients();
+    void DropClientsThatDidNotJoin();
+    void OnRefused(WorldServerNetworkClient& client, const PacketRefusal& refusal);
+    void ReportRefusals(WorldServerNetworkClient& client, const PacketRefusal& last);
     void ExecutePacket(Packet& packet, WorldServerNetworkClient& client);
     void RecordSent(const ENetPacket& enetPacket, int32_t channel, int32_t socketUid, const Packet& packet);
     void DeleteClients();

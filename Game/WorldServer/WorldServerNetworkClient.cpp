@@ -30,10 +30,36 @@ void WorldServerNetworkClient::SetLastAckedTickFromLoadState(int32_t newAckedTic
         return;
     lastAckedTick = newAckedTick;
     lastAckTime = now;
+    firstUnacknowledgedSendTime = -1;
 }
 
 void WorldServerNetworkClient::Acknowledge(int32_t tick, int32_t now)
 {
     lastAckedTick = std::max(lastAckedTick, tick);
     lastAckTime = now;
+    firstUnacknowledgedSendTime = -1;
+}
+
+void WorldServerNetworkClient::OnCommandsSent(int32_t now)
+{
+    if (firstUnacknowledgedSendTime == -1)
+        firstUnacknowledgedSendTime = now;
+}
+
+int32_t WorldServerNetworkClient::UnacknowledgedMilliseconds(int32_t now) const
+{
+    return firstUnacknowledgedSendTime == -1 ? 0 : now - firstUnacknowledgedSendTime;
+}
+
+bool WorldServerNetworkClient::CountRefusal(int32_t now, int32_t windowMilliseconds, int32_t maxRefusalsPerWindow)
+{
+    if (refusalsInWindow == 0 || now - refusalWindowStart >= windowMilliseconds)
+    {
+        refusalWindowStart = now;
+        refusalsInWindow = 0;
+    }
+    ++refusalsInWindow;
+    ++unreportedRefusals;
+    ++refusedPacketCount;
+    return refusalsInWindow > maxRefusalsPerWindow;
 }

@@ -27,13 +27,40 @@ public:
     // An acknowledgement of a command batch: the tick only moves on.
     void Acknowledge(int32_t tick, int32_t now);
 
+    // A refused packet at now: counted in the window that now falls in; true when the refusals of
+    // the window passed the bound.
+    bool CountRefusal(int32_t now, int32_t windowMilliseconds, int32_t maxRefusalsPerWindow);
+    // A batch of commands went out at now: the client has had something to acknowledge since.
+    void OnCommandsSent(int32_t now);
+    // Milliseconds since the first batch the client has acknowledged nothing after; 0 when it
+    // has acknowledged every batch sent so far.
+    int32_t UnacknowledgedMilliseconds(int32_t now) const;
+
     bool hasJoined = false;
     // The highest tick the client has acknowledged; -1 before its first.
     int32_t lastAckedTick = -1;
     // Milliseconds since the program started, of the last acknowledgement.
     int32_t lastAckTime = 0;
+    // The host's tick when the client joined the started match; its state was of that tick, so it
+    // needs the commands after it. -1 for a join before the start.
+    int32_t joinTick = -1;
+    // Milliseconds since the program started from which the client has to join: its connection or
+    // the kick that ended its join.
+    int32_t joinWaitStart = 0;
+    // Asked to be disconnected; nothing it sends is read any more.
+    bool isDropped = false;
+    // Refused packets: those of the current window, and those not reported yet.
+    int32_t refusalWindowStart = 0;
+    int32_t refusalsInWindow = 0;
+    int32_t unreportedRefusals = 0;
+    // Every refused packet of the connection.
+    int32_t refusedPacketCount = 0;
+    // When refusals were last reported; -1 before the first report.
+    int32_t lastRefusalReportTime = -1;
 
 private:
+    // The first batch sent after the last acknowledgement; -1 with none.
+    int32_t firstUnacknowledgedSendTime = -1;
     const int32_t socketUid;
     FixedString<kIpCapacity> _ip;
 };

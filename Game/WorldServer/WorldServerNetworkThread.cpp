@@ -80,6 +80,10 @@ void WorldServerNetworkThread::StopListening()
         unsent.swap(queuedPackets);
     }
     DestroyUntakenPackets(unsent);
+    {
+        const std::lock_guard<std::mutex> guard(queueLock);
+        droppedSocketUids.clear();
+    }
     totals.Clear();
 }
 
@@ -102,6 +106,12 @@ void WorldServerNetworkThread::QueuePacket(int32_t channelId, ENetPacket* packet
     if (packet == nullptr || !ASSERT(isQueueingPackets))
         return;
     queuedPackets.push_back({channelId, packet, socketUid});
+}
+
+void WorldServerNetworkThread::DropPeer(int32_t socketUid)
+{
+    const std::lock_guard<std::mutex> guard(queueLock);
+    droppedSocketUids.push_back(socketUid);
 }
 
 void WorldServerNetworkThread::ConsumeEvents()
@@ -177,6 +187,7 @@ void WorldServerNetworkThread::ListenLoop()
             continue;
         }
         SendQueuedPackets();
+        DropRequestedPeers();
         Service();
         StoreTotals();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -236,6 +247,33 @@ void WorldServerNetworkThread::SendQueuedPackets()
     queuedPackets.clear();
 }
 
+void WorldServerNetworkThread::DropRequestedPeers()
+{
+    std::vector<int32_t> dropped;
+    {
+        const std::lock_guard<std::mutex> guard(queueLock);
+        if (droppedSocketUids.empty())
+            return;
+        dropped.swap(droppedSocketUids);
+    }
+    for (const int32_t socketUid : dropped)
+    {
+        const auto found = peerMap.find(socketUid);
+        if (found == peerMap.end())
+            continue;
+        ENetPeer* peer = found->second;
+        WorldServerNetworkClient* client = ClientOf(peer);
+        peerMap.erase(found);
+        peer->data = nullptr;
+        // Now, not once the peer agrees: a peer that is gone or hostile never would.
+        enet_peer_disconnect_now(peer, 0);
+        if (client == nullptr)
+            continue;
+        const std::lock_guard<std::mutex> guard(eventsLock);
+        events.push_back({EventType::Disconnect, 0, nullptr, client});
+    }
+}
+
 void WorldServerNetworkThread::Service()
 {
     enet_host_service(host, nullptr, 0);
@@ -262,12 +300,23 @@ void WorldServerNetworkThread::Service()
 
 void WorldServerNetworkThread::OnConnect(ENetPeer* peer)
 {
+    const uint32_t address = peer->address.host;
+    const int32_t fromAddress =
+        static_cast<int32_t>(std::count_if(peerMap.begin(), peerMap.end(), [address](const auto& entry) {
+            return entry.second->address.host == address;
+        }));
+    if (params.maxPeersPerAddress > 0 && fromAddress >= params.maxPeersPerAddress)
+    {
+        OUTPUT_PRINT("Server refused a connection: its address holds %d already. { Ip:%u.%u.%u.%u }", fromAddress,
+                     address & 0xFFu, (address >> 8) & 0xFFu, (address >> 16) & 0xFFu, (address >> 24) & 0xFFu);
+        enet_peer_disconnect_now(peer, 0);
+        return;
+    }
     const int32_t timeout = params.timeoutMilliseconds;
     enet_peer_timeout(peer, kPeerTimeoutLimit,
                       static_cast<enet_uint32>(timeout != 0 ? timeout : kDefaultTimeoutMinimumMilliseconds),
                       static_cast<enet_uint32>(timeout != 0 ? timeout : kDefaultTimeoutMaximumMilliseconds));
     char ip[WorldServerNetworkClient::kIpCapacity] = {};
-    const uint32_t address = peer->address.host;
     snprintf(ip, sizeof(ip), "%u.%u.%u.%u", address & 0xFFu, (address >> 8) & 0xFFu, (address >> 16) & 0xFFu,
              (address >> 24) & 0xFFu);
     WorldServerNetworkClient* client = owner.CreateClient(ip);

@@ -37,6 +37,9 @@ struct WorldServerNetworkStartParams
     int32_t timeoutMilliseconds = 0;
     // The largest packet a peer may send; ENet's own limit is 32 MB.
     size_t maximumPacketSize = 128 * 1024;
+    // The connections one address may hold at once; more are refused as they connect, so that
+    // one machine cannot fill every slot.
+    int32_t maxPeersPerAddress = 12;
 };
 
 class WorldServerNetworkThread
@@ -46,6 +49,11 @@ public:
     static constexpr int32_t kPeerTimeoutLimit = 32;
     static constexpr int32_t kDefaultTimeoutMinimumMilliseconds = 5000;
     static constexpr int32_t kDefaultTimeoutMaximumMilliseconds = 30000;
+    // Beside ENet's own time-outs, which only see a peer that stopped answering ENet: a connection
+    // that has not joined within this is dropped, and so is a joined client that has acknowledged
+    // no batch of commands for this long.
+    static constexpr int32_t kDefaultJoinTimeoutMilliseconds = 5000;
+    static constexpr int32_t kDefaultAckTimeoutMilliseconds = 20000;
 
     // The network's side, called on the network thread for a connect and on the main thread for
     // the events handed over.
@@ -84,6 +92,9 @@ public:
     // One ENet packet may be queued for several sockets; the thread destroys it once when none
     // took it. Without a running thread it stays queued until the stop destroys it.
     void QueuePacket(int32_t channelId, ENetPacket* packet, int32_t socketUid);
+    // Main thread: the peer of the socket is disconnected at once on the thread's next pass, and
+    // its disconnection comes back as an event like any other. Nothing without a peer.
+    void DropPeer(int32_t socketUid);
     // Main thread: hands every event collected so far to the owner, in order, under the events lock.
     void ConsumeEvents();
 
@@ -113,6 +124,7 @@ private:
     void ListenLoop();
     void DisconnectAll();
     void SendQueuedPackets();
+    void DropRequestedPeers();
     void Service();
     void OnConnect(ENetPeer* peer);
     void OnDisconnect(ENetPeer* peer);
@@ -138,6 +150,8 @@ private:
     std::mutex queueLock;
     std::vector<QueuedPacket> queuedPackets;
     bool isQueueingPackets = false;
+    // Under the queue lock: the sockets whose peers the main thread wants gone.
+    std::vector<int32_t> droppedSocketUids;
 
     // Thread only.
     ENetHost* host = nullptr;

@@ -9,6 +9,7 @@
 #include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/World/Lobby/Lobby.h"
+#include "Game/WorldServer/WorldServerNetworkThread.h"
 #include "Game/WorldServer/WorldServerSetupChecksumParams.h"
 #include "Game/WorldServer/WorldServerSetupType.h"
 
@@ -69,6 +70,15 @@ public:
     // 0 creates no network host.
     int32_t Port = 0;
     float ConnectionTimeout = 60.0f;
+    // A connection that has not joined within this is dropped, and so is a joined client that has
+    // acknowledged no batch of commands for AckTimeoutMilliseconds.
+    int32_t JoinTimeoutMilliseconds = WorldServerNetworkThread::kDefaultJoinTimeoutMilliseconds;
+    int32_t AckTimeoutMilliseconds = WorldServerNetworkThread::kDefaultAckTimeoutMilliseconds;
+    // The connections one address may hold at once, below the host's slot count.
+    int32_t MaxConnectionsPerAddress = 12;
+    // The executed commands kept for the clients that still need them; a client that needs more
+    // is dropped, and comes back by rejoining with the world's state.
+    int32_t CommandHistoryCapacity = 10000;
     Lobby lobby;
     bool StrictJoinGame = false;
     bool InfiniteClientPauses = false;

@@ -6,6 +6,7 @@
 #include "Fuzz/FuzzFenWorld.h"
 #include "Fuzz/FuzzInput.h"
 #include "Fuzz/FuzzQueuedCommands.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
 #include "Game/Network/Packets/JoinGameRequestPacket.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -84,7 +85,8 @@ void StartGame(MatchPacketEnd& packets, WorldServer& server,
 void FuzzWorldServerPackets(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const bool isGameStarted = (input.TakeByte() & 1) != 0;
+    const uint8_t flags = input.TakeByte();
+    const bool isGameStarted = (flags & 1) != 0;
 
     FuzzDataRoot root;
     FuzzFenWorld fen(root, true);
@@ -116,6 +118,19 @@ void FuzzWorldServerPackets(const uint8_t* data, size_t size)
             socket = &server.GetNetwork().AddUnconnectedClient("127.0.0.1");
         if (isGameStarted)
             StartGame(packets, server, sockets);
+        // The third socket takes the second seat as a crashed player's client would, with the
+        // seat's secret, so that the records below meet a seat handed over.
+        if (isGameStarted && (flags & 2) != 0)
+        {
+            JoinGameRequestPacket rejoin;
+            rejoin.gameId = kGameId;
+            rejoin.playerDetails.accountId = 701;
+            rejoin.compileFlags = WorldServerJoin::kCompileFlags;
+            rejoin.entityDefSystemChecksum = g_entityDefSystem->GetCombinedChecksum();
+            rejoin.seatSecret = server.GetSeatSecrets().Find(701);
+            Feed(packets, server, *sockets[2], rejoin);
+            server.Update(1);
+        }
 
         for (int32_t record = 0; record < kMaxRecords && !input.IsEmpty(); ++record)
         {

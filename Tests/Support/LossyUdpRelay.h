@@ -3,7 +3,8 @@
 // answers back to the client. Each datagram, in either direction, is lost at lossChance, held for a
 // delay drawn uniformly from minDelay to maxDelay (so datagrams overtake each other) and, at
 // duplicateChance, sent twice. The draws come from a seeded stream: a failing run fails again. A
-// thread of its own moves the datagrams and stops with the relay.
+// thread of its own moves the datagrams and stops with the relay. While the link is cut every
+// datagram is lost, both ways, as across a partition.
 #pragma once
 
 #include <arpa/inet.h>
@@ -75,6 +76,9 @@ public:
     // The port a client connects to instead of the host's; 0 when the relay could not be made.
     int32_t Port() const { return port; }
 
+    // Every datagram from now on is lost until the link is joined again.
+    void SetCut(bool isCut_) { isCut.store(isCut_); }
+
     Figures GetFigures()
     {
         const std::lock_guard<std::mutex> guard(lock);
@@ -136,7 +140,7 @@ private:
     void Hold(const sockaddr_in& to, const uint8_t* data, size_t size)
     {
         const std::lock_guard<std::mutex> guard(lock);
-        if (chance(random) < link.lossChance)
+        if (isCut.load() || chance(random) < link.lossChance)
         {
             ++figures.lost;
             return;
@@ -180,6 +184,7 @@ private:
     std::mutex lock;
     std::vector<Held> held;
     Figures figures;
+    std::atomic<bool> isCut{false};
     std::atomic<bool> isStopping{false};
     std::thread thread;
 };

@@ -1,9 +1,12 @@
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
 
 #include "Core/Time/RealTime.h"
+#include "Core/Utility/Output.h"
 #include "Game/Network/Packets/PacketLogLine.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
+
+#include <algorithm>
 
 void ChangeLoadStatePacket::Log(const char* prefix)
 {
@@ -12,7 +15,20 @@ void ChangeLoadStatePacket::Log(const char* prefix)
 
 void ChangeLoadStatePacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)
 {
-    if (loadState.worldTick != -1)
-        sender.SetLastAckedTickFromLoadState(loadState.worldTick, RealTime::GetElapsedMilliseconds());
+    const int32_t tick = loadState.worldTick;
+    if (tick != -1)
+    {
+        // A loaded world is of a tick of this match: from its start, or from the state a rejoin
+        // was sent, up to the host's own tick.
+        const int32_t earliest = std::max(sender.joinTick, 0);
+        if (!server.IsGameStarted() || tick < earliest || tick > server.GetServerWorld().GetTick())
+        {
+            OUTPUT_PRINT("*** Ignoring a load state of a tick outside the match. { SocketUid:%d , Tick:%d , "
+                         "Earliest:%d , HostTick:%d }",
+                         sender.SocketUid(), tick, earliest, server.GetServerWorld().GetTick());
+            return;
+        }
+        sender.SetLastAckedTickFromLoadState(tick, RealTime::GetElapsedMilliseconds());
+    }
     server.GetLobby().ChangeHumanLoadState(sender.SocketUid(), loadState);
 }

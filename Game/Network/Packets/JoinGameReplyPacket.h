@@ -1,5 +1,7 @@
 // The host's answer to a join request, to that client only: the result, the client's socket id,
-// the server's description, the lobby as last sent and the game's reward rules.
+// the server's description, the lobby as last sent, the game's reward rules and the secret of the
+// client's seat, which it presents when it rejoins. A refused request learns only the result:
+// every other field keeps its default.
 #pragma once
 
 #include "Core/String/FixedString.h"
@@ -29,6 +31,7 @@ public:
         io.String("serverDescription", serverDescription.GetBuffer(), serverDescription.kCapacity);
         io.Object("lobby", lobby);
         io.Object("gameRewardInfo", gameRewardInfo);
+        Int64Field(io, "seatSecret", seatSecret);
     }
     void Log(const char* prefix) override;
 
@@ -37,4 +40,5 @@ public:
     FixedString<256> serverDescription;
     Lobby lobby;
     Qor::GameRewardInfo gameRewardInfo;
+    int64_t seatSecret = 0;
 };

@@ -10,6 +10,7 @@ void JoinGameRequestPacket::Log(const char* prefix)
     LogPacketLine(prefix, "PlayerDetails", "%s", playerDetails.ToText().GetBuffer());
     LogPacketLine(prefix, "CompileFlags", "%d", compileFlags);
     LogPacketLine(prefix, "EDSChecksum", "%d", entityDefSystemChecksum);
+    LogPacketLine(prefix, "HasSeatSecret", "%s", LogBoolText(seatSecret != 0));
 }
 
 void JoinGameRequestPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)

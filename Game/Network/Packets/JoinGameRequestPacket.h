@@ -1,5 +1,6 @@
 // A client's request to join the match, sent once it is connected: the game it means, the
-// password, who its player is and what build and definitions it runs.
+// password, who its player is and what build and definitions it runs, and the secret of its seat
+// when the host gave it one before (a rejoin), else 0.
 #pragma once
 
 #include "Core/String/FixedString.h"
@@ -29,8 +30,9 @@ public:
         io.Object("playerDetails", playerDetails);
         io.Int("compileFlags", compileFlags);
         io.Int("entityDefSystemChecksum", entityDefSystemChecksum);
+        Int64Field(io, "seatSecret", seatSecret);
     }
-    // Whether there is a password, never the password itself.
+    // Whether there is a password and a seat secret, never either itself.
     void Log(const char* prefix) override;
 
     int64_t gameId = 0;
@@ -38,4 +40,5 @@ public:
     PlayerSlotHumanDetails playerDetails;
     int32_t compileFlags = 0;
     int32_t entityDefSystemChecksum = 0;
+    int64_t seatSecret = 0;
 };

@@ -17,6 +17,7 @@
     VALUE(FailedSlotIsNotOccupiedWithHuman) \
     VALUE(FailedSlotAlreadyOccupied)        \
     VALUE(FailedInternalServerError)        \
-    VALUE(FailedGameIsOver)
+    VALUE(FailedGameIsOver)                 \
+    VALUE(FailedSeatSecretDiffers)
 DEFINE_LISTED_ENUM(JoinGameResult, kJoinGameResultCount, JOIN_GAME_RESULT_VALUES, kEnumInvalidUnnamed,
                    kEnumUnnamedIsEmpty)

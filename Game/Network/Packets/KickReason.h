@@ -9,5 +9,6 @@
     VALUE(Afk)                    \
     VALUE(AccountIsRejoining)     \
     VALUE(QuitGameRequest)        \
-    VALUE(NoPickedHero)
+    VALUE(NoPickedHero)           \
+    VALUE(GameFailedToStart)
 DEFINE_LISTED_ENUM(KickReason, kKickReasonCount, KICK_REASON_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,6 +3,7 @@
 #include "Game/Network/PacketPool.h"
 #include "Game/Network/Packets/Packet.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedPacketSystems.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,10 @@ std::vector<PacketReaderDropCase> PacketReaderDropCases()
     // Within LZ4's ratio for its 1,000 bytes, but not what they decompress to.
     std::vector<uint8_t> largerThanItsBlock = PacketReaderFrame(0x06, std::vector<uint8_t>(900, 0x33));
     largerThanItsBlock.resize(1005, 0x00);
-    largerThanItsBlock[1] = 0x40;
-    largerThanItsBlock[2] = 0x0D;
-    largerThanItsBlock[3] = 0x03;
+    // 60,000 bytes: within the bound of the kind as well.
+    largerThanItsBlock[1] = 0x60;
+    largerThanItsBlock[2] = 0xEA;
+    largerThanItsBlock[3] = 0x00;
     std::vector<uint8_t> beyondMaximum = std::vector<uint8_t>(70000, 0x00);
     beyondMaximum[0] = 0x06;
     beyondMaximum[1] = 0x01;
@@ -80,7 +82,7 @@ std::vector<PacketReaderDropCase> PacketReaderDropCases()
         {"LengthBeyondTheLargestBody", beyondMaximum,
          "Packet body length cannot be real: FinishGameSetup BodyLength=16777217 CompressedByteCount=69995"},
         {"LengthLargerThanItsBlock", largerThanItsBlock,
-         "Packet body did not decompress to its length: FinishGameSetup BodyLength=200000"},
+         "Packet body did not decompress to its length: FinishGameSetup BodyLength=60000"},
         {"FlippedBody", flipped, "Packet body did not decompress to its length: FinishGameSetup BodyLength=64"},
         {"BodyWithAByteLeftOver", PacketReaderFrame(0x06, {0x00}),
          "Not all data was read from packet: FinishGameSetup"},
@@ -138,5 +140,102 @@ TEST(PacketReaderTest, NothingReceivedGivesNothingWithoutAReport)
     ScopedPacketSystems systems;
     const uint8_t byte = 0x06;
     EXPECT_EQ(nullptr, PacketReader::ReadNewPacket(&byte, 0, systems.decompressBuffer));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+namespace
+{
+struct PacketReaderSenderCase
+{
+    const char* name;
+    PacketSender sender;
+    uint8_t kind;
+    const char* refusal;
+};
+
+class PacketReaderSenderTest : public testing::TestWithParam<PacketReaderSenderCase>
+{
+};
+
+// A frame of the kind claiming the largest body there is, its compressed bytes all a peer could
+// send in one packet.
+std::vector<uint8_t> PacketReaderHugeClaim(uint8_t kind)
+{
+    std::vector<uint8_t> frame(65808, 0x00);
+    frame[0] = kind;
+    const uint32_t length = 16u * 1024u * 1024u;
+    for (int i = 0; i < 4; ++i)
+        frame[1 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+    return frame;
+}
+} // namespace
+
+// What the sender may not send, or no kind at all, is refused on its first byte: no packet is made,
+// no buffer taken and nothing decompressed for the length it claims.
+TEST_P(PacketReaderSenderTest, AKindTheSenderMayNotSendIsRefusedBeforeAnyAllocation)
+{
+    const PacketReaderSenderCase& c = GetParam();
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    OutputCapture capture;
+    ScopedPacketSystems systems;
+    const std::vector<uint8_t> bytes = PacketReaderHugeClaim(c.kind);
+    PacketRefusal refusal;
+    Packet* packet = nullptr;
+    uint64_t allocations = 0;
+    {
+        const ScopedAllocationCount count;
+        packet = PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()), systems.decompressBuffer,
+                                             c.sender, &refusal);
+        allocations = count.Count();
+    }
+    EXPECT_EQ(nullptr, packet);
+    EXPECT_EQ(0u, allocations);
+    EXPECT_STREQ(c.refusal, refusal.GetBuffer());
+    // The caller reports it, as it sees fit.
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(0u, systems.GetPool().ObjectCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Senders, PacketReaderSenderTest,
+    testing::Values(PacketReaderSenderCase{"WorldStateFromAClient", PacketSender::JoinedClient,
+                                           static_cast<uint8_t>(WorldPacketId::SetupWorldWithServerState),
+                                           "Packet SetupWorldWithServerState refused: clients do not send it"},
+                    PacketReaderSenderCase{"LobbyDeltaFromAClient", PacketSender::JoinedClient,
+                                           static_cast<uint8_t>(WorldPacketId::LobbyDelta),
+                                           "Packet LobbyDelta refused: clients do not send it"},
+                    PacketReaderSenderCase{"CommandBeforeTheJoin", PacketSender::JoiningClient,
+                                           static_cast<uint8_t>(WorldPacketId::ExecuteCommand),
+                                           "Packet ExecuteCommand refused: the peer has not joined"},
+                    PacketReaderSenderCase{"WorldStateBeforeTheJoin", PacketSender::JoiningClient,
+                                           static_cast<uint8_t>(WorldPacketId::SetupWorldWithServerState),
+                                           "Packet SetupWorldWithServerState refused: the peer has not joined"},
+                    PacketReaderSenderCase{"JoinRequestFromTheHost", PacketSender::Host,
+                                           static_cast<uint8_t>(WorldPacketId::JoinGameRequest),
+                                           "Packet JoinGameRequest refused: clients send it"},
+                    PacketReaderSenderCase{"NoKind", PacketSender::JoiningClient, 200, "Invalid WorldPacketId."}),
+    [](const testing::TestParamInfo<PacketReaderSenderCase>& info) { return info.param.name; });
+
+// A kind the sender may send is read against its own bound: a join request claiming the world
+// state's length is refused before a buffer is taken for it.
+TEST(PacketReaderTest, AJoinRequestBeyondItsKindsBoundIsRefusedBeforeAnyAllocation)
+{
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    OutputCapture capture;
+    ScopedPacketSystems systems;
+    const std::vector<uint8_t> bytes = PacketReaderHugeClaim(static_cast<uint8_t>(WorldPacketId::JoinGameRequest));
+    PacketRefusal refusal;
+    uint64_t allocations = 0;
+    {
+        const ScopedAllocationCount count;
+        Packet* packet = PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()),
+                                                     systems.decompressBuffer, PacketSender::JoiningClient, &refusal);
+        allocations = count.Count();
+        EXPECT_EQ(nullptr, packet);
+    }
+    // The packet itself comes from the pool's own blocks.
+    EXPECT_EQ(0u, allocations);
+    EXPECT_EQ(0u, std::string(refusal.GetBuffer()).rfind("Packet body length cannot be real: JoinGameRequest", 0))
+        << refusal.GetBuffer();
     EXPECT_TRUE(capture.IsClean());
 }

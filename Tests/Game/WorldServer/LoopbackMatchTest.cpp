@@ -18,6 +18,7 @@
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ChildProcess.h"
 #include "Support/LossyUdpRelay.h"
+#include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ShippedHeroes.h"
 #include "Support/ShippedWorldConst.h"
@@ -443,6 +444,10 @@ TEST_F(LoopbackMatchTest, ARejoiningClientGetsTheStateCatchesUpAndAgrees)
     ScriptWalkingHeroes();
     ASSERT_TRUE(Run([&] { return clients[1]->IsPlaying() && clients[1]->GetWorld()->GetTick() >= 120; }));
 
+    // The client's set-up is the state it rejoins with: the seat's secret the host gave it is in it.
+    WorldClientSetupParams rejoin = clients[1]->GetSetupParams();
+    ASSERT_NE(0, rejoin.seatSecret);
+    rejoin.EventCaptureFileName = (userFolder.Path() + "/rejoined.ecap").c_str();
     clients[1]->Teardown("test");
     ASSERT_TRUE(Run([&] { return host.HasLineStartingWith("Server peer disconnected"); }));
     // The absent player's hero plays on by itself on every world before the player comes back,
@@ -452,14 +457,16 @@ TEST_F(LoopbackMatchTest, ARejoiningClientGetsTheStateCatchesUpAndAgrees)
     };
     ASSERT_TRUE(Run(playsByItself));
     const int32_t leftAt = host.server.GetServerWorld().GetTick();
-    TestWorldClient& rejoined = AddClient(AccountOfSeat(6));
+    TestWorldClient& rejoined = AddClient(rejoin);
     ASSERT_TRUE(Run([&] { return rejoined.IsPlaying(); }));
     ASSERT_TRUE(Run([&] { return !playsByItself(); }));
     ExpectEveryClientEndsInSync();
+    ASSERT_TRUE(rejoined.IsSetup());
 
     ExpectAgreesWithHost(*clients[0], "the first client");
     ExpectAgreesWithHost(rejoined, "the rejoined client");
     // It started from the host's state, not from the start of the match.
+    ASSERT_FALSE(rejoined.ticks.empty());
     EXPECT_GT(rejoined.ticks.front().tick, leftAt);
     EXPECT_TRUE(host.HasLineStartingWith("Game is already started. Sending necessary rejoin packets"));
     ExpectNoMismatchReported();
@@ -495,6 +502,67 @@ TEST_F(LoopbackMatchTest, ALossyJitteryLinkEndsInSync)
     const LossyUdpRelay::Figures figures = relay.GetFigures();
     EXPECT_GT(figures.lost, 0u);
     EXPECT_GT(figures.duplicated, 0u);
+    ExpectNoMismatchReported();
+}
+
+// A partition longer than both bounds: the host lets the seat go and the hero plays on by
+// itself, the client takes its host as lost and says so, and once the link is back the same
+// client rejoins with its seat's secret and agrees with the host.
+TEST_F(LoopbackMatchTest, ACutLinkLetsTheSeatGoTellsTheClientAndTheClientRejoins)
+{
+    constexpr int32_t kAckTimeout = 400;
+    constexpr int32_t kSilenceTimeout = 600;
+    const std::vector<int32_t> humanSeats = {1, 8};
+    host.setup.AckTimeoutMilliseconds = kAckTimeout;
+    ASSERT_TRUE(host.Start(TenSeatLobby(humanSeats)));
+    LossyUdpRelay::Link clean;
+    clean.lossChance = 0.0;
+    clean.duplicateChance = 0.0;
+    clean.maxDelayMilliseconds = 0;
+    LossyUdpRelay relay(host.setup.Port, clean);
+    ASSERT_NE(0, relay.Port());
+    RecordingGameSlots slots;
+    WorldClientSetupParams farParams = JoinParams(AccountOfSeat(1), relay.Port());
+    farParams.hostSilenceTimeoutMilliseconds = kSilenceTimeout;
+    farParams.ShouldSendGameSignals = true;
+    TestWorldClient& far = AddClient(farParams);
+    AddClient(AccountOfSeat(8));
+    ASSERT_TRUE(
+        Run([&] { return clients[0]->GetNetwork().HasJoinedGame() && clients[1]->GetNetwork().HasJoinedGame(); }));
+    ASSERT_TRUE(host.server.StartGame());
+    ScriptWalkingHeroes();
+    ASSERT_TRUE(Run([&] { return HasReached(far, 60); }));
+
+    relay.SetCut(true);
+    const auto playsByItself = [&] {
+        return host.server.GetServerWorld().Players().GetPlayer(1)->IPlayer()->ai.IsHeroDisconnectedAiEnabled();
+    };
+    ASSERT_TRUE(Run([&] { return playsByItself() && !far.GetNetwork().IsConnected(); }, 10s))
+        << testing::PrintToString(host.Lines());
+    EXPECT_TRUE(host.HasLineStartingWith("Server dropping client: no acknowledgement for 400 ms."));
+    EXPECT_TRUE(host.HasLineStartingWith("Client lost its host: nothing received from"));
+    const std::vector<GameSignalType> signals = slots.Types();
+    EXPECT_NE(std::find(signals.begin(), signals.end(), GameSignalType::Disconnected), signals.end());
+    // The hero plays on for the host and the client still connected.
+    const int32_t cutAt = host.server.GetServerWorld().GetTick();
+    ASSERT_TRUE(Run([&] { return HasReached(*clients[1], cutAt + 50); }));
+    // The stopped client runs no tick past its last complete one.
+    const int32_t stoppedAt = far.GetWorld()->GetTick();
+    Run([] { return false; }, 200ms);
+    EXPECT_EQ(stoppedAt, far.GetWorld()->GetTick());
+
+    relay.SetCut(false);
+    WorldClientSetupParams rejoin = far.GetSetupParams();
+    ASSERT_NE(0, rejoin.seatSecret);
+    rejoin.EventCaptureFileName = (userFolder.Path() + "/far-rejoined.ecap").c_str();
+    far.Teardown("test");
+    TestWorldClient& rejoined = AddClient(rejoin);
+    // The match has run on meanwhile, as far as the frames took it: the rejoined client plays a
+    // stretch of its own from the host's state.
+    ASSERT_TRUE(Run([&] { return rejoined.IsPlaying() && !playsByItself() && rejoined.ticks.size() >= 50; }));
+    ASSERT_TRUE(rejoined.IsSetup());
+    ExpectAgreesWithHost(rejoined, "the rejoined client");
+    ExpectAgreesWithHost(*clients[1], "the near client");
     ExpectNoMismatchReported();
 }
 

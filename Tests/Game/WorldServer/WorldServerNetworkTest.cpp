@@ -40,8 +40,10 @@ TEST_F(WorldServerNetworkTest, AJoinIsAnsweredWithTheLobbyAsLastSentAndTheOthers
     // The copy last sent holds the first join, which the second did not change yet.
     EXPECT_EQ(1, reply->lobby.freeSlots.Count());
     EXPECT_NE(nullptr, strstr(reply->serverDescription.GetBuffer(), "{ Address:"));
-    EXPECT_NE(nullptr, strstr(reply->serverDescription.GetBuffer(),
-                              (":" + std::to_string(host.setup.Port) + " , Path:").c_str()));
+    EXPECT_NE(nullptr,
+              strstr(reply->serverDescription.GetBuffer(), (":" + std::to_string(host.setup.Port) + " }").c_str()));
+    // Nothing of the host's machine beyond where it is reached.
+    EXPECT_EQ(nullptr, strstr(reply->serverDescription.GetBuffer(), "Path"));
 
     // The first hears of the second through the event and then the lobby's delta.
     ASSERT_TRUE(host.Pump([&] {
@@ -199,8 +201,11 @@ TEST_F(WorldServerNetworkTest, ChatCarriesTheSendersOwnAccount)
     host.Send(stranger, anonymous);
 
     ASSERT_TRUE(host.Pump([&] {
+        const std::vector<std::string> errors = host.Errors();
         return !listener.Of<ReceiveChatPacket>().empty() &&
-               host.HasLineStartingWith("*** Dropping SendChat from a socket without a seat or slot.");
+               std::any_of(errors.begin(), errors.end(), [](const std::string& error) {
+                   return error.find("Last:Packet SendChat refused: the peer has not joined") != std::string::npos;
+               });
     }));
     host.Pump([] { return false; }, 0, 50ms);
     const std::vector<ReceiveChatPacket*> chats = listener.Of<ReceiveChatPacket>();
@@ -212,22 +217,23 @@ TEST_F(WorldServerNetworkTest, ChatCarriesTheSendersOwnAccount)
 
 TEST_F(WorldServerNetworkTest, ASecondLoadedStateKeepsTheFirstAcknowledgement)
 {
-    ASSERT_TRUE(host.Start(TestMatchHost::CustomGameLobby()));
+    // A loaded state is of a tick of the started match.
+    ASSERT_TRUE(host.Start(TestMatchHost::GivenSeatsLobby({101})));
     TestMatchHost::Client& client = host.Connect();
     ASSERT_NE(nullptr, host.Join(client, 101, "Ada"));
     WorldServerNetworkClient* hostSide = host.server.GetNetwork().FindClient(0);
     ASSERT_NE(nullptr, hostSide);
+    ASSERT_TRUE(host.server.StartGame());
 
     ChangeLoadStatePacket loading;
     loading.loadState.worldTick = -1;
     host.Send(client, loading);
     ChangeLoadStatePacket loaded;
-    loaded.loadState.worldTick = 12;
+    loaded.loadState.worldTick = 0;
     host.Send(client, loaded);
-    loaded.loadState.worldTick = 40;
     host.Send(client, loaded);
     ASSERT_TRUE(host.Pump([&] { return host.HasLineStartingWith("*** Ignoring a second loaded state."); }));
-    EXPECT_EQ(12, hostSide->lastAckedTick);
+    EXPECT_EQ(0, hostSide->lastAckedTick);
     EXPECT_TRUE(host.Asserts().empty()) << testing::PrintToString(host.Asserts());
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Network/Packets/AddCommandsAckPacket.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
+#include "Game/Network/Packets/KickPacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
 #include "Game/Network/Packets/PlayerEventPacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
@@ -259,8 +260,14 @@ TEST_F(WorldServerTest, ARejoinGetsTheWorldBeforeTheOthersHearOfIt)
     EXPECT_EQ(1, handOver.PlayerIndex());
     EXPECT_EQ(41, handOver.Tick());
 
+    // With the secret of the seat, as the player's client keeps it.
     TestMatchHost::Client& rejoining = host.Connect();
-    JoinGameReplyPacket* reply = host.Join(rejoining, 502, "Player1");
+    JoinGameRequestPacket request;
+    TestMatchHost::FillRequest(request, 502, "Player1");
+    request.seatSecret = clients[1]->Of<JoinGameReplyPacket>()[0]->seatSecret;
+    host.Send(rejoining, request);
+    ASSERT_TRUE(host.Pump([&] { return rejoining.CountOf(WorldPacketId::JoinGameReply) == 1; }));
+    JoinGameReplyPacket* reply = rejoining.Of<JoinGameReplyPacket>()[0];
     ASSERT_NE(nullptr, reply);
     EXPECT_EQ(JoinGameResult::Success, reply->result);
     ASSERT_TRUE(host.Pump([&] { return rejoining.CountOf(WorldPacketId::PlayerEvent) > 0; }));
@@ -368,4 +375,58 @@ TEST_F(WorldServerTest, PauseRequestsWithoutASeatOrBeforeTheGameAreRefused)
     EXPECT_TRUE(host.HasLine("ChangePaused failed. not IsInGame."));
     EXPECT_FALSE(host.server.IsPaused());
 }
+}
+
+TEST_F(WorldServerTest, AClientThatHoldsTheHistoryPastItsCapacityIsDroppedAndTheHistoryPruned)
+{
+    host.setup.CommandHistoryCapacity = 3;
+    StartLoadedGame({501, 502});
+    for (int32_t tick : {90, 100, 120, 140})
+        AddToHistory(tick, 4);
+    HostSide(0).lastAckedTick = 85;
+    HostSide(1).lastAckedTick = 140;
+    RunTickAt(145);
+    // The client that needs all four is let go, to come back with the world's state.
+    EXPECT_TRUE(HostSide(0).isDropped);
+    EXPECT_FALSE(HostSide(0).hasJoined);
+    EXPECT_TRUE(host.HasLineStartingWith("Server dropping client: behind the 3 commands the host keeps."));
+    EXPECT_FALSE(HostSide(1).isDropped);
+    ASSERT_TRUE(host.Pump([&] { return host.server.GetNetwork().FindClient(0) == nullptr; }));
+    RunTickAt(150);
+    // What the client left needs, and the command that gives the dropped player's hero to itself.
+    const std::vector<int32_t> ticks = HistoryTicks();
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(140, ticks.front());
+    EXPECT_LE(ticks.size(), 3u) << testing::PrintToString(ticks);
+}
+
+TEST_F(WorldServerTest, AWorldThatDidNotLoadStartsNoGameAndItsClientsAreTold)
+{
+    host.setup.WorldGameModeId = "Fen_NoSuchMode";
+    ASSERT_TRUE(host.Start(TestMatchHost::GivenSeatsLobby({501})));
+    TestMatchHost::Client& client = host.Connect();
+    ASSERT_NE(nullptr, host.Join(client, 501, "Player0"));
+    EXPECT_FALSE(host.server.StartGame());
+    EXPECT_FALSE(host.server.IsGameStarted());
+    EXPECT_TRUE(host.server.HasStartFailed());
+    // Asked again, it changes nothing and says nothing more.
+    const size_t errors = host.Errors().size();
+    EXPECT_FALSE(host.server.StartGame());
+    EXPECT_EQ(errors, host.Errors().size());
+    EXPECT_FALSE(host.HasLine("WorldServer StartGame complete!"));
+    ASSERT_TRUE(host.Pump([&] { return client.CountOf(WorldPacketId::Kick) == 1; }));
+    EXPECT_EQ(KickReason::GameFailedToStart, client.Of<KickPacket>()[0]->reason);
+    // No client was told to load a world the host has not.
+    EXPECT_EQ(0u, client.CountOf(WorldPacketId::SetupWorldWithNewGame));
+    const std::vector<std::string> reported = host.Errors();
+    EXPECT_NE(std::find(reported.begin(), reported.end(),
+                        "WorldServer StartGame failed: the world of game mode Fen_NoSuchMode did not load. The match "
+                        "does not start."),
+              reported.end())
+        << testing::PrintToString(reported);
+    const int32_t tick = host.server.GetServerWorld().GetTick();
+    for (int32_t step = 0; step < 10; ++step)
+        host.server.Update(1);
+    EXPECT_EQ(tick, host.server.GetServerWorld().GetTick());
+    EXPECT_TRUE(host.Asserts().empty()) << testing::PrintToString(host.Asserts());
 }

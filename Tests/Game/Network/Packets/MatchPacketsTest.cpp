@@ -545,8 +545,7 @@ TEST_F(MatchPacketsTest, AnEnumerationOutsideItsRangeDropsThePacket)
         WorldPacketId id;
         std::function<void(BitStreamWriter&)> writeFields;
     } cases[] = {
-        {"kick reason 6", WorldPacketId::Kick, [](BitStreamWriter& w) { w.WriteBits("\x07", 3); }},
-        {"join result 14", WorldPacketId::JoinGameReply, [](BitStreamWriter& w) { w.WriteBits("\x0F", 4); }},
+        // The kick reasons and the join results fill the bits they take: every value of them is one.
         {"chat destination 2", WorldPacketId::SendChat,
          [](BitStreamWriter& w) {
              w.WriteInt64(1);
@@ -621,6 +620,7 @@ TEST_F(MatchPacketsTest, AJoinRequestLogsItsFieldsButNeverThePassword)
                   "  PlayerDetails  : " + std::string(packet.playerDetails.ToText().GetBuffer()),
                   "  CompileFlags   : 1",
                   "  EDSChecksum    : -77",
+                  "  HasSeatSecret  : false",
               }),
               capture.PrintedLines());
     EXPECT_TRUE(capture.IsClean());
