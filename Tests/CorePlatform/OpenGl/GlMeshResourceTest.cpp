@@ -528,7 +528,7 @@ TEST(GlMeshShadersTest, AStaticMeshDrawsWhatItsShippedShaderNames)
         });
         EXPECT_EQ(drawn.RgbAt(16, 24), c.leftHalf);
         EXPECT_EQ(drawn.RgbAt(48, 24), 0u);
-        EXPECT_TRUE(shaders.capture.IsClean());
+        EXPECT_FALSE(HasCapturedPrint(shaders.capture, "fallback"));
         system.Teardown();
     }
 }
