@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the effect files of the unit and add-on mesh shaders into "Data/Shader": the 36 shaders the
-main view's render groups draw with, the four colour-effect shaders of single units and the three
-shaders of the shipped terrain props (Mesh_Tree, Mesh_Foliage, Mesh_GrassSSS), each with
+"""Writes the effect files of every mesh shader into "Data/Shader": the 36 shaders the main view's
+render groups draw with, the four colour-effect shaders of single units, the seven static forms that
+only props and effect meshes name (distance fog, and the normal and additive effect meshes the
+particle renderer colours by EffectColor) and the five shaders of terrain props (Mesh_Tree,
+Mesh_TreeSSS, Mesh_Foliage, Mesh_FoliageSSS, Mesh_GrassSSS), each with
 the ten techniques the scene passes start (Render, RenderDebug, RenderDebugWireframe,
 RenderOutlineMask, RenderOutline, RenderShadowBlock, RenderShadowReceive, RenderPosition,
 RenderAboveClipHeight, RenderBelowClipHeight). Every program comes from the one vertex and one
 fragment source below: a shader's kind (static or skinned, SSS, MatCap, RimLight, SurfaceBlend,
-dissolving, additive, alpha-blended, colour effect) and the technique become #define lines after the
+dissolving, additive, alpha-blended, colour effect, fogged, effect mesh) and the technique become #define lines after the
 #version line. The files also go into the kept inputs of the ShaderEffectFile fuzz target. Run it
 from anywhere; the output is the same on every run, and the files are committed."""
 
@@ -38,6 +40,18 @@ KINDS = [
     ("WithDissolveMatCapWithAlphaBlend", ["DISSOLVE", "MATCAP", "ALPHA_BLEND"]),
     ("WithColorEffect", ["COLOR_EFFECT"]),
     ("WithColorEffectWithAlphaBlend", ["COLOR_EFFECT", "ALPHA_BLEND"]),
+]
+
+# The kinds only a static mesh has: props drawn in the distance fog, and the meshes of mesh
+# particles, whose colour (EffectColor) tints them as it tints a billboard.
+STATIC_KINDS = [
+    ("WithFog", ["FOG"]),
+    ("WithFogSSS", ["FOG", "SSS"]),
+    ("WithNormalEffect", ["EFFECT"]),
+    ("WithAdditiveEffect", ["EFFECT", "ADDITIVE"]),
+    ("WithFogWithAlphaBlend", ["FOG", "ALPHA_BLEND"]),
+    ("WithFogSSSWithAlphaBlend", ["FOG", "SSS", "ALPHA_BLEND"]),
+    ("WithNormalEffectWithAlphaBlend", ["EFFECT", "ALPHA_BLEND"]),
 ]
 
 TECHNIQUES = [
@@ -139,6 +153,11 @@ uniform vec3 SurfaceBlendDirection = vec3(0.0, 1.0, 0.0);
 uniform float SurfaceBlendSpeed = 0.0;
 uniform vec4 EffectColor = vec4(1.0, 1.0, 1.0, 1.0);
 uniform vec4 OutlineColor = vec4(1.0, 1.0, 1.0, 1.0);
+uniform vec3 ViewPosition = vec3(0.0, 0.0, 0.0);
+uniform vec4 FogColor = vec4(1.0, 1.0, 1.0, 1.0);
+uniform float FogBegin = 0.0;
+uniform float FogEnd = 0.0;
+uniform float FogDensity = 0.0;
 uniform bool ShowNormals = false;
 uniform bool ShowTangents = false;
 uniform float ClipHeight = 0.0;
@@ -151,6 +170,12 @@ out vec4 outColor;
 vec4 Shade()
 {
     vec4 diffuse = texture(DiffuseTexture, texCoord) * AmbientColor;
+#ifdef EFFECT
+    // An effect's mesh shines in its particle's colour, unlit as the effect's billboards are.
+    diffuse *= EffectColor;
+    vec3 colour = diffuse.rgb;
+    vec3 normal = normalize(worldNormal);
+#else
     vec3 normal = normalize(worldNormal);
     float facing = dot(normal, -LightDirection);
 #ifdef SSS
@@ -160,6 +185,7 @@ vec4 Shade()
     float lit = max(facing, 0.0);
 #endif
     vec3 colour = diffuse.rgb * (AmbientLightColor.rgb + DiffuseLightColor.rgb * lit);
+#endif
 #ifdef MATCAP
     vec2 matCapCoord = normalize(viewNormal).xy * 0.5 + 0.5 + MatCapDirection * MatCapSpeed * Time;
     colour += texture(MatCapTexture, matCapCoord).rgb * texture(DataTexture, texCoord).g;
@@ -175,6 +201,13 @@ vec4 Shade()
 #endif
 #ifdef COLOR_EFFECT
     colour = mix(colour, EffectColor.rgb, EffectColor.a);
+#endif
+#ifdef FOG
+    // Linear from FogBegin to FogEnd away from the eye, thickening at most to FogDensity.
+    float eyeDistance = length(worldPosition - ViewPosition);
+    float depth = FogEnd > FogBegin ? clamp((eyeDistance - FogBegin) / (FogEnd - FogBegin), 0.0, 1.0)
+                                    : step(FogBegin, eyeDistance);
+    colour = mix(colour, FogColor.rgb, depth * clamp(FogDensity, 0.0, 1.0));
 #endif
     float alpha = diffuse.a;
 #ifdef ALPHA_BLEND
@@ -239,7 +272,7 @@ def render_states(technique, features):
     states = ["ZEnable TRUE"]
     if technique in SHADED_TECHNIQUES and "ADDITIVE" in features:
         states += ["ZWriteEnable FALSE", "AlphaBlendEnable TRUE", "SrcBlend SRCALPHA", "DestBlend ONE"]
-    elif technique in SHADED_TECHNIQUES and "ALPHA_BLEND" in features:
+    elif technique in SHADED_TECHNIQUES and ("ALPHA_BLEND" in features or "EFFECT" in features):
         states += ["ZWriteEnable FALSE", "AlphaBlendEnable TRUE", "SrcBlend SRCALPHA", "DestBlend INVSRCALPHA"]
     elif technique in ("RenderOutline", "RenderOutlineMask"):
         states += ["ZWriteEnable FALSE", "AlphaBlendEnable FALSE"]
@@ -286,15 +319,17 @@ def effect_text(name, skinned, features):
 
 def shader_names():
     for base, skinned in (("Mesh_Static", False), ("Mesh_Skinned", True)):
-        for suffix, features in KINDS:
+        for suffix, features in KINDS + (STATIC_KINDS if not skinned else []):
             yield base + suffix, skinned, features
 
 
-# The shaders the shipped terrain props name (Data/Terrain/Prop.terrainLibrary): lit as the static
-# mesh of the same light wrap. They take no WindFactor: the props stand still.
+# The shaders a terrain prop may name (Data/Terrain/Prop.terrainLibrary): lit as the static mesh of
+# the same light wrap. They take no WindFactor: the props stand still.
 PROP_SHADERS = [
     ("Mesh_Tree", []),
+    ("Mesh_TreeSSS", ["SSS"]),
     ("Mesh_Foliage", []),
+    ("Mesh_FoliageSSS", ["SSS"]),
     ("Mesh_GrassSSS", ["SSS"]),
 ]
 

@@ -807,6 +807,15 @@ void Gl::ClearDepth()
     ClearViewport(GL_DEPTH_BUFFER_BIT);
 }
 
+void Gl::ClearDepthStencil()
+{
+    if (context == nullptr)
+        return;
+    glClearDepth(1.0);
+    glClearStencil(0);
+    ClearViewport(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void Gl::ClearViewport(uint32_t buffers)
 {
     const int32_t bottom = backBufferSize.height - static_cast<int32_t>(viewport.y + viewport.height);

@@ -100,6 +100,8 @@ public:
     // Both fill the viewport only, as the program's clears always have.
     void ClearScene(uint32_t argb);
     void ClearDepth();
+    // Depth to 1 and stencil to 0, the colour left as it is.
+    void ClearDepthStencil();
     // In pixels from the back buffer's top left; zero without a device.
     const Viewport& GetViewport() const { return viewport; }
     // Taken as given: the render device keeps it inside the back buffer.

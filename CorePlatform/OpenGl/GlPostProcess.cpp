@@ -227,8 +227,8 @@ void GlPostProcess::RenderAntiAliasing(const Rect* clearRect)
     const Viewport previousViewport = gl.GetViewport();
     CopyBackBufferToScene();
 
+    // The edge pass writes every pixel of its target: nothing of a clear would be left.
     edgesTarget.Bind();
-    edgesTarget.Clear(0x00000000u);
     shader->Start(ShaderTechnique::RenderWithSMAA_EdgeDetection);
     shader->SetVector2(ShaderParam::ScreenPixelSize, pixelSize);
     shader->SetDeviceTexture(ShaderParam::SceneTexture, sceneTarget.GetDeviceTexture());
@@ -261,9 +261,11 @@ void GlPostProcess::RenderAntiAliasing(const Rect* clearRect)
 
 void GlPostProcess::ClearBackBuffer(const Rect* clearRect)
 {
+    // The composition draws over the picture the scene copy was taken from, and leaves each pixel
+    // that takes no share of its neighbours as it is: only depth and stencil start afresh.
     if (clearRect == nullptr)
     {
-        gl.ClearScene(0x00000000u);
+        gl.ClearDepthStencil();
         return;
     }
     const Viewport previous = gl.GetViewport();
@@ -278,7 +280,7 @@ void GlPostProcess::ClearBackBuffer(const Rect* clearRect)
     narrowed.x = static_cast<uint32_t>(left);
     narrowed.y = static_cast<uint32_t>(top);
     gl.SetViewport(narrowed);
-    gl.ClearScene(0x00000000u);
+    gl.ClearDepthStencil();
     gl.SetViewport(previous);
 }
 

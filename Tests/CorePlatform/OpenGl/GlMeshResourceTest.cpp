@@ -1,6 +1,7 @@
 #include "CorePlatform/OpenGl/GlMeshResource.h"
 
 #include "Core/Math/Matrix44.h"
+#include "Core/Math/Vector3.h"
 #include "Core/Render/Mesh/MeshDef.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "Support/FakeTextureSystem.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -395,18 +397,14 @@ TEST_F(GlMeshResourceTest, AfterTheDeviceIsMadeAgainSetUpResourcesDrawWithTheirO
 
 namespace
 {
-// The shaders of the main view's render groups and the colour-effect ones of single units.
+// Every mesh shader: the main view's render groups, the colour-effect ones of single units, the
+// fogged forms props name, the effect meshes of mesh particles and the terrain props' own.
 std::vector<ShaderId> ShippedMeshShaders()
 {
     std::vector<ShaderId> ids;
     for (int32_t i = 0; i < kShaderIdCount; ++i)
-    {
-        const std::string name = ToString(static_cast<ShaderId>(i));
-        const bool isUnitMesh = name.rfind("Mesh_Static", 0) == 0 || name.rfind("Mesh_Skinned", 0) == 0;
-        if (isUnitMesh && name.find("Fog") == std::string::npos && name.find("NormalEffect") == std::string::npos &&
-            name.find("AdditiveEffect") == std::string::npos)
+        if (std::string(ToString(static_cast<ShaderId>(i))).rfind("Mesh_", 0) == 0)
             ids.push_back(static_cast<ShaderId>(i));
-    }
     return ids;
 }
 
@@ -415,7 +413,7 @@ TEST(GlMeshShadersTest, EveryShippedMeshShaderLinksTheTenTechniquesOfTheScenePas
     ScopedGlShaders shaders;
     ASSERT_TRUE(shaders.IsCreated());
     const std::vector<ShaderId> ids = ShippedMeshShaders();
-    ASSERT_EQ(ids.size(), 40u);
+    ASSERT_EQ(ids.size(), 52u);
     for (ShaderId id : ids)
         ASSERT_TRUE(shaders.WriteShippedEffect(id)) << ToString(id);
     shaders.SetupWith(ids[0]);
@@ -434,46 +432,104 @@ TEST(GlMeshShadersTest, EveryShippedMeshShaderLinksTheTenTechniquesOfTheScenePas
         }
     }
     EXPECT_FALSE(HasCapturedPrint(shaders.capture, "corrupt"));
+    EXPECT_FALSE(HasCapturedPrint(shaders.capture, "fallback"));
     EXPECT_TRUE(shaders.capture.Errors().empty());
 }
 
-TEST(GlMeshShadersTest, AStaticMeshDrawsInItsDiffuseColourThroughTheShippedShader)
+// What a shipped static mesh shader draws of a mesh over the left half of the view, with the
+// values the case gives its shader.
+struct MeshShaderCase
 {
-    ScopedGlShaders shaders;
-    ASSERT_TRUE(shaders.IsCreated());
-    FakeTextureSystem textures;
-    for (const char* name : {"DefaultDiffuseMap", "DefaultNormalMap", "DefaultDataMap"})
-        shaders.data.Write(std::string("Texture/") + name + ".dds", "");
-    ASSERT_TRUE(shaders.WriteShippedEffect(ShaderId::Mesh_Static));
-    GlShader& shader = shaders.SetupWith(ShaderId::Mesh_Static);
-    GlMeshResourceSystem system(shaders.scoped.GetGl());
-    system.Setup();
-    MeshDef def;
-    // The left half of the view, clockwise on screen as the meshes are made.
-    AddVertex(def, -1.0f, -1.0f);
-    AddVertex(def, -1.0f, 1.0f);
-    AddVertex(def, 0.0f, 1.0f);
-    AddVertex(def, 0.0f, -1.0f);
-    AddTriangle(def, 0, 1, 2, 0);
-    AddTriangle(def, 0, 2, 3, 0);
-    auto* resource = static_cast<GlMeshResource*>(system.FindOrLoadMeshResource(
-        MeshResourceVertexContent::FullVertices, kUnitDiffuseGroup, "Half", "test", kMeshQualityKindNone, false));
-    ASSERT_NE(resource, nullptr);
-    *resource->GetDef() = def;
-    resource->SetupResource();
-    Matrix44 identity;
-    identity.SetIdentity();
-    const RenderedImage drawn = shaders.scoped.DrawFrame([&] {
-        shader.SetMatrix(ShaderParam::WorldTransform, identity);
-        shader.SetMatrix(ShaderParam::ViewProjectionTransform, identity);
-        shader.SetMatrix(ShaderParam::ViewTransform, identity);
-        shader.Start(ShaderTechnique::Render);
-        resource->Render(ShaderTechnique::Render, &shader);
-        shader.Stop();
-    });
-    // No map: the white texture, lit by the full ambient light.
-    EXPECT_EQ(drawn.RgbAt(16, 24), kMeshLit);
-    EXPECT_EQ(drawn.RgbAt(48, 24), 0u);
-    system.Teardown();
+    const char* what;
+    ShaderId id;
+    std::function<void(Shader&)> values;
+    uint32_t leftHalf;
+};
+
+TEST(GlMeshShadersTest, AStaticMeshDrawsWhatItsShippedShaderNames)
+{
+    const Color fog(0.0f, 0.0f, 1.0f, 1.0f);
+    // The mesh lies in the plane z = 0; the eye stands 10 away from it.
+    const Vector3 eye(0.0f, 0.0f, -10.0f);
+    const auto fogged = [&](float begin, float end, float density) {
+        return [=](Shader& shader) {
+            shader.SetVector3(ShaderParam::ViewPosition, eye);
+            shader.SetColor(ShaderParam::FogColor, fog);
+            shader.SetFloat(ShaderParam::FogBegin, begin);
+            shader.SetFloat(ShaderParam::FogEnd, end);
+            shader.SetFloat(ShaderParam::FogDensity, density);
+        };
+    };
+    const MeshShaderCase cases[] = {
+        // No map: the white texture, lit by the full ambient light.
+        {"a plain static mesh", ShaderId::Mesh_Static, [](Shader&) {}, kMeshLit},
+        {"behind the fog's end", ShaderId::Mesh_StaticWithFog, fogged(1.0f, 5.0f, 1.0f), 0x0000FF},
+        {"before the fog's begin", ShaderId::Mesh_StaticWithFog, fogged(20.0f, 40.0f, 1.0f), kMeshLit},
+        {"in fog of no density", ShaderId::Mesh_StaticWithFog, fogged(1.0f, 5.0f, 0.0f), kMeshLit},
+        {"the wrapped light behind the fog's end", ShaderId::Mesh_StaticWithFogSSS, fogged(1.0f, 5.0f, 1.0f), 0x0000FF},
+        {"the plain mesh in the fog", ShaderId::Mesh_Static, fogged(1.0f, 5.0f, 1.0f), kMeshLit},
+        // An effect's mesh keeps its particle's colour whatever the light.
+        {"a normal effect's mesh", ShaderId::Mesh_StaticWithNormalEffect,
+         [](Shader& shader) {
+             shader.SetColor(ShaderParam::AmbientLightColor, Color(0.0f, 0.0f, 0.0f, 1.0f));
+             shader.SetColor(ShaderParam::EffectColor, Color(1.0f, 0.0f, 0.0f, 1.0f));
+         },
+         0xFF0000},
+        {"an additive effect's mesh", ShaderId::Mesh_StaticWithAdditiveEffect,
+         [](Shader& shader) {
+             shader.SetColor(ShaderParam::AmbientLightColor, Color(0.0f, 0.0f, 0.0f, 1.0f));
+             shader.SetColor(ShaderParam::EffectColor, Color(0.0f, 1.0f, 0.0f, 1.0f));
+         },
+         0x00FF00},
+        {"a normal effect's mesh faded out", ShaderId::Mesh_StaticWithNormalEffectWithAlphaBlend,
+         [](Shader& shader) {
+             shader.SetColor(ShaderParam::EffectColor, Color(1.0f, 0.0f, 0.0f, 1.0f));
+             shader.SetFloat(ShaderParam::MaxAlpha, 0.0f);
+         },
+         0x000000},
+        {"the lit tree of wrapped light", ShaderId::Mesh_TreeSSS, [](Shader&) {}, kMeshLit},
+        {"the lit foliage of wrapped light", ShaderId::Mesh_FoliageSSS, [](Shader&) {}, kMeshLit},
+    };
+    for (const MeshShaderCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ScopedGlShaders shaders;
+        ASSERT_TRUE(shaders.IsCreated());
+        FakeTextureSystem textures;
+        for (const char* name : {"DefaultDiffuseMap", "DefaultNormalMap", "DefaultDataMap"})
+            shaders.data.Write(std::string("Texture/") + name + ".dds", "");
+        ASSERT_TRUE(shaders.WriteShippedEffect(c.id));
+        GlShader& shader = shaders.SetupWith(c.id);
+        GlMeshResourceSystem system(shaders.scoped.GetGl());
+        system.Setup();
+        MeshDef def;
+        // The left half of the view, clockwise on screen as the meshes are made.
+        AddVertex(def, -1.0f, -1.0f);
+        AddVertex(def, -1.0f, 1.0f);
+        AddVertex(def, 0.0f, 1.0f);
+        AddVertex(def, 0.0f, -1.0f);
+        AddTriangle(def, 0, 1, 2, 0);
+        AddTriangle(def, 0, 2, 3, 0);
+        auto* resource = static_cast<GlMeshResource*>(system.FindOrLoadMeshResource(
+            MeshResourceVertexContent::FullVertices, kUnitDiffuseGroup, "Half", "test", kMeshQualityKindNone, false));
+        ASSERT_NE(resource, nullptr);
+        *resource->GetDef() = def;
+        resource->SetupResource();
+        Matrix44 identity;
+        identity.SetIdentity();
+        const RenderedImage drawn = shaders.scoped.DrawFrame([&] {
+            shader.SetMatrix(ShaderParam::WorldTransform, identity);
+            shader.SetMatrix(ShaderParam::ViewProjectionTransform, identity);
+            shader.SetMatrix(ShaderParam::ViewTransform, identity);
+            c.values(shader);
+            shader.Start(ShaderTechnique::Render);
+            resource->Render(ShaderTechnique::Render, &shader);
+            shader.Stop();
+        });
+        EXPECT_EQ(drawn.RgbAt(16, 24), c.leftHalf);
+        EXPECT_EQ(drawn.RgbAt(48, 24), 0u);
+        EXPECT_FALSE(HasCapturedPrint(shaders.capture, "fallback"));
+        system.Teardown();
+    }
 }
 }

@@ -329,3 +329,26 @@ TEST(GlShaderSystemTest, EveryShaderIsMadeOnceAndTeardownEmptiesEverySlot)
     EXPECT_EQ(nullptr, shaders.system->GetDefaultStatesShader());
     EXPECT_TRUE(shaders.capture.Asserts().empty());
 }
+
+TEST(GlShaderSystemTest, EveryShaderTheSystemListsShipsAndBuildsItsOwnEffect)
+{
+    ScopedGlShaders shaders;
+    ASSERT_TRUE(shaders.IsCreated());
+    for (int32_t i = 0; i < kShaderIdCount; ++i)
+        EXPECT_TRUE(shaders.WriteShippedEffect(static_cast<ShaderId>(i))) << ToString(static_cast<ShaderId>(i));
+    shaders.system->Setup();
+    shaders.system->CreateAllShaders();
+    for (int32_t i = 0; i < kShaderIdCount; ++i)
+    {
+        const ShaderId id = static_cast<ShaderId>(i);
+        const GlShader& shader = shaders.Get(id);
+        EXPECT_TRUE(shader.GetAddress().IsValid()) << ToString(id);
+        EXPECT_TRUE(shader.IsLoaded()) << ToString(id);
+    }
+    // A missing file, one that does not read or a program that does not build each leave the
+    // shader with the empty fallback, which says so.
+    EXPECT_EQ(0, shaders.data.GetDataSystem().GetCorruptFileCount());
+    EXPECT_FALSE(HasCapturedPrint(shaders.capture, "Creating fallback empty shader"));
+    EXPECT_TRUE(shaders.capture.IsClean()) << (shaders.capture.Errors().empty() ? "" : shaders.capture.Errors()[0])
+                                           << (shaders.capture.Asserts().empty() ? "" : shaders.capture.Asserts()[0]);
+}

@@ -668,7 +668,10 @@ namespace
 bool IsShippedUnitMeshShader(ShaderId id)
 {
     const std::string name = ToString(id);
-    return (name.rfind("Mesh_Static", 0) == 0 || name.rfind("Mesh_Skinned", 0) == 0) &&
+    // The fogged forms are the props', the effect forms the mesh particles'.
+    const bool isUnitKind = name.find("Fog") == std::string::npos && name.find("NormalEffect") == std::string::npos &&
+                            name.find("AdditiveEffect") == std::string::npos;
+    return (name.rfind("Mesh_Static", 0) == 0 || name.rfind("Mesh_Skinned", 0) == 0) && isUnitKind &&
            std::filesystem::exists(std::string(TestPaths::DataDir()) + "/Shader/" + name + ".fxo");
 }
 
