@@ -538,7 +538,7 @@ TEST_F(DataSystemTest, SavedFileIsWrittenWhole)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST_F(DataSystemTest, PackageProviderFindsNothing)
+TEST_F(DataSystemTest, PackageProviderStartsWithTheRunningVersionsDataAndReportsWhatNoneHolds)
 {
     dataSystem.TeardownProvider();
     capture.Clear();
@@ -549,17 +549,19 @@ TEST_F(DataSystemTest, PackageProviderFindsNothing)
     version.buildVersion = 4;
     dataSystem.SetupPackages(version);
     EXPECT_EQ(DataProvider::Packages, dataSystem.GetActiveProvider());
-    ASSERT_EQ(1u, capture.Prints().size());
+    ASSERT_LE(2u, capture.Prints().size());
     EXPECT_EQ(0u, capture.Prints()[0].find("Enumerating version paths. Root='"));
     EXPECT_NE(std::string::npos, capture.Prints()[0].find("' Version=1.2.3.4"));
-    EXPECT_EQ((Strings{"LoadAllVersionPaths needs COMPILE_WITH_RAPIDXML"}), capture.Errors());
+    // The running version's own data comes first: the data root of the folder the program runs in.
+    EXPECT_EQ(0u, capture.Prints()[1].find("Version path: "));
+    EXPECT_TRUE(capture.IsClean());
 
     capture.Clear();
-    const DataAddress address = dataSystem.GetAddress("Brush", ".brushManifest", "_BrushManifest", "setup", true);
+    const DataAddress address = dataSystem.GetAddress("Brush", ".brushManifest", "_NoSuchManifest", "setup", true);
     EXPECT_FALSE(address.IsValid());
     ASSERT_EQ(1u, capture.Errors().size());
     EXPECT_EQ(0u, capture.Errors()[0].find("File not found: "));
-    EXPECT_NE(std::string::npos, capture.Errors()[0].find("_BrushManifest.brushManifest\nReferenced from: setup\n"));
+    EXPECT_NE(std::string::npos, capture.Errors()[0].find("_NoSuchManifest.brushManifest\nReferenced from: setup\n"));
     dataSystem.TeardownProvider();
 }
 
