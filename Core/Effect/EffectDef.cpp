@@ -20,37 +20,72 @@ void EffectDef::Visit(Io& io)
     io.Enum("effectType", effectType);
     io.Bool("hasDynamicScale", hasDynamicScale);
     io.Bool("simulateIfNotVisible", simulateIfNotVisible);
-    if (effectType != EffectType::Particle)
+    if (effectType == EffectType::Particle)
+    {
+        io.Inline(particleEffectDef);
+        return;
+    }
+    // Only particle effects exist: a file of another type (or none) is refused where it is read.
+    if (!io.IsReading())
     {
         ASSERT(false);
         return;
     }
-    io.Inline(particleEffectDef);
+    if (!io.archive.HasFailed())
+        io.archive.ReportRefusedValueFormat("effectType %d is refused: only Particle effects exist",
+                                            static_cast<int32_t>(effectType));
+    io.archive.MarkFailed();
+    effectType = EffectType::Particle;
 }
 
 void EffectDef::Load()
 {
     if (!address.IsValid() || !ASSERT(g_dataSystem != NULL))
         return;
-    ReadFromStream(g_dataSystem->OpenStreamToReadInternal(address));
+    ReadFromStream(g_dataSystem->OpenStreamToReadInternal(address), address.GetPath());
 }
 
 void EffectDef::LoadFromPath(const char* path)
 {
     if (!ASSERT(g_dataSystem != NULL))
         return;
-    ReadFromStream(g_dataSystem->OpenFileStreamToRead(path));
+    ReadFromStream(g_dataSystem->OpenFileStreamToRead(path), path);
 }
 
-void EffectDef::ReadFromStream(Stream* stream)
+void EffectDef::ReadFromStream(Stream* stream, const char* path)
 {
     Archive* archive = stream != nullptr
                            ? g_dataSystem->OpenArchiveToRead(stream, false, EffectDefSystem::kVersionNumber, true)
                            : nullptr;
-    if (!ASSERT(archive != NULL))
+    // What a damaged file held is not shown in part: the definition keeps no emitters, so its
+    // effects show nothing, and the file is named once.
+    if (archive == nullptr)
+    {
+        ForgetContents();
+        REPORT_ERROR("Effect file does not open as an effect; its effects show nothing: %s", path);
         return;
+    }
     Read(*archive);
+    const bool isRefused = archive->HasRefusedData();
+    // Reports what the read left unread: a tail the definition does not hold is said, not refused.
     g_dataSystem->CloseArchive(archive);
+    if (!isRefused)
+        return;
+    ForgetContents();
+    REPORT_ERROR("Effect file is damaged and was refused; its effects show nothing: %s", path);
+}
+
+void EffectDef::ForgetContents()
+{
+    ParticleEffectDef& particles = particleEffectDef;
+    particles.nodes.Clear();
+    particles.emitters.Clear();
+    particles.modifiers.Clear();
+    particles.emitterNodeAttachments.Clear();
+    particles.modifierEmitterAttachments.Clear();
+    particles.hasDefaultEffectState = false;
+    particles.defaultEffectState.hasData = false;
+    particles.defaultEffectState.particleEmitterStates.Clear();
 }
 
 void EffectDef::Setup()
