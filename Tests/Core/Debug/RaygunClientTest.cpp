@@ -360,7 +360,9 @@ TEST_F(RaygunClientTest, AnAddressWhereTheKeyCouldBeReadIsRefusedOnceAndNothingI
             client.SendError("sent or not");
             EXPECT_EQ(client.ErrorsSent(), item.isTaken ? 1 : 0);
             if (item.isTaken)
+            {
                 EXPECT_TRUE(transfer.WaitForBodies(1));
+            }
             client.Stop();
             if (item.isTaken)
             {
