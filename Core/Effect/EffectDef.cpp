@@ -69,10 +69,9 @@ void EffectDef::ReadFromStream(Stream* stream, const char* path)
     const bool isRefused = archive->HasRefusedData();
     // Reports what the read left unread: a tail the definition does not hold is said, not refused.
     g_dataSystem->CloseArchive(archive);
-    if (!isRefused)
-        return;
-    ForgetContents();
-    REPORT_ERROR("Effect file is damaged and was refused; its effects show nothing: %s", path);
+    // The archive said what it refused, at its place in the file.
+    if (isRefused)
+        ForgetContents();
 }
 
 void EffectDef::ForgetContents()

@@ -373,7 +373,7 @@ TEST_F(RaygunClientTest, AnAddressWhereTheKeyCouldBeReadIsRefusedOnceAndNothingI
             EXPECT_EQ(refusals[0], std::string("RaygunClient : ServiceAddress refused: the API key goes only over "
                                                "https, or over http to this machine. Nothing is sent. "
                                                "{ ServiceAddress:") +
-                                       item.address + " }\n");
+                                       item.address + " }");
         }
         EXPECT_TRUE(item.isTaken || transfer.bodies.empty());
     }

@@ -197,7 +197,7 @@ TEST_F(CurlRestTransferTest, ASecretHeaderGoesOnlyOverTlsOrToThisMachine)
     const std::string proxy = "127.0.0.1:" + std::to_string(server.Port());
     throughProxy.proxy = proxy.c_str();
     const char* secretHeaders[] = {"X-ApiKey: test-key", "Authorization: Bearer abc", "X-Ticket: 0a0b",
-                                   "X-Client-Secret: s"};
+                                   "X-Client-Secret: c2VjcmV0"};
     for (const char* header : secretHeaders)
     {
         SCOPED_TRACE(header);
@@ -210,7 +210,7 @@ TEST_F(CurlRestTransferTest, ASecretHeaderGoesOnlyOverTlsOrToThisMachine)
         ASSERT_EQ(capture.Errors().size(), reportCount + 1);
         EXPECT_EQ(capture.Errors().back(), "Request refused: it carries a secret header, and its address is neither "
                                            "https nor http to this machine (directly) { Url:http://reports.invalid/"
-                                           "entries }\n");
+                                           "entries }");
         EXPECT_EQ(capture.Errors().back().find(std::strchr(header, ':') + 2), std::string::npos);
     }
     // To this machine itself, but through a proxy on another: plain text on its way all the same.

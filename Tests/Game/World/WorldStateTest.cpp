@@ -195,7 +195,7 @@ TEST_F(WorldStateTest, ASurrenderVoteTheTicksCouldNotWeighIsRefused)
 {
     StartServerMatch();
     LoadClient();
-    const std::string noVote = "voteBeginTime " + std::to_string(0xBF800000u);
+    const std::string noVote = "voteBeginTime " + std::to_string(static_cast<int32_t>(0xBF800000u));
     const std::string atOneSecond = "voteBeginTime " + std::to_string(0x3F800000u);
     const std::string atFiftySeconds = "voteBeginTime " + std::to_string(0x42480000u);
     const std::string noVoters = "validVotingPlayerCount 0";

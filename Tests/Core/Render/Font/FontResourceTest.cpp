@@ -47,6 +47,9 @@ protected:
     void LoadFile(const std::vector<uint8_t>& bytes, const std::string& name = "test")
     {
         data.Write("Font/" + name + ".fnt", bytes);
+        // The page images the files name, so that their pages resolve.
+        for (const char* page : {"page", "page_a", "page_b"})
+            data.Write(std::string("Texture/") + page + ".tga", std::string("page"));
         resource.Setup(name.c_str());
     }
 
