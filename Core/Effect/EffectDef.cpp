@@ -65,7 +65,9 @@ void EffectDef::ReadFromStream(Stream* stream, const char* path)
         REPORT_ERROR("Effect file does not open as an effect; its effects show nothing: %s", path);
         return;
     }
-    Read(*archive);
+    // A version that did not read was said already: nothing after it is read.
+    if (!archive->HasRefusedData())
+        Read(*archive);
     const bool isRefused = archive->HasRefusedData();
     // Reports what the read left unread: a tail the definition does not hold is said, not refused.
     g_dataSystem->CloseArchive(archive);
