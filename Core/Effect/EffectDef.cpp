@@ -20,22 +20,12 @@ void EffectDef::Visit(Io& io)
     io.Enum("effectType", effectType);
     io.Bool("hasDynamicScale", hasDynamicScale);
     io.Bool("simulateIfNotVisible", simulateIfNotVisible);
-    if (effectType == EffectType::Particle)
-    {
-        io.Inline(particleEffectDef);
-        return;
-    }
-    // Only particle effects exist: a file of another type (or none) is refused where it is read.
-    if (!io.IsReading())
+    if (effectType != EffectType::Particle)
     {
         ASSERT(false);
         return;
     }
-    if (!io.archive.HasFailed())
-        io.archive.ReportRefusedValueFormat("effectType %d is refused: only Particle effects exist",
-                                            static_cast<int32_t>(effectType));
-    io.archive.MarkFailed();
-    effectType = EffectType::Particle;
+    io.Inline(particleEffectDef);
 }
 
 void EffectDef::Load()

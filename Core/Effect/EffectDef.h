@@ -23,8 +23,7 @@ public:
 
     // "editorCameraZoomDistance", "effectType" by name, "hasDynamicScale",
     // "simulateIfNotVisible", then the particle part's fields at the same level. Another type
-    // than Particle is refused at its read (reported with the archive's location, the read
-    // failed); writing one asserts "false". Nothing more is read or written.
+    // than Particle is reported ("false") and nothing more is read or written.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
