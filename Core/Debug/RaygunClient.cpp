@@ -2,8 +2,10 @@
 
 #include "Core/Debug/RaygunTagProvider.h"
 #include "Core/Network/RestTransfer.h"
+#include "Core/Network/SecretSafeAddress.h"
 #include "Core/Network/ThreadedRestRequest.h"
 #include "Core/String/FixedString.h"
+#include "Core/String/StringLib.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
@@ -94,7 +96,22 @@ void RaygunClient::OnSettingChanged(SettingBase&)
 {
     std::lock_guard<std::recursive_mutex> guard(sendLock);
     serviceAddress.Clear();
-    serviceAddress.Append(serviceAddressSetting.GetValue());
+    // The key travels in a header of every post: an address where it could be read on its way is
+    // refused, and said once for each such address taken.
+    const char* address = serviceAddressSetting.GetValue();
+    if (IsStringEmpty(address) || SecretSafeAddress::CanCarrySecret(address))
+    {
+        serviceAddress.Append(address);
+        refusedServiceAddress.Clear();
+    }
+    else if (!AreStringsEqual(refusedServiceAddress.GetBuffer(), address))
+    {
+        refusedServiceAddress.Clear();
+        refusedServiceAddress.Append(address);
+        REPORT_ERROR("RaygunClient : ServiceAddress refused: the API key goes only over https, or over http to this "
+                     "machine. Nothing is sent. { ServiceAddress:%s }",
+                     address);
+    }
     apiKey.Clear();
     apiKey.Append(apiKeySetting.GetValue());
     restClient.SetLowSpeedLimit(lowSpeedBytesPerSecondSetting.GetValue(), lowSpeedSecondsSetting.GetValue());

@@ -4,7 +4,8 @@
 // made by a worker thread of its own (a ThreadedRestClient named "RaygunClient"), so
 // reporting never waits on the network; the service's answers are not examined. The
 // service address and the API key are the settings "ServiceAddress" and "ApiKey" of the
-// group "CrashReport", empty by default: while either is empty nothing is sent. A post that
+// group "CrashReport", empty by default: while either is empty nothing is sent. An address that is
+// neither https nor http to this machine is refused with a report (SecretSafeAddress). A post that
 // receives or sends fewer than "LowSpeedBytesPerSecond" bytes a second (8) for
 // "LowSpeedSeconds" seconds (30) in a row, settings of the same group, fails, so that a
 // stalled service holds no report for long. At most eleven reports leave in a run. The
@@ -88,6 +89,8 @@ private:
     Setting<int32_t> lowSpeedBytesPerSecondSetting;
     Setting<int32_t> lowSpeedSecondsSetting;
     DynamicString serviceAddress;
+    // The last address refused for want of TLS, so that it is reported once.
+    DynamicString refusedServiceAddress;
     // Reports from several threads are built one at a time, so the count holds exactly.
     std::recursive_mutex sendLock;
     bool isSending = false;

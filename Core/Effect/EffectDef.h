@@ -27,8 +27,9 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
-    // Reads the definition from its address; nothing for an invalid address, and defaults kept
-    // (reported "archive != NULL") when the file does not open as an effect archive.
+    // Reads the definition from its address; nothing for an invalid address (the data system
+    // reported the missing file). A file that does not open as an effect archive, or whose read
+    // was refused, is reported once naming it and leaves the particle lists empty.
     void Load();
     // The same from a file path of the caller's (a reload).
     void LoadFromPath(const char* path);
@@ -40,7 +41,10 @@ public:
     const ParticleEffectDef& GetParticleEffectDef() const;
 
 private:
-    void ReadFromStream(Stream* stream);
+    // path names the file in the one report of a file that does not read whole.
+    void ReadFromStream(Stream* stream, const char* path);
+    // Empties the particle part's lists: a refused file shows nothing.
+    void ForgetContents();
 
 public:
     EffectType effectType = EffectType::Particle;

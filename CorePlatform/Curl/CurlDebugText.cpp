@@ -47,7 +47,7 @@ void AppendLine(const char* text, size_t length, CurlDebugText::Line& line)
 
 bool CurlDebugText::IsSecretHeaderName(const char* name, size_t length)
 {
-    for (const char* word : {"key", "auth", "token", "cookie"})
+    for (const char* word : {"key", "auth", "token", "cookie", "ticket", "secret"})
     {
         if (ContainsWord(name, length, word))
             return true;

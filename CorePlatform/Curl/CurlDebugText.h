@@ -8,7 +8,7 @@
 // What of libcurl's debug output may reach the log. Request headers carry keys and cookies and bodies
 // carry whole reports, and the log travels in crash bundles: only libcurl's own informational texts
 // are kept, each without its line end, and any "Name: value" line in them whose name speaks of a key,
-// authorisation, token or cookie has its value masked.
+// authorisation, token, cookie, ticket or secret has its value masked.
 class CurlDebugText
 {
 public:

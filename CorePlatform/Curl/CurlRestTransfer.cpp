@@ -1,5 +1,6 @@
 #include "CorePlatform/Curl/CurlRestTransfer.h"
 
+#include "Core/Network/SecretSafeAddress.h"
 #include "Core/Network/ThreadedRestRequest.h"
 #include "Core/Network/ThreadedRestResponse.h"
 #include "Core/Utility/Output.h"
@@ -120,11 +121,32 @@ void CurlRestTransfer::ApplyHandleOptions()
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abortRequested);
 }
 
+bool CurlRestTransfer::MayCarryItsHeaders(const ThreadedRestRequest& request) const
+{
+    for (int32_t i = 0; i < request._headers.Count(); ++i)
+    {
+        const char* header = request._headers[i].GetBuffer();
+        const char* colon = std::strchr(header, ':');
+        const size_t nameLength = colon != nullptr ? static_cast<size_t>(colon - header) : std::strlen(header);
+        if (CurlDebugText::IsSecretHeaderName(header, nameLength))
+            return SecretSafeAddress::CanCarrySecret(request._url.GetBuffer(), proxy.GetBuffer());
+    }
+    return true;
+}
+
 void CurlRestTransfer::Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response)
 {
     if (handle == nullptr)
     {
         response._transferResult = CURLE_FAILED_INIT;
+        return;
+    }
+    if (!MayCarryItsHeaders(request))
+    {
+        REPORT_ERROR("Request refused: it carries a secret header, and its address is neither https nor http to this "
+                     "machine (directly) { Url:%s }",
+                     request._url.GetBuffer());
+        response._transferResult = CURLE_UNSUPPORTED_PROTOCOL;
         return;
     }
     CURL* curl = static_cast<CURL*>(handle);

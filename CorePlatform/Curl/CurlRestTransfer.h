@@ -2,7 +2,8 @@
 // before every request, so no option of one request (post mode, body, header list) carries
 // over to the next; TLS peers are verified against the system's certificate store.
 // A transfer ends as failed when the server stalls below the low-speed limit, or soon
-// after Abort, which libcurl hears through its progress callback.
+// after Abort, which libcurl hears through its progress callback. A request that carries a key,
+// ticket or token goes only where nobody on the way can read it, or is refused with a report.
 #pragma once
 
 #include "Core/Network/RestTransfer.h"
@@ -27,6 +28,9 @@ public:
 
 private:
     void ApplyHandleOptions();
+    // False for a request with a header that carries a secret (CurlDebugText::IsSecretHeaderName)
+    // to an address where it could be read on its way (SecretSafeAddress).
+    bool MayCarryItsHeaders(const ThreadedRestRequest& request) const;
 
     // The libcurl easy handle; kept opaque so that no library header reaches the callers.
     void* handle = nullptr;

@@ -5,12 +5,12 @@
 #include "Core/Network/OnlinePlatformListener.h"
 #include "Core/Utility/Output.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,13 +92,14 @@ bool LocalOnlinePlatform::GetEncryptedAppTicket(uint8_t* buffer, int32_t capacit
 
 const char* LocalOnlinePlatform::GetPersonaName()
 {
-    personaName = settings.personaName.GetValue();
-    if (personaName.IsEmpty())
-    {
-        const passwd* entry = getpwuid(getuid());
-        const char* loginName = entry != nullptr ? entry->pw_name : std::getenv("USER");
-        personaName = loginName != nullptr ? loginName : "";
-    }
+    // The name goes to every peer of a match and into its recordings: it is only ever the one the
+    // player chose. Without one (nothing but blanks counts as none) every player gets the same
+    // neutral name, never anything the system knows of the user.
+    const char* chosen = settings.personaName.GetValue();
+    bool isBlank = true;
+    for (const char* c = chosen; *c != '\0' && isBlank; ++c)
+        isBlank = std::isspace(static_cast<unsigned char>(*c)) != 0;
+    personaName = isBlank ? kDefaultPersonaName : chosen;
     return personaName;
 }
 

@@ -54,6 +54,9 @@ public:
     uint64_t RequestEncryptedAppTicket() override;
     bool GetEncryptedAppTicket(uint8_t* buffer, int32_t capacity, int32_t& length) override;
 
+    // The name of a user who chose none ("PersonaName" empty or only blanks).
+    static constexpr const char* kDefaultPersonaName = "Player";
+
     // The user's own name and rich presence; everything about others answers "nobody".
     const char* GetPersonaName() override;
     void SetListenForFriendsMessages(bool) override {}

@@ -6,6 +6,7 @@
 #include "Core/Math/MathLib.h"
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshDef.h"
+#include "Core/Render/Mesh/MeshResource.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
@@ -14,7 +15,9 @@
 #include "Game/Terrain/TerrainSubPatches.h"
 #include "Game/Terrain/TerrainSurface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TerrainProps::TerrainProps()
     : nodeFactory(kNodeFactoryName)
@@ -160,6 +163,8 @@ void TerrainProps::OnLibraryChanged(TerrainLibraryBase& library)
 
 void TerrainProps::BindEntries()
 {
+    // The definitions whose mesh was refused, each said once however many props use it.
+    std::vector<const TerrainPropDef*> refusedDefs;
     for (TerrainProp& prop : props)
     {
         prop.def = g_terrainPropLibrary != nullptr ? g_terrainPropLibrary->GetItemByUid(prop.propDefUid) : nullptr;
@@ -168,6 +173,19 @@ void TerrainProps::BindEntries()
         ProfilerScope scope("CreateRenderResources");
         prop.renderMesh = g_meshSystem->CreateMesh(prop.def->renderMeshId, kMeshVertexContent, kMeshTextureQualityGroup,
                                                    kMeshQualityKind);
+        // A mesh its resource refused (missing, damaged) has nothing to draw: the prop is not drawn,
+        // rather than found empty at every frame.
+        const MeshResource* resource = prop.renderMesh != nullptr ? prop.renderMesh->GetMeshResource() : nullptr;
+        if (prop.renderMesh == nullptr || (resource != nullptr && resource->GetSubMeshCount() > 0))
+            continue;
+        if (std::find(refusedDefs.begin(), refusedDefs.end(), prop.def) == refusedDefs.end())
+        {
+            refusedDefs.push_back(prop.def);
+            REPORT_ERROR("Terrain prop mesh has nothing to draw; its props are not drawn: %s",
+                         prop.def->renderMeshId.GetName());
+        }
+        g_meshSystem->DestroyMesh(prop.renderMesh);
+        prop.renderMesh = nullptr;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLight.h"
@@ -456,6 +457,24 @@ bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slot
         {
             REPORT_ERROR("World(%s) : StartNewGame refused. Seat %d is occupied without a difficulty: %d", name, i,
                          static_cast<int32_t>(difficulty));
+            return false;
+        }
+    }
+    // A team holds ITeam::kMaxPlayerCount players: a seat beyond them would be a player with no place
+    // on its team, faulting every pass that walks the team's players and its teardown.
+    for (int32_t teamIndex = 0; step == 0 && teamIndex < WorldTeams::kMaxTeamCount; ++teamIndex)
+    {
+        int32_t occupiedCount = 0;
+        for (int32_t i = 0; i < slots.Count(); ++i)
+        {
+            if (slots.Slot(i).IsOccupiedWithHumanOrAi() && slots.Slot(i).GetTeamIndex() == teamIndex)
+                ++occupiedCount;
+        }
+        if (occupiedCount > ITeam::kMaxPlayerCount)
+        {
+            REPORT_ERROR("World(%s) : StartNewGame refused. Team %d has more occupied seats than it holds players: "
+                         "%d of %d",
+                         name, teamIndex, occupiedCount, ITeam::kMaxPlayerCount);
             return false;
         }
     }

@@ -29,7 +29,8 @@ void FuzzFontFile(const uint8_t* data, size_t size)
         const Glyph* glyph = resource.FindBestGlyph(code);
         if (glyph == nullptr)
             continue;
-        if (!FUZZ_CHECK(glyph->isValid))
+        // A glyph kept is one every layout can draw: on a page the file named.
+        if (!FUZZ_CHECK(glyph->isValid) || !FUZZ_CHECK(resource.pageTextures.IsIndexValid(glyph->page)))
             break;
         // Kerning of every pair reads only the glyph's own list.
         resource.GetKerningPairWidthAdjustment(glyph, 'A');

@@ -38,8 +38,7 @@ void CheckRoundTrip(FontSet& set)
 
 void FuzzFontSet(const uint8_t* data, size_t size)
 {
-    // Shadow thresholds out of order or outside 0..1 are reported with these assertions by design.
-    FuzzOutputScope output({"minDistance < maxDistance", "minDistance >= 0.f", "maxDistance <= 1.f"});
+    FuzzOutputScope output;
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;
@@ -69,6 +68,10 @@ void FuzzFontSet(const uint8_t* data, size_t size)
             const Font* found = fonts.FindFont(font.id);
             FUZZ_CHECK(found != nullptr && std::strcmp(found->id, font.id) == 0);
             FUZZ_CHECK(std::strcmp(font.resource->GetName(), font.osFileName) == 0);
+            // Thresholds the shader can fade between, whatever the file held.
+            FUZZ_CHECK(0.0f <= font.dropShadow.minDistance &&
+                       font.dropShadow.minDistance < font.dropShadow.maxDistance &&
+                       font.dropShadow.maxDistance <= 1.0f);
             if ((options & 1) != 0)
                 font.MeasureTextWidth("Fuzz", 1.0f);
         }

@@ -14,7 +14,9 @@ void PointEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& 
     RandomStream& stream = *context.randomStream;
     particle.position = context.basis.position;
     const float variance = Rounded(angleVarianceInDegrees.Random(stream) * kEmitterDegreesToRadians);
-    particle.rotation = stream.JitterRotation(context.basis.rotation, variance);
+    // A file's range may reach below zero: the spray's cone is the drawn angle's size (the jitter
+    // is drawn both ways all the same).
+    particle.rotation = stream.JitterRotation(context.basis.rotation, Abs(variance));
     particle.velocity = particle.rotation.GetRow(2) * forwardVelocity.Random(stream);
 }
 

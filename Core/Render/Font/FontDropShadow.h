@@ -8,7 +8,8 @@
 
 struct FontDropShadow : public Archivable, public ReflectionAdaptor
 {
-    // "offset", "minDistance", "maxDistance"; reading reports thresholds out of order or outside 0..1.
+    // "offset", "minDistance", "maxDistance"; thresholds read out of order or outside 0..1 are
+    // reported with the archive's location and become 0 and 1.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // "offset", "minDistance", "maxDistance" in the group "FontDropShadow".

@@ -118,8 +118,33 @@ void FontResource::LoadBinaryFont(Stream& stream)
         }
         block.clear();
     }
+    RefuseGlyphsOnMissingPages();
     if (!HasDrawableMetrics())
         ReportUndrawableMetrics();
+}
+
+void FontResource::RefuseGlyphsOnMissingPages()
+{
+    // Every layout draws from the glyph's page: a glyph on a page the file does not have could
+    // never be drawn and would be reported at each layout. It is refused here, once for the file,
+    // and the text draws the fallback glyph in its place.
+    std::vector<uint32_t> refused;
+    for (const auto& entry : fixedGlyphs)
+    {
+        if (entry.second != nullptr && !pageTextures.IsIndexValid(entry.second->page))
+            refused.push_back(entry.first);
+    }
+    if (refused.empty())
+        return;
+    for (uint32_t id : refused)
+    {
+        Glyph* glyph = fixedGlyphs.Get(id);
+        fixedGlyphs.Remove(id);
+        glyph->~Glyph();
+        glyphPool.Release(glyph);
+    }
+    REPORT_ERROR("Font file has glyphs on pages it does not have; they are refused: %s\n\nglyphs = %d\npages = %d",
+                 name.GetBuffer(), static_cast<int32_t>(refused.size()), pageTextures.Count());
 }
 
 void FontResource::ReadInfoBlock(const uint8_t* data, uint32_t size)

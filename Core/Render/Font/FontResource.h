@@ -71,6 +71,9 @@ private:
     void ReadCharsBlock(const uint8_t* data, uint32_t size);
     void ReadKerningBlock(const uint8_t* data, uint32_t size);
     void ReportUndrawableMetrics() const;
+    // After the whole file: the glyphs whose page index names none of its pages are released, with
+    // one report naming the file.
+    void RefuseGlyphsOnMissingPages();
 
     FixedString<261> name;
     UnorderedMap<uint32_t, Glyph*> fixedGlyphs;

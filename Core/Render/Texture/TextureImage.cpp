@@ -127,13 +127,13 @@ bool TextureImage::ReadDds(const void* data, size_t byteCount, TextureImage& ima
         return image.Fail("DDS pixel format not supported");
     const int32_t width = int32_t(fileWidth);
     const int32_t height = int32_t(fileHeight);
+    // Writers may leave the count's flag unset and the count is then not taken; a count that no
+    // chain of the image's size could have is damage all the same.
+    if (mipMapCount > uint32_t(FullChainLevelCount(width, height)))
+        return image.Fail("DDS mip count beyond the chain");
     int32_t levelCount = 1;
     if ((flags & kDdsFlagMipMapCount) != 0 && mipMapCount > 1)
-    {
-        if (mipMapCount > uint32_t(FullChainLevelCount(width, height)))
-            return image.Fail("DDS mip count beyond the chain");
         levelCount = int32_t(mipMapCount);
-    }
     const uint64_t topLevelSize = LevelSize(format, width, height);
     const bool isCompressed =
         format == RenderFormat::DXT1 || format == RenderFormat::DXT3 || format == RenderFormat::DXT5;

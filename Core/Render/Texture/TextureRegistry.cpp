@@ -67,8 +67,10 @@ void TextureRegistry::Load()
 {
     if (!ASSERT(g_dataSystem != NULL))
         return;
+    // The registry ships with the data: one that is missing is damage to say, though the textures
+    // then load uncapped.
     const DataAddress address =
-        g_dataSystem->GetAddress(kRegistryFolder, kRegistryExtension, kRegistryName, kRegistryContext, false);
+        g_dataSystem->GetAddress(kRegistryFolder, kRegistryExtension, kRegistryName, kRegistryContext, true);
     if (address.IsValid())
         Read(address);
 }

@@ -195,8 +195,13 @@ void IAbility::ForgetReferences()
     parentItem = nullptr;
     primaryAbility = nullptr;
     secondaryAbility = nullptr;
-    activeCooldownResetBuff = nullptr;
     useState.targetEntity = nullptr;
+    ForgetBuffs();
+}
+
+void IAbility::ForgetBuffs()
+{
+    activeCooldownResetBuff = nullptr;
     useState.watchedBuff = nullptr;
     useState.secondaryActionBuff = nullptr;
 }

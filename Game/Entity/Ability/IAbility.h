@@ -72,6 +72,9 @@ public:
     // Lets go of every reference without touching the entities: the world tears a whole state
     // down.
     void ForgetReferences();
+    // Lets go of the buffs it watches (a use's, its secondary action's, its cooldown reset's)
+    // without touching them: every buff of the world goes at once, before the abilities.
+    void ForgetBuffs();
 
     // Binding. Each asserts that the slot was empty and the new reference is set. The owner also
     // carries the effect hooks.

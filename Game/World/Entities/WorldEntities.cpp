@@ -582,6 +582,12 @@ void WorldEntities::ReleaseAllBuffs()
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         (*i)->IUnit()->buffs.ForgetBuffs();
+    // The buffs forget their source abilities below, so no release tells an ability that its
+    // buff is gone: every ability lets go of its buffs first. Releasing the abilities afterwards
+    // clears the orders, and stopping a use then finds no buff left to end.
+    const EntityList& abilities = EntitiesOfType(EntityType::Ability);
+    for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
+        (*i)->IAbility()->ForgetBuffs();
     const EntityList& buffs = EntitiesOfType(EntityType::Buff);
     for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
         (*i)->IBuff()->ForgetReferences();

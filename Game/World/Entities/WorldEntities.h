@@ -88,7 +88,8 @@ public:
     // lets go of its ability references, so that each ability, whatever the state linked it to, is
     // released once and is looked for nowhere.
     void ReleaseAllAbilities();
-    // With a whole state: every buff lets go of its references, then each is released.
+    // With a whole state: every unit and ability lets go of its buffs and every buff of its
+    // references, then each is released.
     void ReleaseAllBuffs();
     // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);

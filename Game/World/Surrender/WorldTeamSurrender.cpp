@@ -33,6 +33,22 @@ void WorldTeamSurrender::Visit(Io& io)
     io.Float("voteSuccessTime", voteSuccessTime);
     io.Bool("didVoteSucceed", didVoteSucceed);
     io.Array("teamMemberVoteCount", "teamMemberVotes", teamMemberVotes);
+    // Every tick of a vote weighs its votes over its voting players and its time from its start: a
+    // vote without voters, or begun after the state's own time, would fault each of them.
+    if (!io.IsReading() || io.archive.HasFailed())
+        return;
+    if (validVotingPlayerCount < 0 || (IsVoteActive() && validVotingPlayerCount == 0))
+    {
+        io.archive.ReportErrorFormat("validVotingPlayerCount %d is refused%s", validVotingPlayerCount,
+                                     IsVoteActive() ? " for an active vote" : "");
+        io.archive.MarkFailed();
+    }
+    else if (IsVoteActive() && world != nullptr && voteBeginTime > Now())
+    {
+        io.archive.ReportErrorFormat("voteBeginTime %f is after the state's time %f",
+                                     static_cast<double>(voteBeginTime), static_cast<double>(Now()));
+        io.archive.MarkFailed();
+    }
 }
 
 void WorldTeamSurrender::GetChecksum(int32_t& checksum) const

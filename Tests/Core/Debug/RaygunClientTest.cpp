@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <rapidjson/document.h>
 #include <string>
@@ -322,6 +323,60 @@ TEST_F(RaygunClientTest, NothingIsSentWithoutAWorkerAnAddressOrAKey)
     }
     EXPECT_TRUE(transfer.bodies.empty());
     EXPECT_TRUE(capture.IsClean());
+}
+
+// The key goes in a header of every post: an address where it could be read on its way is refused
+// when the setting takes it, said once, and nothing is sent; https and http to this machine post.
+TEST_F(RaygunClientTest, AnAddressWhereTheKeyCouldBeReadIsRefusedOnceAndNothingIsSent)
+{
+    const struct
+    {
+        const char* address;
+        bool isTaken;
+    } cases[] = {
+        {"http://reports.example.com/entries", false},
+        {"HTTP://10.0.0.7:8080/entries", false},
+        {"http://127.0.0.1.example.com/entries", false},
+        {"http://localhost@reports.example.com/entries", false},
+        {"reports.example.com/entries", false},
+        {"ftp://reports.example.com/entries", false},
+        {"https://reports.example.com/entries", true},
+        {"http://localhost:8080/entries", true},
+        {"http://127.0.0.1/entries", true},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.address);
+        RecordingTransfer transfer;
+        const size_t reportCount = capture.Errors().size();
+        {
+            RaygunClient client(&transfer);
+            SetText(client.GetServiceAddressSetting(), item.address);
+            SetText(client.GetApiKeySetting(), "QUJDREVGR0hJSktMTU5PUFFS");
+            SetText(client.GetServiceAddressSetting(), item.address);
+            const std::vector<std::string> refusals(capture.Errors().begin() + static_cast<std::ptrdiff_t>(reportCount),
+                                                    capture.Errors().end());
+            client.Start();
+            client.SendError("sent or not");
+            EXPECT_EQ(client.ErrorsSent(), item.isTaken ? 1 : 0);
+            if (item.isTaken)
+            {
+                EXPECT_TRUE(transfer.WaitForBodies(1));
+            }
+            client.Stop();
+            if (item.isTaken)
+            {
+                EXPECT_TRUE(refusals.empty()) << testing::PrintToString(refusals);
+                continue;
+            }
+            ASSERT_EQ(refusals.size(), 1u) << testing::PrintToString(refusals);
+            EXPECT_EQ(refusals[0], std::string("RaygunClient : ServiceAddress refused: the API key goes only over "
+                                               "https, or over http to this machine. Nothing is sent. "
+                                               "{ ServiceAddress:") +
+                                       item.address + " }");
+        }
+        EXPECT_TRUE(item.isTaken || transfer.bodies.empty());
+    }
 }
 
 TEST_F(RaygunClientTest, AReportMadeWhileReportingIsDropped)

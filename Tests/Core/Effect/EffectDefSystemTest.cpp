@@ -8,10 +8,16 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEffectCore.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -107,4 +113,80 @@ TEST_F(EffectDefSystemTest, ListenersAreKeptOnceEachAndAtMostTen)
     EXPECT_EQ((std::vector<std::string>{"Find(newElement) == End()", "CanPushBack()"}), capture.Asserts());
     for (Listener& listener : listeners)
         system.RemoveListener(&listener);
+}
+
+namespace
+{
+std::string ReadShippedEffect(const std::string& name)
+{
+    std::ifstream file(std::string(TestPaths::DataDir()) + "/Effect/" + name + ".effect", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+} // namespace
+
+// A damaged copy of a shipped effect is said once, naming its file, where its bytes are read: the
+// definition still exists, and one the read refused shows nothing rather than half of what it held.
+TEST_F(EffectDefSystemTest, ADamagedOrMissingEffectFileIsReportedOnceNamingIt)
+{
+    struct Damage
+    {
+        const char* what;
+        std::function<std::string(const std::string&)> damage;
+        bool isRefused;
+    };
+    const Damage damages[] = {
+        {"empty", [](const std::string&) { return std::string(); }, true},
+        {"only a blank", [](const std::string&) { return std::string(" "); }, true},
+        {"only the form line", [](const std::string&) { return std::string("TXT\r\n"); }, true},
+        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
+        {"cut in its version", [](const std::string& text) { return text.substr(0, text.find("versionNumber") + 9); },
+         true},
+        {"a huge count",
+         [](const std::string& text) { return ReplacedOnce(text, "emitterCount 1", "emitterCount 2000000000"); }, true},
+        {"a word for a number", [](const std::string& text) { return ReplacedOnce(text, "min 0.", "min x."); }, true},
+        {"a tail of junk", [](const std::string& text) { return text + "junk 12\r\n"; }, false},
+    };
+    for (const char* name : {"Cast_Gather", "Trailing_Projectile"})
+    {
+        const std::string shipped = ReadShippedEffect(name);
+        ASSERT_FALSE(shipped.empty()) << name;
+        for (const Damage& damage : damages)
+        {
+            SCOPED_TRACE(testing::Message() << name << ", " << damage.what);
+            const std::string damaged = damage.damage(shipped);
+            ASSERT_TRUE(!damaged.empty() || std::string(damage.what) == "empty");
+            data.Write(std::string("Effect/") + name + ".effect", damaged);
+            capture.Clear();
+            EffectDef* def = system.FindOrLoadEffectDef(name);
+            ASSERT_NE(def, nullptr);
+            EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+            ASSERT_EQ(capture.Errors().size(), 1u) << testing::PrintToString(capture.Errors());
+            EXPECT_NE(capture.Errors()[0].find(std::string(name) + ".effect"), std::string::npos)
+                << capture.Errors()[0];
+            if (damage.isRefused)
+            {
+                EXPECT_TRUE(def->particleEffectDef.emitters.IsEmpty());
+                EXPECT_TRUE(def->particleEffectDef.emitterNodes.IsEmpty());
+            }
+            system.UnloadAll();
+            system.Setup();
+        }
+        // Missing: the data system says so, and the name still gives a definition that shows nothing.
+        std::filesystem::remove(data.Path(std::string("Effect/") + name + ".effect"));
+        capture.Clear();
+        EffectDef* missing = system.FindOrLoadEffectDef(name);
+        ASSERT_NE(missing, nullptr);
+        EXPECT_TRUE(missing->particleEffectDef.emitters.IsEmpty());
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+        ASSERT_EQ(capture.Errors().size(), 1u) << testing::PrintToString(capture.Errors());
+        EXPECT_NE(capture.Errors()[0].find(std::string(name) + ".effect"), std::string::npos) << capture.Errors()[0];
+        system.UnloadAll();
+        system.Setup();
+    }
 }

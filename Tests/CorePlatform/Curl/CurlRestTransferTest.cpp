@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <string>
@@ -185,6 +186,45 @@ TEST_F(CurlRestTransferTest, ProxySettingSendsEveryRequestThroughTheProxy)
     EXPECT_EQ(response._httpStatus, 200);
     ASSERT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "http://reports.invalid/entries");
+}
+
+// A request with a key, ticket or token goes only where nobody on the way reads it: plain HTTP to
+// another machine, or through a proxy, is refused before anything is sent, with one report; the
+// same request without the secret goes through the proxy (the test server standing in for it).
+TEST_F(CurlRestTransferTest, ASecretHeaderGoesOnlyOverTlsOrToThisMachine)
+{
+    RestTransferOptions throughProxy = Options();
+    const std::string proxy = "127.0.0.1:" + std::to_string(server.Port());
+    throughProxy.proxy = proxy.c_str();
+    const char* secretHeaders[] = {"X-ApiKey: test-key", "Authorization: Bearer abc", "X-Ticket: 0a0b",
+                                   "X-Client-Secret: c2VjcmV0"};
+    for (const char* header : secretHeaders)
+    {
+        SCOPED_TRACE(header);
+        ThreadedRestRequest request = Get("http://reports.invalid/entries");
+        request._headers.PushBack().Append(header);
+        const size_t reportCount = capture.Errors().size();
+        const ThreadedRestResponse response = Perform(request, throughProxy);
+        EXPECT_NE(response._transferResult, 0);
+        EXPECT_EQ(server.RequestCount(), 0u);
+        ASSERT_EQ(capture.Errors().size(), reportCount + 1);
+        EXPECT_EQ(capture.Errors().back(), "Request refused: it carries a secret header, and its address is neither "
+                                           "https nor http to this machine (directly) { Url:http://reports.invalid/"
+                                           "entries }");
+        EXPECT_EQ(capture.Errors().back().find(std::strchr(header, ':') + 2), std::string::npos);
+    }
+    // To this machine itself, but through a proxy on another: plain text on its way all the same.
+    RestTransferOptions throughRemoteProxy = Options();
+    throughRemoteProxy.proxy = "proxy.invalid:3128";
+    EXPECT_NE(Perform(Post(server.Url("/entries"), "{}"), throughRemoteProxy)._transferResult, 0);
+    EXPECT_EQ(capture.Errors().back().rfind("Request refused: it carries a secret header", 0), 0u);
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    ThreadedRestRequest plain = Get("http://reports.invalid/entries");
+    plain._headers.PushBack().Append("X-Second: two");
+    EXPECT_EQ(Perform(plain, throughProxy)._httpStatus, 200);
+    EXPECT_EQ(Perform(Post(server.Url("/entries"), "{}"))._httpStatus, 200);
+    EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(CurlRestTransferTest, VerboseTransferLogsNeitherTheHeadersNorTheBody)

@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -168,15 +170,44 @@ TEST_F(LocalSteamTest, TheUserAndTheLanguageComeFromLocalSteamUnlessOverridden)
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST_F(LocalSteamTest, EmptySettingsGiveNoIdTheSystemUsersNameAndEnglish)
+TEST_F(LocalSteamTest, EmptySettingsGiveNoIdTheDefaultNameAndEnglish)
 {
     steam.steam.SetupUser("", "");
     EXPECT_EQ(steam.steam.GetUserId(), 0u);
-    EXPECT_STRNE(steam.steam.GetPlayerName(), "");
+    EXPECT_STREQ(steam.steam.GetPlayerName(), LocalOnlinePlatform::kDefaultPersonaName);
     EXPECT_EQ(steam.steam.GetLanguage(), SteamLanguage::English);
     EXPECT_EQ(LineCount("*** WARNING *** SteamApps()->GetCurrentGameLanguage() returned empty string. Defaulting to "
                         "English."),
               1);
+    EXPECT_TRUE(output.IsClean());
+}
+
+// The name every peer and every recording of a match sees is the one the player set, or the same
+// neutral name for everyone: never the system's login name.
+TEST_F(LocalSteamTest, ThePlayersNameIsTheChosenOneOrTheDefault)
+{
+    const passwd* entry = getpwuid(getuid());
+    const std::string loginName = entry != nullptr ? entry->pw_name : "";
+    const struct
+    {
+        std::string setting;
+        std::string name;
+    } cases[] = {
+        {"", LocalOnlinePlatform::kDefaultPersonaName},
+        {"   ", LocalOnlinePlatform::kDefaultPersonaName},
+        {" \t ", LocalOnlinePlatform::kDefaultPersonaName},
+        {"Edda", "Edda"},
+        {" Edda Vik ", " Edda Vik "},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "PersonaName \"" << item.setting << "\"");
+        Settings().personaName.SetValue(item.setting.c_str());
+        EXPECT_EQ(platform.GetPersonaName(), item.name);
+        steam.steam.SetupUser("", "");
+        EXPECT_EQ(steam.steam.GetPlayerName(), item.name);
+        EXPECT_TRUE(item.name == item.setting || steam.steam.GetPlayerName() != loginName);
+    }
     EXPECT_TRUE(output.IsClean());
 }
 

@@ -1,5 +1,7 @@
 #include "Core/Archive/Archive.h"
+#include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldTeams.h"
@@ -15,6 +17,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -136,6 +139,11 @@ TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachF
     StartServerMatch();
     LoadClient();
     ITeam& secondTeam = *server.Teams().GetTeam(1)->ITeam();
+    // Every player's bot runs at its difficulty's period: a state without a difficulty the
+    // simulation has a period for would fault at each of them.
+    PlayerHeroAi2& bot = server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->ai.HeroAi();
+    const int32_t difficulty = static_cast<int32_t>(bot.GetDifficulty());
+    const auto setDifficulty = [&](int32_t value) { bot.SetDifficulty(static_cast<PlayerAiDifficulty>(value)); };
     const struct
     {
         const char* report;
@@ -148,6 +156,8 @@ TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachF
         {"tick", [&](int32_t tick) { server.SetTick(tick); }, INT32_MAX, 4321},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, WorldTeams::kMaxTeamCount, 1},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, -1, 1},
+        {"_playerAiDifficulty", setDifficulty, -1, difficulty},
+        {"_playerAiDifficulty", setDifficulty, kPlayerAiDifficultyCount, difficulty},
     };
     for (const auto& item : cases)
     {
@@ -175,6 +185,77 @@ TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachF
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
     EXPECT_TRUE(state.isRead);
     EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+}
+
+// A team's surrender vote weighs its votes over its voting players and its time from its start at
+// every tick: a running vote without voters, or begun after the state's own time, is refused where
+// the state is read (the text form's floats are their bits: -1.0 stands for no vote, 1.0 begins
+// one at world time 1 s, 50.0 after the state's 43.21 s).
+TEST_F(WorldStateTest, ASurrenderVoteTheTicksCouldNotWeighIsRefused)
+{
+    StartServerMatch();
+    LoadClient();
+    const std::string noVote = "voteBeginTime " + std::to_string(static_cast<int32_t>(0xBF800000u));
+    const std::string atOneSecond = "voteBeginTime " + std::to_string(0x3F800000u);
+    const std::string atFiftySeconds = "voteBeginTime " + std::to_string(0x42480000u);
+    const std::string noVoters = "validVotingPlayerCount 0";
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const struct
+    {
+        const char* what;
+        Edits edits;
+        const char* report;
+    } cases[] = {
+        {"a running vote without voters",
+         {{noVote, atOneSecond}},
+         "validVotingPlayerCount 0 is refused for an active vote"},
+        {"a vote begun after the state's time",
+         {{noVoters, "validVotingPlayerCount 2"}, {noVote, atFiftySeconds}},
+         "voteBeginTime 50.000000 is after the state's time 43.2"},
+        {"a negative count of voters",
+         {{noVoters, "validVotingPlayerCount -2"}},
+         "validVotingPlayerCount -2 is refused"},
+    };
+    const std::string data = WriteServerState(RoundTrip::Form::TextFloatBits);
+    const auto edited = [&](const Edits& edits) {
+        std::string text = data;
+        for (const auto& [from, to] : edits)
+        {
+            const size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.what);
+        WorldStateRecord state(client);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, edited(item.edits), state);
+        EXPECT_FALSE(state.isRead);
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_NE(result.errors[0].find(item.report), std::string::npos) << result.errors[0];
+        EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
+        OutputCapture capture;
+        client.TeardownState();
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    }
+    // A vote that began at or before the state's time, with voters, reads and plays on.
+    WorldStateRecord state(client);
+    const RoundTrip::ReadResult result = RoundTrip::Read(
+        RoundTrip::Form::TextFloatBits, edited({{noVoters, "validVotingPlayerCount 2"}, {noVote, atOneSecond}}), state);
+    EXPECT_TRUE(state.isRead);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
+    OutputCapture capture;
+    client.RestoreNonArchivableState(state.storedChecksum, false);
+    for (int32_t tick = 4322; tick < 4332; ++tick)
+    {
+        client.SetTick(tick);
+        client.ExecuteTick();
+    }
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    client.TeardownState();
 }
 
 // Every cut fails the read (but the very last bytes, which may still end the text form's last

@@ -734,6 +734,12 @@ TEST(WorldRulesTest, SeatsThatCannotPlayAreRefusedWhileOpenSeatsStart)
         SeatAi(seatsWithout[i].Slot(1));
         seatsWithout[i].Slot(1 - i)._coreState._playerAiDifficulty = missing[i];
     }
+    // A team holds five players: a sixth occupied seat of a team would have no place on it.
+    PlayerSlots sixOnOneTeam;
+    sixOnOneTeam.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+    for (int32_t i = 0; i < sixOnOneTeam.Count(); ++i)
+        SeatAi(sixOnOneTeam.Slot(i));
+    sixOnOneTeam.Slot(5)._coreState.teamIndex = 0;
     struct Case
     {
         const char* gameMode;
@@ -749,6 +755,8 @@ TEST(WorldRulesTest, SeatsThatCannotPlayAreRefusedWhileOpenSeatsStart)
         {"Highmoor_Open", PlayerSlots(), ""},
         {"Highmoor_Open", seatsWithout[0], "Seat 1 is occupied without a difficulty: -1"},
         {"Highmoor_Skirmish", seatsWithout[1], "Seat 0 is occupied without a difficulty: 2049"},
+        {"Highmoor_Skirmish", sixOnOneTeam, "Team 0 has more occupied seats than it holds players: 6 of 5"},
+        {"Highmoor_Open", sixOnOneTeam, "Team 0 has more occupied seats than it holds players: 6 of 5"},
     };
     for (const Case& item : cases)
     {

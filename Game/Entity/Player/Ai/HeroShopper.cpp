@@ -112,6 +112,10 @@ int32_t HeroShopper::ChooseGlyphPair()
     const int32_t count = def != nullptr ? def->ai.recommendedGlyphPairs.Count() : 0;
     if (count == 0)
         return -1;
+    // A restored state may name a pair that the hero's definition no longer has (or none that
+    // could be): the pair is chosen again, as for a hero that never chose one.
+    if (glyphPairIndex < -1 || glyphPairIndex >= count)
+        glyphPairIndex = -1;
     if (glyphPairIndex == -1)
     {
         if (count == 1)
@@ -126,9 +130,6 @@ int32_t HeroShopper::ChooseGlyphPair()
             glyphPairIndex = world->GetRandomStream().IntInRange(0, count - 1);
         }
     }
-    // A restored state may name a pair that the hero's definition no longer has.
-    if (!ASSERT_AS(glyphPairIndex >= 0 && glyphPairIndex < count, "recommendedGlyphPairs.IsIndexValid(glyphPairIndex)"))
-        return -1;
     return glyphPairIndex;
 }
 

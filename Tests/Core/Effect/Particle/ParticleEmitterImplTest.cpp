@@ -61,23 +61,29 @@ TEST_F(ParticleEmitterShapeTest, APointWithoutVarianceEmitsAlongTheBasisZAxisWit
     EXPECT_TRUE(capture.IsClean());
 }
 
+// A file's range may reach below zero: the spray's cone is the drawn angle's size, without a report.
 TEST_F(ParticleEmitterShapeTest, APointWithVarianceSpraysWithinItsCone)
 {
-    PointEmitterImpl point;
-    point.forwardVelocity = FloatRange(1.0f, 1.0f);
-    point.angleVarianceInDegrees = FloatRange(10.0f, 10.0f);
-    const float leastCosine = Cos(10.0f * 0.017453293f) * Cos(10.0f * 0.017453293f) - kShapeTolerance;
-    bool hasTurned = false;
-    for (int32_t i = 0; i < 20; ++i)
+    for (const FloatRange& variance : {FloatRange(10.0f, 10.0f), FloatRange(-10.0f, -10.0f), FloatRange(-10.0f, 10.0f)})
     {
-        const ParticleState particle = Emit(point, i);
-        const float cosine = Vector3::Dot(particle.velocity, basis.rotation.GetRow(2));
-        EXPECT_GE(cosine, leastCosine);
-        // The rotation follows the spray, whatever the speed.
-        ExpectVectorNear(particle.velocity, particle.rotation.GetRow(2));
-        hasTurned = hasTurned || cosine < 1.0f - kShapeTolerance;
+        SCOPED_TRACE(testing::Message() << variance.min << " to " << variance.max);
+        PointEmitterImpl point;
+        point.forwardVelocity = FloatRange(1.0f, 1.0f);
+        point.angleVarianceInDegrees = variance;
+        const float leastCosine = Cos(10.0f * 0.017453293f) * Cos(10.0f * 0.017453293f) - kShapeTolerance;
+        bool hasTurned = false;
+        for (int32_t i = 0; i < 20; ++i)
+        {
+            const ParticleState particle = Emit(point, i);
+            const float cosine = Vector3::Dot(particle.velocity, basis.rotation.GetRow(2));
+            EXPECT_GE(cosine, leastCosine);
+            // The rotation follows the spray, whatever the speed.
+            ExpectVectorNear(particle.velocity, particle.rotation.GetRow(2));
+            hasTurned = hasTurned || cosine < 1.0f - kShapeTolerance;
+        }
+        EXPECT_TRUE(hasTurned);
     }
-    EXPECT_TRUE(hasTurned);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(ParticleEmitterShapeTest, ARingSequenceStepsRoundItsRangeAndStartsAgain)

@@ -28,7 +28,7 @@ const std::vector<FontFileChar> kThreeChars = {
 FontFileBytes ThreeCharFont()
 {
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars(kThreeChars).Kerning({{'A', 'V', -2}});
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars(kThreeChars).Kerning({{'A', 'V', -2}});
     return file;
 }
 
@@ -47,6 +47,9 @@ protected:
     void LoadFile(const std::vector<uint8_t>& bytes, const std::string& name = "test")
     {
         data.Write("Font/" + name + ".fnt", bytes);
+        // The page images the files name, so that their pages resolve.
+        for (const char* page : {"page", "page_a", "page_b"})
+            data.Write(std::string("Texture/") + page + ".tga", std::string("page"));
         resource.Setup(name.c_str());
     }
 
@@ -179,7 +182,7 @@ TEST_F(FontResourceTest, RecordsCutByTheirBlocksEndAreIgnored)
     std::vector<uint8_t> chars = FontFileBytes::CharRecords(kThreeChars);
     chars.resize(2 * 20 + 13);
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Block(4, chars);
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Block(4, chars);
     std::vector<uint8_t> kerning = {'A', 0, 0, 0, 'V', 0, 0, 0, 0xFE, 0xFF, 'V', 0, 0, 0, 'A'};
     file.Block(5, kerning);
     LoadFile(file.bytes);
@@ -191,7 +194,7 @@ TEST_F(FontResourceTest, RecordsCutByTheirBlocksEndAreIgnored)
 TEST_F(FontResourceTest, AFourthHeaderByteOfTwoIsRejected)
 {
     FontFileBytes file(2);
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars(kThreeChars);
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars(kThreeChars);
     LoadFile(file.bytes);
     EXPECT_EQ(resource.GetGlyphCount(), 0);
     EXPECT_EQ(resource.fontSize, 0);
@@ -202,7 +205,7 @@ TEST_F(FontResourceTest, AFourthHeaderByteOfTwoIsRejected)
 TEST_F(FontResourceTest, AFontWithoutTheUnicodeFlagIsReportedAndLoadsAllItsGlyphs)
 {
     FontFileBytes file;
-    file.Info(16, 0x80).Common(18, 14, 64, 32, 1).Chars(kThreeChars);
+    file.Info(16, 0x80).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars(kThreeChars);
     LoadFile(file.bytes);
     EXPECT_EQ(resource.GetGlyphCount(), 3);
     ASSERT_EQ(output.Errors().size(), 1u);
@@ -216,7 +219,7 @@ TEST_F(FontResourceTest, TheFirstOfTwoCharRecordsWithOneIdStays)
     second.xadvance = 30;
     chars.push_back(second);
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars(chars);
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars(chars);
     LoadFile(file.bytes);
     EXPECT_EQ(resource.GetGlyphCount(), 3);
     EXPECT_EQ(resource.FindBestGlyph('A')->xadvance, 9);
@@ -227,7 +230,11 @@ TEST_F(FontResourceTest, TheFirstOfTwoCharRecordsWithOneIdStays)
 TEST_F(FontResourceTest, KerningWhoseFirstCharacterHasNoGlyphIsIgnored)
 {
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars(kThreeChars).Kerning({{'Z', 'A', -3}, {'V', 'A', -1}});
+    file.Info(16)
+        .Common(18, 14, 64, 32, 1)
+        .Pages({"page.tga"})
+        .Chars(kThreeChars)
+        .Kerning({{'Z', 'A', -3}, {'V', 'A', -1}});
     LoadFile(file.bytes);
     EXPECT_EQ(resource.GetKerningPairWidthAdjustment(resource.FindBestGlyph('V'), 'A'), -1);
     // "Z" falls back to "?", which has no kerning of its own.
@@ -258,7 +265,7 @@ TEST_F(FontResourceTest, AZeroFontSizeOrTextureScaleIsReportedAndLeavesTheFontUn
     {
         SCOPED_TRACE(testing::Message() << c.fontSize << " " << c.scaleW << " " << c.scaleH);
         FontFileBytes file;
-        file.Info(c.fontSize).Common(18, 14, c.scaleW, c.scaleH, 1).Chars(kThreeChars);
+        file.Info(c.fontSize).Common(18, 14, c.scaleW, c.scaleH, 1).Pages({"page.tga"}).Chars(kThreeChars);
         LoadFile(file.bytes);
         EXPECT_FALSE(resource.HasDrawableMetrics());
         ASSERT_EQ(output.Errors().size(), 1u);
@@ -285,17 +292,67 @@ TEST_F(FontResourceTest, AMissingCharacterFallsBackToTheQuestionMarkButALineFeed
 TEST_F(FontResourceTest, WithoutAQuestionMarkAMissingCharacterIsReportedAndHasNoGlyph)
 {
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars({kThreeChars[0]});
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars({kThreeChars[0]});
     LoadFile(file.bytes);
     EXPECT_EQ(resource.FindBestGlyph('x'), nullptr);
     ASSERT_EQ(output.Asserts().size(), 1u);
     EXPECT_EQ(output.Asserts()[0], "fixedGlyphs.TryGetValue(&glyph, defaultCharCode)");
 }
 
+// Every layout draws a glyph from its page: a glyph on a page the file does not name is refused
+// where the file is read, with one report naming it, and the text draws the fallback in its place.
+TEST_F(FontResourceTest, AGlyphOnAPageTheFileDoesNotHaveIsRefusedOnceWhereItIsRead)
+{
+    std::vector<FontFileChar> vOnPageThree = kThreeChars;
+    vOnPageThree[1].page = 3;
+    std::vector<FontFileChar> allOnPageTwo = kThreeChars;
+    for (FontFileChar& c : allOnPageTwo)
+        c.page = 2;
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> pages;
+        std::vector<FontFileChar> chars;
+        int32_t keptGlyphs;
+        int32_t refusedGlyphs;
+    } cases[] = {
+        {"V on page 3 of 1", {"page.tga"}, vOnPageThree, 2, 1},
+        {"V on page 3 of 2", {"page_a.tga", "page_b.tga"}, vOnPageThree, 2, 1},
+        {"all on page 2 of 2", {"page_a.tga", "page_b.tga"}, allOnPageTwo, 0, 3},
+        {"no pages named", {}, kThreeChars, 0, 3},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.what);
+        FontFileBytes file;
+        file.Info(16).Common(18, 14, 64, 32, 2);
+        if (!item.pages.empty())
+            file.Pages(item.pages);
+        file.Chars(item.chars);
+        LoadFile(file.bytes);
+        EXPECT_EQ(resource.GetGlyphCount(), item.keptGlyphs);
+        ASSERT_EQ(output.Errors().size(), 1u) << testing::PrintToString(output.Errors());
+        EXPECT_EQ(output.Errors()[0],
+                  "Font file has glyphs on pages it does not have; they are refused: test\n\nglyphs = " +
+                      std::to_string(item.refusedGlyphs) + "\npages = " + std::to_string(item.pages.size()));
+        if (item.keptGlyphs > 0)
+        {
+            const Glyph* v = resource.FindBestGlyph('V');
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v, resource.FindBestGlyph('?'));
+            for (uint32_t code : {uint32_t('A'), uint32_t('V'), uint32_t('?')})
+                EXPECT_TRUE(resource.pageTextures.IsIndexValid(resource.FindBestGlyph(code)->page));
+        }
+        EXPECT_TRUE(output.Asserts().empty()) << testing::PrintToString(output.Asserts());
+        resource.Teardown();
+        output.Clear();
+    }
+}
+
 TEST_F(FontResourceTest, KerningComparesTheSecondCodeAsSixteenBits)
 {
     FontFileBytes file;
-    file.Info(16).Common(18, 14, 64, 32, 1).Chars(kThreeChars).Kerning({{'A', 0x10056, -4}});
+    file.Info(16).Common(18, 14, 64, 32, 1).Pages({"page.tga"}).Chars(kThreeChars).Kerning({{'A', 0x10056, -4}});
     LoadFile(file.bytes);
     EXPECT_EQ(resource.GetKerningPairWidthAdjustment(resource.FindBestGlyph('A'), 'V'), -4);
 }

@@ -164,6 +164,12 @@ TEST(TextureImageTest, CorruptedHeaderFieldsAreRefused)
         {"huge height", [](std::vector<uint8_t>& f) { TextureImageSetU32(f, 12, 0x40000000); }, false},
         {"mip count beyond the chain", [](std::vector<uint8_t>& f) { TextureImageSetU32(f, 28, 6); }, false},
         {"mip count far beyond", [](std::vector<uint8_t>& f) { TextureImageSetU32(f, 28, 0xFFFFFFFF); }, false},
+        {"mip count beyond the chain without its flag",
+         [](std::vector<uint8_t>& f) {
+             f[10] = static_cast<uint8_t>(f[10] & ~0x02u); // the count's flag, 0x20000
+             TextureImageSetU32(f, 28, 255);
+         },
+         false},
         {"linear size", [](std::vector<uint8_t>& f) { TextureImageSetU32(f, 20, 12345); }, false},
         {"four cc", [](std::vector<uint8_t>& f) { std::memcpy(&f[84], "DXT2", 4); }, false},
         {"pixel format size", [](std::vector<uint8_t>& f) { TextureImageSetU32(f, 76, 31); }, false},

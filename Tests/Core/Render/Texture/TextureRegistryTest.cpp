@@ -96,11 +96,15 @@ TEST_F(TextureRegistryTest, ADuplicateKeepsTheFirstEntry)
     EXPECT_EQ(MaxSkipOf("Ice-n"), 0);
 }
 
-TEST_F(TextureRegistryTest, NoFileLeavesTheRegistryEmptyAndAReadEmptiesTheLastOne)
+TEST_F(TextureRegistryTest, NoFileIsReportedAndLeavesTheRegistryEmptyAndAReadEmptiesTheLastOne)
 {
     registry.Load();
     EXPECT_EQ(registry.Count(), 0);
-    EXPECT_TRUE(output.IsClean());
+    ASSERT_EQ(output.Errors().size(), 1u);
+    EXPECT_EQ(output.Errors()[0].rfind("File not found: ", 0), 0u) << output.Errors()[0];
+    EXPECT_NE(output.Errors()[0].find("textureRegistry.textureRegistry"), std::string::npos) << output.Errors()[0];
+    EXPECT_NE(output.Errors()[0].find("TextureRegistry::BuildAddress"), std::string::npos) << output.Errors()[0];
+    output.Clear();
     Load(TextureRegistryText(TextureRegistryInfoText("Rock-c", 0, 0), 1));
     EXPECT_EQ(registry.Count(), 3);
     Load(TextureRegistryText(TextureRegistryInfoText("Moss", 0, 0), 1));
