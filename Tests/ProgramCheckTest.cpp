@@ -259,6 +259,20 @@ protected:
         SetSetting("Debug", "logLastFrameDrawsAtExit", "true");
     }
 
+    // Stops the program, reads what it left, prints the reader's summary and fails on its faults;
+    // what the run left is kept for a person to look at.
+    void StopAndJudge(ChildProcess& program, bool isStress)
+    {
+        ProgramRun run;
+        run.isStress = isStress;
+        Stop(program, run);
+        ReadWhatItLeft(run);
+        const ProgramRunReader reader(run, Limits());
+        const std::string kept = Keep();
+        std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
+        EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+    }
+
     static ProgramRunLimits Limits()
     {
         ProgramRunLimits limits;
@@ -279,13 +293,7 @@ TEST_F(ProgramCheckTest, APlainStartDrawsTheFrontEndWithoutAReportAndStopsCleanl
     ASSERT_TRUE(Start(program, {}));
     ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kPlainRunTime);
-    ProgramRun run;
-    Stop(program, run);
-    ReadWhatItLeft(run);
-    const ProgramRunReader reader(run, Limits());
-    const std::string kept = Keep();
-    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+    StopAndJudge(program, false);
 }
 
 TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
@@ -298,14 +306,7 @@ TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
     const std::string rejoinSave = std::string(kRejoinSaveLine) + Diagnostics().string() + kRejoinSaveName;
     if (program.WaitForOutput(rejoinSave, kRejoinLimit))
         program.WaitForOutput(kNeverPrinted, kAfterRejoinTime);
-    ProgramRun run;
-    run.isStress = true;
-    Stop(program, run);
-    ReadWhatItLeft(run);
-    const ProgramRunReader reader(run, Limits());
-    const std::string kept = Keep();
-    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+    StopAndJudge(program, true);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),
@@ -335,12 +336,5 @@ TEST_F(ProgramCheckTest, DISABLED_ALongStressMatchKeepsItsMemoryAndTheClock)
         std::fflush(stdout);
         lastCpuSeconds = cpuSeconds;
     }
-    ProgramRun run;
-    run.isStress = true;
-    Stop(program, run);
-    ReadWhatItLeft(run);
-    const ProgramRunReader reader(run, Limits());
-    const std::string kept = Keep();
-    std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
-    EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
+    StopAndJudge(program, true);
 }
