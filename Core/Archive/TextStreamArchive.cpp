@@ -541,6 +541,8 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
         hasRefusedData = true;
         ReportRefusedValueFormat("Read line failure. The data ends inside the line of %s",
                                  label[0] != '\0' ? label : "a value");
+        // Nothing follows the cut: the fields after it are past the end, which this report told.
+        isAtEnd = true;
         return false;
     }
     // The line without its leading and trailing blanks.

@@ -315,7 +315,11 @@ void Game::RenderWindowTree(const RenderParams& frame)
     context.layoutScale = 1.0f;
     lastCursorPosition = cursor;
     if (g_painter == nullptr || g_rootWindow == nullptr)
+    {
+        // Without windows to paint (a program built without them) the view still draws its world.
+        RenderMainView(frame);
         return;
+    }
     KeepDebugOverlayLast();
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.

@@ -264,6 +264,10 @@ int32_t WorldSimulation::PlayerAiPeriod(const Entity& player)
         return kEasyAiPeriod;
     case PlayerAiDifficulty::Hard:
         return kHardAiPeriod;
+    case PlayerAiDifficulty::Invalid:
+        // A player made without a seat (a state may hold one, and reads back as it was written) has
+        // no bot to run.
+        return kNoAiPeriod;
     default:
         ASSERT(false);
         return kHardAiPeriod;
@@ -276,7 +280,8 @@ void WorldSimulation::UpdatePlayerAi(int32_t tick)
     const EntityList& players = world->Entities().Players();
     for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
     {
-        if (IsOnPeriod(tick, PlayerAiPeriod(**i)))
+        const int32_t period = PlayerAiPeriod(**i);
+        if (period != kNoAiPeriod && IsOnPeriod(tick, period))
             steps->UpdatePlayerAi(**i);
     }
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int32_t kShopRangePeriod = 100;
     static constexpr int32_t kEasyAiPeriod = 100;
     static constexpr int32_t kHardAiPeriod = 20;
+    // The period of a player whose bot has no difficulty: it never runs.
+    static constexpr int32_t kNoAiPeriod = 0;
     // The seconds a pass of each period hands its members.
     static constexpr float kSlowPassSeconds = 0.5f;
     static constexpr float kScriptSeconds = 0.03f;

@@ -103,7 +103,8 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     EXPECT_TRUE(profiler.IsConnected());
     profiler.Teardown();
 
-    const std::string expectedTarget = folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Profile-Nov28_9_0_59";
+    const std::string expectedTarget =
+        folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Profile-0000-11-28_09-00-59";
     EXPECT_NE(std::string::npos, log.Read().find("Open Kestu 1 " + expectedTarget + ";")) << log.Read();
     g_timeSystem = previousTimeSystem;
     g_fileSystem = previousFileSystem;

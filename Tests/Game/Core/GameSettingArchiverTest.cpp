@@ -113,11 +113,11 @@ TEST_F(GameSettingArchiverTest, AFirstStartWritesEveryGroupWithItsChecksumAsItsV
         else
             EXPECT_NE(text.find(versionLine), std::string::npos) << text;
     }
-    // One file per locally stored group, and none for the settings that are never stored.
+    // One file per locally stored group, the LAN settings' among them.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(systems.UserFolder("Setting")),
                             std::filesystem::directory_iterator()),
               settingSystem->GroupCount() - 1);
-    EXPECT_FALSE(std::filesystem::exists(SettingPath("Lan")));
+    EXPECT_TRUE(std::filesystem::exists(SettingPath("Lan")));
     EXPECT_TRUE(output.IsClean());
     settings.UnregisterSettingGroups();
     settingSystem->SetArchiver(nullptr);

@@ -139,8 +139,8 @@ TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachF
     StartServerMatch();
     LoadClient();
     ITeam& secondTeam = *server.Teams().GetTeam(1)->ITeam();
-    // Every player's bot runs at its difficulty's period: a state without a difficulty the
-    // simulation has a period for would fault at each of them.
+    // A player's bot runs at its difficulty's period; none (-1) is a player without a bot, which a
+    // state holds and reads back, but a difficulty beyond the known ones has no period.
     PlayerHeroAi2& bot = server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->ai.HeroAi();
     const int32_t difficulty = static_cast<int32_t>(bot.GetDifficulty());
     const auto setDifficulty = [&](int32_t value) { bot.SetDifficulty(static_cast<PlayerAiDifficulty>(value)); };
@@ -156,7 +156,6 @@ TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachF
         {"tick", [&](int32_t tick) { server.SetTick(tick); }, INT32_MAX, 4321},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, WorldTeams::kMaxTeamCount, 1},
         {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, -1, 1},
-        {"_playerAiDifficulty", setDifficulty, -1, difficulty},
         {"_playerAiDifficulty", setDifficulty, kPlayerAiDifficultyCount, difficulty},
     };
     for (const auto& item : cases)

@@ -107,15 +107,6 @@ void PlayerHeroAi2::Visit(Io& io)
     if (!ASSERT(entities != NULL))
         return;
     io.Int("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
-    // Every player's bot runs at its difficulty's period, a human's too: a state without one (-1,
-    // which the form still holds) or beyond them is refused here rather than faulting every period.
-    if (io.IsReading() && !io.archive.HasFailed() &&
-        (playerAiDifficulty < 0 || playerAiDifficulty >= kPlayerAiDifficultyCount))
-    {
-        io.archive.ReportRefusedValueFormat("_playerAiDifficulty is out of range. value = %d , allowed = [0, %d]",
-                                            playerAiDifficulty, kPlayerAiDifficultyCount - 1);
-        io.archive.MarkFailed();
-    }
     io.EntityReference(*entities, "mission", &mission, EntityType::Mission);
     io.Object("missionObjective", missionObjective);
     io.Object("moveToPositionMissionAi", moveToPositionMissionAi);

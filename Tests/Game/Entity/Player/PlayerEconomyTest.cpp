@@ -35,6 +35,8 @@ protected:
         OutputCapture capture;
         ASSERT_TRUE(world.OpenEventLog(logPath.c_str(), false));
     }
+    static inline const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
     // The lines written since OpenEventLog that name the economy; the world is torn down.
     Strings EconomyLines()
     {
@@ -44,7 +46,8 @@ protected:
             world.Teardown();
         }
         Strings lines;
-        std::string text = ReadWholeFile(logPath);
+        // A text file begins with its byte-order mark.
+        const std::string text = ReadWholeFile(logPath).substr(kByteOrderMark.size());
         for (size_t start = 0, end = 0; start < text.size(); start = end + 1)
         {
             end = text.find('\n', start);

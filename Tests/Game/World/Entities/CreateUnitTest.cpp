@@ -51,7 +51,9 @@ TEST_F(CreateUnitTest, ACreatedUnitIsLoggedWithoutAClosingBrace)
         world.TeardownState();
         world.Teardown();
     }
-    EXPECT_EQ(ReadWholeFile(path), "[12] Creating unit { DefId:Minion_Fenguard , TeamIndex:1 , PlayerIndex:-1\n"
+    // A text file, begun with its byte-order mark.
+    EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBF"
+                                   "[12] Creating unit { DefId:Minion_Fenguard , TeamIndex:1 , PlayerIndex:-1\n"
                                    "[12] Entity created { Def:Minion_Fenguard , Id:2 }\n"
                                    "[12] Entity created { Def:Ability_Attack_Melee , Id:3 }\n"
                                    "*** World::TeardownState ***\n");

@@ -205,9 +205,13 @@ TEST_F(WorldSimulationTest, ThePlayerAiPeriodFollowsTheDifficulty)
         Strings asserts;
     };
     const Case cases[] = {
-        {PlayerAiDifficulty::Easy, 20, false, {}},          {PlayerAiDifficulty::Easy, 100, true, {}},
-        {PlayerAiDifficulty::Hard, 20, true, {}},           {PlayerAiDifficulty::Hard, 30, false, {}},
-        {PlayerAiDifficulty::Invalid, 40, true, {"false"}}, {PlayerAiDifficulty::Invalid, 41, false, {"false"}},
+        {PlayerAiDifficulty::Easy, 20, false, {}},
+        {PlayerAiDifficulty::Easy, 100, true, {}},
+        {PlayerAiDifficulty::Hard, 20, true, {}},
+        {PlayerAiDifficulty::Hard, 30, false, {}},
+        // A player without a bot's difficulty (made without a seat) has no bot to run.
+        {PlayerAiDifficulty::Invalid, 40, false, {}},
+        {PlayerAiDifficulty::Invalid, 41, false, {}},
     };
     for (const Case& c : cases)
     {

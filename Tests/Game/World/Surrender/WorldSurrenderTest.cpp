@@ -259,7 +259,7 @@ TEST_F(WorldSurrenderTest, TheRecordsArchiveWithTheirExactCounts)
     WorldTeamSurrender team;
     const RoundTrip::ReadResult wrong =
         RoundTrip::Read(RoundTrip::Form::Text,
-                        RoundTrip::Lines({"validVotingPlayerCount 0", "nextVoteAllowedTime 0", "voteBeginTime 0",
+                        RoundTrip::Lines({"validVotingPlayerCount 0", "nextVoteAllowedTime 0", "voteBeginTime -1",
                                           "voteSuccessTime 0", "didVoteSucceed false", "teamMemberVoteCount 4"}),
                         team);
     EXPECT_EQ(wrong.errors, Strings({"teamMemberVoteCount does not have correct count. 4 specified but 5 required."}));
