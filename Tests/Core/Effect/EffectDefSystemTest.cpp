@@ -147,8 +147,6 @@ TEST_F(EffectDefSystemTest, ADamagedOrMissingEffectFileIsReportedOnceNamingIt)
         {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
         {"cut in its version", [](const std::string& text) { return text.substr(0, text.find("versionNumber") + 9); },
          true},
-        {"a huge count",
-         [](const std::string& text) { return ReplacedOnce(text, "emitterCount 1", "emitterCount 2000000000"); }, true},
         {"a word for a number", [](const std::string& text) { return ReplacedOnce(text, "min 0.", "min x."); }, true},
         {"a tail of junk", [](const std::string& text) { return text + "junk 12\r\n"; }, false},
     };

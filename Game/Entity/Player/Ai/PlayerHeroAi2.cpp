@@ -107,6 +107,15 @@ void PlayerHeroAi2::Visit(Io& io)
     if (!ASSERT(entities != NULL))
         return;
     io.Int("_playerAiDifficulty", playerAiDifficulty, IntFormat::InRange(-1, kPlayerAiDifficultyCount - 1));
+    // None (-1) is a player without a bot, which runs none; one beyond the known difficulties has no
+    // period to run at, in whichever form the state came.
+    if (io.IsReading() && !io.archive.HasFailed() &&
+        (playerAiDifficulty < -1 || playerAiDifficulty >= kPlayerAiDifficultyCount))
+    {
+        io.archive.ReportRefusedValueFormat("_playerAiDifficulty is out of range. value = %d , allowed = [-1, %d]",
+                                            playerAiDifficulty, kPlayerAiDifficultyCount - 1);
+        io.archive.MarkFailed();
+    }
     io.EntityReference(*entities, "mission", &mission, EntityType::Mission);
     io.Object("missionObjective", missionObjective);
     io.Object("moveToPositionMissionAi", moveToPositionMissionAi);
