@@ -147,7 +147,8 @@ TEST_F(EffectDefSystemTest, ADamagedOrMissingEffectFileIsReportedOnceNamingIt)
         {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
         {"cut in its version", [](const std::string& text) { return text.substr(0, text.find("versionNumber") + 9); },
          true},
-        {"a word for a number", [](const std::string& text) { return ReplacedOnce(text, "min 0.", "min x."); }, true},
+        // The value is refused with its report and its field keeps its default: the rest still shows.
+        {"a word for a number", [](const std::string& text) { return ReplacedOnce(text, "min 0.", "min x."); }, false},
         {"a tail of junk", [](const std::string& text) { return text + "junk 12\r\n"; }, false},
     };
     for (const char* name : {"Cast_Gather", "Trailing_Projectile"})
