@@ -54,6 +54,7 @@ protected:
     // Each pass of the frame loop, beside its frames: answers a second copy's request to come to
     // the front.
     virtual void OnIdle();
+    const ProgramRenderCallbacks& GetRenderCallbacks() const { return renderCallbacks; }
     // Null outside the run.
     const RaygunClient* GetCrashReportClient() const
     {

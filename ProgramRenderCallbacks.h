@@ -19,6 +19,10 @@ public:
     // Logs, for every shader that drew in any frame, the last frame's draws under it (and of
     // those, the draws of the scene's colour passes) and the frames that drew under it.
     void LogDraws() const;
+    // The last presented frame's draws under the shader, all of them or those of the scene's
+    // colour passes.
+    int32_t LastFrameDrawsOf(ShaderId id) const { return lastFrameDraws[static_cast<size_t>(id)]; }
+    int32_t LastFrameSceneColorDrawsOf(ShaderId id) const { return lastFrameSceneColorDraws[static_cast<size_t>(id)]; }
 
 private:
     std::array<int32_t, kShaderIdCount> lastFrameDraws = {};

@@ -27,7 +27,6 @@
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
-#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
@@ -281,8 +280,8 @@ private:
 };
 
 // Runs the stress test as "-runStress" does, with one client, and watches that client through the
-// frame loop: once it plays, the frames that follow are drawn by the render the program runs, their
-// draws counted, and after a few of them the window closes. A client that never plays closes it at
+// frame loop: once it plays, the frames that follow are drawn by the render the program runs, and
+// after a few of them the last one's draws are taken and the window closes. A client that never plays closes it at
 // the time limit.
 class StressWatchingApplication : public Application
 {
@@ -332,7 +331,6 @@ protected:
                 focusToHeroDistance = std::sqrt(toHero.x * toHero.x + toHero.z * toHero.z);
             }
             firstWatchedFrame = view->GetFrameCount();
-            GlDrawCounts::Reset();
             return;
         }
         if (view->GetFrameCount() - firstWatchedFrame < kWatchedFrames)
@@ -342,9 +340,9 @@ protected:
         {
             const ShaderId id = static_cast<ShaderId>(i);
             if (std::string(ToString(id)).rfind("Mesh_Skinned", 0) == 0)
-                skinnedMeshDrawsInScene += GlDrawCounts::InSceneColorsOf(id);
+                skinnedMeshDrawsInScene += GetRenderCallbacks().LastFrameSceneColorDrawsOf(id);
         }
-        brushDraws = GlDrawCounts::Of(ShaderId::Prim2DBrushStateNormal);
+        brushDraws = GetRenderCallbacks().LastFrameDrawsOf(ShaderId::Prim2DBrushStateNormal);
         Finish();
     }
 
