@@ -257,13 +257,22 @@ void Setting<T>::Read(const char* label, Archive& archive)
 }
 
 template <typename T>
-void Setting<T>::SetRange(const T& minimum,
-                          const T& maximum) requires(std::is_same_v<T, int32_t> || std::is_same_v<T, float>)
+void Setting<T>::SetRange(const T& minimum, const T& maximum)
 {
-    // A range that refuses the default would refuse the file written from it.
-    ASSERT(minimum <= defaultValue && defaultValue <= maximum);
-    range.minimum = minimum;
-    range.maximum = maximum;
+    // Every kind is instantiated whole below, so the kinds without a range are told apart here.
+    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>)
+    {
+        // A range that refuses the default would refuse the file written from it.
+        ASSERT(minimum <= defaultValue && defaultValue <= maximum);
+        range.minimum = minimum;
+        range.maximum = maximum;
+    }
+    else
+    {
+        ASSERT_AS(false, "a range for an int or float setting");
+        static_cast<void>(minimum);
+        static_cast<void>(maximum);
+    }
 }
 
 template <typename T>

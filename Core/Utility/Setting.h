@@ -185,8 +185,9 @@ public:
     // report, and the setting keeps its value: its default at start-up.
     void Read(const char* label, Archive& archive) override;
     void Write(const char* label, Archive& archive) override;
-    // The values a file may give an int or float setting, where its meaning bounds them.
-    void SetRange(const T& minimum, const T& maximum) requires(std::is_same_v<T, int32_t> || std::is_same_v<T, float>);
+    // The values a file may give an int or float setting, where its meaning bounds them; a setting
+    // of another kind takes every value it can read, and asking it for a range is a fault.
+    void SetRange(const T& minimum, const T& maximum);
     const SettingRange<T>& GetRange() const { return range; }
     // Reflected only: the value under the shown names, with the setting as its value-changed
     // callback; bool, int, float and text as plain values (text with the setting's reflection
