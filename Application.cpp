@@ -217,9 +217,16 @@ void Application::OpenUserFolderAndLog()
     FilePath diagnosticsFolder;
     g_fileSystem->GetUserFilePath(diagnosticsFolder, "Diagnostics");
     RunFilePruner::Prune(diagnosticsFolder, g_coreApp->GetTimeStamp(), kDiagnosticsRunsKept);
-    const FixedString<256> logName("Log-%s", g_coreApp->GetTimeStamp());
+    // Two runs may start within the same second: the later one's log goes beside the earlier's,
+    // numbered, rather than over it.
+    FixedString<256> logName("Log-%s", g_coreApp->GetTimeStamp());
     FilePath logPath;
     g_fileSystem->BuildFullFileName(logPath, diagnosticsFolder, logName, ".txt");
+    for (int32_t n = 1; g_fileSystem->FileExists(logPath) && n < kMaxLogsOfOneSecond; ++n)
+    {
+        logName.Format("Log-%s_%d", g_coreApp->GetTimeStamp(), n);
+        g_fileSystem->BuildFullFileName(logPath, diagnosticsFolder, logName, ".txt");
+    }
     g_output->OpenLogFile(logPath);
 
     if (singleInstance.FailureText()[0] != '\0')

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kDuplicateAppFolderFormat = "%s - DupExe";
     static constexpr const char* kDefaultMetaDataInputFolder = "..";
     static constexpr uint32_t kComeToFrontCheckIntervalMs = 200;
+    // Runs started within one second whose logs are kept apart.
+    static constexpr int32_t kMaxLogsOfOneSecond = 100;
 
     Application() = default;
     virtual ~Application();
