@@ -218,8 +218,8 @@ TEST_F(GameStressTestMatchTest, TheClientsRejoinAndAgreeWithTheHostAndTheRecordi
     // program have no meshes: an effect the shown client puts on a unit's mesh point says the point
     // does not exist (and asserts), so those reports and the assertions are checked once the
     // shipped meshes are loaded here too.
-    std::vector<std::string> errors = game.Errors();
-    std::erase_if(errors, [](const std::string& error) { return error.rfind("MeshPointId::", 0) == 0; });
-    EXPECT_TRUE(errors.empty()) << ReportsText(errors);
+    std::vector<std::string> reported = game.Errors();
+    std::erase_if(reported, [](const std::string& error) { return error.rfind("MeshPointId::", 0) == 0; });
+    EXPECT_TRUE(reported.empty()) << ReportsText(reported);
 }
 } // namespace
