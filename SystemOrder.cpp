@@ -206,7 +206,6 @@ void WireGameListeners()
         g_counters->SetCounterAlertTriggeredCallback(g_game);
     if (ASSERT(g_inputSystem != NULL))
         g_inputSystem->AddListener(g_game);
-    // The fonts-changed callback
     if (ASSERT(g_settingSystem != NULL))
         g_settingSystem->SetSettingChangedCallback(g_game);
     if (ASSERT(g_core != NULL))
@@ -315,14 +314,13 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_postProcess, static_cast<PostProcess*>(new GlPostProcess(renderDevice->GetGl())));
     SafeAssign(&g_outlines, static_cast<Outlines*>(new GlOutlines(renderDevice->GetGl())));
     SafeAssign(&g_fontSystem, new FontSystem());
-    // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
 }
 
 void CreateGameSystems()
 {
     SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
-    // The match packets' pool: a game-layer pool, so it comes with the game systems.
+    // The match packets' pool is a game-layer pool, made with the game systems.
     SafeAssign(&g_packetPool, CreatePacketPool());
     SafeAssign(&g_queuedCommandPool, CreateQueuedCommandPool());
     SafeAssign(&g_queuedCommandListNodeFactory, CreateQueuedCommandListNodeFactory());
@@ -347,18 +345,13 @@ void CreateGameSystems()
     SafeAssign(&g_gameSettings, new GameSettings());
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
-    // Meta-data list
     SafeAssign(&g_gameAnalyze, new GameAnalyze());
-    // ScreenLibrary
     SafeAssign(&g_qorClient, new QorClient());
-    // QorRestClient
     SafeAssign(&g_qorSlots, new QorSlots());
-    // CursorIcons
     SafeAssign(&g_debug, new Debug());
     SafeAssign(&g_game, new Game());
     SafeAssign(&g_musicSystem, new MusicSystem());
     SafeAssign(&g_splashScreen, new SplashScreen());
-    // Pool set-ups, command definitions
     WireGameListeners();
 }
 
@@ -430,15 +423,12 @@ void RegisterCounters()
         g_game->RegisterCounters();
     if (ASSERT(g_qorClient != NULL))
         g_qorClient->RegisterCounters();
-    // The sort of the counter list
 }
 
 void SetupCoreAndGame()
 {
-    // 1.
     if (ASSERT(g_gameAnalyze != NULL))
         g_gameAnalyze->MarkSetupStart();
-    // 2.
     LockFloatingPoint();
     if (ASSERT(g_prim2D != NULL))
     {
@@ -452,37 +442,29 @@ void SetupCoreAndGame()
         OUTPUT_PRINT("Setup:TextureSystem");
         g_textureSystem->Setup();
     }
-    // 3.
     if (ASSERT(g_splashScreen != NULL))
         g_splashScreen->Setup();
-    // 4.
     UnlockFloatingPoint();
     // The forced first frame: the splash screen, as the game is not set up yet.
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->Render(true);
     LockFloatingPoint();
-    // 5. The settings' reload mark cleared
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->CreateAllShaders();
     if (ASSERT(g_threadSystem != NULL))
         g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId());
-    // 6.
     if (ASSERT(g_randomStream != NULL))
         g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime()));
-    // 7.
     if (ASSERT(g_fontSystem != NULL))
         g_fontSystem->Setup();
-    // The streaming-service wrapper
-    // 8.
     if (ASSERT(g_cursor != NULL))
     {
         OUTPUT_PRINT("Setup:Cursor");
         g_cursor->Setup();
     }
-    // 9.
     if (ASSERT(g_meshSystem != NULL))
         g_meshSystem->Setup();
-    // 10. Without a mesh resource system no mesh draws, and animation references stay unresolved.
+    // Without a mesh resource system no mesh draws, and animation references stay unresolved.
     if (g_meshResourceSystem != nullptr)
     {
         OUTPUT_PRINT("Setup:MeshResourceSystem");
@@ -492,7 +474,6 @@ void SetupCoreAndGame()
         g_textureRegistry->Load();
     if (ASSERT(g_decalMeshSystem != NULL))
         g_decalMeshSystem->Setup();
-    // 11.
     if (ASSERT(g_prim2DTri != NULL))
     {
         OUTPUT_PRINT("Setup:Prim2DTri");
@@ -524,14 +505,13 @@ void SetupCoreAndGame()
         g_postProcess->Setup();
     if (ASSERT(g_outlines != NULL))
         g_outlines->Setup();
-    // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Setup();
     if (ASSERT(g_brushAnimationSystem != NULL))
         g_brushAnimationSystem->Setup();
-    // 13. The saved-state lists before the definitions, whose default states use them.
+    // The saved-state lists before the definitions, whose default states use them.
     if (ASSERT(g_particleEmitterStateListNodeFactory != NULL))
         g_particleEmitterStateListNodeFactory->Setup(List<ParticleEmitterState>::kNodeSize, 1000);
     if (ASSERT(g_particleStateListNodeFactory != NULL))
@@ -542,7 +522,7 @@ void SetupCoreAndGame()
         g_effectDefSystem->Setup();
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Start();
-    // 14. Terrain system, then its six libraries
+    // Terrain system, then its six libraries
     if (ASSERT(g_terrainSystem != NULL))
     {
         OUTPUT_PRINT("Setup:TerrainSystem");
@@ -560,7 +540,6 @@ void SetupCoreAndGame()
         g_terrainPropLibrary->Setup();
     if (ASSERT(g_terrainMaterialLibrary != NULL))
         g_terrainMaterialLibrary->Setup();
-    // 15. Game inputs, then CursorIcons
     if (ASSERT(g_game != NULL))
         g_game->GetGameInputs().Setup();
     if (ASSERT(g_entityPool != NULL))
@@ -571,49 +550,37 @@ void SetupCoreAndGame()
         g_entityDefSystem->Setup();
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Setup();
-    // 16. The front end's and the HUD panels' set-ups come with them.
     if (ASSERT(g_game != NULL))
         g_game->RegisterWindowDefs();
-    // 17.
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Open();
     // The definitions named by the constants exist only now.
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->ValidateEntityDefIds();
-    // Client world
-    // 18. Cooldown overlays, front-end images
     if (ASSERT(g_game != NULL))
         g_game->AttachWindows();
-    // 19.
     UnlockFloatingPoint();
-    // 20. Signal wiring of QorSlots and GameSlots
-    // 21.
     if (ASSERT(g_gameAnalyze != NULL))
         g_gameAnalyze->MarkSetupEnd();
-    // 22.
     if (ASSERT(g_core != NULL))
         g_core->MarkGameSetup();
 }
 
 void TeardownCoreAndGame()
 {
-    // 1. Streaming wrapper
     if (ASSERT(g_game != NULL))
     {
         g_game->GetWorldServer().Teardown();
         g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
     }
-    // 2.
     if (ASSERT(g_splashScreen != NULL))
         g_splashScreen->Teardown();
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Teardown();
     if (ASSERT(g_entityDefSystem != NULL))
         g_entityDefSystem->DestroyDefs();
-    // 3.
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->Teardown();
-    // CursorIcons
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
     // The terrain libraries, in their set-up order, then the terrain system
@@ -631,15 +598,13 @@ void TeardownCoreAndGame()
         g_terrainMaterialLibrary->Teardown();
     if (ASSERT(g_terrainSystem != NULL))
         g_terrainSystem->Teardown();
-    // 4. Front end
     if (ASSERT(g_game != NULL))
         g_game->UnregisterWindowDefs();
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Close();
-    // 5. Terrain renderer, held textures
     if (ASSERT(g_game != NULL))
         g_game->DetachWindows();
-    // 6. The blender's thread ends before any system it reads is torn down. The setting system keeps
+    // The blender's thread ends before any system it reads is torn down. The setting system keeps
     // nothing to tear down before its destruction.
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Stop();
@@ -649,7 +614,6 @@ void TeardownCoreAndGame()
                                      g_particleModifierStateListNodeFactory})
         if (factory != nullptr && factory->IsSetup())
             factory->Teardown();
-    // 7.
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Teardown();
     if (ASSERT(g_brushAnimationSystem != NULL))
@@ -666,7 +630,6 @@ void TeardownCoreAndGame()
         g_meshAnimationSystem->Teardown();
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
-    // 8.
     if (ASSERT(g_decalMeshSystem != NULL))
         g_decalMeshSystem->Teardown();
     if (g_meshResourceSystem != nullptr)
@@ -687,7 +650,6 @@ void TeardownCoreAndGame()
         g_prim3DMesh->Teardown();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->Teardown();
-    // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
     // The animations give their textures back before the texture system destroys them all.
@@ -701,7 +663,6 @@ void TeardownCoreAndGame()
         g_outlines->Teardown();
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
-    // 10. Signal unwiring
     if (ASSERT(g_game != NULL))
         g_game->RemoveGameSlots();
 }
@@ -775,10 +736,8 @@ void UnregisterSettings()
 
 void DestroyGameSystems()
 {
-    // Pool teardowns
     UnwireGameListeners();
     DestroySystem(g_qorClient);
-    // QorRestClient
     DestroySystem(g_qorSlots);
     DestroySystem(g_queuedCommandPool);
     DestroySystem(g_queuedCommandListNodeFactory);
@@ -804,9 +763,7 @@ void DestroyGameSystems()
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     DestroySystem(g_gameAnalyze);
-    // Meta-data list, CursorIcons
     DestroySystem(g_game);
-    // ScreenLibrary
     DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
@@ -835,7 +792,6 @@ void DestroyRenderSystems()
     DestroySystem(g_postProcess);
     DestroySystem(g_outlines);
     DestroySystem(g_fontSystem);
-    // The other render systems of CreateRenderSystems, in the same order
 }
 
 void DestroyPlatformSystems()

@@ -150,49 +150,34 @@ Game::~Game()
 
 void Game::OnUpdate(int32_t steps)
 {
-    // 1.
     LockFloatingPointForUpdate();
     uint32_t startMilliseconds = 0;
     {
-        // 2.
         ProfilerScope scope("Game::OnUpdate");
         startMilliseconds = GetMillisecondTime();
-        // 3.
         if (g_steam != nullptr)
             g_steam->RunCallbacks();
-        // 4.
         if (g_musicSystem != nullptr)
             g_musicSystem->Update(worldClient.get());
-        // 5.
         UpdateSoundListener();
-        // 6. The camera inputs act on the view that is shown.
+        // The camera inputs act on the view that is shown.
         AimCameraInputsAtPresentedView();
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
-        // 7. The held-input repeat comes with the input repeat; the held move command and the ping
-        // cursor controllers:
+        // The held move command and the ping cursor controllers.
         gameInputs->UpdateCursorInputs();
-        // 8. UI tips
-        // 9.
         worldServer->Update(steps);
-        // 10. The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
+        // The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
         worldClient->Update(steps);
-        // 11.
         UpdateStressTest(steps);
-        // 12.
         if (g_qorClient != nullptr)
             g_qorClient->Update();
-        // The online service's REST client
         if (g_counters != nullptr)
             g_counters->Update();
-        // The streaming-service client
-        // 13. The live-stream list
     }
-    // 14.
     AddUpdateRecord(GetMillisecondTime() - startMilliseconds);
     renderMilliseconds = 0;
     renderCount = 0;
-    // 15.
     UnlockFloatingPointAfterUpdate();
 }
 
@@ -200,15 +185,12 @@ void Game::OnRender(const RenderParams& frame)
 {
     uint32_t startMilliseconds = 0;
     {
-        // 1.
         ProfilerScope scope("Game::OnRender");
         startMilliseconds = GetMillisecondTime();
-        // 2. The cursor action's icon comes with the cursor actions.
         if (g_counters != nullptr)
             g_counters->RenderUpdate();
         if (g_meshBlender != nullptr && g_meshBlender->IsRunning())
             g_meshBlender->CollectJobs();
-        // 3.
         if (g_renderDevice != nullptr && g_renderDevice->BeginScene())
         {
             g_renderDevice->ClearScene(SceneClearColor());
@@ -221,10 +203,8 @@ void Game::OnRender(const RenderParams& frame)
                 g_textureSystem->ReleaseUnusedResources(TexturePoolType::BrushTool);
             }
         }
-        // 4.
         AddBlendJobs();
     }
-    // 5.
     renderMilliseconds += GetMillisecondTime() - startMilliseconds;
     ++renderCount;
 }
@@ -392,8 +372,6 @@ void Game::RegisterWindowDefs()
         return;
     g_windowDefSystem->RegisterDef(gameInputStrings.get(), GameInputStrings::kSetName);
     g_windowDefSystem->RegisterDef(&inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
-    // The front end's, the HUD's, "MainView", "GameInfoCard", "UiTips" and the screen widgets'
-    // definitions come with their windows.
     g_windowDefSystem->LoadAllDefs();
 }
 
@@ -403,16 +381,12 @@ void Game::UnregisterWindowDefs()
         return;
     g_windowDefSystem->UnregisterDef(gameInputStrings.get());
     g_windowDefSystem->UnregisterDef(&inputFeedbackSystem->GetDef());
-    // The other registrations of RegisterWindowDefs, undone in the same order, come with their
-    // windows.
     g_windowDefSystem->Teardown();
 }
 
 void Game::AttachWindows()
 {
-    // The main view window, the HUD, the front end, the UI tip window, the tooltip window and the
-    // front end's top layer, in drawing order, come with their windows.
-    // Last, so that it is drawn above everything else.
+    // The debug overlay is the last child, so that it is drawn above everything else.
     if (!ASSERT(g_rootWindow != NULL))
         return;
     g_rootWindow->AddChild(*debugOverlay);
@@ -421,7 +395,6 @@ void Game::AttachWindows()
 
 void Game::DetachWindows()
 {
-    // The windows of AttachWindows before the debug overlay come with their windows.
     if (g_rootWindow != nullptr && debugOverlay->Parent() == g_rootWindow)
         g_rootWindow->RemoveChild(*debugOverlay);
 }
@@ -443,9 +416,7 @@ void Game::KeepDebugOverlayLast()
 
 void Game::RegisterCounters()
 {
-    // The client world's counters: those of its world and its terrain come with them.
     worldClient->GetNetwork().GetCounters().Register();
-    // The host world's: the two of its world come with them; then its network's four.
     worldServer->GetNetwork().GetCounters().Register();
     // The drawn props of the client's map: "Prop Meshes" and "Prop Mesh Batches".
     worldClient->GetTerrainProps().RegisterCounters();
@@ -462,8 +433,6 @@ void Game::LoadUserFiles()
 {
     heroPreferences->Load();
     ignoreList->Load();
-    // The match-making configuration, the online-service client's stream rater, game rater and
-    // account tutorials, the chat layout and the UI tip registry come with their owners.
     // The ability keys follow the casting preferences as loaded (also without a file).
     gameInputs->LoadMappings();
     gameInputs->SyncInputsToPreferences();
@@ -550,7 +519,6 @@ void Game::OnMouseMoved(int32_t x, int32_t y)
 
 void Game::OnRawMouseMoved(int32_t /*dx*/, int32_t /*dy*/)
 {
-    // The main view window's camera drag comes with the main view.
 }
 
 void Game::OnMouseWheelMoved(float notches)

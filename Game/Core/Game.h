@@ -168,12 +168,11 @@ private:
     // The camera toggles, the reset and the cursor inputs act on the presented view's camera, and
     // on the client world's own when nothing is shown.
     void AimCameraInputsAtPresentedView();
-    // The presented view's camera; null when no match is shown (the front end's listener camera
-    // comes with the front end).
+    // The presented view's camera; null when no match is shown.
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();
-    // What the main view window does each frame until it exists: the camera's motion, then the
-    // whole window drawn by the main view of the client that plays.
+    // The main view's frame, drawn in its window's place inside the painting bracket: the camera's
+    // motion, then the whole view of the client that plays.
     void RenderMainView(const RenderParams& frame);
 
     std::unique_ptr<WorldClient> worldClient;
@@ -183,15 +182,12 @@ private:
     std::unique_ptr<InputFeedbackSystem> inputFeedbackSystem;
     // Read with the window definitions.
     std::unique_ptr<GameInputStrings> gameInputStrings;
-    // Front end and HUD come with their windows.
     // The main view, in the main view window's place until that window wraps it.
     // The client's own.
     MainView* mainView = nullptr;
-    // The tooltip window comes with its window.
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
-    // Match-making configuration and UI tips come with the online service's and the tips' windows.
     uint32_t renderMilliseconds = 0;
     int32_t renderCount = 0;
     Point lastCursorPosition;

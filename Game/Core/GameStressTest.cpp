@@ -162,10 +162,8 @@ void GameStressTest::Start()
         Stop(FixedString<256>("clientCount %d is below 0", clientCount.GetValue()));
         return;
     }
-    // 1.
     if (g_dataSystem != nullptr)
         g_dataSystem->SetLogMissingFiles(true);
-    // 2.
     const char* gameModeId = worldGameModeId.GetValue().GetBuffer();
     const WorldPackageSystem::GameModeLocation location = g_worldPackageSystem->FindGameMode(gameModeId);
     if (!location.IsFound())
@@ -175,7 +173,6 @@ void GameStressTest::Start()
     }
     const WorldGameMode& gameMode =
         g_worldPackageSystem->GetWorldDatas()[location.worldDataIndex].metaData.gameModes[location.gameModeIndex];
-    // 3.
     seed = randSeed.GetValue();
     if (seed == 0)
     {
@@ -191,7 +188,6 @@ void GameStressTest::Start()
         Stop(FixedString<256>("LanPort %d is not a port", port));
         return;
     }
-    // 4.
     FilePath recordPath;
     FixedString<128> recordFileName;
     FilePath eventLogPath;
@@ -215,14 +211,13 @@ void GameStressTest::Start()
         g_fileSystem->GetUserFilePath(diagnostics, "Diagnostics");
         g_fileSystem->BuildFullFileName(eventLogPath, diagnostics, eventLogName, ".txt");
     }
-    // 5.
     const FixedString<64> frameLine("%.*s", kStressTestFrameLineLength, "***************************************");
     OUTPUT_PRINT("%s", frameLine.GetBuffer());
     OUTPUT_PRINT("Setting up StressTest. WorldGameModeId = %s RandSeed = %d Record = %s", gameModeId, seed,
                  recordPath.GetBuffer());
     OUTPUT_PRINT("%s", frameLine.GetBuffer());
     random.SetSeed(seed);
-    // 6. More clients than seats would find no seat to take: as many join as there are seats.
+    // More clients than seats would find no seat to take: as many join as there are seats.
     int32_t count = clientCount.GetValue();
     if (count > kMaxClientCount)
     {
@@ -251,11 +246,9 @@ void GameStressTest::Start()
         slot._coreState.status = PlayerSlotStatus::OccupiedWithAi;
         slot._coreState._playerAiDifficulty = PlayerAiDifficulty::Hard;
     }
-    // 7.
     server = std::make_unique<WorldServer>(g_debug != nullptr ? &g_debug->GetServerLatency() : nullptr);
     WorldServerSetupParams setup;
     setup.ChecksumParams.SetInterval(validateChecksumFrequency.GetValue());
-    // 8.
     setup.SetupForGivenSlots(gameMode, Qor::LobbyMode::OpenPick, seed, seats);
     setup.Port = port;
     const FixedString<64> version = g_coreApp != nullptr ? g_coreApp->GetExeVersion().ToString() : FixedString<64>();
@@ -277,10 +270,8 @@ void GameStressTest::Start()
         Stop(FixedString<256>("the host cannot listen on port %d (the \"Lan\" setting \"LanPort\")", port));
         return;
     }
-    // 9.
     server->GetLobby().AutoPickHumanHeroes(random);
     server->GetLobby().AutoPickAiHeroes(random);
-    // 10.
     isRunning = true;
     for (int32_t i = 0; i < count; ++i)
     {
@@ -340,7 +331,6 @@ bool GameStressTest::Update(int32_t steps)
 {
     if (!isRunning || server == nullptr)
         return false;
-    // 1.
     server->GetNetwork().Update();
     RetryFailedRejoins();
     for (GameStressTestClient& client : clients)
@@ -350,9 +340,7 @@ bool GameStressTest::Update(int32_t steps)
         if (!network.IsConnected())
             return false;
     }
-    // 2.
     server->Update(steps);
-    // 3.
     for (GameStressTestClient& client : clients)
     {
         WorldClient& worldClient = *client.worldClient;
@@ -366,7 +354,6 @@ bool GameStressTest::Update(int32_t steps)
         }
         worldClient.Update(steps);
     }
-    // 4.
     return true;
 }
 
@@ -379,14 +366,12 @@ void GameStressTest::Rejoin()
         if (!worldClient.IsGameStarted() || worldClient.GetWorld() == nullptr)
             continue;
         const float now = WorldTime(*worldClient.GetWorld());
-        // 1.
         if (client.nextActionTime < now)
         {
             PerformRandomAction(client);
             client.nextActionTime =
                 now + kStressTestActionBaseSeconds + kStressTestActionRandomSeconds * random.NextFloat();
         }
-        // 2.
         if (client.index == 0 || client.nextRejoinTime >= now)
             continue;
         if (client.nextRejoinTime > 0.0f)

@@ -111,8 +111,6 @@ void MainViewDebugRendering::Render(Camera& camera)
     if (settings.showUnitPatchGridForAi.GetValue())
         world.UnitPatchGridForAi().RenderDebug(world.GetTerrainSurface(), camera, kDebugAiGridColor);
     RenderTerrainPatches(settings, camera);
-    // "showNavMesh", "showNavMeshCustomBlockerGrid", "showReferenceGrids" and
-    // "showNavTrianglePatchGrid" draw here once the navigation draws itself.
     if (settings.showPropSurfaceForPhysics.GetValue())
         world.GetTerrainPropSurfaceForPhysics().RenderDebug(kDebugRed);
     if (settings.showPropSurfaceForDecals.GetValue())
@@ -145,18 +143,12 @@ void MainViewDebugRendering::RenderSelectedUnit(const RenderDebugSettings& setti
         RenderBoundingSphere(*unit, camera);
     if (settings.showSelectedEntityRenderBoundingBox.GetValue() && CheckedUnit(unit) != nullptr)
         RenderBoundingBox(*unit, camera);
-    // "showSelectedEntityShadowSphere", "showSelectedEntityMovePhysics",
-    // "showSelectedEntityAttackTarget" and "showSelectedEntityAttackRange" draw here once the
-    // shadow sphere, the movement, the order queue and the attack range draw themselves.
     if (settings.showSelectedEntityBasis.GetValue() && CheckedUnit(unit) != nullptr)
         RenderBasis(*unit, camera, false);
     if (settings.showSelectedEntityInterpolatedBasis.GetValue() && CheckedUnit(unit) != nullptr)
         RenderBasis(*unit, camera, true);
-    // "showSelectedCollidableEntityCollision" and "showSelectedEntityCollision" draw here once the
-    // collision draws itself.
     if (settings.showSelectedEntityWorldActionBoundingCircle.GetValue() && CheckedUnit(unit) != nullptr)
         RenderWorldActionCircle(*unit, camera);
-    // "showSelectedEntityLaneDirection" draws here once the lanes' lookup draws itself.
     if (CheckedUnit(unit) != nullptr)
         RenderUnitMeshInfo(settings, *unit, camera);
 }
@@ -180,14 +172,11 @@ void MainViewDebugRendering::RenderUnitMeshInfo(const RenderDebugSettings& setti
         MeshDebugDraw::RenderBones(*mesh, camera, transform);
     if (settings.showMeshTriangle.GetValue())
         MeshDebugDraw::RenderDebugTriangle(*mesh, camera, transform);
-    // The target spheres and the add-ons' meshes draw here once units have them.
 }
 
 void MainViewDebugRendering::RenderVisibleUnits(const RenderDebugSettings& settings, Camera& camera)
 {
     const EntityList& units = mainView.GetEntities().GetVisibleUnits();
-    // "showVisibleCollidableEntityCollision" (with "useCollisionScalarOfActivePlayer") and
-    // "showVisibleEntityCollision" draw here once the collision draws itself.
     const auto eachUnit = [&units](auto draw) {
         for (Entity* unit : units)
         {
@@ -203,7 +192,6 @@ void MainViewDebugRendering::RenderVisibleUnits(const RenderDebugSettings& setti
         eachUnit([&camera](Entity& unit) { RenderBoundingBox(unit, camera); });
     if (settings.showVisibleEntityBasis.GetValue())
         eachUnit([&camera](Entity& unit) { RenderBasis(unit, camera, false); });
-    // "showVisibleEntityMovePhysics" draws here once the movement draws itself.
 }
 
 void MainViewDebugRendering::RenderTerrainPatches(const RenderDebugSettings& settings, Camera& camera)
