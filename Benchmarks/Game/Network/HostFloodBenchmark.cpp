@@ -16,12 +16,20 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
 namespace
 {
 constexpr int32_t kFloodPacketsPerSecond = 2000;
+// The flooding machine is not the host's: the flood's threads (its sender and the ENet thread of
+// each of its peers, which inherit the sender's priority) run at the lowest priority, and the
+// sender wakes for bursts of this many packets, so that on a busy machine the flood's own work
+// does not take the host's processor in the measure.
+constexpr int32_t kFloodBurstPackets = 10;
+constexpr int kFloodNiceness = 19;
+constexpr int32_t kFloodMaxOwedPackets = 200;
 // Each kind of span, in turn, this many times.
 constexpr int32_t kHostFloodSpanCount = 5;
 constexpr std::chrono::milliseconds kHostFloodSpanTime{400};
@@ -50,16 +58,25 @@ public:
 private:
     void Run()
     {
+        // On Linux the priority is the calling thread's alone.
+        setpriority(PRIO_PROCESS, 0, kFloodNiceness);
         auto peer = std::make_unique<TestENetClient>(port);
         const std::vector<uint8_t> garbage = {255};
-        const auto interval = std::chrono::microseconds(1000000 / kFloodPacketsPerSecond);
+        const auto interval = std::chrono::microseconds(1000000 * kFloodBurstPackets / kFloodPacketsPerSecond);
         auto next = std::chrono::steady_clock::now();
+        // What could not be sent while a new peer was connecting goes with the next bursts, so that
+        // the rate holds on average.
+        int32_t owed = 0;
         while (!isStopping.load())
         {
             if (peer->WasDisconnected())
                 peer = std::make_unique<TestENetClient>(port);
-            if (isSending.load() && peer->SendBytes(garbage, kReliablePacketChannel))
+            owed = isSending.load() ? std::min(owed + kFloodBurstPackets, kFloodMaxOwedPackets) : 0;
+            while (owed > 0 && peer->SendBytes(garbage, kReliablePacketChannel))
+            {
                 sent.fetch_add(1);
+                --owed;
+            }
             next += interval;
             std::this_thread::sleep_until(next);
         }
