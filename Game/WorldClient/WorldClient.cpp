@@ -1,11 +1,9 @@
 #include "Game/WorldClient/WorldClient.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Effect/EffectDefSystem.h"
 #include "Core/Effect/EffectSystem.h"
 #include "Core/File/FileSystem.h"
-#include "Core/File/MemoryStream.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundId.h"
 #include "Core/Time/RealTime.h"
@@ -15,7 +13,6 @@
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
-#include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
 #include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugLatency.h"
@@ -25,25 +22,13 @@
 #include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
-#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
-#include "Game/Network/Packets/AddCommandsAckPacket.h"
-#include "Game/Network/Packets/AddCommandsPacket.h"
-#include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
 #include "Game/Network/Packets/ExecuteCommandPacket.h"
-#include "Game/Network/Packets/JoinGameReplyPacket.h"
-#include "Game/Network/Packets/KickPacket.h"
-#include "Game/Network/Packets/LobbyDeltaPacket.h"
-#include "Game/Network/Packets/PausedChangedPacket.h"
-#include "Game/Network/Packets/PlayerEventPacket.h"
-#include "Game/Network/Packets/ReceiveChatPacket.h"
+#include "Game/Network/Packets/Packet.h"
 #include "Game/Network/Packets/SendChatPacket.h"
-#include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
-#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
-#include "Game/Network/Packets/StartGamePacket.h"
 #include "Game/Qor/GameRewardInfoText.h"
 #include "Game/Qor/Generated/RequeueMatchSearchRequest.h"
 #include "Game/Qor/QorClient.h"
@@ -69,7 +54,6 @@
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
-#include "Game/World/WorldPlayers.h"
 #include "Game/WorldClient/WorldClientControlGroups.h"
 #include "Game/WorldClient/WorldClientFloatingText.h"
 #include "Game/WorldClient/WorldClientGamePerformance.h"
@@ -1123,91 +1107,7 @@ void WorldClient::Teardown(const char* context)
 
 void WorldClient::HandlePacket(Packet& packet)
 {
-    switch (packet.id)
-    {
-    case WorldPacketId::JoinGameReply:
-        HandleJoinGameReply(packet);
-        return;
-    case WorldPacketId::LobbyDelta:
-        OUTPUT_PRINT("Received LobbyDelta");
-        lobby.ApplyDelta(static_cast<LobbyDeltaPacket&>(packet).lobbyDelta);
-        return;
-    case WorldPacketId::PlayerEvent:
-        HandlePlayerEvent(packet);
-        return;
-    case WorldPacketId::SetupWorldWithNewGame:
-        HandleSetupWorldWithNewGame(packet);
-        return;
-    case WorldPacketId::SetupWorldWithServerState:
-        HandleSetupWorldWithServerState(packet);
-        return;
-    case WorldPacketId::StartGame:
-        HandleStartGame(packet);
-        return;
-    case WorldPacketId::Kick:
-        HandleKick(packet);
-        return;
-    case WorldPacketId::PausedChanged:
-        HandlePausedChanged(packet);
-        return;
-    case WorldPacketId::ReceiveChat:
-        HandleReceiveChat(packet);
-        return;
-    case WorldPacketId::AddCommands:
-        HandleAddCommands(packet);
-        return;
-    case WorldPacketId::ChangePlayerGameRewardState:
-        HandleChangePlayerGameRewardState(packet);
-        return;
-    default:
-        OUTPUT_PRINT("WorldClient ignored a packet it has no handling for { PacketId:%s }", ToString(packet.id));
-        return;
-    }
-}
-
-void WorldClient::HandleJoinGameReply(Packet& packet)
-{
-    JoinGameReplyPacket& reply = static_cast<JoinGameReplyPacket&>(packet);
-    OUTPUT_PRINT("Received JoinGameReplyPacket");
-    reply.Log("> ");
-    if (reply.result != JoinGameResult::Success)
-    {
-        if (ShouldSendGameSignals())
-        {
-            GameSignal signal(GameSignalType::JoinGameFailed);
-            signal.value = static_cast<int32_t>(reply.result);
-            SendGameSignal(signal);
-        }
-        if (setupParams.Hook != nullptr)
-            setupParams.Hook->OnJoinGameFailed(reply.result);
-        Teardown("JoinGameFailed");
-        return;
-    }
-    // Joined once: a second welcome would replace the lobby and the host's description under a
-    // match already under way.
-    if (network.HasJoinedGame())
-    {
-        OUTPUT_PRINT("WorldClient refused a second JoinGameReply: the game is joined already.");
-        return;
-    }
-    SetGameRewardInfo(reply.gameRewardInfo);
-    network.SetJoinedGame(reply.serverDescription.GetBuffer());
-    // Kept with the setup, which is the state a rejoin starts from.
-    setupParams.seatSecret = reply.seatSecret;
-    lobby.SetLobby(reply.lobby);
-    OUTPUT_PRINT("JoinGameReplyPacket.Lobby");
-    const PlayerSlots& seats = lobby.GetLobby().playerSlots;
-    for (int32_t i = 0; i < seats.Count(); ++i)
-        OUTPUT_PRINT("> %d : %s", i, seats.Slot(i).ToText().GetBuffer());
-    if (setupParams.Hook != nullptr)
-        setupParams.Hook->OnJoinedGame();
-    if (ShouldSendGameSignals())
-    {
-        GameSignal signal(GameSignalType::JoinedGame);
-        signal.id = setupParams.GameId;
-        signal.value = static_cast<int32_t>(setupParams.Region);
-        SendGameSignal(signal);
-    }
+    packet.ReceiveOnClient(*this);
 }
 
 bool WorldClient::CanStartLoadingFromHost(const char* packetName) const
@@ -1217,126 +1117,6 @@ bool WorldClient::CanStartLoadingFromHost(const char* packetName) const
     OUTPUT_PRINT("WorldClient refused %s: the world is loading or loaded already { LoadingState:%d }", packetName,
                  static_cast<int32_t>(loading.GetLoadingState()));
     return false;
-}
-
-void WorldClient::HandleSetupWorldWithNewGame(Packet& packet)
-{
-    if (!CanStartLoadingFromHost("SetupWorldWithNewGame"))
-        return;
-    SetupWorldWithNewGamePacket& newGame = static_cast<SetupWorldWithNewGamePacket&>(packet);
-    loading.StartLoadingWithNewGame(newGame.worldGameModeId.GetBuffer(), newGame.randomSeed, newGame.playerSlots,
-                                    newGame.debugWorldState);
-    const int32_t slotIndex = newGame.playerSlots.FindHumanSlotIndex(setupParams.player.accountId);
-    if (heroPreferences == nullptr || slotIndex == -1)
-        return;
-    const PlayerSlotHeroState& hero = newGame.playerSlots.Slot(slotIndex)._heroState;
-    if (hero._heroDefId.IsEmpty())
-        return;
-    HeroInfo& info = heroPreferences->FindOrAdd(hero._heroDefId.GetName());
-    info.skinName = hero._heroSkinDefId.GetName();
-    if (lobby.GetActiveHeroKitIndex() != -1)
-        info.heroKitIndex = lobby.GetActiveHeroKitIndex();
-}
-
-void WorldClient::HandleSetupWorldWithServerState(Packet& packet)
-{
-    if (!CanStartLoadingFromHost("SetupWorldWithServerState"))
-        return;
-    SetupWorldWithServerStatePacket& state = static_cast<SetupWorldWithServerStatePacket&>(packet);
-    const int32_t byteCount = state.WorldByteCount();
-    loading.StartLoadingWithServerState(state.worldGameModeId.GetBuffer(), state.TakeWorldBytes(), byteCount,
-                                        state.shouldSkipLoading, state.isServerPaused);
-}
-
-void WorldClient::HandleStartGame(Packet& packet)
-{
-    // Started once, and only on a loaded world: the host starts each game it set up once.
-    if (isGameStarted || loading.GetLoadingState() != WorldClientLoading::LoadingState::Loaded)
-    {
-        OUTPUT_PRINT("WorldClient refused StartGame { IsGameStarted:%s , LoadingState:%d }",
-                     isGameStarted ? "true" : "false", static_cast<int32_t>(loading.GetLoadingState()));
-        return;
-    }
-    pause.SetServerPaused(static_cast<StartGamePacket&>(packet).isPaused);
-    StartGame();
-}
-
-void WorldClient::HandleAddCommands(Packet& packet)
-{
-    AddCommandsPacket& batch = static_cast<AddCommandsPacket&>(packet);
-    eventCapture.RecordCommandsReceived(batch.nextTick, batch.ReadCommands().Count());
-    ReceiveCommands(batch.nextTick, batch.ReadCommands());
-    AddCommandsAckPacket ack;
-    ack.tick = lastCompleteTick;
-    network.SendPacket(ack, false);
-}
-
-void WorldClient::HandleChangePlayerGameRewardState(Packet& packet)
-{
-    ChangePlayerGameRewardStatePacket& change = static_cast<ChangePlayerGameRewardStatePacket&>(packet);
-    OUTPUT_PRINT("Received ChangePlayerGameRewardStatePacket { PlayerIndex:%d , Reward:%s }", change.playerIndex,
-                 change.state.Reward().ToString().GetBuffer());
-    World* clientWorld = GetWorld();
-    const bool isIndexValid = change.playerIndex >= 0 && change.playerIndex < WorldPlayers::kMaxPlayerCount;
-    Entity* player = isIndexValid && clientWorld != nullptr && clientWorld->IsStateValid()
-                         ? clientWorld->Players().GetPlayer(change.playerIndex)
-                         : nullptr;
-    if (player == nullptr)
-    {
-        OUTPUT_PRINT("WorldClient dropped a reward state for no player of the world { PlayerIndex:%d }",
-                     change.playerIndex);
-        return;
-    }
-    // Copied through its fields: the player's record stays the player's own.
-    MemoryStream written;
-    {
-        BinaryStreamArchive writer(&written);
-        change.state.Write(writer);
-    }
-    MemoryStream read(written.GetWrittenBytes(), static_cast<uint32_t>(written.GetWrittenSize()));
-    BinaryStreamArchive reader(&read);
-    player->IPlayer()->gameRewardState.Read(reader);
-}
-
-void WorldClient::HandlePausedChanged(Packet& packet)
-{
-    PausedChangedPacket& paused = static_cast<PausedChangedPacket&>(packet);
-    OUTPUT_PRINT("Client received PausedChanged. PlayerName:%s , RemainingPauseCount:%d , NewIsPaused:%s",
-                 paused.playerName.GetBuffer(), paused.remainingPauseCount, paused.newIsPaused ? "true" : "false");
-    pause.SetServerPaused(paused.newIsPaused);
-    if (ShouldSendGameSignals())
-    {
-        GameSignal signal(GameSignalType::PausedChanged);
-        signal.flag = paused.newIsPaused;
-        signal.text = paused.playerName.GetBuffer();
-        signal.value = paused.remainingPauseCount;
-        SendGameSignal(signal);
-    }
-}
-
-void WorldClient::HandlePlayerEvent(Packet& packet)
-{
-    PlayerEventPacket& event = static_cast<PlayerEventPacket&>(packet);
-    if (ShouldSendGameSignals())
-    {
-        GameSignal signal(GameSignalType::PlayerEventReceived);
-        signal.value = static_cast<int32_t>(event.eventType);
-        signal.text = event.playerName.GetBuffer();
-        SendGameSignal(signal);
-    }
-    if (event.eventType == PlayerEventType::Disconnected && setupParams.Hook != nullptr)
-        setupParams.Hook->OnPlayerDisconnected(event.playerName.GetBuffer());
-}
-
-void WorldClient::HandleKick(Packet& packet)
-{
-    if (ShouldSendGameSignals())
-    {
-        GameSignal signal(GameSignalType::KickedByServer);
-        signal.value = static_cast<int32_t>(static_cast<KickPacket&>(packet).reason);
-        SendGameSignal(signal);
-    }
-    Teardown("KickedByServer");
 }
 
 namespace
@@ -1352,12 +1132,6 @@ bool IsCrossTeamChatEnabled()
     return g_gameSettings != nullptr && g_gameSettings->isCrossTeamChatEnabled.GetValue();
 }
 } // namespace
-
-void WorldClient::HandleReceiveChat(Packet& packet)
-{
-    ReceiveChatPacket& chat = static_cast<ReceiveChatPacket&>(packet);
-    ReceiveChat(chat.senderAccountId, chat.destination, chat.message.GetBuffer());
-}
 
 bool WorldClient::SendChat(SendChatDestination destination, const char* text)
 {

@@ -139,12 +139,19 @@ public:
     // One render-data stage (0 to 2) and, for stage 1, its sub-step (0 to 5).
     void LoadRenderDataStage(int32_t stage, int32_t subStep);
     void SetGameRewardInfo(const Qor::GameRewardInfo& info);
+    // The secret of the seat the host gave, kept with the setup, which is the state a rejoin
+    // starts from.
+    void SetSeatSecret(int64_t secret) { setupParams.seatSecret = secret; }
+    // Whether a world set-up packet of the host may start a loading now; logged when not.
+    bool CanStartLoadingFromHost(const char* packetName) const;
 
     // Presentation the game object hands over once; none by default. A client with presentation
     // has its own main view.
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
+    // Null without the game object's.
+    HeroPreferences* GetHeroPreferences() const { return heroPreferences; }
     // The game object's; reset at every teardown. Not owned.
     void SetInputFeedbackSystem(InputFeedbackSystem* system) { inputFeedbackSystem = system; }
     // Null without one (a client of no game object).
@@ -162,8 +169,9 @@ public:
     virtual const WorldClientSetupParams& GetSetupParams() const;
     // Ends the match; context says why, for the log. Nothing when not set up.
     virtual void Teardown(const char* context);
-    // Runs the client handler of a packet received from the host. A packet that does not fit the
-    // client's state is logged and dropped: the host is a peer.
+    // A packet received from the host: its own reaction runs on the client (ReceiveOnClient, which
+    // drops a kind only clients send). A packet that does not fit the client's state is logged and
+    // dropped: the host is a peer.
     virtual void HandlePacket(Packet& packet);
     // Whether this client raises game signals (its setup's ShouldSendGameSignals).
     virtual bool ShouldSendGameSignals() const { return setupParams.ShouldSendGameSignals; }
@@ -320,19 +328,6 @@ private:
     // Whether team chat from the account passes while team chat is off: the local account, a Steam
     // friend or a party member, in that order.
     bool IsTrustedChatSender(int64_t accountId) const;
-
-    void HandleJoinGameReply(Packet& packet);
-    void HandleSetupWorldWithNewGame(Packet& packet);
-    void HandleSetupWorldWithServerState(Packet& packet);
-    void HandleStartGame(Packet& packet);
-    void HandleAddCommands(Packet& packet);
-    void HandleChangePlayerGameRewardState(Packet& packet);
-    void HandlePausedChanged(Packet& packet);
-    void HandlePlayerEvent(Packet& packet);
-    void HandleKick(Packet& packet);
-    void HandleReceiveChat(Packet& packet);
-    // Whether a world set-up packet may start a loading now; logged when not.
-    bool CanStartLoadingFromHost(const char* packetName) const;
 
     DebugLatency& latency;
     WorldServer* localServer;

@@ -5,7 +5,6 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
-#include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/PacketPool.h"
@@ -144,22 +143,8 @@ void WorldClientNetwork::ProcessReceivedPackets()
 void WorldClientNetwork::ProcessDelayedPackets()
 {
     const ProfilerScope scope("ProcessDelayedPackets");
-    const int32_t now = RealTime::GetElapsedMilliseconds();
-    // By index, taking each due packet out before its handler runs: a handler may tear the
-    // client down, which empties the list.
-    size_t i = 0;
-    while (i < delayedPackets.size())
-    {
-        if (now - delayedPackets[i].releaseTime < 0)
-        {
-            ++i;
-            continue;
-        }
-        Packet* packet = delayedPackets[i].packet;
-        delayedPackets.erase(delayedPackets.begin() + static_cast<std::ptrdiff_t>(i));
-        worldClient.HandlePacket(*packet);
-        PacketPool::Release(packet);
-    }
+    // A handler may tear the client down, which empties the queue.
+    delayedPackets.ReleaseDue([this](Packet& packet, int32_t) { worldClient.HandlePacket(packet); });
 }
 
 void WorldClientNetwork::SetJoinedGame(const char* description)
@@ -174,10 +159,8 @@ void WorldClientNetwork::Reset()
     isConnected = false;
     hasJoinedGame = false;
     serverDescription.Clear();
-    for (const DelayedPacket& delayed : delayedPackets)
-        PacketPool::Release(delayed.packet);
-    delayedPackets.clear();
-    droppedPacketCount = 0;
+    delayedPackets.Clear();
+    refusedPacketCount = 0;
     counters.Reset();
     sendPacketLog.Close();
     receivePacketLog.Close();
@@ -242,9 +225,13 @@ void WorldClientNetwork::ReceivePacketBytes(int32_t channel, const uint8_t* data
 {
     lastReceiveTime = RealTime::GetElapsedMilliseconds();
     receivePacketLog.Record(data, size, channel);
-    Packet* packet = PacketReader::ReadNewPacket(data, size, readBuffer);
+    PacketRefusal refusal;
+    Packet* packet = PacketReader::ReadNewPacket(data, size, readBuffer, PacketSender::Host, &refusal);
     if (packet == nullptr)
+    {
+        OnRefused(size > 0 ? data[0] : 0, refusal);
         return;
+    }
     eventCapture.RecordPacketReceived(0, channel, static_cast<uint32_t>(size), static_cast<int32_t>(packet->id));
     if (!worldClient.IsSetup())
     {
@@ -253,29 +240,26 @@ void WorldClientNetwork::ReceivePacketBytes(int32_t channel, const uint8_t* data
         PacketPool::Release(packet);
         return;
     }
-    // Only a broken or hostile host sends what clients send; no client handler is meant for it.
-    if (IsWorldPacketSentByClient(packet->id))
-    {
-        OUTPUT_PRINT("*** Ignoring Packet Received. The host does not send it. { PacketId:%s }", ToString(packet->id));
-        PacketPool::Release(packet);
+    if (delayedPackets.Hold(packet, channel, 0, &latency))
         return;
-    }
-    if (latency.isEnabled.GetValue())
-    {
-        DebugLatencyDecision decision;
-        latency.Decide(decision, channel);
-        // Only the unsequenced channel may lose packets; reliable ones are only held.
-        if (decision.isLost && channel == kUnsequencedPacketChannel)
-        {
-            PacketPool::Release(packet);
-            ++droppedPacketCount;
-            return;
-        }
-        delayedPackets.push_back({packet, decision.releaseTime});
-        return;
-    }
     worldClient.HandlePacket(*packet);
     PacketPool::Release(packet);
+}
+
+void WorldClientNetwork::OnRefused(uint8_t kind, const PacketRefusal& refusal)
+{
+    ++refusedPacketCount;
+    // An empty packet says nothing to refuse.
+    if (refusal.IsEmpty())
+        return;
+    // Only a broken or hostile host sends what clients send; no client handler is meant for it.
+    if (kind < kWorldPacketIdCount && IsWorldPacketSentByClient(static_cast<WorldPacketId>(kind)))
+    {
+        OUTPUT_PRINT("*** Ignoring Packet Received. The host does not send it. { PacketId:%s }",
+                     ToString(static_cast<WorldPacketId>(kind)));
+        return;
+    }
+    REPORT_ERROR("%s", refusal.GetBuffer());
 }
 
 void WorldClientNetwork::FlushPacketLogs()

@@ -6,13 +6,14 @@
 #pragma once
 
 #include "Core/String/FixedString.h"
+#include "Game/Network/DelayedPacketQueue.h"
 #include "Game/Network/ENetCounters.h"
 #include "Game/Network/PacketBuffer.h"
 #include "Game/Network/PacketLog.h"
+#include "Game/Network/PacketReader.h"
 #include "Game/WorldClient/WorldClientNetworkThread.h"
 
 #include <cstdint>
-#include <vector>
 
 class DebugLatency;
 class EventCapture;
@@ -47,7 +48,8 @@ public:
     // Right after Update: handles the held packets whose time has come.
     void ProcessReceivedPackets();
     // What the thread hands over of one received ENet packet: logged, read, and handled now or held
-    // by the latency simulation. A packet the client cannot take is logged and dropped.
+    // by the latency simulation. A packet the client cannot take is logged, counted and dropped; a
+    // kind that only clients send is refused by its first byte, before its body is read.
     void ReceivePacketBytes(int32_t channel, const uint8_t* data, int32_t size);
     // The host accepted the join; its description is quoted in reports.
     void SetJoinedGame(const char* serverDescription);
@@ -59,8 +61,11 @@ public:
     bool HasJoinedGame() const { return hasJoinedGame; }
     const char* GetServerDescription() const { return serverDescription.GetBuffer(); }
     // Packets lost by the latency simulation since the last reset.
-    int32_t GetDroppedPacketCount() const { return droppedPacketCount; }
-    int32_t GetDelayedPacketCount() const { return static_cast<int32_t>(delayedPackets.size()); }
+    int32_t GetDroppedPacketCount() const { return delayedPackets.LostCount(); }
+    int32_t GetDelayedPacketCount() const { return delayedPackets.HeldCount(); }
+    // Packets of the host refused since the last reset: a kind the host does not send, bytes that
+    // are no packet.
+    int32_t GetRefusedPacketCount() const { return refusedPacketCount; }
     ENetCounters& GetCounters() { return counters; }
     // The send and the receive packet log, each while open.
     void FlushPacketLogs();
@@ -68,17 +73,11 @@ public:
     const WorldClientNetworkThread& GetThread() const { return thread; }
 
 private:
-    struct DelayedPacket
-    {
-        Packet* packet;
-        // Milliseconds since the program started.
-        int32_t releaseTime;
-    };
-
     void OnConnected() override;
     void OnDisconnected() override;
     void OnPacketReceived(int32_t channel, ENetPacket& enetPacket) override;
     void ProcessDelayedPackets();
+    void OnRefused(uint8_t kind, const PacketRefusal& refusal);
     // A started, unpaused match whose host has been silent past the setup's bound is lost.
     void CheckHostSilence();
     void RaiseSignalWithHost(bool isConnectFailure) const;
@@ -99,8 +98,8 @@ private:
     int32_t lastReceiveTime = 0;
     FixedString<256> serverDescription;
     ENetCounters counters{"Network.Client"};
-    std::vector<DelayedPacket> delayedPackets;
-    int32_t droppedPacketCount = 0;
+    DelayedPacketQueue delayedPackets;
+    int32_t refusedPacketCount = 0;
     PacketLog sendPacketLog;
     PacketLog receivePacketLog;
     WorldClientNetworkThread thread;

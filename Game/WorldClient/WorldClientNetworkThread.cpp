@@ -56,7 +56,7 @@ void WorldClientNetworkThread::Disconnect()
     {
         OUTPUT_PRINT("WorldClientNetworkThread::Disconnect SKIPPED (no thread handle / not connected)");
         // A start that failed may have left its connect failure behind.
-        DestroyUndeliveredPackets();
+        mailbox.DestroyAll();
         networkEventCapture.Close();
         return;
     }
@@ -64,31 +64,10 @@ void WorldClientNetworkThread::Disconnect()
     isDisconnectRequested.store(true);
     // The loop ends within the confirmation time once asked.
     thread.join();
-    DestroyUndeliveredPackets();
+    mailbox.DestroyAll();
     totals.Clear();
     OUTPUT_PRINT("WorldClientNetworkThread::Disconnect END");
     networkEventCapture.Close();
-}
-
-void WorldClientNetworkThread::DestroyUndeliveredPackets()
-{
-    std::vector<Event> undelivered;
-    {
-        const std::lock_guard<std::mutex> guard(eventsLock);
-        undelivered.swap(events);
-    }
-    for (const Event& event : undelivered)
-    {
-        if (event.packet != nullptr)
-            enet_packet_destroy(event.packet);
-    }
-    std::vector<QueuedPacket> unsent;
-    {
-        const std::lock_guard<std::mutex> guard(queueLock);
-        unsent.swap(queuedPackets);
-    }
-    for (const QueuedPacket& queued : unsent)
-        enet_packet_destroy(queued.packet);
 }
 
 void WorldClientNetworkThread::QueuePacket(int32_t channelId, ENetPacket* packet)
@@ -100,27 +79,14 @@ void WorldClientNetworkThread::QueuePacket(int32_t channelId, ENetPacket* packet
         enet_packet_destroy(packet);
         return;
     }
-    const std::lock_guard<std::mutex> guard(queueLock);
-    queuedPackets.push_back({static_cast<uint8_t>(channelId), packet});
+    mailbox.QueueOne({static_cast<uint8_t>(channelId), packet, 0});
 }
 
 void WorldClientNetworkThread::ConsumeEvents(EventHandler& handler)
 {
-    if (!ASSERT(!isConsumingEvents))
-        return;
-    {
-        const std::lock_guard<std::mutex> guard(eventsLock);
-        if (events.empty())
-            return;
-        eventsBeingConsumed.swap(events);
-        events.clear();
-    }
-    isConsumingEvents = true;
-    // By index: a handler may tear the client down, which disconnects this thread meanwhile; the
-    // events already taken are still handed over (the client drops them) and destroyed here.
-    for (size_t i = 0; i < eventsBeingConsumed.size(); ++i)
-    {
-        const Event event = eventsBeingConsumed[i];
+    // A handler may tear the client down, which disconnects this thread meanwhile; the events
+    // already taken are still handed over (the client drops them).
+    mailbox.Consume([&handler](const Mailbox::Event& event) {
         switch (event.type)
         {
         case ENET_EVENT_TYPE_CONNECT:
@@ -136,11 +102,7 @@ void WorldClientNetworkThread::ConsumeEvents(EventHandler& handler)
             ASSERT(false);
             break;
         }
-        if (event.packet != nullptr)
-            enet_packet_destroy(event.packet);
-    }
-    eventsBeingConsumed.clear();
-    isConsumingEvents = false;
+    });
 }
 
 ENetTotals WorldClientNetworkThread::GetTotals() const
@@ -244,29 +206,22 @@ bool WorldClientNetworkThread::RunPass()
 
 void WorldClientNetworkThread::SendQueuedPackets()
 {
-    const std::lock_guard<std::mutex> guard(queueLock);
-    for (const QueuedPacket& queued : queuedPackets)
-    {
+    mailbox.SendQueued([this](const Mailbox::QueuedPacket& queued) {
         if (networkEventCapture.IsOpen())
             networkEventCapture.RecordEnetSend(queued.channelId, PacketSize(queued.packet));
         const int result = enet_peer_send(peer, queued.channelId, queued.packet);
         ASSERT_AS(result == 0, "enet_peer_send(threadState.peer, queuedPacket.channelId, queuedPacket.packet) == 0");
-        // ENet keeps what it took; what it refused is still ours.
-        if (queued.packet->referenceCount == 0)
-            enet_packet_destroy(queued.packet);
-    }
-    queuedPackets.clear();
+    });
 }
 
 void WorldClientNetworkThread::TakeEvents()
 {
-    const std::lock_guard<std::mutex> guard(eventsLock);
     ENetEvent event;
     while (enet_host_check_events(host, &event) > 0)
     {
         if (networkEventCapture.IsOpen())
             networkEventCapture.RecordEnetEvent(event.type, event.channelID, PacketSize(event.packet));
-        events.push_back({static_cast<int32_t>(event.type), event.channelID, event.data, event.packet});
+        mailbox.Post({static_cast<int32_t>(event.type), event.channelID, event.data, event.packet, event.peer});
         if (IsDisconnectEvent(event.type))
         {
             OUTPUT_PRINT("ENET_EVENT_TYPE_DISCONNECT received");
@@ -283,6 +238,5 @@ void WorldClientNetworkThread::StoreTotals()
 
 void WorldClientNetworkThread::HandOverConnectFailure()
 {
-    const std::lock_guard<std::mutex> guard(eventsLock);
-    events.push_back({ENET_EVENT_TYPE_DISCONNECT, 0, 0, nullptr});
+    mailbox.Post({ENET_EVENT_TYPE_DISCONNECT, 0, 0, nullptr, nullptr});
 }

@@ -1,22 +1,21 @@
 // The thread of a client's match connection: it owns the ENet host and its one peer, sends what
 // the main thread queued, services ENet without waiting and collects ENet's events for the main
-// thread, which swaps them out once per frame. The two sides meet only at the two lists, each
-// under its own lock, and at a few atomic values (the disconnect request, the peer's round trip
+// thread, which swaps them out once per frame. The two sides meet only at the mailbox's two lists,
+// each under its own lock, and at a few atomic values (the disconnect request, the peer's round trip
 // and the host's totals). A host or name that fails is handed over as a disconnect that never
 // connected, so the main thread tells the user as it does for a refused connection.
 #pragma once
 
 #include "Game/Debug/EventCapture.h"
 #include "Game/Network/ENetCounters.h"
+#include "Game/Network/ENetMailbox.h"
 #include "Game/Network/ENetSharedTotals.h"
 #include "Game/WorldClient/WorldClientNetworkConnectParams.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -74,19 +73,8 @@ public:
     const EventCapture& GetNetworkEventCapture() const { return networkEventCapture; }
 
 private:
-    // ENet's event as the thread took it; the packet is owned until the main thread has handled it.
-    struct Event
-    {
-        int32_t type = 0;
-        uint8_t channelId = 0;
-        uint32_t data = 0;
-        ENetPacket* packet = nullptr;
-    };
-    struct QueuedPacket
-    {
-        uint8_t channelId = 0;
-        ENetPacket* packet = nullptr;
-    };
+    // Each event names the one peer of the connection.
+    using Mailbox = ENetMailbox<ENetPeer>;
 
     void ThreadFunc();
     // False when the host, the address or the peer could not be had.
@@ -98,19 +86,12 @@ private:
     void StoreTotals();
     // The thread's way of telling the main thread that no connection will come.
     void HandOverConnectFailure();
-    void DestroyUndeliveredPackets();
 
     WorldClientNetworkConnectParams params;
     std::thread thread;
     std::atomic<bool> isDisconnectRequested{false};
 
-    std::mutex eventsLock;
-    std::vector<Event> events;
-    std::vector<Event> eventsBeingConsumed;
-    bool isConsumingEvents = false;
-
-    std::mutex queueLock;
-    std::vector<QueuedPacket> queuedPackets;
+    Mailbox mailbox;
 
     // Thread only.
     bool isDisconnecting = false;

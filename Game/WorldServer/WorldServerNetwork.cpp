@@ -4,7 +4,6 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
-#include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Network/PacketPool.h"
 #include "Game/Network/PacketReader.h"
@@ -45,7 +44,7 @@ WorldServerNetwork::WorldServerNetwork(WorldServer& server, EventCapture& eventC
 WorldServerNetwork::~WorldServerNetwork()
 {
     ASSERT_AS(clients.empty(), "clients.Count() == 0");
-    ASSERT_AS(delayedPackets.empty(), "delayedPackets.Count() == 0");
+    ASSERT_AS(delayedPackets.HeldCount() == 0, "delayedPackets.Count() == 0");
     {
         const std::lock_guard<std::mutex> guard(createdClientsLock);
         ASSERT_AS(createdClients.empty(), "createdClients.Count() == 0");
@@ -289,22 +288,10 @@ void WorldServerNetwork::ReceiveBytes(WorldServerNetworkClient& client, int32_t 
     }
     eventCapture.RecordPacketReceived(static_cast<uint32_t>(client.SocketUid()), channel, static_cast<uint32_t>(size),
                                       static_cast<int32_t>(packet->id));
-    if (latency == nullptr || !latency->isEnabled.GetValue())
-    {
-        ExecutePacket(*packet, client);
-        PacketPool::Release(packet);
+    if (delayedPackets.Hold(packet, channel, client.SocketUid(), latency))
         return;
-    }
-    DebugLatencyDecision decision;
-    latency->Decide(decision, channel);
-    // Only the unsequenced channel may lose packets; reliable ones are only held.
-    if (decision.isLost && channel == kUnsequencedPacketChannel)
-    {
-        PacketPool::Release(packet);
-        ++droppedPacketCount;
-        return;
-    }
-    delayedPackets.push_back({packet, client.SocketUid(), decision.releaseTime});
+    ExecutePacket(*packet, client);
+    PacketPool::Release(packet);
 }
 
 void WorldServerNetwork::OnRefused(WorldServerNetworkClient& client, const PacketRefusal& refusal)
@@ -338,23 +325,12 @@ void WorldServerNetwork::ExecutePacket(Packet& packet, WorldServerNetworkClient&
 
 void WorldServerNetwork::ReleaseDelayedPackets()
 {
-    const int32_t now = RealTime::GetElapsedMilliseconds();
-    // By index, taking each due packet out before it runs: a packet's handler may kick or tear down.
-    size_t i = 0;
-    while (i < delayedPackets.size())
-    {
-        if (now - delayedPackets[i].releaseTime < 0)
-        {
-            ++i;
-            continue;
-        }
-        const DelayedPacket delayed = delayedPackets[i];
-        delayedPackets.erase(delayedPackets.begin() + static_cast<std::ptrdiff_t>(i));
-        WorldServerNetworkClient* client = FindClient(delayed.socketUid);
+    // A packet's handler may kick or tear down; a packet of a client that is gone is dropped.
+    delayedPackets.ReleaseDue([this](Packet& packet, int32_t socketUid) {
+        WorldServerNetworkClient* client = FindClient(socketUid);
         if (client != nullptr)
-            ExecutePacket(*delayed.packet, *client);
-        PacketPool::Release(delayed.packet);
-    }
+            ExecutePacket(packet, *client);
+    });
 }
 
 void WorldServerNetwork::DeleteClients()
@@ -373,10 +349,7 @@ void WorldServerNetwork::Teardown()
     thread.StopListening();
     DeleteClients();
     lobby = Lobby();
-    for (const DelayedPacket& delayed : delayedPackets)
-        PacketPool::Release(delayed.packet);
-    delayedPackets.clear();
-    droppedPacketCount = 0;
+    delayedPackets.Clear();
     counters.Reset();
     sendPacketLog.Close();
     receivePacketLog.Close();

@@ -6,6 +6,7 @@
 // every joined client between BeginQueueing and EndQueueing (or inside a QueueingScope).
 #pragma once
 
+#include "Game/Network/DelayedPacketQueue.h"
 #include "Game/Network/ENetCounters.h"
 #include "Game/Network/PacketBuffer.h"
 #include "Game/Network/PacketLog.h"
@@ -99,19 +100,11 @@ public:
     ENetCounters& GetCounters() { return counters; }
     // The send and the receive packet log, each while open.
     void FlushPacketLogs();
-    int32_t GetDroppedPacketCount() const { return droppedPacketCount; }
-    int32_t GetDelayedPacketCount() const { return static_cast<int32_t>(delayedPackets.size()); }
+    int32_t GetDroppedPacketCount() const { return delayedPackets.LostCount(); }
+    int32_t GetDelayedPacketCount() const { return delayedPackets.HeldCount(); }
     WorldServerNetworkThread& GetThread() { return thread; }
 
 private:
-    struct DelayedPacket
-    {
-        Packet* packet;
-        int32_t socketUid;
-        // Milliseconds since the program started.
-        int32_t releaseTime;
-    };
-
     WorldServerNetworkClient* CreateClient(const char* ip) override;
     void OnClientDisconnected(WorldServerNetworkClient& client) override;
     void OnPacketReceived(WorldServerNetworkClient& client, int32_t channel, ENetPacket& enetPacket) override;
@@ -135,8 +128,8 @@ private:
     std::vector<WorldServerNetworkClient*> clients;
     Lobby lobby;
     ENetCounters counters{"Network.Server"};
-    std::vector<DelayedPacket> delayedPackets;
-    int32_t droppedPacketCount = 0;
+    // Each held packet with its sender's socket uid.
+    DelayedPacketQueue delayedPackets;
     PacketLog sendPacketLog;
     PacketLog receivePacketLog;
 

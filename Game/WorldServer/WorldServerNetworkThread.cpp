@@ -24,10 +24,7 @@ WorldServerNetworkThread::WorldServerNetworkThread(Owner& owner)
 WorldServerNetworkThread::~WorldServerNetworkThread()
 {
     ASSERT_AS(!thread.joinable(), "threadHandle == NULL");
-    ASSERT_AS(events.empty(), "events.Count() == 0");
-    ASSERT_AS(queuedPackets.empty(), "queuedPackets.Count() == 0");
-    ASSERT(!isQueueingPackets);
-    ASSERT(!isConsumingEvents);
+    ASSERT_AS(mailbox.IsEmpty(), "events.Count() == 0 && queuedPackets.Count() == 0");
     ASSERT_AS(host == nullptr, "host == NULL");
     if (thread.joinable())
         StopListening();
@@ -64,24 +61,9 @@ void WorldServerNetworkThread::StopListening()
         thread.join();
         shouldStopListening.store(false);
     }
-    std::vector<Event> undelivered;
+    mailbox.DestroyAll();
     {
-        const std::lock_guard<std::mutex> guard(eventsLock);
-        undelivered.swap(events);
-    }
-    for (const Event& event : undelivered)
-    {
-        if (event.packet != nullptr)
-            enet_packet_destroy(event.packet);
-    }
-    std::vector<QueuedPacket> unsent;
-    {
-        const std::lock_guard<std::mutex> guard(queueLock);
-        unsent.swap(queuedPackets);
-    }
-    DestroyUntakenPackets(unsent);
-    {
-        const std::lock_guard<std::mutex> guard(queueLock);
+        const std::lock_guard<std::mutex> guard(dropLock);
         droppedSocketUids.clear();
     }
     totals.Clear();
@@ -89,53 +71,34 @@ void WorldServerNetworkThread::StopListening()
 
 void WorldServerNetworkThread::BeginQueueing()
 {
-    queueLock.lock();
-    ASSERT(!isQueueingPackets);
-    isQueueingPackets = true;
+    mailbox.BeginQueueing();
 }
 
 void WorldServerNetworkThread::EndQueueing()
 {
-    ASSERT(isQueueingPackets);
-    isQueueingPackets = false;
-    queueLock.unlock();
+    mailbox.EndQueueing();
 }
 
 void WorldServerNetworkThread::QueuePacket(int32_t channelId, ENetPacket* packet, int32_t socketUid)
 {
-    if (packet == nullptr || !ASSERT(isQueueingPackets))
-        return;
-    queuedPackets.push_back({channelId, packet, socketUid});
+    if (packet != nullptr)
+        mailbox.Queue({static_cast<uint8_t>(channelId), packet, socketUid});
 }
 
 void WorldServerNetworkThread::DropPeer(int32_t socketUid)
 {
-    const std::lock_guard<std::mutex> guard(queueLock);
+    const std::lock_guard<std::mutex> guard(dropLock);
     droppedSocketUids.push_back(socketUid);
 }
 
 void WorldServerNetworkThread::ConsumeEvents()
 {
-    const std::lock_guard<std::mutex> guard(eventsLock);
-    if (events.empty())
-        return;
-    if (!ASSERT(!isConsumingEvents))
-        return;
-    isConsumingEvents = true;
-    for (const Event& event : events)
-    {
-        if (event.type == EventType::Disconnect)
-            owner.OnClientDisconnected(*event.client);
+    mailbox.Consume([this](const Mailbox::Event& event) {
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+            owner.OnClientDisconnected(*event.sender);
         else
-            owner.OnPacketReceived(*event.client, event.channelId, *event.packet);
-    }
-    for (const Event& event : events)
-    {
-        if (event.packet != nullptr)
-            enet_packet_destroy(event.packet);
-    }
-    events.clear();
-    isConsumingEvents = false;
+            owner.OnPacketReceived(*event.sender, event.channelId, *event.packet);
+    });
 }
 
 ENetTotals WorldServerNetworkThread::GetTotals() const
@@ -206,52 +169,30 @@ void WorldServerNetworkThread::DisconnectAll()
     host = nullptr;
 }
 
-void WorldServerNetworkThread::DestroyUntakenPackets(const std::vector<QueuedPacket>& queued)
-{
-    // A broadcast shares one packet among its entries: each distinct packet is looked at once.
-    std::vector<ENetPacket*> distinct;
-    distinct.reserve(queued.size());
-    for (const QueuedPacket& entry : queued)
-        distinct.push_back(entry.packet);
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    for (ENetPacket* packet : distinct)
-    {
-        if (packet->referenceCount == 0)
-            enet_packet_destroy(packet);
-    }
-}
-
 void WorldServerNetworkThread::SendQueuedPackets()
 {
-    const std::lock_guard<std::mutex> guard(queueLock);
-    if (queuedPackets.empty())
-        return;
-    for (const QueuedPacket& entry : queuedPackets)
-    {
+    mailbox.SendQueued([this](const Mailbox::QueuedPacket& entry) {
         const auto found = peerMap.find(entry.socketUid);
         if (found == peerMap.end())
-            continue;
+            return;
         ENetPeer* peer = found->second;
         if (peer->state != ENET_PEER_STATE_CONNECTED)
         {
             OUTPUT_PRINT("Warning. WorldServerNetworkThread not sending packet as peer->state != "
                          "ENET_PEER_STATE_CONNECTED. { SocketUid:%d , peer->state:%d }",
                          entry.socketUid, static_cast<int32_t>(peer->state));
-            continue;
+            return;
         }
-        const int result = enet_peer_send(peer, static_cast<enet_uint8>(entry.channelId), entry.packet);
+        const int result = enet_peer_send(peer, entry.channelId, entry.packet);
         ASSERT_AS(result == 0, "enet_peer_send(peer, queuedPacket.channelId, queuedPacket.packet) == 0");
-    }
-    DestroyUntakenPackets(queuedPackets);
-    queuedPackets.clear();
+    });
 }
 
 void WorldServerNetworkThread::DropRequestedPeers()
 {
     std::vector<int32_t> dropped;
     {
-        const std::lock_guard<std::mutex> guard(queueLock);
+        const std::lock_guard<std::mutex> guard(dropLock);
         if (droppedSocketUids.empty())
             return;
         dropped.swap(droppedSocketUids);
@@ -267,10 +208,8 @@ void WorldServerNetworkThread::DropRequestedPeers()
         peer->data = nullptr;
         // Now, not once the peer agrees: a peer that is gone or hostile never would.
         enet_peer_disconnect_now(peer, 0);
-        if (client == nullptr)
-            continue;
-        const std::lock_guard<std::mutex> guard(eventsLock);
-        events.push_back({EventType::Disconnect, 0, nullptr, client});
+        if (client != nullptr)
+            mailbox.Post({ENET_EVENT_TYPE_DISCONNECT, 0, 0, nullptr, client});
     }
 }
 
@@ -335,8 +274,7 @@ void WorldServerNetworkThread::OnDisconnect(ENetPeer* peer)
     if (found != peerMap.end())
         peerMap.erase(found);
     peer->data = nullptr;
-    const std::lock_guard<std::mutex> guard(eventsLock);
-    events.push_back({EventType::Disconnect, 0, nullptr, client});
+    mailbox.Post({ENET_EVENT_TYPE_DISCONNECT, 0, 0, nullptr, client});
 }
 
 void WorldServerNetworkThread::OnReceive(ENetPeer* peer, int32_t channelId, ENetPacket* packet)
@@ -347,8 +285,7 @@ void WorldServerNetworkThread::OnReceive(ENetPeer* peer, int32_t channelId, ENet
         enet_packet_destroy(packet);
         return;
     }
-    const std::lock_guard<std::mutex> guard(eventsLock);
-    events.push_back({EventType::Receive, channelId, packet, client});
+    mailbox.Post({ENET_EVENT_TYPE_RECEIVE, static_cast<uint8_t>(channelId), 0, packet, client});
 }
 
 void WorldServerNetworkThread::StoreTotals()

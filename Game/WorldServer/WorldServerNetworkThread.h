@@ -1,12 +1,12 @@
 // The thread of the host's match connections: it owns the ENet host and its peers, sends what the
 // main thread queued, services ENet without waiting and collects disconnections and received
-// packets for the main thread. The two sides meet at three lists, each under its own lock (the
-// events, the queue, and the created clients, which the network keeps), and at atomic values. The
-// thread never holds two locks at once; the main thread takes the events lock first and may
-// queue and touch the created clients inside it.
+// packets for the main thread. The two sides meet at the mailbox's two lists (the events and the
+// queue), at the created clients, which the network keeps, and at the peers the main thread asks
+// to drop, each under its own lock, and at atomic values. No code holds two of the locks at once.
 #pragma once
 
 #include "Game/Network/ENetCounters.h"
+#include "Game/Network/ENetMailbox.h"
 #include "Game/Network/ENetSharedTotals.h"
 
 #include <atomic>
@@ -88,37 +88,21 @@ public:
     // Main thread: the queue is locked between the two, and only then may packets be queued.
     void BeginQueueing();
     void EndQueueing();
-    bool IsQueueing() const { return isQueueingPackets; }
+    bool IsQueueing() const { return mailbox.IsQueueing(); }
     // One ENet packet may be queued for several sockets; the thread destroys it once when none
     // took it. Without a running thread it stays queued until the stop destroys it.
     void QueuePacket(int32_t channelId, ENetPacket* packet, int32_t socketUid);
     // Main thread: the peer of the socket is disconnected at once on the thread's next pass, and
     // its disconnection comes back as an event like any other. Nothing without a peer.
     void DropPeer(int32_t socketUid);
-    // Main thread: hands every event collected so far to the owner, in order, under the events lock.
+    // Main thread: hands every event collected so far to the owner, in order.
     void ConsumeEvents();
 
     ENetTotals GetTotals() const;
 
 private:
-    enum class EventType : int32_t
-    {
-        Disconnect = 2,
-        Receive = 3,
-    };
-    struct Event
-    {
-        EventType type;
-        int32_t channelId;
-        ENetPacket* packet;
-        WorldServerNetworkClient* client;
-    };
-    struct QueuedPacket
-    {
-        int32_t channelId;
-        ENetPacket* packet;
-        int32_t socketUid;
-    };
+    // Each event names the client of its peer.
+    using Mailbox = ENetMailbox<WorldServerNetworkClient>;
 
     void ThreadFunc();
     void ListenLoop();
@@ -131,7 +115,6 @@ private:
     void OnReceive(ENetPeer* peer, int32_t channelId, ENetPacket* packet);
     void StoreTotals();
     void SetStarted(bool hasHost);
-    static void DestroyUntakenPackets(const std::vector<QueuedPacket>& queued);
 
     Owner& owner;
     WorldServerNetworkStartParams params;
@@ -143,14 +126,10 @@ private:
     std::condition_variable startChanged;
     bool hasStarted = false;
 
-    std::mutex eventsLock;
-    std::vector<Event> events;
-    bool isConsumingEvents = false;
+    Mailbox mailbox;
 
-    std::mutex queueLock;
-    std::vector<QueuedPacket> queuedPackets;
-    bool isQueueingPackets = false;
-    // Under the queue lock: the sockets whose peers the main thread wants gone.
+    std::mutex dropLock;
+    // Under the drop lock: the sockets whose peers the main thread wants gone.
     std::vector<int32_t> droppedSocketUids;
 
     // Thread only.

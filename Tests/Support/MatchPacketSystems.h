@@ -11,7 +11,10 @@
 #include "Game/Network/PacketPool.h"
 #include "Game/Network/PacketReader.h"
 #include "Game/Network/PacketWriter.h"
+#include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/Packet.h"
+#include "Game/World/Commands/QueuedCommands.h"
+#include "Game/World/Commands/WritableQueuedCommandsRange.h"
 #include "Support/PlayerAndTeamDefs.h"
 #include "Support/ScopedCommandSystems.h"
 #include "Support/ScopedDataFolder.h"
@@ -59,6 +62,17 @@ public:
         if (!writer.WritePacket(packet))
             return {};
         return std::vector<uint8_t>(writer.GetBytes(), writer.GetBytes() + writer.GetByteCount());
+    }
+
+    // The bytes of a batch of no commands that lets a client run up to nextTick, as the host sends it.
+    std::vector<uint8_t> FrameEmptyCommandBatch(int32_t nextTick)
+    {
+        QueuedCommands history;
+        WritableQueuedCommandsRange range(&history, 0, nextTick);
+        AddCommandsPacket batch;
+        batch.nextTick = nextTick;
+        batch.SetWritableCommands(&range);
+        return Frame(batch);
     }
 
     // What a peer reads from bytes; null when it drops them.

@@ -2,7 +2,9 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Command/TickFormats.h"
+#include "Game/Network/Packets/AddCommandsAckPacket.h"
 #include "Game/World/Commands/WritableQueuedCommandsRange.h"
+#include "Game/WorldClient/WorldClient.h"
 
 AddCommandsPacket::~AddCommandsPacket()
 {
@@ -22,4 +24,13 @@ void AddCommandsPacket::Write(Archive& archive)
         return;
     WriteTick(archive, "nextTick", nextTick);
     archive.WriteObject("commands", *writableCommands);
+}
+
+void AddCommandsPacket::ExecuteOnClient(WorldClient& client)
+{
+    client.GetEventCapture().RecordCommandsReceived(nextTick, readCommands.Count());
+    client.ReceiveCommands(nextTick, readCommands);
+    AddCommandsAckPacket ack;
+    ack.tick = client.GetLastCompleteTick();
+    client.GetNetwork().SendPacket(ack, false);
 }

@@ -24,6 +24,9 @@ public:
     }
     ~AddCommandsPacket() override;
 
+    // The client's reaction.
+    void ExecuteOnClient(WorldClient& client) override;
+
     // "nextTick" in the tick encoding, then the commands; a count that the bits left cannot hold
     // fails the read before any command is made.
     void Read(Archive& archive) override;

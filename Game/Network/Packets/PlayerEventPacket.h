@@ -18,6 +18,9 @@ public:
     {
     }
 
+    // The client's reaction.
+    void ExecuteOnClient(WorldClient& client) override;
+
     template <typename Io>
     void Visit(Io& io)
     {

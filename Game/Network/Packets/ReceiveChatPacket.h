@@ -12,4 +12,6 @@ public:
         : ChatPacket(kPacketId)
     {
     }
+    // The client's reaction.
+    void ExecuteOnClient(WorldClient& client) override;
 };

@@ -19,6 +19,9 @@ public:
     {
     }
 
+    // The client's reaction.
+    void ExecuteOnClient(WorldClient& client) override;
+
     template <typename Io>
     void Visit(Io& io)
     {

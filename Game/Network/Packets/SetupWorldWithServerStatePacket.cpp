@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Network/Packets/PacketLogLine.h"
 #include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
 
 void SetupWorldWithServerStatePacket::Read(Archive& archive)
 {
@@ -62,4 +63,13 @@ void SetupWorldWithServerStatePacket::Log(const char* prefix)
     LogPacketLine(prefix, "WorldByteCount", "%d", worldByteCount);
     LogPacketLine(prefix, "SkipLoading", "%s", LogBoolText(shouldSkipLoading));
     LogPacketLine(prefix, "ServerPaused", "%s", LogBoolText(isServerPaused));
+}
+
+void SetupWorldWithServerStatePacket::ExecuteOnClient(WorldClient& client)
+{
+    if (!client.CanStartLoadingFromHost("SetupWorldWithServerState"))
+        return;
+    const int32_t byteCount = WorldByteCount();
+    client.GetLoading().StartLoadingWithServerState(worldGameModeId.GetBuffer(), TakeWorldBytes(), byteCount,
+                                                    shouldSkipLoading, isServerPaused);
 }

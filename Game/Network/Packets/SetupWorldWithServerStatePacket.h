@@ -23,6 +23,9 @@ public:
     {
     }
 
+    // The client's reaction.
+    void ExecuteOnClient(WorldClient& client) override;
+
     // A count below 0 or beyond the bytes left fails the read before anything is allocated.
     void Read(Archive& archive) override;
     // The world's seats as "playerSlots", then its state, through a binary archive in memory.

@@ -5,13 +5,10 @@
 #include "Game/Debug/EventCapture.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/Packets/AddCommandsAckPacket.h"
-#include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangePausedPacket.h"
 #include "Game/Network/Packets/JoinGameRequestPacket.h"
 #include "Game/Network/Packets/PlayerEventPacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
-#include "Game/World/Commands/QueuedCommands.h"
-#include "Game/World/Commands/WritableQueuedCommandsRange.h"
 #include "Support/EventCaptureFile.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/MatchPacketSystems.h"
@@ -156,16 +153,6 @@ protected:
         return packets.Frame(event);
     }
 
-    std::vector<uint8_t> AddCommandsBytes(int32_t nextTick)
-    {
-        QueuedCommands history;
-        WritableQueuedCommandsRange range(&history, 0, nextTick);
-        AddCommandsPacket batch;
-        batch.nextTick = nextTick;
-        batch.SetWritableCommands(&range);
-        return packets.Frame(batch);
-    }
-
     std::vector<std::string> HandledPlayerNames() const
     {
         std::vector<std::string> names;
@@ -229,7 +216,7 @@ TEST_F(WorldClientNetworkTest, PacketsTravelBothWaysOnTheirChannelsAndTheReliabl
     const Strings names = {"a", "b", "c", "d", "e", "f"};
     for (const std::string& name : names)
         ASSERT_TRUE(far.SendBytes(PlayerEventBytes(name.c_str()), kReliablePacketChannel));
-    ASSERT_TRUE(far.SendBytes(AddCommandsBytes(5), kUnsequencedPacketChannel));
+    ASSERT_TRUE(far.SendBytes(packets.FrameEmptyCommandBatch(5), kUnsequencedPacketChannel));
     ASSERT_TRUE(Pump([&] { return client.handledPackets.size() == names.size() + 1; }));
     EXPECT_EQ(names, HandledPlayerNames());
     const std::vector<WorldPacketId> ids = HandledIds();
@@ -331,7 +318,7 @@ TEST_F(WorldClientNetworkTest, SimulatedLossDropsOnlyUnsequencedPacketsAndHoldsT
     Join();
     ScopedTestClock clock;
     EnableLatency(1.0f, 50, 90);
-    ASSERT_TRUE(far.SendBytes(AddCommandsBytes(5), kUnsequencedPacketChannel));
+    ASSERT_TRUE(far.SendBytes(packets.FrameEmptyCommandBatch(5), kUnsequencedPacketChannel));
     StartGamePacket start;
     ASSERT_TRUE(far.SendBytes(packets.Frame(start), kReliablePacketChannel));
     ASSERT_TRUE(Pump([&] { return network.GetDroppedPacketCount() == 1 && network.GetDelayedPacketCount() == 1; }));
@@ -387,6 +374,7 @@ TEST_F(WorldClientNetworkTest, APacketOfTheClientsKindFromTheHostIsDroppedBefore
     ASSERT_TRUE(Pump([&] { return !client.handledPackets.empty(); }));
     EXPECT_EQ(std::vector<WorldPacketId>{WorldPacketId::PlayerEvent}, HandledIds());
     EXPECT_TRUE(HasLine("*** Ignoring Packet Received. The host does not send it. { PacketId:ChangePaused }"));
+    EXPECT_EQ(1, network.GetRefusedPacketCount());
     EXPECT_TRUE(output.IsClean());
 }
 
