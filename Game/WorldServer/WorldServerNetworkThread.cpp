@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <enet/enet.h>
+#include <functional>
 #include <system_error>
 
 namespace
@@ -206,18 +207,17 @@ void WorldServerNetworkThread::DisconnectAll()
     host = nullptr;
 }
 
-void WorldServerNetworkThread::DestroyUntakenPackets(const std::vector<QueuedPacket>& queued)
+void WorldServerNetworkThread::DestroyUntakenPackets(std::vector<QueuedPacket>& queued)
 {
-    // A broadcast shares one packet among its entries: each distinct packet is looked at once.
-    std::vector<ENetPacket*> distinct;
-    distinct.reserve(queued.size());
-    for (const QueuedPacket& entry : queued)
-        distinct.push_back(entry.packet);
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    for (ENetPacket* packet : distinct)
+    // A broadcast shares one packet among its entries: each distinct packet is looked at once. The
+    // entries are grouped by packet where they lie, since the queue is emptied after this; a list
+    // of the distinct packets of its own would allocate at every send.
+    std::sort(queued.begin(), queued.end(),
+              [](const QueuedPacket& lhs, const QueuedPacket& rhs) { return std::less<>()(lhs.packet, rhs.packet); });
+    for (size_t i = 0; i < queued.size(); ++i)
     {
-        if (packet->referenceCount == 0)
+        ENetPacket* packet = queued[i].packet;
+        if ((i == 0 || queued[i - 1].packet != packet) && packet->referenceCount == 0)
             enet_packet_destroy(packet);
     }
 }

@@ -131,7 +131,9 @@ private:
     void OnReceive(ENetPeer* peer, int32_t channelId, ENetPacket* packet);
     void StoreTotals();
     void SetStarted(bool hasHost);
-    static void DestroyUntakenPackets(const std::vector<QueuedPacket>& queued);
+    // Destroys the packets of the entries that no peer took, each once; leaves the entries in
+    // another order.
+    static void DestroyUntakenPackets(std::vector<QueuedPacket>& queued);
 
     Owner& owner;
     WorldServerNetworkStartParams params;
