@@ -1,6 +1,9 @@
+#include "Core/Type/Checksum.h"
+#include "Core/Type/FixedArray.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace
@@ -67,10 +71,31 @@ double Percentile(const std::vector<double>& sorted, int32_t percent)
     return sorted[std::min(sorted.size() - 1, sorted.size() * static_cast<size_t>(percent) / 100)];
 }
 
+// One part's own checksum, as the world sums it.
+uint32_t PartSum(const Checksummable& part)
+{
+    int32_t checksum = 0;
+    part.GetChecksum(checksum);
+    return static_cast<uint32_t>(checksum);
+}
+
 void RunTick(World& world)
 {
     world.SetTick(world.GetTick() + 1);
     world.ExecuteTick();
+}
+
+// The ticks up to the given one, with the whole checksum every 100th tick as a running match's host
+// takes it, so that the checksums measured after them find their kept sums as the match leaves them.
+void RunTicksTakingChecksums(World& world, int32_t lastTick)
+{
+    const WorldChecksumParams params = WorldChecksumParams::Whole();
+    while (world.GetTick() < lastTick)
+    {
+        RunTick(world);
+        if (world.GetTick() % kWholeChecksumInterval == 0)
+            benchmark::DoNotOptimize(world.CalculateChecksum(params));
+    }
 }
 
 // The computer players' two passes of one tick, as the simulation schedules them for Hard bots.
@@ -170,17 +195,16 @@ static void BotMatchEveryTick(benchmark::State& state)
 BENCHMARK(BotMatchEveryTick)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The whole checksum (systems, every entity's contents and the grids) as a running match's host takes
-// it: once every 100th tick of the ten-seat skirmish after its first minute and a half, the other 99
-// ticks' work run between, so that each checksum meets the caches as that work left them and sums
-// state those ticks changed. Only the checksum is timed, by the thread's CPU time. Goals: a mean of
-// at most 50 us a checksum, and no heap allocation in it ("HeapAllocationsPerChecksum");
+// it: once every 100th tick of the ten-seat skirmish after its first minute and a half (taken at the
+// same cadence from the match's start, untimed), the other 99 ticks' work run between, so that each checksum meets the
+// caches as that work left them and sums state those ticks changed. Only the checksum is timed, by the thread's CPU
+// time. Goals: a mean of at most 50 us a checksum, and no heap allocation in it ("HeapAllocationsPerChecksum");
 // "P99Microseconds" and "MaxMicroseconds" show the slowest.
 static void WholeChecksumAtMatchCadence(benchmark::State& state)
 {
     HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
     World& world = match.Host();
-    while (world.GetTick() < kWarmUpTicks)
-        RunTick(world);
+    RunTicksTakingChecksums(world, kWarmUpTicks);
     const WorldChecksumParams params = WorldChecksumParams::Whole();
     std::vector<double> microseconds;
     microseconds.reserve(kWholeChecksums);
@@ -207,6 +231,85 @@ static void WholeChecksumAtMatchCadence(benchmark::State& state)
     state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
 }
 BENCHMARK(WholeChecksumAtMatchCadence)
+    ->Arg(10)
+    ->Iterations(kWholeChecksums)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same checksum at the same cadence, taken part by part, each part timed by the thread's CPU
+// time, so that the part a checksum at the match's cadence pays for is named by figures: every
+// entity kind's sum ("<Kind>Microseconds", over "<Kind>Count" entities), then each kind summed again
+// at once ("<Kind>WarmMicroseconds": warm caches, every kept sum known), then the systems' and the
+// grids' sums. The time of the benchmark is the total of the first pass, the systems and the grids;
+// "LapMicroseconds" is what one reading of the clock costs, which each part's figure holds once.
+static void WholeChecksumPartsAtMatchCadence(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
+    World& world = match.Host();
+    RunTicksTakingChecksums(world, kWarmUpTicks);
+    const WorldEntities& entities = world.Entities();
+    FixedArray<double, kEntityTypeCount> coldKinds{};
+    FixedArray<double, kEntityTypeCount> warmKinds{};
+    double systemsMicroseconds = 0.0;
+    double gridsMicroseconds = 0.0;
+    double lapMicroseconds = 0.0;
+    uint32_t sums = 0;
+    for (auto _ : state)
+    {
+        do
+            RunTick(world);
+        while (world.GetTick() % kWholeChecksumInterval != 0);
+        double start = ThreadMicroseconds();
+        const auto lap = [&start] {
+            const double now = ThreadMicroseconds();
+            const double taken = now - start;
+            start = now;
+            return taken;
+        };
+        double total = 0.0;
+        for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        {
+            sums += entities.GetKindChecksum(static_cast<EntityType>(type));
+            const double taken = lap();
+            coldKinds[type] += taken;
+            total += taken;
+        }
+        for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        {
+            sums += entities.GetKindChecksum(static_cast<EntityType>(type));
+            warmKinds[type] += lap();
+        }
+        sums += PartSum(world.Teams()) + PartSum(world.Players()) + PartSum(world.Physics()) +
+                PartSum(world.Simulation()) + PartSum(world.GetGameOver()) + PartSum(world.Statistics()) +
+                PartSum(world.GetMetaEntitiesState()) + PartSum(world.Quests()) + PartSum(world.DayNight()) +
+                PartSum(world.Surrender()) + PartSum(world.GetDebugWorldState());
+        if (world.GetScript() != nullptr)
+            sums += PartSum(*world.GetScript());
+        const double systems = lap();
+        sums += PartSum(world.GetDetectGrid()) + PartSum(world.UnitPatchGridForPhysics()) +
+                PartSum(world.UnitPatchGridForAi()) + world.GetNavMesh().GetChecksum() +
+                PartSum(world.GetTerrainPropSurfaceForPhysics());
+        const double grids = lap();
+        lapMicroseconds += lap();
+        systemsMicroseconds += systems;
+        gridsMicroseconds += grids;
+        state.SetIterationTime((total + systems + grids) * 1e-6);
+    }
+    benchmark::DoNotOptimize(sums);
+    const double checksums = static_cast<double>(state.iterations());
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+    {
+        const std::string kind = GetEnumName(GetEnumNames(EntityType()), type);
+        state.counters[kind + "Microseconds"] = coldKinds[type] / checksums;
+        state.counters[kind + "WarmMicroseconds"] = warmKinds[type] / checksums;
+        state.counters[kind + "Count"] =
+            static_cast<double>(entities.EntitiesOfType(static_cast<EntityType>(type)).Count());
+    }
+    state.counters["SystemsMicroseconds"] = systemsMicroseconds / checksums;
+    state.counters["GridsMicroseconds"] = gridsMicroseconds / checksums;
+    state.counters["LapMicroseconds"] = lapMicroseconds / checksums;
+}
+BENCHMARK(WholeChecksumPartsAtMatchCadence)
     ->Arg(10)
     ->Iterations(kWholeChecksums)
     ->UseManualTime()

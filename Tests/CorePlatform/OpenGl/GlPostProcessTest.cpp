@@ -319,7 +319,7 @@ TEST_F(GlPostProcessTest, ANewBackBufferSizeRebuildsEveryTargetAtIt)
 
 TEST_F(GlPostProcessTest, AFrameAfterTheFirstAllocatesNothing)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     SetAntiAliasing(true);
     WaterDef def;
     QuietSceneRenderer renderer(*picture);

@@ -226,7 +226,7 @@ TEST_F(GlShadowsTest, ShadowsSwitchedOffMakeNoTexturesAndDrawNothing)
 
 TEST_F(GlShadowsTest, AnUpdateAfterTheFirstAllocatesNothing)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     BlockerOverGround renderer(*shader);
     renderer.isRecording = false;
     DrawShadowedGround(renderer);

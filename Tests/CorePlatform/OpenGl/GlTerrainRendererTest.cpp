@@ -473,7 +473,7 @@ TEST_F(GlTerrainRendererTest, TheClipHeightTechniquesKeepTheGroundOnTheirSideAnd
 
 TEST_F(GlTerrainRendererTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     LoadMap(Size(40, 20), HalvedSplat(16, 16));
     Camera camera = TopDownCamera();
     camera.orthographicWidth = 200.0f;

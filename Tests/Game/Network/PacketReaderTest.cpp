@@ -175,7 +175,7 @@ std::vector<uint8_t> PacketReaderHugeClaim(uint8_t kind)
 TEST_P(PacketReaderSenderTest, AKindTheSenderMayNotSendIsRefusedBeforeAnyAllocation)
 {
     const PacketReaderSenderCase& c = GetParam();
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     OutputCapture capture;
     ScopedPacketSystems systems;
     const std::vector<uint8_t> bytes = PacketReaderHugeClaim(c.kind);
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 // state's length is refused before a buffer is taken for it.
 TEST(PacketReaderTest, AJoinRequestBeyondItsKindsBoundIsRefusedBeforeAnyAllocation)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     OutputCapture capture;
     ScopedPacketSystems systems;
     const std::vector<uint8_t> bytes = PacketReaderHugeClaim(static_cast<uint8_t>(WorldPacketId::JoinGameRequest));

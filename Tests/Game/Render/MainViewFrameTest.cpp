@@ -133,7 +133,7 @@ TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround
 
 TEST_F(MainViewFrameTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     DrawFrame();
     uint64_t own = 0;
     systems->shaders.scoped.DrawFrame([&] {

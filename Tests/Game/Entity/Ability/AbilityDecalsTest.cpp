@@ -767,7 +767,7 @@ TEST_F(AbilityDecalsTest, TheOwnersTeamOnScreenGetsCirclesWhereAValidNearbyUnitC
 
 TEST_F(AbilityDecalsTest, DrawingTheDecalsAllocatesNothing)
 {
-    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "this test program counts no allocations";
     // Without textures the batch never flushes (and records) inside a call.
     CursorBillboards bare(fake);
     bare.hasCursor = true;

@@ -28,6 +28,7 @@ namespace
 {
 std::atomic<uint64_t> g_allocationCount{0};
 std::atomic<uint64_t> g_programAllocationCount{0};
+std::atomic<CountingAllocator::Observer> g_observer{nullptr};
 
 bool IsProgramCode(const void* address)
 {
@@ -41,6 +42,9 @@ void Count(const void* caller)
     g_allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (IsProgramCode(caller))
         g_programAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    const CountingAllocator::Observer observer = g_observer.load(std::memory_order_relaxed);
+    if (observer != nullptr)
+        observer(caller);
 }
 
 #define COUNT() Count(__builtin_return_address(0))
@@ -89,6 +93,11 @@ uint64_t CountingAllocator::AllocationCount()
 uint64_t CountingAllocator::ProgramAllocationCount()
 {
     return g_programAllocationCount.load(std::memory_order_relaxed);
+}
+
+void CountingAllocator::SetObserver(Observer observer)
+{
+    g_observer.store(observer);
 }
 
 extern "C"
