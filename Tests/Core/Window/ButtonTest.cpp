@@ -1,14 +1,17 @@
-// The core button through the root window's routing: mouse presses and releases on and off it,
-// press types switched off, Enter with and without the focus, a disabled button.
+// The core button through the root window's routing on the window test bed: mouse presses and
+// releases on and off it, press types switched off, Enter with and without the focus, a disabled
+// button.
 #include "Core/Window/Button.h"
 
 #include "Core/Window/ButtonPressedCallback.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/RootWindow.h"
+#include "Core/Window/ScopedWindowChildren.h"
 #include "Core/Window/WindowFocusController.h"
 #include "Core/Window/WindowKeyEvent.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingWindow.h"
+#include "Support/WindowTestBed.h"
 
 #include <gtest/gtest.h>
 
@@ -47,38 +50,26 @@ class ButtonTest : public ::testing::Test
 protected:
     ButtonTest()
     {
-        previousRoot = g_rootWindow;
-        g_rootWindow = &root;
-        root.SetArea(Rect(0, 0, 100, 100));
         panel.SetArea(Rect(0, 0, 100, 100));
         panel.CreateFocusController(true);
         button.SetArea(Rect(10, 10, 50, 50));
-        panel.AddChild(button);
-        root.AddChild(panel);
+        panelChildren.Add(button);
+        bed.Attach(panel);
         button.SetPressedCallback(&callback);
     }
-    ~ButtonTest() override
-    {
-        root.RemoveChild(panel);
-        panel.RemoveChild(button);
-        g_rootWindow = previousRoot;
-    }
 
-    void Click(MouseButton which, const Point& down, const Point& up)
-    {
-        root.HandleMouseButtonPressed(TestButtonEvent(which, down.x, down.y));
-        root.HandleMouseButtonReleased(TestButtonEvent(which, up.x, up.y));
-    }
+    void Click(MouseButton which, const Point& down, const Point& up) { bed.Click(which, down, up); }
 
     OutputCapture output;
-    RootWindow* previousRoot = nullptr;
-    RootWindow root;
     std::vector<std::string> log;
     RecordingWindow panel{"panel", log};
     std::vector<ButtonPressType> presses;
     TestButton button{presses};
+    ScopedWindowChildren panelChildren{panel};
     RecordingPressedCallback callback;
     TestFlagCallback disabled{false};
+    WindowTestBed bed{100, 100};
+    RootWindow& root = bed.Root();
 };
 
 TEST_F(ButtonTest, APressAndReleaseOnTheButtonPressesItOnce)
@@ -183,10 +174,12 @@ TEST_F(ButtonTest, EnterPressesOnlyWithTheFocusAndNoModifiers)
 TEST_F(ButtonTest, PressingADisabledButtonWarnsAndStillPresses)
 {
     button.SetEnabledCallback(&disabled);
+    // The bed's data folder notes its set-up.
+    const size_t printedBefore = output.PrintedLines().size();
     button.PressButton(ButtonPressType::Left);
     EXPECT_EQ((std::vector<ButtonPressType>{ButtonPressType::Left}), presses);
-    ASSERT_EQ(1u, output.PrintedLines().size());
-    EXPECT_EQ("PressButton not valid if !IsEnabled : button", output.PrintedLines()[0]);
+    ASSERT_EQ(printedBefore + 1, output.PrintedLines().size());
+    EXPECT_EQ("PressButton not valid if !IsEnabled : button", output.PrintedLines().back());
     button.PressButton(static_cast<ButtonPressType>(kButtonPressTypeCount));
     EXPECT_EQ((std::vector<std::string>{"IsIndexValid(i)"}), output.Asserts());
     button.SetEnabledCallback(nullptr);

@@ -7,7 +7,10 @@
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowFlagMethod.h"
 #include "Core/Window/WindowRenderContext.h"
+#include "CorePlatform/Posix/LinuxCoreApp.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
 #include "Support/FakeTextureSystem.h"
@@ -40,6 +43,13 @@ uint32_t Packed(ColorId id)
 {
     return Color::ToArgb32(Color::FromColorId(id));
 }
+
+// Whether one of the front end's pages is shown, as the front end answers it.
+struct OverlayTestFrontEnd
+{
+    bool IsPageShown() const { return isPageShown; }
+    bool isPageShown = false;
+};
 
 // The overlay over a 1024 x 800 screen, placed by the shipped "DebugOverlayWindow.window" and
 // drawing with the bed's painter into its recording batch in the debug font of the layout file.
@@ -214,6 +224,34 @@ TEST_F(DebugOverlayWindowTest, TheClientLatencyPanelShowsTheSimulatorsDefaults)
     EXPECT_EQ(Packed(painter.GetTexts().At(0).params.color), Packed(ColorId::LightGray));
     EXPECT_EQ(Packed(painter.GetTexts().At(1).params.color), Packed(ColorId::White));
     EXPECT_EQ(Packed(painter.GetTexts().At(5).params.color), Packed(ColorId::SkyBlue));
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(DebugOverlayWindowTest, TheVersionShowsOnTheFrontEndsPagesWhileItsSettingIsOn)
+{
+    GameSettings settings;
+    const ScopedGlobal<GameSettings> settingsGlobal(g_gameSettings, &settings);
+    LinuxCoreApp app;
+    const ScopedGlobal<CoreApp> appGlobal(g_coreApp, &app);
+    OverlayTestFrontEnd frontEnd;
+    const WindowFlagMethod<&OverlayTestFrontEnd::IsPageShown> pageShown(frontEnd);
+    WindowRenderContext context;
+    context.painter = &painter;
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{}) << "no front end answers";
+    overlay.SetFrontEndPageShownCallback(&pageShown);
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{}) << "in a match";
+    frontEnd.isPageShown = true;
+    overlay.OnRender(context);
+    const std::string version = app.GetExeVersion().ToString().GetBuffer();
+    EXPECT_EQ(QueuedTexts(), Strings{std::string(app.GetProductName()) + " " + version + " (Beta)"});
+    EXPECT_EQ(painter.GetTexts().At(0).rect.left, 4.0f) << "at the bottom left";
+    painter.Flush();
+    settings.showGameVersion.SetValue(false);
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{});
+    overlay.SetFrontEndPageShownCallback(nullptr);
     EXPECT_TRUE(output.IsClean());
 }
 
