@@ -8,9 +8,10 @@
 
 namespace
 {
-bool IsPressTypeValid(int32_t pressType)
+bool IsPressTypeValid(ButtonPressType pressType)
 {
-    return pressType >= 0 && pressType < Button::kPressTypeCount;
+    const int32_t i = static_cast<int32_t>(pressType);
+    return i >= 0 && i < kButtonPressTypeCount;
 }
 
 bool IsMouseButtonValid(MouseButton button)
@@ -39,31 +40,31 @@ void Button::SetPressedCallback(ButtonPressedCallback* callback)
     pressedCallback = callback;
 }
 
-void Button::EnablePressType(int32_t pressType)
+void Button::EnablePressType(ButtonPressType pressType)
 {
     if (!ASSERT_AS(IsPressTypeValid(pressType), "IsIndexValid(i)"))
         return;
-    ASSERT_AS(enabledPressTypes[pressType] == false, "enabledPressTypes.At(pressType) == false");
-    enabledPressTypes[pressType] = true;
+    ASSERT_AS(enabledPressTypes[static_cast<int32_t>(pressType)] == false, "enabledPressTypes.At(pressType) == false");
+    enabledPressTypes[static_cast<int32_t>(pressType)] = true;
 }
 
-void Button::DisablePressType(int32_t pressType)
+void Button::DisablePressType(ButtonPressType pressType)
 {
     if (!ASSERT_AS(IsPressTypeValid(pressType), "IsIndexValid(i)"))
         return;
-    enabledPressTypes[pressType] = false;
+    enabledPressTypes[static_cast<int32_t>(pressType)] = false;
 }
 
-bool Button::IsPressTypeEnabled(int32_t pressType) const
+bool Button::IsPressTypeEnabled(ButtonPressType pressType) const
 {
-    return IsPressTypeValid(pressType) && enabledPressTypes[pressType];
+    return IsPressTypeValid(pressType) && enabledPressTypes[static_cast<int32_t>(pressType)];
 }
 
-void Button::OnPressed(int32_t)
+void Button::OnPressed(ButtonPressType)
 {
 }
 
-void Button::Press(int32_t pressType)
+void Button::Press(ButtonPressType pressType)
 {
     if (!IsPressTypeEnabled(pressType))
         return;
@@ -72,7 +73,7 @@ void Button::Press(int32_t pressType)
         pressedCallback->OnButtonPressed(*this, pressType);
 }
 
-void Button::PressButton(int32_t pressType)
+void Button::PressButton(ButtonPressType pressType)
 {
     if (!IsEnabled())
         OUTPUT_PRINT("PressButton not valid if !IsEnabled : %s", Name());
@@ -87,7 +88,7 @@ bool Button::OnKeyPressed(const WindowKeyEvent& event)
         return false;
     if (!IsEnabled())
         OUTPUT_PRINT("PressButton not valid if !IsEnabled : %s", Name());
-    Press(kPressTypeEnter);
+    Press(ButtonPressType::Enter);
     return true;
 }
 
@@ -107,25 +108,25 @@ bool Button::TakePressedHere(MouseButton button)
     return wasPressed;
 }
 
-int32_t Button::PressTypeOf(MouseButton button)
+ButtonPressType Button::PressTypeOf(MouseButton button)
 {
     switch (button)
     {
     case MouseButton::Left:
-        return kPressTypeLeft;
+        return ButtonPressType::Left;
     case MouseButton::Right:
-        return kPressTypeRight;
+        return ButtonPressType::Right;
     case MouseButton::Middle:
-        return kPressTypeMiddle;
+        return ButtonPressType::Middle;
     default:
-        return -1;
+        return ButtonPressType::Invalid;
     }
 }
 
 bool Button::OnMouseButtonReleased(const MouseButtonEvent& event)
 {
-    const int32_t pressType = PressTypeOf(event.button);
-    if (TakePressedHere(event.button) && pressType >= 0)
+    const ButtonPressType pressType = PressTypeOf(event.button);
+    if (TakePressedHere(event.button) && pressType != ButtonPressType::Invalid)
         PressButton(pressType);
     return true;
 }
@@ -137,8 +138,9 @@ bool Button::OnMouseButtonReleasedWhileDisabled(const MouseButtonEvent&)
 
 bool Button::OnMouseButtonReleasedAnywhere(const MouseButtonEvent& event)
 {
-    const int32_t pressType = PressTypeOf(event.button);
-    if (!TakePressedHere(event.button) || !pressesOnReleaseAnywhere || pressType < 0 || !IsEnabled())
+    const ButtonPressType pressType = PressTypeOf(event.button);
+    if (!TakePressedHere(event.button) || !pressesOnReleaseAnywhere || pressType == ButtonPressType::Invalid ||
+        !IsEnabled())
         return false;
     PressButton(pressType);
     return true;

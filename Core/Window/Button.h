@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Input/MouseButton.h"
+#include "Core/Window/ButtonPressType.h"
 #include "Core/Window/Window.h"
 
 #include <cstdint>
@@ -13,15 +14,6 @@ class ButtonPressedCallback;
 class Button : public Window
 {
 public:
-    // The press types, indices of the enabled press types.
-    static constexpr int32_t kPressTypeEnter = 0;
-    static constexpr int32_t kPressTypeLeft = 1;
-    static constexpr int32_t kPressTypeRight = 2;
-    static constexpr int32_t kPressTypeMiddle = 3;
-    // Never produced here; for derived buttons.
-    static constexpr int32_t kPressTypeOther = 4;
-    static constexpr int32_t kPressTypeCount = 5;
-
     explicit Button(const char* name);
     ~Button() override;
 
@@ -33,15 +25,15 @@ public:
     bool OnMouseButtonReleasedWhileDisabled(const MouseButtonEvent& event) override;
     // Clears what a press that ended elsewhere left; presses with pressesOnReleaseAnywhere.
     bool OnMouseButtonReleasedAnywhere(const MouseButtonEvent& event) override;
-    virtual void OnPressed(int32_t pressType);
+    virtual void OnPressed(ButtonPressType pressType);
 
     // Not owned; null removes it.
     void SetPressedCallback(ButtonPressedCallback* callback);
-    void EnablePressType(int32_t pressType);
-    void DisablePressType(int32_t pressType);
-    bool IsPressTypeEnabled(int32_t pressType) const;
+    void EnablePressType(ButtonPressType pressType);
+    void DisablePressType(ButtonPressType pressType);
+    bool IsPressTypeEnabled(ButtonPressType pressType) const;
     // Warns when the button is not enabled, and presses all the same.
-    void PressButton(int32_t pressType);
+    void PressButton(ButtonPressType pressType);
 
 protected:
     // When set, a mouse button that went down on the button presses it wherever it is released.
@@ -50,11 +42,11 @@ protected:
 private:
     // The flag of the event's button, read and cleared; false for a button outside the five.
     bool TakePressedHere(MouseButton button);
-    // The press type of Left, Right and Middle; -1 for the others.
-    static int32_t PressTypeOf(MouseButton button);
-    void Press(int32_t pressType);
+    // The press type of Left, Right and Middle; Invalid for the others.
+    static ButtonPressType PressTypeOf(MouseButton button);
+    void Press(ButtonPressType pressType);
 
     ButtonPressedCallback* pressedCallback = nullptr;
-    bool enabledPressTypes[kPressTypeCount] = {true, true, true, true, true};
+    bool enabledPressTypes[kButtonPressTypeCount] = {true, true, true, true, true};
     bool pressedHere[kMouseButtonCount] = {};
 };

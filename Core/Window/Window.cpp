@@ -15,12 +15,6 @@
 namespace
 {
 
-FontRect ToFontRect(const Rect& rect)
-{
-    return FontRect(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.right),
-                    static_cast<float>(rect.bottom));
-}
-
 bool IsRectValid(const Rect& rect)
 {
     return rect.left <= rect.right && rect.top <= rect.bottom;
@@ -554,7 +548,7 @@ void Window::RenderText(const Rect& rect, FontRef& fontRef, const WindowRenderCo
 {
     if (!ASSERT(context.painter != NULL))
         return;
-    context.painter->PaintText(fontRef.fontId.GetFont(), text, TextScale(), ToFontRect(rect), fontRef.fontStyle);
+    context.painter->PaintText(fontRef.fontId.GetFont(), text, TextScale(), FontRect(rect), fontRef.fontStyle);
 }
 
 void Window::RenderTextWithEffects(const Rect& rect, FontRef& fontRef, const WindowRenderContext& context,
@@ -562,7 +556,7 @@ void Window::RenderTextWithEffects(const Rect& rect, FontRef& fontRef, const Win
 {
     if (!ASSERT(context.painter != NULL))
         return;
-    context.painter->PaintTextWithEffects(effects, fontRef.fontId.GetFont(), text, TextScale(), ToFontRect(rect),
+    context.painter->PaintTextWithEffects(effects, fontRef.fontId.GetFont(), text, TextScale(), FontRect(rect),
                                           fontRef.fontStyle);
 }
 

@@ -24,6 +24,8 @@
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/MouseWheelEvent.h"
 #include "Core/Window/RootWindow.h"
+#include "Core/Window/ScopedWindowChildren.h"
+#include "Core/Window/WindowDefRegistrations.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
@@ -122,6 +124,8 @@ Game::Game()
 
 Game::~Game()
 {
+    rootWindows.reset();
+    windowDefs.reset();
     if (g_dataSystem != nullptr)
         g_dataSystem->RemoveCloseStreamCallback(this);
     if (g_debug != nullptr)
@@ -370,8 +374,10 @@ void Game::RegisterWindowDefs()
 {
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
-    g_windowDefSystem->RegisterDef(gameInputStrings.get(), GameInputStrings::kSetName);
-    g_windowDefSystem->RegisterDef(&inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
+    windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
+    windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
+    windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
+    debugOverlay->RegisterDef(*windowDefs);
     g_windowDefSystem->LoadAllDefs();
 }
 
@@ -379,8 +385,8 @@ void Game::UnregisterWindowDefs()
 {
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
-    g_windowDefSystem->UnregisterDef(gameInputStrings.get());
-    g_windowDefSystem->UnregisterDef(&inputFeedbackSystem->GetDef());
+    // In the order RegisterWindowDefs registered them.
+    windowDefs.reset();
     g_windowDefSystem->Teardown();
 }
 
@@ -389,14 +395,14 @@ void Game::AttachWindows()
     // The debug overlay is the last child, so that it is drawn above everything else.
     if (!ASSERT(g_rootWindow != NULL))
         return;
-    g_rootWindow->AddChild(*debugOverlay);
-    debugOverlay->SetArea(g_rootWindow->Area());
+    rootWindows = std::make_unique<ScopedWindowChildren>(*g_rootWindow);
+    rootWindows->Add(*debugOverlay);
 }
 
 void Game::DetachWindows()
 {
-    if (g_rootWindow != nullptr && debugOverlay->Parent() == g_rootWindow)
-        g_rootWindow->RemoveChild(*debugOverlay);
+    // Last attached first.
+    rootWindows.reset();
 }
 
 void Game::RemoveGameSlots()
@@ -407,11 +413,8 @@ void Game::RemoveGameSlots()
 
 void Game::KeepDebugOverlayLast()
 {
-    const DynamicVector<Window*>& children = g_rootWindow->Children();
-    if (debugOverlay->Parent() != g_rootWindow || children[children.Count() - 1] == debugOverlay.get())
-        return;
-    g_rootWindow->RemoveChild(*debugOverlay);
-    g_rootWindow->AddChild(*debugOverlay);
+    if (rootWindows != nullptr && debugOverlay->Parent() == &rootWindows->Parent())
+        rootWindows->MoveToTop(*debugOverlay);
 }
 
 void Game::RegisterCounters()

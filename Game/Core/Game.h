@@ -34,6 +34,8 @@ class MainView;
 class MainViewCamera;
 class IgnoreList;
 class InputFeedbackSystem;
+class ScopedWindowChildren;
+class WindowDefRegistrations;
 class WorldClient;
 class WorldServer;
 template <typename T>
@@ -188,6 +190,11 @@ private:
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
+    // The definitions registered with g_windowDefSystem, from RegisterWindowDefs to
+    // UnregisterWindowDefs; they go before the objects that hold them.
+    std::unique_ptr<WindowDefRegistrations> windowDefs;
+    // The top-level windows added to g_rootWindow, from AttachWindows to DetachWindows.
+    std::unique_ptr<ScopedWindowChildren> rootWindows;
     uint32_t renderMilliseconds = 0;
     int32_t renderCount = 0;
     Point lastCursorPosition;

@@ -16,13 +16,19 @@ void GameSlot::WatchSignals(std::initializer_list<GameSignalType> types)
     if (g_gameSlots != nullptr)
     {
         g_gameSlots->AddSlot(this);
-        isInGameSlots = true;
+        joinedSlots = g_gameSlots;
     }
 }
 
 void GameSlot::StopWatchingSignals()
 {
-    if (isInGameSlots && g_gameSlots != nullptr)
+    // A registry that is no longer the program's has gone, or belongs to a finished test.
+    if (joinedSlots != nullptr && joinedSlots == g_gameSlots)
         g_gameSlots->RemoveSlot(this);
-    isInGameSlots = false;
+    joinedSlots = nullptr;
+}
+
+GameSlot::~GameSlot()
+{
+    StopWatchingSignals();
 }

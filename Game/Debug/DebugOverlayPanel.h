@@ -1,12 +1,11 @@
-// One small text panel of the debug overlay: where it sits (a corner of the overlay and the pixels
-// from its edges), its backing and the coloured lines of the current frame. It remembers the widest
-// line it ever held, so a panel never shrinks and its neighbours do not jitter.
+// One small text panel of the debug overlay: its backing and the coloured lines of the current
+// frame (where it sits is the overlay's definition's). It remembers the widest line it ever held,
+// so a panel never shrinks and its neighbours do not jitter.
 #pragma once
 
 #include "Core/Render/Color.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/DynamicVector.h"
-#include "Core/Window/WindowAnchors.h"
 
 #include <cstdint>
 
@@ -22,15 +21,10 @@ public:
         Color color;
     };
 
+    // Nothing is drawn behind the lines.
     DebugOverlayPanel() = default;
-    // Without a background colour nothing is drawn behind the lines.
-    DebugOverlayPanel(WindowAnchors::Sides anchor, int32_t offsetX, int32_t offsetY);
-    DebugOverlayPanel(WindowAnchors::Sides anchor, int32_t offsetX, int32_t offsetY, const Color& background);
+    explicit DebugOverlayPanel(const Color& background);
 
-    WindowAnchors::Sides anchor = WindowAnchors::Sides::TopLeft;
-    // Pixels from the anchored edges.
-    int32_t offsetX = 0;
-    int32_t offsetY = 0;
     bool drawBackground = false;
     Color backgroundColor;
     DynamicVector<Line> lines;

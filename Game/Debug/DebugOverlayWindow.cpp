@@ -11,7 +11,9 @@
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSystem.h"
+#include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Window/WindowFlagCallback.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
@@ -54,39 +56,24 @@ DebugOverlayWindow::PacketCounts PacketCountsOf(const Network* network)
     return DebugOverlayWindow::PacketCounts{network->GetDelayedPacketCount(), network->GetDroppedPacketCount()};
 }
 
-FontRect ToFontRect(const Rect& rect)
-{
-    return FontRect(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.right),
-                    static_cast<float>(rect.bottom));
-}
+// The debug font is drawn unscaled, and its panels are placed unscaled with it.
+constexpr float kOverlayPanelScale = 1.0f;
 }
 
 DebugOverlayWindow::DebugOverlayWindow(WorldClient* worldClient, WorldServer* worldServer)
-    : Window(kWindowName)
+    : DefinedWindow(kWindowName)
     , worldClient(worldClient)
     , worldServer(worldServer)
 {
-    using Sides = WindowAnchors::Sides;
-    Panel(DebugOverlayPanelId::Frame) = DebugOverlayPanel(Sides::BottomRight, 4, 4, Color(0.0f, 0.0f, 0.0f, 0.2f));
-    Panel(DebugOverlayPanelId::Profiling) = DebugOverlayPanel(Sides::TopLeft, 4, 4, Color(0.0f, 0.0f, 0.0f, 0.1f));
-    Panel(DebugOverlayPanelId::Version) = DebugOverlayPanel(Sides::BottomLeft, 4, 4, Color(0.0f, 0.0f, 0.0f, 0.2f));
-    Panel(DebugOverlayPanelId::ClientLatency) =
-        DebugOverlayPanel(Sides::TopRight, 250, 4, Color(1.0f, 0.0f, 0.0f, 0.1f));
-    Panel(DebugOverlayPanelId::ServerLatency) =
-        DebugOverlayPanel(Sides::TopRight, 50, 4, Color(1.0f, 0.0f, 0.0f, 0.1f));
-    Panel(DebugOverlayPanelId::UpdateHistoryChart) = DebugOverlayPanel(Sides::BottomLeft, 50, 450);
-    Panel(DebugOverlayPanelId::ServerStatusChart) =
-        DebugOverlayPanel(Sides::BottomLeft, 50, 850, Color(0.0f, 0.0f, 0.0f, 0.2f));
-    Panel(DebugOverlayPanelId::SoundResources) = DebugOverlayPanel(Sides::BottomLeft, 0, 0);
+    Panel(DebugOverlayPanelId::Frame) = DebugOverlayPanel(Color(0.0f, 0.0f, 0.0f, 0.2f));
+    Panel(DebugOverlayPanelId::Profiling) = DebugOverlayPanel(Color(0.0f, 0.0f, 0.0f, 0.1f));
+    Panel(DebugOverlayPanelId::Version) = DebugOverlayPanel(Color(0.0f, 0.0f, 0.0f, 0.2f));
+    Panel(DebugOverlayPanelId::ClientLatency) = DebugOverlayPanel(Color(1.0f, 0.0f, 0.0f, 0.1f));
+    Panel(DebugOverlayPanelId::ServerLatency) = DebugOverlayPanel(Color(1.0f, 0.0f, 0.0f, 0.1f));
+    Panel(DebugOverlayPanelId::ServerStatusChart) = DebugOverlayPanel(Color(0.0f, 0.0f, 0.0f, 0.2f));
 }
 
 DebugOverlayWindow::~DebugOverlayWindow() = default;
-
-void DebugOverlayWindow::OnParentAreaChanged()
-{
-    if (Parent() != nullptr)
-        SetArea(ParentArea());
-}
 
 bool DebugOverlayWindow::IgnoresMouse(const Point& /*point*/) const
 {
@@ -102,33 +89,21 @@ void DebugOverlayWindow::AddLine(DebugOverlayPanelId panel, const Color& color, 
 
 Rect DebugOverlayWindow::GetPanelRect(DebugOverlayPanelId panel, int32_t width, int32_t height) const
 {
-    const DebugOverlayPanel& placed = Panel(panel);
-    const Rect& area = Area();
-    Point corner;
-    switch (placed.anchor)
-    {
-    case WindowAnchors::Sides::TopLeft:
-        corner = Point(area.left + placed.offsetX, area.top + placed.offsetY);
-        break;
-    case WindowAnchors::Sides::TopRight:
-        corner = Point(area.right - placed.offsetX - width, area.top + placed.offsetY);
-        break;
-    case WindowAnchors::Sides::BottomRight:
-        corner = Point(area.right - placed.offsetX - width, area.bottom - placed.offsetY - height);
-        break;
-    case WindowAnchors::Sides::BottomLeft:
-        corner = Point(area.left + placed.offsetX, area.bottom - placed.offsetY - height);
-        break;
-    default:
-        ASSERT(false);
+    if (!IsPanelPlaced(panel))
         return Rect();
-    }
-    return Rect(corner.x, corner.y, corner.x + width, corner.y + height);
+    WindowLayout placed = GetDef().PanelLayout(panel);
+    placed.size = Point(width, height);
+    return placed.CalculateArea(Area(), kOverlayPanelScale);
 }
 
 void DebugOverlayWindow::DrawPanel(DebugOverlayPanelId panelId, Painter& painter)
 {
     DebugOverlayPanel& panel = Panel(panelId);
+    if (!IsPanelPlaced(panelId))
+    {
+        panel.lines.Clear();
+        return;
+    }
     Font* font = OverlayFont();
     const int32_t lineHeight = font != nullptr ? static_cast<int32_t>(font->GetLineHeight(1.0f)) : 0;
     if (font != nullptr)
@@ -150,7 +125,7 @@ void DebugOverlayWindow::DrawPanel(DebugOverlayPanelId panelId, Painter& painter
             const int32_t top = rect.top + i * lineHeight;
             const Rect layout(rect.left, top, rect.left + panel.maxLineWidth + kLineLayoutSlack, top + lineHeight);
             painter.PaintTextWithEffects(PaintTextParams(panel.lines[i].color), font, panel.lines[i].text.GetBuffer(),
-                                         1.0f, ToFontRect(layout), FontStyle(FontAlignment::TopLeft));
+                                         1.0f, FontRect(layout), FontStyle(FontAlignment::TopLeft));
         }
     }
     panel.lines.Clear();
@@ -192,6 +167,16 @@ void DebugOverlayWindow::AddFrameLines()
         AddLine(DebugOverlayPanelId::Frame, FrameRateColor(framesPerSecond),
                 FixedString<32>("%.*f", 0, static_cast<double>(framesPerSecond)));
     }
+}
+
+void DebugOverlayWindow::AddVersionLine()
+{
+    if (g_gameSettings == nullptr || !g_gameSettings->showGameVersion.GetValue() || frontEndPageShown == nullptr ||
+        !frontEndPageShown->Answer(*this) || g_coreApp == nullptr)
+        return;
+    AddLine(DebugOverlayPanelId::Version, Preset(ColorId::White),
+            FixedString<DebugOverlayPanel::kLineCapacity>("%s %s (%s)", g_coreApp->GetProductName(),
+                                                          g_coreApp->GetExeVersion().ToString().GetBuffer(), "Beta"));
 }
 
 void DebugOverlayWindow::AddLatencyLines(DebugOverlayPanelId panel, const char* title, const DebugLatency& latency,
@@ -252,7 +237,7 @@ void DebugOverlayWindow::RenderServerStatusText(const Rect& scale) const
     if (font == nullptr || serverStatusRows.Count() == 0)
         return;
     const float lineHeight = static_cast<float>(static_cast<int32_t>(font->GetLineHeight(1.0f)));
-    const FontRect clip = ToFontRect(Area());
+    const FontRect clip(Area());
     const FontStyle style(FontAlignment::TopLeft);
     const PaintTextParams white(Preset(ColorId::White));
     g_prim2D->StartRendering(ShaderId::Font, Rect(), nullptr);
@@ -277,24 +262,26 @@ void DebugOverlayWindow::OnRender(const WindowRenderContext& context)
     if (context.painter == nullptr)
         return;
     Painter& painter = *context.painter;
-    // 1.
     if (g_gameSettings == nullptr || !g_gameSettings->cinematicModeEnabled.GetValue())
     {
         painter.Flush();
         AddFrameLines();
         DrawPanel(DebugOverlayPanelId::Frame, painter);
     }
-    // 2.
     if (g_profiler != nullptr && g_profiler->IsConnected())
     {
         painter.Flush();
         AddLine(DebugOverlayPanelId::Profiling, Preset(ColorId::Red), "Profiling Enabled");
         DrawPanel(DebugOverlayPanelId::Profiling, painter);
     }
-    // 3. The version line shows on the front end's pages only, and comes with them.
+    AddVersionLine();
+    if (Panel(DebugOverlayPanelId::Version).lines.Count() > 0)
+    {
+        painter.Flush();
+        DrawPanel(DebugOverlayPanelId::Version, painter);
+    }
     if (g_debug == nullptr)
         return;
-    // 4.
     if (g_debug->GetClientLatency().isEnabled.GetValue())
     {
         painter.Flush();
@@ -302,7 +289,6 @@ void DebugOverlayWindow::OnRender(const WindowRenderContext& context)
                         PacketCountsOf(worldClient != nullptr ? &worldClient->GetNetwork() : nullptr));
         DrawPanel(DebugOverlayPanelId::ClientLatency, painter);
     }
-    // 5.
     if (g_debug->GetServerLatency().isEnabled.GetValue())
     {
         painter.Flush();
@@ -311,21 +297,18 @@ void DebugOverlayWindow::OnRender(const WindowRenderContext& context)
         DrawPanel(DebugOverlayPanelId::ServerLatency, painter);
     }
     const RenderDebugSettings& switches = g_debug->GetRenderDebugSettings();
-    // 6.
     if (switches.showGameUpdateHistoryChart.GetValue())
     {
         painter.Flush();
         g_debug->GetDebugHud().RenderUpdateHistoryChart();
         DrawPanel(DebugOverlayPanelId::UpdateHistoryChart, painter);
     }
-    // 7.
     if (switches.showServerStatusChart.GetValue() && worldServer != nullptr && worldServer->IsSetup() &&
         worldServer->IsGameStarted())
     {
         painter.Flush();
         RenderServerStatusChart(painter);
     }
-    // 8.
     if (switches.showSoundResources.GetValue() && g_soundSystem != nullptr)
     {
         painter.Flush();
@@ -334,7 +317,6 @@ void DebugOverlayWindow::OnRender(const WindowRenderContext& context)
         AddLine(DebugOverlayPanelId::SoundResources, Preset(ColorId::White), report.GetBuffer());
         DrawPanel(DebugOverlayPanelId::SoundResources, painter);
     }
-    // 9.
     if (switches.showTexturePoolMemoryUsage.GetValue() && g_textureSystem != nullptr)
     {
         painter.Flush();

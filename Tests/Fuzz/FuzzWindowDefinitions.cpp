@@ -10,6 +10,7 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzRecordArchives.h"
+#include "Game/Debug/DebugOverlayWindowDef.h"
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
@@ -159,6 +160,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the input strings.
     GameInputStrings inputStrings;
     defs.RegisterDef(&inputStrings, "FuzzSet");
+    // And as the debug overlay's layouts.
+    DebugOverlayWindowDef overlay;
+    defs.RegisterDef(&overlay, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -168,6 +172,12 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckFade(first.fade);
     CheckFeedback(feedback);
     CheckInputStrings(inputStrings);
+    for (const WindowLayout& layout : {overlay.layout, overlay.PanelLayout(DebugOverlayPanelId::Frame)})
+    {
+        if (layout.isValid)
+            CheckLayout(layout);
+    }
+    defs.UnregisterDef(&overlay);
     defs.UnregisterDef(&inputStrings);
     defs.UnregisterDef(&feedback);
     defs.UnregisterDef(&first);

@@ -2,6 +2,8 @@
 // their fractions until a quad is placed.
 #pragma once
 
+#include "Core/Math/Rect.h"
+
 struct FontRect
 {
     FontRect() = default;
@@ -10,6 +12,14 @@ struct FontRect
         , top(top_)
         , right(right_)
         , bottom(bottom_)
+    {
+    }
+    // The pixel rectangle's edges.
+    explicit FontRect(const Rect& rect)
+        : left(static_cast<float>(rect.left))
+        , top(static_cast<float>(rect.top))
+        , right(static_cast<float>(rect.right))
+        , bottom(static_cast<float>(rect.bottom))
     {
     }
 

@@ -58,12 +58,6 @@ bool IsBrushState(PainterRenderState state)
     return state >= PainterRenderState::BrushNormal && state <= PainterRenderState::BrushFocused;
 }
 
-FontRect ToFontRect(const Rect& rect)
-{
-    return FontRect(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.right),
-                    static_cast<float>(rect.bottom));
-}
-
 } // namespace
 
 Painter::Painter()
@@ -386,7 +380,7 @@ void Painter::RenderText(const ::PaintText& item)
     if (!ChangeRenderState(PainterRenderState::Text))
         return;
     if (item.font->resource != nullptr)
-        item.font->RenderText(item.text.c_str(), nullptr, item.scale, ToFontRect(paintRect), item.rect, item.style,
+        item.font->RenderText(item.text.c_str(), nullptr, item.scale, FontRect(paintRect), item.rect, item.style,
                               item.params);
     if (ShouldNotifyHook())
         hook->OnRenderText(item);

@@ -5,6 +5,7 @@
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestMemory.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,13 @@ TEST(MemoryTest, TheFiveCountersOfTheGroupMemory)
     }
 
     Counters counters;
-    Counters* previous = g_counters;
-    g_counters = &counters;
+    const ScopedGlobal<Counters> countersGlobal(g_counters, &counters);
     memory.RegisterCounters();
     ASSERT_EQ(5, counters.CounterCount());
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(expected[i].counter, counters.GetCounter(i));
     memory.UnregisterCounters();
     EXPECT_EQ(0, counters.CounterCount());
-    g_counters = previous;
     EXPECT_TRUE(capture.IsClean());
 }
 

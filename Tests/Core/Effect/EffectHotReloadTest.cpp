@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEffectCore.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestEffectHook.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,9 @@ TEST(EffectHotReloadTest, AFileRewrittenWhileItsEffectRunsEndsTheEffectAndReadsT
     ScopedEffectCore core;
     ScopedDataFolder data;
     FileWatcher watcher;
-    FileWatcher* previousWatcher = g_fileWatcher;
-    g_fileWatcher = &watcher;
+    const ScopedGlobal<FileWatcher> fileWatcherGlobal(g_fileWatcher, &watcher);
     EffectDefSystem registry;
-    EffectDefSystem* previousRegistry = g_effectDefSystem;
-    g_effectDefSystem = &registry;
+    const ScopedGlobal<EffectDefSystem> effectDefSystemGlobal(g_effectDefSystem, &registry);
     registry.Setup();
     const std::string path = data.Write("Effect/Spark.effect", SparkFile(1));
     {
@@ -65,7 +64,5 @@ TEST(EffectHotReloadTest, AFileRewrittenWhileItsEffectRunsEndsTheEffectAndReadsT
         effects.Teardown();
     }
     registry.UnloadAll();
-    g_effectDefSystem = previousRegistry;
-    g_fileWatcher = previousWatcher;
     EXPECT_TRUE(capture.Asserts().empty());
 }

@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,9 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
     OutputCapture capture;
     PoolRegistryScope pools;
     PosixFileSystem fileSystem;
-    FileSystem* previousFileSystem = g_fileSystem;
-    g_fileSystem = &fileSystem;
+    const ScopedGlobal<FileSystem> fileSystemGlobal(g_fileSystem, &fileSystem);
     DataSystem dataSystem;
-    DataSystem* previousDataSystem = g_dataSystem;
-    g_dataSystem = &dataSystem;
+    const ScopedGlobal<DataSystem> dataSystemGlobal(g_dataSystem, &dataSystem);
     dataSystem.SetupFileSystem(TestPaths::DataDir());
 
     DataManifest manifest;
@@ -104,7 +103,5 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();
-    g_dataSystem = previousDataSystem;
-    g_fileSystem = previousFileSystem;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedTempFolder.h"
 
@@ -196,11 +197,9 @@ TEST_F(SettingSystemTest, WriteAllSettingsToAPathWritesATextArchiveOfVersion0)
 {
     ScopedTempFolder folder;
     PosixFileSystem fileSystem;
-    FileSystem* previousFileSystem = g_fileSystem;
-    g_fileSystem = &fileSystem;
+    const ScopedGlobal<FileSystem> fileSystemGlobal(g_fileSystem, &fileSystem);
     DataSystem dataSystem;
-    DataSystem* previousDataSystem = g_dataSystem;
-    g_dataSystem = &dataSystem;
+    const ScopedGlobal<DataSystem> dataSystemGlobal(g_dataSystem, &dataSystem);
 
     Setting<int32_t> volume("Volume", "Sound", 5);
     Setting<SettingString> name("Name", "User", "Guest");
@@ -227,9 +226,6 @@ TEST_F(SettingSystemTest, WriteAllSettingsToAPathWritesATextArchiveOfVersion0)
     capture.Clear();
     settingSystem->WriteAllSettings(path.c_str());
     EXPECT_TRUE(capture.IsClean());
-
-    g_dataSystem = previousDataSystem;
-    g_fileSystem = previousFileSystem;
 }
 
 TEST_F(SettingSystemTest, RemovingMisuseIsReported)

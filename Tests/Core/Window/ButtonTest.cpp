@@ -1,14 +1,17 @@
-// The core button through the root window's routing: mouse presses and releases on and off it,
-// press types switched off, Enter with and without the focus, a disabled button.
+// The core button through the root window's routing on the window test bed: mouse presses and
+// releases on and off it, press types switched off, Enter with and without the focus, a disabled
+// button.
 #include "Core/Window/Button.h"
 
 #include "Core/Window/ButtonPressedCallback.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/RootWindow.h"
+#include "Core/Window/ScopedWindowChildren.h"
 #include "Core/Window/WindowFocusController.h"
 #include "Core/Window/WindowKeyEvent.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingWindow.h"
+#include "Support/WindowTestBed.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +23,24 @@ namespace
 class TestButton : public Button
 {
 public:
-    explicit TestButton(std::vector<int32_t>& presses_)
+    explicit TestButton(std::vector<ButtonPressType>& presses_)
         : Button("button")
         , presses(presses_)
     {
     }
-    void OnPressed(int32_t pressType) override { presses.push_back(pressType); }
+    void OnPressed(ButtonPressType pressType) override { presses.push_back(pressType); }
     void SetPressesOnReleaseAnywhere(bool flag) { pressesOnReleaseAnywhere = flag; }
 
 private:
-    std::vector<int32_t>& presses;
+    std::vector<ButtonPressType>& presses;
 };
 
 class RecordingPressedCallback : public ButtonPressedCallback
 {
 public:
-    void OnButtonPressed(Button& button, int32_t pressType) override
+    void OnButtonPressed(Button& button, ButtonPressType pressType) override
     {
-        pressed.push_back(std::string(button.Name()) + ":" + std::to_string(pressType));
+        pressed.push_back(std::string(button.Name()) + ":" + ToString(pressType));
     }
     std::vector<std::string> pressed;
 };
@@ -47,45 +50,33 @@ class ButtonTest : public ::testing::Test
 protected:
     ButtonTest()
     {
-        previousRoot = g_rootWindow;
-        g_rootWindow = &root;
-        root.SetArea(Rect(0, 0, 100, 100));
         panel.SetArea(Rect(0, 0, 100, 100));
         panel.CreateFocusController(true);
         button.SetArea(Rect(10, 10, 50, 50));
-        panel.AddChild(button);
-        root.AddChild(panel);
+        panelChildren.Add(button);
+        bed.Attach(panel);
         button.SetPressedCallback(&callback);
     }
-    ~ButtonTest() override
-    {
-        root.RemoveChild(panel);
-        panel.RemoveChild(button);
-        g_rootWindow = previousRoot;
-    }
 
-    void Click(MouseButton which, const Point& down, const Point& up)
-    {
-        root.HandleMouseButtonPressed(TestButtonEvent(which, down.x, down.y));
-        root.HandleMouseButtonReleased(TestButtonEvent(which, up.x, up.y));
-    }
+    void Click(MouseButton which, const Point& down, const Point& up) { bed.Click(which, down, up); }
 
     OutputCapture output;
-    RootWindow* previousRoot = nullptr;
-    RootWindow root;
     std::vector<std::string> log;
     RecordingWindow panel{"panel", log};
-    std::vector<int32_t> presses;
+    std::vector<ButtonPressType> presses;
     TestButton button{presses};
+    ScopedWindowChildren panelChildren{panel};
     RecordingPressedCallback callback;
     TestFlagCallback disabled{false};
+    WindowTestBed bed{100, 100};
+    RootWindow& root = bed.Root();
 };
 
 TEST_F(ButtonTest, APressAndReleaseOnTheButtonPressesItOnce)
 {
     Click(MouseButton::Left, Point(20, 20), Point(30, 30));
-    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
-    EXPECT_EQ((std::vector<std::string>{"button:1"}), callback.pressed);
+    EXPECT_EQ((std::vector<ButtonPressType>{ButtonPressType::Left}), presses);
+    EXPECT_EQ((std::vector<std::string>{"button:Left"}), callback.pressed);
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -94,11 +85,11 @@ TEST_F(ButtonTest, EachMouseButtonPressesItsTypeAndTheExtraButtonsNone)
     struct Case
     {
         MouseButton button;
-        std::vector<int32_t> expected;
+        std::vector<ButtonPressType> expected;
     };
     const Case cases[] = {
-        {MouseButton::Right, {Button::kPressTypeRight}},
-        {MouseButton::Middle, {Button::kPressTypeMiddle}},
+        {MouseButton::Right, {ButtonPressType::Right}},
+        {MouseButton::Middle, {ButtonPressType::Middle}},
         {MouseButton::Extra0, {}},
         {MouseButton::Extra1, {}},
     };
@@ -116,10 +107,10 @@ TEST_F(ButtonTest, AReleaseOffTheButtonPressesOnlyWhenItPressesOnReleaseAnywhere
     EXPECT_TRUE(presses.empty());
     button.SetPressesOnReleaseAnywhere(true);
     Click(MouseButton::Left, Point(20, 20), Point(80, 80));
-    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
+    EXPECT_EQ((std::vector<ButtonPressType>{ButtonPressType::Left}), presses);
     presses.clear();
     Click(MouseButton::Left, Point(20, 20), Point(20, 20));
-    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses) << "the release over it took the flag";
+    EXPECT_EQ((std::vector<ButtonPressType>{ButtonPressType::Left}), presses) << "the release over it took the flag";
     presses.clear();
     Click(MouseButton::Left, Point(80, 80), Point(20, 20));
     EXPECT_TRUE(presses.empty()) << "pressed elsewhere";
@@ -127,13 +118,13 @@ TEST_F(ButtonTest, AReleaseOffTheButtonPressesOnlyWhenItPressesOnReleaseAnywhere
 
 TEST_F(ButtonTest, APressTypeSwitchedOffIsStillTrappedButCallsNothing)
 {
-    button.DisablePressType(Button::kPressTypeRight);
+    button.DisablePressType(ButtonPressType::Right);
     root.HandleMouseButtonPressed(TestButtonEvent(MouseButton::Right, 20, 20));
     EXPECT_TRUE(root.HandleMouseButtonReleased(TestButtonEvent(MouseButton::Right, 20, 20)));
     EXPECT_TRUE(presses.empty());
     EXPECT_TRUE(callback.pressed.empty());
-    button.EnablePressType(Button::kPressTypeRight);
-    button.EnablePressType(Button::kPressTypeRight);
+    button.EnablePressType(ButtonPressType::Right);
+    button.EnablePressType(ButtonPressType::Right);
     EXPECT_EQ((std::vector<std::string>{"enabledPressTypes.At(pressType) == false"}), output.Asserts());
 }
 
@@ -156,10 +147,10 @@ TEST_F(ButtonTest, EnterPressesOnlyWithTheFocusAndNoModifiers)
         bool focused;
         InputModifiers modifiers;
         bool expectTrapped;
-        std::vector<int32_t> expectedPresses;
+        std::vector<ButtonPressType> expectedPresses;
     };
     const Case cases[] = {
-        {"focused", true, InputModifiers::None, true, {Button::kPressTypeEnter}},
+        {"focused", true, InputModifiers::None, true, {ButtonPressType::Enter}},
         {"with Shift", true, InputModifiers::Shift, false, {}},
         {"without the focus", false, InputModifiers::None, false, {}},
     };
@@ -174,7 +165,7 @@ TEST_F(ButtonTest, EnterPressesOnlyWithTheFocusAndNoModifiers)
     panel.SetVisible(true);
     EXPECT_FALSE(button.OnKeyPressed(TestKeyEvent(KeyboardKey::Tab, InputModifiers::None)))
         << "the focus controller's keys are not the button's";
-    button.DisablePressType(Button::kPressTypeEnter);
+    button.DisablePressType(ButtonPressType::Enter);
     presses.clear();
     EXPECT_TRUE(button.OnKeyPressed(TestKeyEvent(KeyboardKey::Enter, InputModifiers::None)));
     EXPECT_TRUE(presses.empty());
@@ -183,11 +174,13 @@ TEST_F(ButtonTest, EnterPressesOnlyWithTheFocusAndNoModifiers)
 TEST_F(ButtonTest, PressingADisabledButtonWarnsAndStillPresses)
 {
     button.SetEnabledCallback(&disabled);
-    button.PressButton(Button::kPressTypeLeft);
-    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
-    ASSERT_EQ(1u, output.PrintedLines().size());
-    EXPECT_EQ("PressButton not valid if !IsEnabled : button", output.PrintedLines()[0]);
-    button.PressButton(Button::kPressTypeCount);
+    // The bed's data folder notes its set-up.
+    const size_t printedBefore = output.PrintedLines().size();
+    button.PressButton(ButtonPressType::Left);
+    EXPECT_EQ((std::vector<ButtonPressType>{ButtonPressType::Left}), presses);
+    ASSERT_EQ(printedBefore + 1, output.PrintedLines().size());
+    EXPECT_EQ("PressButton not valid if !IsEnabled : button", output.PrintedLines().back());
+    button.PressButton(static_cast<ButtonPressType>(kButtonPressTypeCount));
     EXPECT_EQ((std::vector<std::string>{"IsIndexValid(i)"}), output.Asserts());
     button.SetEnabledCallback(nullptr);
 }

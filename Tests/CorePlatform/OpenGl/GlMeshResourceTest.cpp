@@ -4,6 +4,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Mesh/MeshDef.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
+#include "CorePlatform/OpenGl/GlResult.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/MeshFileBytes.h"
 #include "Support/RecordingShaderSystem.h"

@@ -11,6 +11,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedGlDevice.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
 
@@ -173,8 +174,8 @@ TEST_F(GlTerrainSplatTextureTest, HighmoorsMaterialsAndSplatLoadWithoutAReport)
     const std::string folder = std::string(TestPaths::DataDir()) + "/World/Highmoor";
     const WorldPackage highmoor(WorldPackageSource::LocalPath, folder.c_str());
     TerrainLibrary<TerrainMaterialDef> library;
-    TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
-    g_terrainMaterialLibrary = &library;
+    const ScopedGlobal<TerrainLibrary<TerrainMaterialDef>> terrainMaterialLibraryGlobal(g_terrainMaterialLibrary,
+                                                                                        &library);
     data.Write("Terrain/Material.terrainLibrary",
                ReadWholeFile(std::string(TestPaths::DataDir()) + "/Terrain/Material.terrainLibrary"));
     OutputCapture capture;
@@ -193,5 +194,4 @@ TEST_F(GlTerrainSplatTextureTest, HighmoorsMaterialsAndSplatLoadWithoutAReport)
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
     materials.LibraryDetach();
     library.Teardown();
-    g_terrainMaterialLibrary = previous;
 }

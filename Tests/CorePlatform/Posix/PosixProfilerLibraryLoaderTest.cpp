@@ -7,6 +7,7 @@
 #include "Core/Utility/Setting.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/TestPaths.h"
 #include "Support/TestProfilerLibraryLog.h"
@@ -60,8 +61,7 @@ TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfiler
 
     PosixProfilerLibraryLoader loader;
     Profiler profiler;
-    Profiler* previous = g_profiler;
-    g_profiler = &profiler;
+    const ScopedGlobal<Profiler> profilerGlobal(g_profiler, &profiler);
     profiler.SetLibraryLoader(&loader);
     profiler.GetLibrarySetting().SetValue(TestPaths::ProfilerLibrary());
 
@@ -77,7 +77,6 @@ TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfiler
     EXPECT_EQ("Startup;CreateContext arena 2097152;Open Kestu 0 localhost;Enter Game::OnUpdate;Leave;Tick;"
               "Close;DestroyContext;Shutdown;",
               log.Read());
-    g_profiler = previous;
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -86,11 +85,9 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     OutputCapture capture;
     ScopedTempFolder folder{true};
     PosixFileSystem fileSystem;
-    FileSystem* previousFileSystem = g_fileSystem;
-    g_fileSystem = &fileSystem;
+    const ScopedGlobal<FileSystem> fileSystemGlobal(g_fileSystem, &fileSystem);
     PosixProfilerLibraryLoaderFixedTimeSystem timeSystem;
-    TimeSystem* previousTimeSystem = g_timeSystem;
-    g_timeSystem = &timeSystem;
+    const ScopedGlobal<TimeSystem> timeSystemGlobal(g_timeSystem, &timeSystem);
     TestProfilerLibraryLog log;
     ASSERT_TRUE(log.IsReady());
     log.Clear();
@@ -106,7 +103,5 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     const std::string expectedTarget =
         folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Profile-0000-11-28_09-00-59";
     EXPECT_NE(std::string::npos, log.Read().find("Open Kestu 1 " + expectedTarget + ";")) << log.Read();
-    g_timeSystem = previousTimeSystem;
-    g_fileSystem = previousFileSystem;
     EXPECT_TRUE(capture.IsClean());
 }

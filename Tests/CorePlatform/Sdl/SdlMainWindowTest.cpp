@@ -16,6 +16,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Support/FakeRenderDevice.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/TestPaths.h"
@@ -168,7 +169,7 @@ TEST_F(SdlMainWindowTest, ActivationReachesTheSpecialKeysAndStillTheOthers)
 {
     SdlSpecialKeys specialKeys(mainWindow.GetWindow());
     specialKeys.ShouldDisableWindowsKey().SetValue(true);
-    g_specialKeys = &specialKeys;
+    const ScopedGlobal<SdlSpecialKeys> specialKeysGlobal(g_specialKeys, &specialKeys);
     class Held : public Input
     {
     public:
@@ -193,7 +194,6 @@ TEST_F(SdlMainWindowTest, ActivationReachesTheSpecialKeysAndStillTheOthers)
     EXPECT_FALSE(specialKeys.IsKeyHookInstalled());
     EXPECT_FALSE(held.IsDown());
     EXPECT_EQ(3u, renderDevice.seenTypes.size());
-    g_specialKeys = nullptr;
 }
 
 TEST_F(SdlMainWindowTest, MinimisingAndResizingReachTheRenderDevice)
@@ -313,8 +313,7 @@ TEST_F(SdlMainWindowTest, EachPassOfTheLoopIsOneFrameOfTheProfilersCapture)
     ASSERT_TRUE(log.IsReady());
     PosixProfilerLibraryLoader loader;
     Profiler profiler;
-    Profiler* previous = g_profiler;
-    g_profiler = &profiler;
+    const ScopedGlobal<Profiler> profilerGlobal(g_profiler, &profiler);
     profiler.SetLibraryLoader(&loader);
     profiler.GetLibrarySetting().SetValue(TestPaths::ProfilerLibrary());
     profiler.Toggle(false);
@@ -328,7 +327,6 @@ TEST_F(SdlMainWindowTest, EachPassOfTheLoopIsOneFrameOfTheProfilersCapture)
     };
     EXPECT_EQ(0, mainWindow.IdleProc());
     profiler.Teardown();
-    g_profiler = previous;
     // The frame ends after the pass's zones have closed; the events handled after the second
     // pass, up to the quit, end no frame.
     const std::string pass = "Enter IdleProc;Enter AttemptRender;Leave;Leave;Tick;";

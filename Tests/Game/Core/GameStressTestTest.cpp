@@ -22,6 +22,7 @@
 #include "Support/FakeRenderDevice.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/RecordingPrim2D.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/StressTestGame.h"
 #include "Support/TestENetHost.h"
@@ -234,8 +235,7 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
 {
     // A program that draws shows its first client.
     SmallSceneRenderDevice device;
-    RenderDevice* previousDevice = g_renderDevice;
-    g_renderDevice = &device;
+    const ScopedGlobal<RenderDevice> renderDeviceGlobal(g_renderDevice, &device);
     stress.clientCount.SetValue(1);
     stress.Start();
     ASSERT_TRUE(stress.IsRunning());
@@ -257,7 +257,6 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
     EXPECT_EQ(view->GetCamera().viewport.height, 48u);
     EXPECT_EQ(game.game->GetMainView().GetFrameCount(), 0);
     stress.Teardown();
-    g_renderDevice = previousDevice;
 }
 
 TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheOverlaySaysWhy)

@@ -34,6 +34,7 @@
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingPrim2D.h"
 #include "Support/RecordingWindow.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSteam.h"
 #include "Support/ScopedTempFolder.h"
@@ -225,8 +226,7 @@ TEST(GameUpdateHistoryTest, EachUpdateAppendsOneRecordOfItsRendersAndTheClientsS
     PoolRegistryScope pools;
     ScopedGameCore core;
     Debug debug;
-    Debug* const previousDebug = g_debug;
-    g_debug = &debug;
+    const ScopedGlobal<Debug> debugGlobal(g_debug, &debug);
     {
         Game game;
         game.OnRender(RenderParams());
@@ -249,7 +249,6 @@ TEST(GameUpdateHistoryTest, EachUpdateAppendsOneRecordOfItsRendersAndTheClientsS
         EXPECT_EQ(history.Count(), 2);
         EXPECT_TRUE(output.IsClean());
     }
-    g_debug = previousDebug;
 }
 
 namespace
@@ -322,14 +321,11 @@ TEST_F(GameTest, TheRenderWalksTheTreeWithTheWindowUnderTheCursorAndCountsEveryF
 TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTakingTheCursor)
 {
     SceneCountingRenderDevice device;
-    RenderDevice* previousDevice = g_renderDevice;
     Painter painter;
-    Painter* previousPainter = g_painter;
     RecordingPrim2D prim;
-    Prim2D* previousPrim = g_prim2D;
-    g_renderDevice = &device;
-    g_painter = &painter;
-    g_prim2D = &prim;
+    const ScopedGlobal<RenderDevice> renderDeviceGlobal(g_renderDevice, &device);
+    const ScopedGlobal<Painter> painterGlobal(g_painter, &painter);
+    const ScopedGlobal<Prim2D> prim2DGlobal(g_prim2D, &prim);
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
     game.AttachWindows();
     ASSERT_EQ(core.root.ChildCount(), 1);
@@ -353,9 +349,6 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     game.DetachWindows();
     EXPECT_EQ(overlay.Parent(), nullptr);
     EXPECT_EQ(core.root.ChildCount(), 0);
-    g_prim2D = previousPrim;
-    g_painter = previousPainter;
-    g_renderDevice = previousDevice;
     EXPECT_TRUE(output.IsClean());
 }
 

@@ -11,6 +11,7 @@
 #include "Support/RecordingPrim2D.h"
 #include "Support/RenderedImage.h"
 #include "Support/ScopedGlDevice.h"
+#include "Support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,7 @@ TEST(DebugHudTest, AnEmptyHistoryOnlyStartsAndStopsTheBatchOverTheRootWindow)
     PoolRegistryScope pools;
     ScopedRootWindow root(Rect(0, 0, 1024, 800));
     RecordingPrim2D prim;
-    Prim2D* const previous = g_prim2D;
-    g_prim2D = &prim;
+    const ScopedGlobal<Prim2D> prim2DGlobal(g_prim2D, &prim);
     DebugHud hud;
     hud.RenderUpdateHistoryChart();
     EXPECT_TRUE(prim.batches.empty());
@@ -110,7 +110,6 @@ TEST(DebugHudTest, AnEmptyHistoryOnlyStartsAndStopsTheBatchOverTheRootWindow)
     ASSERT_EQ(prim.batches.size(), 1u);
     EXPECT_EQ(prim.batches[0].size(), 4u) << "one bar in each band";
     EXPECT_EQ(prim.batchShaders[0], ShaderId::Prim2DBrushStateNormal);
-    g_prim2D = previous;
     EXPECT_TRUE(output.IsClean());
 }
 

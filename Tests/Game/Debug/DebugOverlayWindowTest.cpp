@@ -1,12 +1,16 @@
-// The debug overlay: where its panels sit, how a panel is drawn in the debug font (here a layout
-// font of 10-pixel glyphs and 20-pixel lines), its colours, the client latency panel's texts and the
-// host's status chart of a loopback match.
+// The debug overlay on the window test bed: its panels placed by the shipped definition at two
+// resolutions, how a panel is drawn in the debug font (here a layout font of 10-pixel glyphs and
+// 20-pixel lines), its colours, the client latency panel's texts and the host's status chart of a
+// loopback match.
 #include "Game/Debug/DebugOverlayWindow.h"
 
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowFlagMethod.h"
 #include "Core/Window/WindowRenderContext.h"
+#include "CorePlatform/Posix/LinuxCoreApp.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
 #include "Support/FakeTextureSystem.h"
@@ -14,8 +18,9 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingPrim2D.h"
-#include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestMatchHost.h"
+#include "Support/WindowTestBed.h"
 
 #include <gtest/gtest.h>
 
@@ -39,27 +44,33 @@ uint32_t Packed(ColorId id)
     return Color::ToArgb32(Color::FromColorId(id));
 }
 
-// The overlay over a 1024 x 800 screen, drawing with a painter into a recording batch in the debug
-// font of the layout file.
+// Whether one of the front end's pages is shown, as the front end answers it.
+struct OverlayTestFrontEnd
+{
+    bool IsPageShown() const { return isPageShown; }
+    bool isPageShown = false;
+};
+
+// The overlay over a 1024 x 800 screen, placed by the shipped "DebugOverlayWindow.window" and
+// drawing with the bed's painter into its recording batch in the debug font of the layout file.
 class DebugOverlayWindowTest : public ::testing::Test
 {
 protected:
     DebugOverlayWindowTest()
     {
-        WriteLayoutDebugFont(data);
-        g_fontSystem = &fonts;
-        g_prim2D = &prim;
+        WriteLayoutDebugFont(bed.Data());
         fonts.Setup();
-        overlay.SetArea(kOverlayArea);
-        painter.StartPainting(kOverlayArea);
+        bed.UseShippedWindowFile(DebugOverlayWindowDef::kSetName);
+        overlay.RegisterDef(bed.Registrations());
+        bed.Attach(overlay);
+        bed.LoadAllDefs();
+        bed.StartPainting();
     }
 
     ~DebugOverlayWindowTest() override
     {
-        painter.StopPainting();
+        bed.StopPainting();
         fonts.Teardown();
-        g_prim2D = nullptr;
-        g_fontSystem = nullptr;
     }
 
     // The texts the painter holds, in the order they were queued.
@@ -73,39 +84,81 @@ protected:
 
     OutputCapture output;
     PoolRegistryScope pools;
-    ScopedDataFolder data;
-    FakeTextureSystem textures;
-    RecordingPrim2D prim;
-    FontSystem fonts;
-    Painter painter;
     DebugOverlayWindow overlay{nullptr, nullptr};
+    WindowTestBed bed{kOverlayArea.right, kOverlayArea.bottom};
+    FakeTextureSystem textures;
+    FontSystem fonts;
+    const ScopedGlobal<FontSystem> fontsGlobal{g_fontSystem, &fonts};
+    Painter& painter = bed.GetPainter();
+    RecordingPrim2D& prim = bed.Prim();
 };
 } // namespace
 
-TEST_F(DebugOverlayWindowTest, PanelsArePlacedByTheirCornerAndOffsetsAndAnyOtherAnchorIsReported)
+TEST_F(DebugOverlayWindowTest, TheShippedDefinitionPlacesThePanelsAtEachResolution)
 {
     struct Case
     {
         DebugOverlayPanelId panel;
-        Rect expected;
+        Rect at1024x800;
+        Rect at1920x1080;
     };
     // Content of 30 x 40 pixels.
     const Case cases[] = {
-        {DebugOverlayPanelId::Frame, Rect(990, 756, 1020, 796)},
-        {DebugOverlayPanelId::Profiling, Rect(4, 4, 34, 44)},
-        {DebugOverlayPanelId::Version, Rect(4, 756, 34, 796)},
-        {DebugOverlayPanelId::ClientLatency, Rect(744, 4, 774, 44)},
-        {DebugOverlayPanelId::ServerStatusChart, Rect(50, -90, 80, -50)},
+        {DebugOverlayPanelId::Frame, Rect(990, 756, 1020, 796), Rect(1886, 1036, 1916, 1076)},
+        {DebugOverlayPanelId::Profiling, Rect(4, 4, 34, 44), Rect(4, 4, 34, 44)},
+        {DebugOverlayPanelId::Version, Rect(4, 756, 34, 796), Rect(4, 1036, 34, 1076)},
+        {DebugOverlayPanelId::ClientLatency, Rect(744, 4, 774, 44), Rect(1640, 4, 1670, 44)},
+        {DebugOverlayPanelId::ServerLatency, Rect(944, 4, 974, 44), Rect(1840, 4, 1870, 44)},
+        {DebugOverlayPanelId::UpdateHistoryChart, Rect(50, 310, 80, 350), Rect(50, 590, 80, 630)},
+        {DebugOverlayPanelId::ServerStatusChart, Rect(50, -90, 80, -50), Rect(50, 190, 80, 230)},
+        {DebugOverlayPanelId::SoundResources, Rect(0, 760, 30, 800), Rect(0, 1040, 30, 1080)},
     };
+    EXPECT_EQ(overlay.Area(), kOverlayArea) << "the overlay covers the root window";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(ToString(c.panel));
-        EXPECT_EQ(overlay.GetPanelRect(c.panel, 30, 40), c.expected);
+        EXPECT_EQ(overlay.GetPanelRect(c.panel, 30, 40), c.at1024x800);
+    }
+    bed.SetResolution(1920, 1080);
+    EXPECT_EQ(overlay.Area(), Rect(0, 0, 1920, 1080));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(ToString(c.panel));
+        EXPECT_EQ(overlay.GetPanelRect(c.panel, 30, 40), c.at1920x1080);
     }
     EXPECT_TRUE(output.IsClean());
-    overlay.Panel(DebugOverlayPanelId::Profiling).anchor = WindowAnchors::Sides::LeftTopRight;
-    EXPECT_EQ(overlay.GetPanelRect(DebugOverlayPanelId::Profiling, 30, 40), Rect());
-    EXPECT_EQ(output.Asserts(), Strings{"false"});
+}
+
+TEST(DebugOverlayWindowDefTest, UnreadTheOverlayCoversItsParentWithoutPanelsAndItsFileThenMovesThem)
+{
+    OutputCapture output;
+    DebugOverlayWindow overlay(nullptr, nullptr);
+    WindowTestBed bed(640, 480);
+    overlay.RegisterDef(bed.Registrations());
+    bed.Attach(overlay);
+    EXPECT_EQ(overlay.Area(), Rect(0, 0, 640, 480));
+    EXPECT_FALSE(overlay.IsPanelPlaced(DebugOverlayPanelId::Profiling));
+    EXPECT_EQ(overlay.GetPanelRect(DebugOverlayPanelId::Profiling, 10, 20), Rect());
+    overlay.AddLine(DebugOverlayPanelId::Profiling, Color::FromColorId(ColorId::Red), "Profiling Enabled");
+    overlay.DrawPanel(DebugOverlayPanelId::Profiling, bed.StartPainting());
+    EXPECT_EQ(bed.GetPainter().GetTexts().Count(), 0);
+    EXPECT_EQ(overlay.Panel(DebugOverlayPanelId::Profiling).lines.Count(), 0) << "no lines pile up";
+
+    // The overlay along the top, 100 pixels high; every panel at its top right, the frame 3 pixels
+    // in and 2 down.
+    Strings lines = {"layout", "\tanchors 1, 1, 1, 0", "\tmargins 0, 0, 0, 0", "\tsize 0, 100"};
+    for (int32_t i = 0; i < kDebugOverlayPanelIdCount; ++i)
+    {
+        const bool isFrame = static_cast<DebugOverlayPanelId>(i) == DebugOverlayPanelId::Frame;
+        lines.insert(lines.end(), {ToString(static_cast<DebugOverlayPanelId>(i)), "\tanchors 0, 1, 1, 0",
+                                   isFrame ? "\tmargins 0, 2, 3, 0" : "\tmargins 0, 0, 0, 0", "\tsize 0, 0"});
+    }
+    bed.WriteWindowFile(DebugOverlayWindowDef::kSetName, lines);
+    bed.LoadAllDefs();
+    EXPECT_EQ(overlay.Area(), Rect(0, 0, 640, 100));
+    EXPECT_EQ(overlay.GetPanelRect(DebugOverlayPanelId::Frame, 10, 20), Rect(627, 2, 637, 22));
+    EXPECT_EQ(overlay.GetPanelRect(DebugOverlayPanelId::SoundResources, 10, 20), Rect(630, 0, 640, 20));
+    EXPECT_TRUE(output.IsClean());
 }
 
 TEST_F(DebugOverlayWindowTest, APanelIsDrawnAsWideAsItsWidestLineEverAndItsLinesGo)
@@ -160,8 +213,7 @@ TEST(DebugOverlayWindowColorTest, PingAndFrameRateGoFromWhiteToRedAndClientsCycl
 TEST_F(DebugOverlayWindowTest, TheClientLatencyPanelShowsTheSimulatorsDefaults)
 {
     Debug debug;
-    Debug* const previous = g_debug;
-    g_debug = &debug;
+    const ScopedGlobal<Debug> debugGlobal(g_debug, &debug);
     debug.GetClientLatency().isEnabled.SetValue(true);
     WindowRenderContext context;
     context.painter = &painter;
@@ -172,7 +224,34 @@ TEST_F(DebugOverlayWindowTest, TheClientLatencyPanelShowsTheSimulatorsDefaults)
     EXPECT_EQ(Packed(painter.GetTexts().At(0).params.color), Packed(ColorId::LightGray));
     EXPECT_EQ(Packed(painter.GetTexts().At(1).params.color), Packed(ColorId::White));
     EXPECT_EQ(Packed(painter.GetTexts().At(5).params.color), Packed(ColorId::SkyBlue));
-    g_debug = previous;
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(DebugOverlayWindowTest, TheVersionShowsOnTheFrontEndsPagesWhileItsSettingIsOn)
+{
+    GameSettings settings;
+    const ScopedGlobal<GameSettings> settingsGlobal(g_gameSettings, &settings);
+    LinuxCoreApp app;
+    const ScopedGlobal<CoreApp> appGlobal(g_coreApp, &app);
+    OverlayTestFrontEnd frontEnd;
+    const WindowFlagMethod<&OverlayTestFrontEnd::IsPageShown> pageShown(frontEnd);
+    WindowRenderContext context;
+    context.painter = &painter;
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{}) << "no front end answers";
+    overlay.SetFrontEndPageShownCallback(&pageShown);
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{}) << "in a match";
+    frontEnd.isPageShown = true;
+    overlay.OnRender(context);
+    const std::string version = app.GetExeVersion().ToString().GetBuffer();
+    EXPECT_EQ(QueuedTexts(), Strings{std::string(app.GetProductName()) + " " + version + " (Beta)"});
+    EXPECT_EQ(painter.GetTexts().At(0).rect.left, 4.0f) << "at the bottom left";
+    painter.Flush();
+    settings.showGameVersion.SetValue(false);
+    overlay.OnRender(context);
+    EXPECT_EQ(QueuedTexts(), Strings{});
+    overlay.SetFrontEndPageShownCallback(nullptr);
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -195,18 +274,15 @@ TEST(DebugOverlayStatusChartTest, EachClientIsMarkedAtItsLagAndNamedBelowUnlessT
     for (size_t i = 0; i < joined.size(); ++i)
         joined[i]->lastAckedTick = serverTick - lags[i];
 
-    RecordingPrim2D prim;
-    Prim2D* const previousPrim = g_prim2D;
-    g_prim2D = &prim;
     DebugOverlayWindow overlay(nullptr, &host.server);
-    overlay.SetArea(kOverlayArea);
-    Painter painter;
-    painter.StartPainting(kOverlayArea);
+    WindowTestBed bed(kOverlayArea.right, kOverlayArea.bottom);
+    bed.UseShippedWindowFile(DebugOverlayWindowDef::kSetName);
+    overlay.RegisterDef(bed.Registrations());
+    bed.Attach(overlay);
+    bed.LoadAllDefs();
     OutputCapture capture;
-    overlay.RenderServerStatusChart(painter);
-    painter.StopPainting();
-    g_prim2D = previousPrim;
-
+    overlay.RenderServerStatusChart(bed.StartPainting());
+    const RecordingPrim2D& prim = bed.Prim();
     ASSERT_FALSE(prim.batches.empty());
     const std::vector<Prim2DFillArea>& chart = prim.batches[0];
     ASSERT_EQ(chart.size(), 104u) << "100 cells and a marker per client";

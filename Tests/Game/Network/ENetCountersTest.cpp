@@ -2,6 +2,7 @@
 
 #include "Core/Debug/Counters.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,7 @@ TEST(ENetCountersTest, AShrinkingTotalIsReportedAndCountedAsANewHostsTotal)
 TEST(ENetCountersTest, RegisteringAddsTheFourCountersToTheRegistryAndUnregisteringTakesThemOut)
 {
     Counters registry;
-    Counters* previous = g_counters;
-    g_counters = &registry;
+    const ScopedGlobal<Counters> countersGlobal(g_counters, &registry);
     ENetCounters counters("Network.Client");
     counters.Register();
     ASSERT_EQ(4, registry.CounterCount());
@@ -89,5 +89,4 @@ TEST(ENetCountersTest, RegisteringAddsTheFourCountersToTheRegistryAndUnregisteri
     EXPECT_STREQ("Received Packets /sec", registry.GetCounter(3)->GetName());
     counters.Unregister();
     EXPECT_EQ(0, registry.CounterCount());
-    g_counters = previous;
 }

@@ -3,6 +3,7 @@
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlot.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -250,8 +251,7 @@ TEST(QorSlotsLimitsTest, AFullListRefusesTheNextWatcher)
     OutputCapture output;
     std::vector<std::string> calls;
     QorSlots slots;
-    QorSlots* previous = g_qorSlots;
-    g_qorSlots = &slots;
+    const ScopedGlobal<QorSlots> qorSlotsGlobal(g_qorSlots, &slots);
     std::vector<std::unique_ptr<QorSlotsTestSlot>> watchers;
     for (int32_t i = 0; i <= QorSlots::kMaxSlotsPerSignal; ++i)
     {
@@ -271,7 +271,6 @@ TEST(QorSlotsLimitsTest, AFullListRefusesTheNextWatcher)
     watchers.pop_back();
     for (const auto& watcher : watchers)
         slots.DisconnectSlot(*watcher);
-    g_qorSlots = previous;
 }
 
 TEST(QorSlotsLimitsTest, ASlotLeftConnectedIsReportedWhenTheSlotsGo)

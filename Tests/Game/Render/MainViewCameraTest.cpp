@@ -20,6 +20,7 @@
 #include "Support/FakeWorldClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedPropSurfaceTrianglePool.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/SdlGameInputs.h"
@@ -486,8 +487,7 @@ TEST_F(MainViewCameraTest, FollowingTakesTheLockedOrHeldHeroUnlessTheHudSuspends
 TEST_F(MainViewCameraTest, WithTheDebugOverrideTheHeldFollowTakesTheSelectedUnitInsteadOfTheHero)
 {
     Debug debug;
-    Debug* const previousDebug = g_debug;
-    g_debug = &debug;
+    const ScopedGlobal<Debug> debugGlobal(g_debug, &debug);
     debug.overrideFollowHeroWithSelection.SetValue(true);
     {
         SdlGameInputs inputs(&client);
@@ -519,7 +519,6 @@ TEST_F(MainViewCameraTest, WithTheDebugOverrideTheHeldFollowTakesTheSelectedUnit
         inputs.Release(SDLK_SPACE, SDL_SCANCODE_SPACE);
         client.GetSelection().Deselect();
     }
-    g_debug = previousDebug;
 }
 
 TEST_F(MainViewCameraTest, TheClientsCameraChoiceBecomesTheModeAndTheHeroIsFocused)

@@ -15,6 +15,7 @@
 #include "Support/RecordingProfiler.h"
 #include "Support/RecordingShaderSystem.h"
 #include "Support/RecordingTerrainRenderer.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedMeshSystems.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/SharedHighmoorWorld.h"
@@ -127,25 +128,6 @@ private:
     void SetupImplementation() override {}
 
     Strings& log;
-};
-
-template <typename T>
-class ScopedGlobal
-{
-public:
-    ScopedGlobal(T*& global_, T* value)
-        : global(global_)
-        , previous(global_)
-    {
-        global = value;
-    }
-    ~ScopedGlobal() { global = previous; }
-    ScopedGlobal(const ScopedGlobal&) = delete;
-    ScopedGlobal& operator=(const ScopedGlobal&) = delete;
-
-private:
-    T*& global;
-    T* previous;
 };
 
 // One Highmoor world for the suite; each test has its own client, view, recording renderers and

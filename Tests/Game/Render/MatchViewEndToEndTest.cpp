@@ -23,6 +23,7 @@
 #include "Support/RecordingProfiler.h"
 #include "Support/RenderedImage.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -136,8 +137,7 @@ TEST(MatchViewEndToEndTest, TheMiddleLanesFirstWavesFightAsTheReferenceShowsWith
     ScopedGlShaders shaders(MatchViewWindow());
     ASSERT_TRUE(shaders.IsCreated());
     shaders.SetupWithEveryShippedShader();
-    ShaderSystem* const previousShaders = g_shaderSystem;
-    g_shaderSystem = shaders.system.get();
+    const ScopedGlobal<ShaderSystem> shaderSystemGlobal(g_shaderSystem, shaders.system.get());
     {
         RenderedImage drawn;
         MiddleLaneFightView view(
@@ -185,5 +185,4 @@ TEST(MatchViewEndToEndTest, TheMiddleLanesFirstWavesFightAsTheReferenceShowsWith
             << "add-ons of " << wearer->ToString().GetBuffer()
             << "; drawn: " << drawn.SaveToTemp("MiddleLaneFightAddonWearer-drawn.bmp");
     }
-    g_shaderSystem = previousShaders;
 }

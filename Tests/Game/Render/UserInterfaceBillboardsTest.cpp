@@ -18,6 +18,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPrim3D.h"
 #include "Support/RecordingShaderSystem.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestWorldActionAtomic.h"
 
 #include <gtest/gtest.h>
@@ -201,8 +202,7 @@ TEST_F(UserInterfaceBillboardsTest, TheWorldConstantsLoadedAgainLoadTheTexturesT
 {
     FakeTextureSystem textures;
     GameSlots slots;
-    GameSlots* previousSlots = g_gameSlots;
-    g_gameSlots = &slots;
+    const ScopedGlobal<GameSlots> gameSlotsGlobal(g_gameSlots, &slots);
     {
         OutputCapture capture;
         UserInterfaceBillboards watching(fake);
@@ -228,7 +228,6 @@ TEST_F(UserInterfaceBillboardsTest, TheWorldConstantsLoadedAgainLoadTheTexturesT
         EXPECT_EQ(textures.HeldReferences(), 0) << "every texture given back";
         EXPECT_EQ(watching.GetTexture(UserInterfaceBillboardType::UnitSelected), nullptr);
     }
-    g_gameSlots = previousSlots;
 }
 TEST_F(UserInterfaceBillboardsTest, WithoutAMainViewTheCursorMeetsNothingAndNoSphereIsInView)
 {

@@ -23,6 +23,7 @@
 #include "Support/ScopedFloatingTextPool.h"
 #include "Support/ScopedGlPrim2D.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
 
@@ -265,8 +266,7 @@ TEST(UserInterfaceRenderingSplashTest, TheBackdropFillsTheWindowCroppedToItsAspe
     shaders.data.Write("Window/SplashScreen.window",
                        "TXT\r\nversionNumber 0\r\nbackdropTextureName \"Test_Backdrop\"\r\n");
     ScopedGlPrim2D prim2D(shaders);
-    RenderDevice* previousDevice = g_renderDevice;
-    g_renderDevice = &shaders.scoped.Device();
+    const ScopedGlobal<RenderDevice> renderDeviceGlobal(g_renderDevice, &shaders.scoped.Device());
     SplashScreen splash;
     splash.Setup();
     ASSERT_NE(splash.GetBackdropTexture(), nullptr);
@@ -276,7 +276,6 @@ TEST(UserInterfaceRenderingSplashTest, TheBackdropFillsTheWindowCroppedToItsAspe
     shaders.scoped.Callbacks().draw = nullptr;
     const RenderedImage drawn = RenderedImage::ReadBack(shaders.scoped.GetGl());
     splash.Teardown();
-    g_renderDevice = previousDevice;
 
     ExpectMatchesUserInterfaceReference(drawn, "SplashScreenBackdrop");
     ASSERT_EQ(drawn.size, Size(64, 48));

@@ -17,6 +17,7 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
@@ -115,8 +116,7 @@ protected:
 TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressAndSignals)
 {
     FileWatcher watcher;
-    FileWatcher* previousWatcher = g_fileWatcher;
-    g_fileWatcher = &watcher;
+    const ScopedGlobal<FileWatcher> fileWatcherGlobal(g_fileWatcher, &watcher);
     for (World* world : {&server, &client})
     {
         SCOPED_TRACE(world->GetName());
@@ -151,7 +151,6 @@ TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressA
         EXPECT_FALSE(watcher.IsSuspended());
     }
     EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10}));
-    g_fileWatcher = previousWatcher;
 }
 
 namespace

@@ -13,6 +13,7 @@
 #include "Support/RecordingPrim3D.h"
 #include "Support/RecordingShaderSystem.h"
 #include "Support/RunningEffect.h"
+#include "Support/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -353,8 +354,7 @@ TEST(ParticleRendererTest, OnlyBucketsThatIgnoreTheDepthAreDrawnBeforeTheMeshes)
 {
     OutputCapture capture;
     RecordingPrim3DTri prim3DTri;
-    Prim3DTri* previousPrim3DTri = g_prim3DTri;
-    g_prim3DTri = &prim3DTri;
+    const ScopedGlobal<Prim3DTri> prim3DTriGlobal(g_prim3DTri, &prim3DTri);
     RunningEffect effect;
     EffectDefBuilder::AddEmitter(effect.def, 1000.0f);
     EffectDefBuilder::AddEmitter(effect.def, 1000.0f);
@@ -380,6 +380,5 @@ TEST(ParticleRendererTest, OnlyBucketsThatIgnoreTheDepthAreDrawnBeforeTheMeshes)
     for (const ParticleRenderBucket& bucket : *renderer.GetBuckets(ParticleEmitterParticleType::Billboard))
         EXPECT_NE(ParticleRenderer::IsDrawnInPass(bucket, true), ParticleRenderer::IsDrawnInPass(bucket, false));
     effect.Teardown();
-    g_prim3DTri = previousPrim3DTri;
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }

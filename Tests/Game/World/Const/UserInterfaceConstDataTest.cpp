@@ -13,6 +13,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
@@ -395,8 +396,8 @@ TEST(UserInterfaceConstDataTest, EveryBrushAnimationAndTextureTheShippedSectionN
     FakeTextureSystem textures;
     BrushSystem brushes;
     BrushAnimationSystem animations;
-    g_brushSystem = &brushes;
-    g_brushAnimationSystem = &animations;
+    const ScopedGlobal<BrushSystem> brushSystemGlobal(g_brushSystem, &brushes);
+    const ScopedGlobal<BrushAnimationSystem> brushAnimationSystemGlobal(g_brushAnimationSystem, &animations);
     OutputCapture capture;
     brushes.Setup();
     animations.Setup();
@@ -495,6 +496,4 @@ TEST(UserInterfaceConstDataTest, EveryBrushAnimationAndTextureTheShippedSectionN
                                    << testing::PrintToString(capture.Asserts());
     animations.Teardown();
     brushes.Teardown();
-    g_brushAnimationSystem = nullptr;
-    g_brushSystem = nullptr;
 }
