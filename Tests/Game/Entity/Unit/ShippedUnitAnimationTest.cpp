@@ -1,7 +1,7 @@
 // The shipped skins' animators on the shipped meshes and animations: every drawn unit's skins name
 // animations that load and carry an entry for each of the unit's abilities that animate, and a
-// hero, a minion and a creep each idle, walk, attack and die through their states, and a structure
-// idles and dies through its own.
+// hero, a minion and a creep each idle, walk, attack, jump and die through their states, and a
+// structure idles and dies through its own.
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimation.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -13,6 +13,7 @@
 #include "Game/Entity/Unit/UnitAnimator.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
+#include "Game/Entity/Unit/UnitEventPhysicsParams.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/MeshFileBytes.h"
@@ -167,6 +168,39 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
         EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
         EXPECT_EQ(Playing(unit), "FigureDeath");
         EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
+    }
+}
+
+// A jump needs all three of its sequences; a figure thrown into one (Marrowind's leap, the escort's
+// ascent) plays them in turn without a report.
+TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepLeapFlyAndLandThroughAJump)
+{
+    for (const char* name : {"Hero_Marrowind", "Minion_Fenguard", "Creep_Bogwolf"})
+    {
+        SCOPED_TRACE(name);
+        OutputCapture capture;
+        Entity* unit = CreateUnit(client, name);
+        IUnit& part = *unit->IUnit();
+        float time = client.GetTimeSeconds();
+        RenderFrame(part.animator, time);
+        {
+            World::RandModifiableScope simulating(client);
+            const Vector3 landing = part.basis.Basis().position + Vector3(12.0f, 0.0f, 0.0f);
+            part.eventPhysics.Start(UnitEventPhysicsParams::Jump(unit, -1, 0.0f, 0.0f, landing, 6.0f, 2.0f,
+                                                                 UnitEventPhysicsDisjoinType::Never));
+        }
+        ASSERT_TRUE(part.eventPhysics.IsActive());
+        const float end = part.eventPhysics.State().startTime + part.eventPhysics.State().travelTime;
+        std::vector<std::string> played;
+        while (time < end)
+        {
+            RenderFrame(part.animator, time);
+            EXPECT_EQ(part.animator.GetState(), UnitAnimatorState::Jump);
+            if (played.empty() || played.back() != Playing(unit))
+                played.push_back(Playing(unit));
+        }
+        EXPECT_EQ(played, (std::vector<std::string>{"FigureJumpLeap", "FigureJumpFly", "FigureJumpLand"}));
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
 }
 
