@@ -133,7 +133,7 @@ TEST_F(ShippedUnitAnimationTest, EveryDrawnUnitsSkinsNameAnimationsThatLoadAndEv
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
 }
 
-TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
+TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackJumpAndDie)
 {
     for (const char* name : {"Hero_Marrowind", "Minion_Fenguard", "Creep_Bogwolf"})
     {
@@ -163,26 +163,7 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
         EXPECT_EQ(Playing(unit), "FigureAttack");
         animator.StopAbilityAnimation(attack, false);
 
-        Kill(part);
-        frame();
-        EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
-        EXPECT_EQ(Playing(unit), "FigureDeath");
-        EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    }
-}
-
-// A jump needs all three of its sequences; a figure thrown into one (Marrowind's leap, the escort's
-// ascent) plays them in turn without a report.
-TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepLeapFlyAndLandThroughAJump)
-{
-    for (const char* name : {"Hero_Marrowind", "Minion_Fenguard", "Creep_Bogwolf"})
-    {
-        SCOPED_TRACE(name);
-        OutputCapture capture;
-        Entity* unit = CreateUnit(client, name);
-        IUnit& part = *unit->IUnit();
-        float time = client.GetTimeSeconds();
-        RenderFrame(part.animator, time);
+        // A jump needs all three of its sequences (Marrowind's leap, the escort's ascent).
         {
             World::RandModifiableScope simulating(client);
             const Vector3 landing = part.basis.Basis().position + Vector3(12.0f, 0.0f, 0.0f);
@@ -190,16 +171,23 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepLeapFlyAndLandThroughAJump
                                                                  UnitEventPhysicsDisjoinType::Never));
         }
         ASSERT_TRUE(part.eventPhysics.IsActive());
-        const float end = part.eventPhysics.State().startTime + part.eventPhysics.State().travelTime;
-        std::vector<std::string> played;
-        while (time < end)
+        // The frames follow the jump from its start, which is the world's time, not the frames' so far.
+        time = part.eventPhysics.State().startTime;
+        const float landed = time + part.eventPhysics.State().travelTime;
+        std::vector<std::string> jumped;
+        while (time < landed)
         {
-            RenderFrame(part.animator, time);
-            EXPECT_EQ(part.animator.GetState(), UnitAnimatorState::Jump);
-            if (played.empty() || played.back() != Playing(unit))
-                played.push_back(Playing(unit));
+            frame();
+            EXPECT_EQ(animator.GetState(), UnitAnimatorState::Jump);
+            if (jumped.empty() || jumped.back() != Playing(unit))
+                jumped.push_back(Playing(unit));
         }
-        EXPECT_EQ(played, (std::vector<std::string>{"FigureJumpLeap", "FigureJumpFly", "FigureJumpLand"}));
+        EXPECT_EQ(jumped, (std::vector<std::string>{"FigureJumpLeap", "FigureJumpFly", "FigureJumpLand"}));
+
+        Kill(part);
+        frame();
+        EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
+        EXPECT_EQ(Playing(unit), "FigureDeath");
         EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
 }
