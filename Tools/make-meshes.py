@@ -581,6 +581,31 @@ def make_unit_animations():
                                  [(rotation_about_x(-angle), 0.0, {}) for angle in fall])
 
 
+def make_jump_animations():
+    """The figure's jump in its three parts, as a jump plays them one after the other: the leap (it
+    crouches, its arms swing back, and it springs up straight), the flight (knees drawn up and arms
+    raised, held while it is in the air) and the landing (it takes the fall in a crouch and
+    straightens up)."""
+    upright = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+
+    def crouched(share, arms):
+        return (upright, 0.3 * share, {"Chest": rotation_about_x(0.5 * share),
+                                       "Head": rotation_about_x(-0.25 * share),
+                                       "LeftLeg": rotation_about_x(-0.5 * share),
+                                       "RightLeg": rotation_about_x(-0.5 * share),
+                                       "LeftArm": rotation_about_x(arms),
+                                       "RightArm": rotation_about_x(arms)})
+    leap = ((0.0, 0.0), (0.6, 0.4), (1.0, 0.7), (0.4, -0.6), (0.0, -1.2))
+    write_whole_figure_animation("FigureJumpLeap", 0.1, False, [crouched(share, arms) for share, arms in leap])
+    tuck = (0.45, 0.55)
+    write_animation("FigureJumpFly", 0.25, True,
+                    [{"LeftLeg": rotation_about_x(-angle), "RightLeg": rotation_about_x(-angle),
+                      "LeftArm": rotation_about_z(2.0 * angle), "RightArm": rotation_about_z(-2.0 * angle),
+                      "Chest": rotation_about_x(0.2 * angle)} for angle in tuck])
+    land = ((0.2, -0.6), (0.8, 0.2), (1.0, 0.4), (0.6, 0.2), (0.25, 0.1), (0.0, 0.0))
+    write_whole_figure_animation("FigureJumpLand", 0.1, False, [crouched(share, arms) for share, arms in land])
+
+
 def make_structure_animations():
     """The waystone's animations: an idle that holds it still (a structure does not sway) and a death
     in which it tilts back and sinks into the ground, played once and held there."""
@@ -673,6 +698,7 @@ def main():
     make_idle()
     make_walk()
     make_unit_animations()
+    make_jump_animations()
     make_props()
     make_structure_animations()
     make_addons()

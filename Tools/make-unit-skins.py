@@ -168,8 +168,9 @@ def animated_abilities(unit, facts):
 
 
 def animator_lines(unit, facts):
-    """The skin's animator. A figure idles, spawns, dies, walks at its own speed (a hero fidgets too)
-    and swings for its attacks and casts for its other abilities; a standing structure idles and
+    """The skin's animator. A figure idles, spawns, dies, jumps (leap, flight and landing, which a
+    jump needs all three of), walks at its own speed (a hero fidgets too) and swings for its attacks
+    and casts for its other abilities; a standing structure idles and
     sinks as it dies, showing no ability; a small thing or a unit never drawn has no skeleton to
     animate and keeps the timing only."""
     abilities, speed = facts[unit]
@@ -177,7 +178,8 @@ def animator_lines(unit, facts):
     moves = []
     entries = []
     if is_figure(unit):
-        types = [("Idle", "FigureIdle"), ("Spawn", "FigureSpawn"), ("Death", "FigureDeath")]
+        types = [("Idle", "FigureIdle"), ("Spawn", "FigureSpawn"), ("Death", "FigureDeath"),
+                 ("JumpLeap", "FigureJumpLeap"), ("JumpFly", "FigureJumpFly"), ("JumpLand", "FigureJumpLand")]
         if unit.startswith("Hero_"):
             types.insert(1, ("Fidget", "FigureFidget"))
         # The walk plays at its authored pace at the unit's own speed.
@@ -187,7 +189,7 @@ def animator_lines(unit, facts):
     elif is_structure(unit):
         types = [("Idle", "StructureIdle"), ("Death", "StructureDeath")]
     # Types in the order of their enumeration.
-    order = ("Idle", "Fidget", "Spawn", "Death")
+    order = ("Idle", "Fidget", "Spawn", "Death", "JumpLeap", "JumpFly", "JumpLand")
     types.sort(key=lambda entry: order.index(entry[0]))
     lines = ["\tanimator",
              "\t\tblendTime 0.2",

@@ -197,7 +197,11 @@ bool World::LoadWorld(const char* worldGameModeId)
     if (IsGameDataDamaged("LoadWorld"))
         return false;
     const WorldPackage package(g_worldPackageSystem->GetWorldDatas()[location.worldDataIndex].name);
-    LoadWorldPackage(package, worldGameModeId);
+    if (!LoadWorldPackage(package, worldGameModeId))
+    {
+        Teardown();
+        return false;
+    }
     // The package's own items and the game mode's definition are read only now.
     if (IsGameDataDamaged("LoadWorld"))
     {
@@ -229,7 +233,7 @@ bool World::IsGameDataDamaged(const char* refusedStep) const
     return true;
 }
 
-void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId)
+bool World::LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId)
 {
     ASSERT(!isWorldLoaded);
     const float startTime = RealTime::GetSeconds();
@@ -242,6 +246,14 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
     ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
+    // The item's own reader told what was wrong with it; the match it would make is refused here,
+    // once, before anything is sized from no map.
+    if (terrainSurface.GetTileCounts().width <= 0 || terrainSurface.GetTileCounts().height <= 0)
+    {
+        REPORT_ERROR("World(%s) : LoadWorldPackage refused. The package has no map: its %s is missing or refused", name,
+                     TerrainSurface::kPropertiesItemName);
+        return false;
+    }
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     const Size& tileCounts = terrainSurface.GetTileCounts();
     terrainPropSurfaceForPhysics.Load(tileCounts, package, TerrainPropSurface::kPhysicsItemName);
@@ -283,6 +295,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     isWorldLoaded = true;
     OUTPUT_PRINT("World(%s) : LoadWorldPackage End { ElapsedTime:%.2f }", name,
                  static_cast<double>(RealTime::GetSeconds() - startTime));
+    return true;
 }
 
 void World::SetupGrids()

@@ -94,7 +94,9 @@ public:
     // data file was found damaged, the package's own among them (both reported, the damaged file
     // named): the world stays unloaded.
     bool LoadWorld(const char* worldGameModeId);
-    void LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId);
+    // False, with the world not loaded, for a package without a map: its terrain surface missing or
+    // refused, every grid of the match would be of no size.
+    bool LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId);
     // Steps 0 to 5, one per frame on the client, each raising its loading progress.
     void PreLoadData(int32_t step);
     const char* GetLoadedWorldGameModeId() const;

@@ -144,6 +144,7 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
     // Between the hundredth ticks the parts a client compares in a match, as the kept sequence has.
     match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     BotMatchTally tally(match.Host());
     int32_t recordingEnd = -1;
     {
@@ -154,6 +155,7 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
                                             if (tick > 1)
                                                 tally.AfterTick();
                                         });
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
     const World& host = match.Host();
     const WorldGameOver& over = host.GetGameOver();
@@ -211,7 +213,12 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
     WorldRecordHeader header;
     WorldRecorder::ReadHeader(match.RecordingPath().c_str(), header);
     EXPECT_EQ(header.endTick, over.GetGameOverTick() + kHeadlessBotMatchRecordedTicksAfterGameOver);
-    const HeadlessMatch::Difference replayed = match.Replay();
+    HeadlessMatch::Difference replayed;
+    {
+        OutputCapture capture;
+        replayed = match.Replay();
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
+    }
     EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), header.endTick);
     const WorldGameOver& replayedOver = match.ClientWorld().GetGameOver();
@@ -233,6 +240,7 @@ constexpr int32_t kHeadlessBotMatchTicksAfterSave = 3000;
 TEST(HeadlessBotMatchTest, AGameSavedMidMatchAndTheRecordingKeepTheHostsWholeChecksumAtEveryTick)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     bool isSaved = false;
     OutputCapture capture;
     ASSERT_TRUE(match.RunHost(
@@ -248,6 +256,8 @@ TEST(HeadlessBotMatchTest, AGameSavedMidMatchAndTheRecordingKeepTheHostsWholeChe
     const HeadlessMatch::Difference replayed = match.Replay();
     EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave);
+    // The match, the save, the loaded game and the replay made no report.
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }
 
 namespace
@@ -262,9 +272,11 @@ constexpr int32_t kHeadlessBotBenchmarkMatchTicks = 30000;
 TEST(HeadlessBotMatchTest, TheBenchmarksMatchKeepsItsKeptChecksums)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotBenchmarkMatchSeed, kHeadlessBotMatchGameMode);
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
     OutputCapture capture;
     ASSERT_TRUE(match.RunHost(kHeadlessBotBenchmarkMatchTicks, [](HeadlessMatch&, int32_t) {}));
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     EXPECT_EQ(BotMatchChecksums::Compare("Seed20261217.txt", match.HostChecksums()), "");
 }
 
@@ -305,6 +317,7 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
     const EntityDefIdList* available = match.Host().GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
     ASSERT_TRUE(available->ids.IsIndexValid(GetParam()));
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     const IQuestDef& def = available->ids[GetParam()].GetProxyQuest()->IQuest()->Def();
     SCOPED_TRACE(ToString(def.questType));
     ASSERT_TRUE(def.HasTimeLimit());
@@ -341,11 +354,17 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
             wasWorkedByBots = mission != nullptr && mission->IMission()->_quest == quest;
         }
     }));
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     ASSERT_NE(quest, nullptr) << "the quest did not start";
     EXPECT_NE(endTick, -1) << "the quest did not end by itself";
     std::cout << ToString(def.questType) << " ended at tick " << endTick << " of " << budget << "\n";
     EXPECT_EQ(wasWorkedByBots, HeadlessBotQuestHasMission(def.questType));
-    const HeadlessMatch::Difference replayed = match.Replay();
+    HeadlessMatch::Difference replayed;
+    {
+        OutputCapture replayCapture;
+        replayed = match.Replay();
+        EXPECT_TRUE(replayCapture.IsClean()) << CapturedReportsText(replayCapture);
+    }
     EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
 }
 

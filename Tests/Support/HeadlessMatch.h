@@ -54,6 +54,7 @@ public:
         OutputCapture capture;
         host.LoadWorld(gameModeId);
         host.StartNewGame(seed, seats, DebugWorldState(), gameModeId);
+        setupReports = capture.Reports();
     }
 
     ~HeadlessMatch()
@@ -221,6 +222,9 @@ public:
         return std::string(folder.GetBuffer()) + "/" + kRecordingName;
     }
 
+    // The errors and assertions the loading of the map and the start of the game reported.
+    const std::vector<std::string>& SetupReports() const { return setupReports; }
+
     World& Host() { return host; }
     World& ClientWorld() { return clientWorld; }
     // For a saved game of the host to be loaded into.
@@ -295,6 +299,7 @@ private:
     // The commands Issue ran on the host, in tick order.
     QueuedCommands issued;
     QueuedCommands history;
+    std::vector<std::string> setupReports;
     int32_t wholeChecksumInterval = 1;
     // Whether the host's recorder stopped on its own during the last run.
     bool hasRecordingEndedItself = false;

@@ -102,6 +102,9 @@ TEST(HeadlessMatchTest, AScriptedMatchReplaysWithEqualChecksumsAtEveryTick)
     EXPECT_EQ(match.Client().recordPlaybacker.GetQueuedCommandCount(),
               match.Client().recordPlaybacker.Header().commandCount);
     EXPECT_GE(match.Client().recordPlaybacker.GetQueuedCommandCount(), 40 + 4 * 2);
+    // The load, the match and its replay made no report.
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }
 
 TEST(HeadlessMatchTest, AChangeOutsideTheRecordingShowsAsTheTickTheWorldsPart)

@@ -93,6 +93,12 @@ public:
         const std::lock_guard<std::mutex> guard(output.Hook().recordLock);
         return output.Asserts();
     }
+    // Every error and assertion with its source place, in the order they came.
+    std::vector<std::string> Reports()
+    {
+        const std::lock_guard<std::mutex> guard(output.Hook().recordLock);
+        return output.Reports();
+    }
     bool Printed(const std::string& line)
     {
         const std::vector<std::string> lines = Lines();

@@ -1,12 +1,12 @@
 // The stress test's whole match on the shipped data, driven through the game object's frames on a
 // loopback port the system chose, with a fixed seed and a short validation interval, in a program
-// that draws (a headless device) and has the shipped effect definitions, as the program itself:
-// the first client is shown and plays its units' effects, the hidden ones play none. Long enough
-// (past 60 s of world time) that clients 1 and 2 leave and rejoin, after which every validation has
-// agreed and no client saved a mismatch; the host's recording then plays back through a client
-// world to its end without a mismatch, the teardown leaves no pooled object, thread or open file
-// behind, and nothing of it made an error report. It plays some seven thousand ticks on four
-// worlds: it runs in the optimised build.
+// that draws (a headless device) and has the shipped effect definitions and unit meshes, as the
+// program itself: the first client is shown and plays its units' effects, the hidden ones play
+// none. Long enough (past 60 s of world time) that clients 1 and 2 leave and rejoin, after which
+// every validation has agreed and no client saved a mismatch; the host's recording then plays back
+// through a client world to its end without a mismatch, the teardown leaves no pooled object,
+// thread or open file behind, and nothing of it made an error or assertion report. It plays some
+// seven thousand ticks on four worlds: it runs in the optimised build.
 #include "Core/Effect/EffectSystem.h"
 #include "Core/Effect/Particle/ParticleEffectSystem.h"
 #include "Core/Render/RenderDevice.h"
@@ -17,6 +17,7 @@
 #include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ScopedGlDevice.h"
+#include "Support/ScopedMeshSystems.h"
 #include "Support/ScopedShippedEffects.h"
 #include "Support/StressTestGame.h"
 #include "Support/WaitUntil.h"
@@ -86,19 +87,6 @@ private:
     RenderDevice* previous;
 };
 
-// How many reports, and each kind of them once, in the order they first came.
-std::string ReportsText(const std::vector<std::string>& reports)
-{
-    std::vector<std::string> kinds;
-    for (const std::string& report : reports)
-        if (std::find(kinds.begin(), kinds.end(), report) == kinds.end())
-            kinds.push_back(report);
-    std::string text = std::to_string(reports.size()) + " reports:";
-    for (const std::string& kind : kinds)
-        text += "\n  " + kind;
-    return text;
-}
-
 int32_t ParticleEffectCount(const WorldClient& client)
 {
     EffectSystem* effects = client.GetEffectSystem();
@@ -108,9 +96,12 @@ int32_t ParticleEffectCount(const WorldClient& client)
 class GameStressTestMatchTest : public testing::Test
 {
 protected:
-    // Both outlive the game and its worlds, whose effects and views they serve.
+    // All three outlive the game and its worlds, whose effects, meshes and views they serve. The
+    // units' meshes are read from the shipped data the game's world systems point the data root at,
+    // so the effects the shown client puts on their mesh points find them.
     ScopedShippedEffects effects;
     ScopedProgramDevice device;
+    ScopedMeshSystems meshes;
     StressTestGame game;
     GameStressTest& stress = game.StressTest();
 };
@@ -214,12 +205,8 @@ TEST_F(GameStressTestMatchTest, TheClientsRejoinAndAgreeWithTheHostAndTheRecordi
     EXPECT_FALSE(viewer.HasSavedChecksumMismatch());
     EXPECT_FALSE(HasMismatchError(game.Errors()));
     viewer.Teardown("GameStressTestMatchTest");
-    // The match, its rejoins, its teardown and its playback reported no error. The units of this
-    // program have no meshes: an effect the shown client puts on a unit's mesh point says the point
-    // does not exist (and asserts), so those reports and the assertions are checked once the
-    // shipped meshes are loaded here too.
-    std::vector<std::string> reported = game.Errors();
-    std::erase_if(reported, [](const std::string& error) { return error.rfind("MeshPointId::", 0) == 0; });
-    EXPECT_TRUE(reported.empty()) << ReportsText(reported);
+    // The match, its rejoins, its teardown and its playback made no error or assertion report.
+    const std::vector<std::string> reported = game.Reports();
+    EXPECT_TRUE(reported.empty()) << CapturedReportsText(reported);
 }
 } // namespace

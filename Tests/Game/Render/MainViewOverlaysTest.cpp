@@ -17,6 +17,7 @@
 #include "Game/World/WorldConst.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/FakeCursor.h"
+#include "Support/FenWorldPackage.h"
 #include "Support/HeldModifiersInputSystem.h"
 #include "Support/MeshFileBytes.h"
 #include "Support/OutputCapture.h"
@@ -58,6 +59,10 @@ protected:
     MainViewOverlaysTest()
     {
         meshes.folder.Write("Mesh/Figure.mesh", MeshFileBytes::Shipped("Mesh/Figure.mesh"));
+        // The data root is the meshes' folder from here on, and a recording's playback loads the
+        // package again from it: the folder holds the package's own items too.
+        WriteFenWorldItems(
+            [this](const std::string& path, const std::string& bytes) { meshes.folder.Write(path, bytes); });
         g_gameSettings = &settings;
         g_debug = &debug;
         g_inputSystem = &input;

@@ -217,3 +217,55 @@ TEST_F(ShippedMapUnitsTest, TheCaptureAbilityTakesTheShrineOnceAndLetsGo)
     // Nothing more was paid after the capture than the passing time pays everyone.
     EXPECT_LT(player->IPlayer()->economy.GetGold() - goldAtCapture, 100.0f);
 }
+
+// One capturer at a time: a second hero's capture of a shrine another holds is refused before it
+// starts, and a capturer that dies before the capture is complete lets the shrine go, so that the
+// second can take it then.
+TEST_F(ShippedMapUnitsTest, AShrineHeldByOneCapturerRefusesASecondUntilTheFirstDies)
+{
+    AddHeroPlayer(world, 3, 0);
+    AddHeroPlayer(world, 8, 1, "Hero_Sedgeborn");
+    Entity* first = world.Players().GetPlayer(3)->IPlayer()->avatar.Hero();
+    Entity* second = world.Players().GetPlayer(8)->IPlayer()->avatar.Hero();
+    Entity* shrine = FindPlaced(world, "Shrine_Highmoor", -1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(shrine, nullptr);
+    const Vector3 at = shrine->IUnit()->basis.Basis().position;
+    TeleportUnit(world, first, at.x + 1.5f, at.z);
+    TeleportUnit(world, second, at.x - 1.5f, at.z);
+    const auto captureWith = [&](Entity* hero) {
+        OrderParams order;
+        order.SetupUseAbilityOnEntity(OrderSourceType::Command, *hero, hero->IUnit()->abilities.CaptureAbility(0),
+                                      shrine);
+        RunAsSimulation(world, [&] { GetUnitCommandOrders().AddOrder(*hero, order); });
+    };
+    OutputCapture capture;
+    const auto runUntil = [&](const auto& isDone) {
+        for (int32_t tick = 0; tick < 200 && !isDone(); ++tick)
+        {
+            world.SetTick(world.GetTick() + 1);
+            world.ExecuteTick();
+        }
+    };
+    const auto heldBy = [&] { return shrine->IUnit()->captureTarget.CaptureSource(); };
+    captureWith(first);
+    runUntil([&] { return heldBy() == first; });
+    ASSERT_EQ(heldBy(), first);
+    captureWith(second);
+    for (int32_t tick = 0; tick < 60; ++tick)
+    {
+        world.SetTick(world.GetTick() + 1);
+        world.ExecuteTick();
+    }
+    EXPECT_EQ(heldBy(), first);
+
+    RunAsSimulation(world, [&] { first->IUnit()->death.MakeDeadByType(DeathType::LifetimeExpired); });
+    runUntil([&] { return heldBy() == nullptr; });
+    EXPECT_EQ(heldBy(), nullptr);
+    EXPECT_EQ(first->IUnit()->captureSource.CaptureTarget(), nullptr);
+    captureWith(second);
+    runUntil([&] { return heldBy() == second; });
+    EXPECT_EQ(heldBy(), second);
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
+}

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -151,6 +152,22 @@ TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressA
         EXPECT_FALSE(watcher.IsSuspended());
     }
     EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10}));
+}
+
+// A package without its map is refused at once, with one report that names the missing item (the
+// file's own absence said where it is read), instead of a match of no size.
+TEST_F(WorldTest, APackageWithoutItsTerrainSurfaceIsRefusedWithOneReport)
+{
+    std::filesystem::remove(systems.Data().Path("World/Fen/terrainSurface.terrainSurface"));
+    OutputCapture capture;
+    EXPECT_FALSE(server.LoadWorld("Fen_Open"));
+    EXPECT_FALSE(server.IsWorldLoaded());
+    EXPECT_EQ(server.GetTerrainSurface().GetTileCounts(), Size());
+    ASSERT_EQ(capture.Errors().size(), 2u) << CapturedReportsText(capture);
+    EXPECT_EQ(capture.Errors()[0].rfind("File not found: ", 0), 0u) << capture.Errors()[0];
+    EXPECT_EQ(capture.Errors()[1], "World(Server) : LoadWorldPackage refused. The package has no map: its "
+                                   "terrainSurface.terrainSurface is missing or refused");
+    EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
 }
 
 namespace

@@ -1,7 +1,7 @@
 // The shipped skins' animators on the shipped meshes and animations: every drawn unit's skins name
 // animations that load and carry an entry for each of the unit's abilities that animate, and a
-// hero, a minion and a creep each idle, walk, attack and die through their states, and a structure
-// idles and dies through its own.
+// hero, a minion and a creep each idle, walk, attack, jump and die through their states, and a
+// structure idles and dies through its own.
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimation.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -13,6 +13,7 @@
 #include "Game/Entity/Unit/UnitAnimator.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
+#include "Game/Entity/Unit/UnitEventPhysicsParams.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/MeshFileBytes.h"
@@ -132,7 +133,7 @@ TEST_F(ShippedUnitAnimationTest, EveryDrawnUnitsSkinsNameAnimationsThatLoadAndEv
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
 }
 
-TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
+TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackJumpAndDie)
 {
     for (const char* name : {"Hero_Marrowind", "Minion_Fenguard", "Creep_Bogwolf"})
     {
@@ -162,11 +163,32 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
         EXPECT_EQ(Playing(unit), "FigureAttack");
         animator.StopAbilityAnimation(attack, false);
 
+        // A jump needs all three of its sequences (Marrowind's leap, the escort's ascent).
+        {
+            World::RandModifiableScope simulating(client);
+            const Vector3 landing = part.basis.Basis().position + Vector3(12.0f, 0.0f, 0.0f);
+            part.eventPhysics.Start(UnitEventPhysicsParams::Jump(unit, -1, 0.0f, 0.0f, landing, 6.0f, 2.0f,
+                                                                 UnitEventPhysicsDisjoinType::Never));
+        }
+        ASSERT_TRUE(part.eventPhysics.IsActive());
+        // The frames follow the jump from its start, which is the world's time, not the frames' so far.
+        time = part.eventPhysics.State().startTime;
+        const float landed = time + part.eventPhysics.State().travelTime;
+        std::vector<std::string> jumped;
+        while (time < landed)
+        {
+            frame();
+            EXPECT_EQ(animator.GetState(), UnitAnimatorState::Jump);
+            if (jumped.empty() || jumped.back() != Playing(unit))
+                jumped.push_back(Playing(unit));
+        }
+        EXPECT_EQ(jumped, (std::vector<std::string>{"FigureJumpLeap", "FigureJumpFly", "FigureJumpLand"}));
+
         Kill(part);
         frame();
         EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
         EXPECT_EQ(Playing(unit), "FigureDeath");
-        EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
 }
 

@@ -512,10 +512,12 @@ TEST(DuelWorldScriptHeadlessTest, BotsPlayTheShippedDuelToAKillLimitThatTheRecor
 {
     HeadlessMatch match(DuelBotSeats(), 17, kDuelMode);
     match.SetWholeChecksumInterval(100);
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     int32_t end = -1;
     {
         OutputCapture capture;
         end = match.RunHostToGameOver(kDuelTickBudget, [](HeadlessMatch&, int32_t) {});
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
     ASSERT_NE(end, -1);
     const WorldGameOver& over = match.Host().GetGameOver();
@@ -535,7 +537,12 @@ TEST(DuelWorldScriptHeadlessTest, BotsPlayTheShippedDuelToAKillLimitThatTheRecor
             isReached = limit.GetKillCount() >= limit.Def().killThreshold;
     }
     EXPECT_TRUE(isReached);
-    const HeadlessMatch::Difference replayed = match.Replay();
+    HeadlessMatch::Difference replayed;
+    {
+        OutputCapture capture;
+        replayed = match.Replay();
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
+    }
     EXPECT_EQ(replayed.tick, -1);
     EXPECT_EQ(match.ClientWorld().GetTick(), end);
     EXPECT_TRUE(match.ClientWorld().GetGameOver().IsGameOver());

@@ -136,6 +136,7 @@ TEST_F(TryHeroShippedModeTest, ANewGameGivesNoAssetsAndSpawnsEachSeatOnItsSide)
 TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysTickForTick)
 {
     HeadlessMatch match(TryHeroSeats(), 17, kTryHeroShippedModeGameMode);
+    EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     match.SetWholeChecksumInterval(100);
     World& host = match.Host();
     ASSERT_NE(host.GetScript()->GetTryHeroWorldScript(), nullptr);
@@ -196,6 +197,7 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
                 isSaved = static_cast<bool>(
                     CopyWorldState(running.Host(), running.LoadedWorld(), kTryHeroShippedModeGameMode));
         }));
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
     }
     EXPECT_TRUE(missed.empty()) << missed[0];
     const TryHeroWorldScriptState& state = host.GetScript()->GetTryHeroWorldScript()->State();
@@ -204,7 +206,12 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
     EXPECT_TRUE(state.minionSpawnMajorAlertSpawned);
     EXPECT_EQ(human->IPlayer()->items.inventoryItems.CountItems(), 1);
 
-    const HeadlessMatch::Difference replayed = match.Replay();
+    HeadlessMatch::Difference replayed;
+    {
+        OutputCapture capture;
+        replayed = match.Replay();
+        EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
+    }
     EXPECT_EQ(replayed.tick, -1) << TryHeroShippedModeDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), 2400);
     EXPECT_EQ(match.ClientWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
