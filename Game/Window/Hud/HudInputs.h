@@ -8,16 +8,14 @@
 
 #include <cstdint>
 
-class HudChatManager;
-class HudMiniMap;
-class HudPingWheel;
-class HudTeamMemberHeroIcons;
+class HudChatManagerInputs;
+class HudMiniMapInputs;
+class HudPingWheelInputs;
+class HudTeamMemberHeroIconsInputs;
 
-class Hud
+class HudInputs
 {
 public:
-    virtual ~Hud() = default;
-
     virtual bool IsHudVisible() const = 0;
     virtual void ToggleShop() = 0;
     virtual void ToggleHeroOverview() = 0;
@@ -30,12 +28,15 @@ public:
     virtual bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const = 0;
     virtual void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) = 0;
     // Null while the chat windows do not exist.
-    virtual HudChatManager* GetChatManager() = 0;
+    virtual HudChatManagerInputs* GetChatManager() = 0;
     // While set, the main view camera follows no hero.
     virtual bool IsCameraFollowSuspended() const = 0;
     // Each null while the HUD has no such window.
-    virtual HudMiniMap* GetMiniMap() = 0;
-    virtual HudTeamMemberHeroIcons* GetTeamMemberHeroIcons() = 0;
-    virtual HudPingWheel* GetAlertPingWheel() = 0;
-    virtual HudPingWheel* GetRetreatPingWheel() = 0;
+    virtual HudMiniMapInputs* GetMiniMap() = 0;
+    virtual HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() = 0;
+    virtual HudPingWheelInputs* GetAlertPingWheel() = 0;
+    virtual HudPingWheelInputs* GetRetreatPingWheel() = 0;
+
+protected:
+    ~HudInputs() = default;
 };

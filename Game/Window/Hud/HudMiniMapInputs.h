@@ -5,11 +5,9 @@
 struct Point;
 class CursorInputEventParams;
 
-class HudMiniMap
+class HudMiniMapInputs
 {
 public:
-    virtual ~HudMiniMap() = default;
-
     // cursor: screen pixels. When it lies inside the minimap, params get the location MiniMap, the
     // minimap's unit at the point (or null) and the world point it stands for, and the answer is
     // true; otherwise params stay as they are.
@@ -18,4 +16,7 @@ public:
     virtual bool StartPress(const Point& cursor) = 0;
     // Ends the press it took, if any.
     virtual void ClearPress() = 0;
+
+protected:
+    ~HudMiniMapInputs() = default;
 };

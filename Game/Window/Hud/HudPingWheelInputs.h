@@ -6,14 +6,15 @@
 
 struct Point;
 
-class HudPingWheel
+class HudPingWheelInputs
 {
 public:
-    virtual ~HudPingWheel() = default;
-
     // centre: screen pixels.
     virtual void ShowAt(const Point& centre) = 0;
     // The kind of ping under the cursor point (screen pixels); Invalid for none.
     virtual WorldPingType HoveredPingType(const Point& cursor) const = 0;
     virtual void Hide() = 0;
+
+protected:
+    ~HudPingWheelInputs() = default;
 };

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
-class HudChatManager
+class HudChatManagerInputs
 {
 public:
-    virtual ~HudChatManager() = default;
-
     // Whether any channel window has its text entry open.
     virtual bool IsAnyTextEntryOpen() const = 0;
     // Activates the window of channel index 0 to 4 ("HUDChat : ActivateChannelWindow : %s").
     virtual void ActivateChannelWindow(int32_t channelIndex) = 0;
+
+protected:
+    ~HudChatManagerInputs() = default;
 };

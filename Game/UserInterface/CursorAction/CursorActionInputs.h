@@ -10,11 +10,9 @@ class CursorInputEventParams;
 class Entity;
 class EntityList;
 
-class CursorAction
+class CursorActionInputs
 {
 public:
-    virtual ~CursorAction() = default;
-
     virtual bool IsInDefaultState() const = 0;
     // Ends the current state and returns to the default one.
     virtual void CancelToDefaultState() = 0;
@@ -41,4 +39,7 @@ public:
     // The unit to outline or act on among the units under the cursor, sorted best first; the main
     // view includes the active player's hero, the mini-map does not. Null for none.
     virtual Entity* ChooseUnit(const EntityList& candidates, bool includeActiveHero) = 0;
+
+protected:
+    ~CursorActionInputs() = default;
 };
