@@ -1,6 +1,6 @@
 // The service's status codes leave retired numbers without a name: they answer like -1 and
 // numbers past the table, with the assertion and the empty text.
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include "Support/OutputCapture.h"
 

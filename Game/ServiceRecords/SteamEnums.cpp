@@ -1,4 +1,4 @@
-#include "Game/Steam/SteamEnums.h"
+#include "Game/ServiceRecords/SteamEnums.h"
 
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"

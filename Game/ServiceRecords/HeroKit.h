@@ -2,8 +2,8 @@
 // One page of a hero's kit.
 #pragma once
 
-#include "Game/Qor/Generated/ItemGuide.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/ItemGuide.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Core/Type/DynamicVector.h"
-#include "Game/Qor/Generated/HeroKit.h"
+#include "Game/ServiceRecords/HeroKit.h"
 
 #include <cstdint>
 

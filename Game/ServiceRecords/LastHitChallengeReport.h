@@ -3,9 +3,9 @@
 // totals, and the units and items.
 #pragma once
 
-#include "Game/Qor/Generated/ItemInfo.h"
-#include "Game/Qor/Generated/RecordOf.h"
-#include "Game/Qor/Generated/UnitInfo.h"
+#include "Game/ServiceRecords/ItemInfo.h"
+#include "Game/ServiceRecords/RecordOf.h"
+#include "Game/ServiceRecords/UnitInfo.h"
 
 #include <cstdint>
 

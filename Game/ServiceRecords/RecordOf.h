@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
-#include "Game/Qor/QorMessageFieldReader.h"
-#include "Game/Qor/QorMessageFieldWriter.h"
+#include "Game/ServiceRecords/QorMessageFieldReader.h"
+#include "Game/ServiceRecords/QorMessageFieldWriter.h"
 
 namespace Qor
 {

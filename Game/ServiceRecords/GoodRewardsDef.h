@@ -6,7 +6,7 @@
 
 #include "Core/String/FixedString.h"
 #include "Core/Type/DynamicVector.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/WorldConstData.h"
 
 #include <cstdint>

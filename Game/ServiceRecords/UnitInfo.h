@@ -2,7 +2,7 @@
 // Last hits, spawns and points of one kind of unit in a last-hit challenge.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Game/Qor/QorMessageFieldReader.h"
+#include "Game/ServiceRecords/QorMessageFieldReader.h"
 
 void QorMessageFieldReader::RangedInt(const char* label, int32_t& value, int32_t minValue, int32_t maxValue)
 {

@@ -1,4 +1,4 @@
-#include "Game/Qor/QorHeroKitHelper.h"
+#include "Game/ServiceRecords/QorHeroKitHelper.h"
 
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"

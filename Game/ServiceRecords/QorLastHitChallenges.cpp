@@ -1,4 +1,4 @@
-#include "Game/Qor/Resources/QorLastHitChallenges.h"
+#include "Game/ServiceRecords/QorLastHitChallenges.h"
 
 namespace
 {

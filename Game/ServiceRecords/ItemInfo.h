@@ -2,7 +2,7 @@
 // An item held at the end of a last-hit challenge.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // empty.
 #pragma once
 
-#include "Game/Qor/Generated/QorEnums.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/QorEnums.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

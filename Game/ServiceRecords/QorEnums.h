@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Core/Type/EnumNames.h"
-#include "Game/Qor/Generated/MessageId.h"
 
 namespace Qor
 {

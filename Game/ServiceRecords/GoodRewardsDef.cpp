@@ -1,4 +1,4 @@
-#include "Game/Qor/GoodRewardsDef.h"
+#include "Game/ServiceRecords/GoodRewardsDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"

@@ -3,7 +3,7 @@
 // the minimum and the maximum duration, in seconds of match time.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 
