@@ -15,7 +15,7 @@
 #include <cstdint>
 
 class Camera;
-class WorldPackage;
+class TerrainPackage;
 struct TerrainPatchRenderParams;
 
 class TerrainRenderer
@@ -52,9 +52,9 @@ public:
     virtual void CreateEmptySplatTexture() = 0;
     virtual void ReleaseSplatTexture() = 0;
     // The package's "terrainSplat.terrainSplat".
-    virtual void LoadSplatTexture(const WorldPackage& worldPackage) = 0;
+    virtual void LoadSplatTexture(const TerrainPackage& package) = 0;
     // A DDS file at the item's path; only a package in a local folder has one.
-    virtual void SaveSplatTexture(const WorldPackage& worldPackage) = 0;
+    virtual void SaveSplatTexture(const TerrainPackage& package) = 0;
     virtual bool IsEditable() const = 0;
     // An editable renderer keeps a copy of the splat texture that PaintSplat changes.
     virtual void SetEditable(bool editable) = 0;

@@ -5,9 +5,9 @@
 #pragma once
 
 class TerrainLight;
-class TerrainMaterials;
+class TerrainRenderMaterials;
 class TerrainRenderer;
-class TerrainSurface;
+class TerrainRenderSurface;
 
 class TerrainSystem
 {
@@ -20,9 +20,9 @@ public:
 
     // A renderer of the surface, drawn with the light (none until the terrain has one) and the
     // materials; all three must outlive it.
-    virtual TerrainRenderer* CreateTerrainRenderer(const TerrainSurface& terrainSurface,
+    virtual TerrainRenderer* CreateTerrainRenderer(const TerrainRenderSurface& terrainSurface,
                                                    const TerrainLight* terrainLight,
-                                                   TerrainMaterials& terrainMaterials) = 0;
+                                                   TerrainRenderMaterials& terrainMaterials) = 0;
     // Null is ignored.
     virtual void DestroyTerrainRenderer(TerrainRenderer* renderer) = 0;
     virtual void Setup() = 0;

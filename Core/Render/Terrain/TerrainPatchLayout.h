@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class TerrainSurface;
+class TerrainRenderSurface;
 
 class TerrainPatchLayout
 {
@@ -73,7 +73,7 @@ public:
 
     // The vertices of the patch, vertexCount of them, at index ix + iy x (columns of vertices).
     // False, nothing written, when the count is not the patch's.
-    bool WriteVertices(const TerrainSurface& surface, const Point& patchCoord, Vertex* vertices,
+    bool WriteVertices(const TerrainRenderSurface& surface, const Point& patchCoord, Vertex* vertices,
                        int32_t vertexCount) const;
     // The triangle list of a patch of tileSize: cell (x, y) at (y x width + x) x 6, its two
     // triangles (x, y + 1), (x + 1, y + 1), (x + 1, y) and (x, y + 1), (x + 1, y), (x, y), where

@@ -1,4 +1,4 @@
-#include "Game/Terrain/TerrainPatchLayout.h"
+#include "Core/Render/Terrain/TerrainPatchLayout.h"
 
 #include "Support/LoadedTerrainSurface.h"
 #include "Support/OutputCapture.h"

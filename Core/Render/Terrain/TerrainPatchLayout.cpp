@@ -1,8 +1,8 @@
-#include "Game/Terrain/TerrainPatchLayout.h"
+#include "Core/Render/Terrain/TerrainPatchLayout.h"
 
 #include "Core/Math/Vector3.h"
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Utility/Output.h"
-#include "Game/Terrain/TerrainSurface.h"
 
 #include <algorithm>
 
@@ -105,7 +105,7 @@ int32_t TerrainPatchLayout::GetTriangleCount(const Size& tileSize)
     return CeilDivide(tileSize.width, kVertexStep) * CeilDivide(tileSize.height, kVertexStep) * 2;
 }
 
-bool TerrainPatchLayout::WriteVertices(const TerrainSurface& surface, const Point& patchCoord, Vertex* vertices,
+bool TerrainPatchLayout::WriteVertices(const TerrainRenderSurface& surface, const Point& patchCoord, Vertex* vertices,
                                        int32_t vertexCount) const
 {
     const Size tileSize = GetPatchTileSize(patchCoord);

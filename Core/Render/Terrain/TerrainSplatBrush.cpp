@@ -1,4 +1,4 @@
-#include "Game/Terrain/TerrainSplatBrush.h"
+#include "Core/Render/Terrain/TerrainSplatBrush.h"
 
 #include "Core/Math/MathLib.h"
 #include "Core/Render/Color.h"
