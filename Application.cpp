@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
+#include "CorePlatform/Sdl/NativeWindow.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/Game.h"
 #include "Game/Core/GameAnalyze.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the online service's records and messages under Game/Qor/Generated, the id list and the
-message factory, and the test list of every message type, from Tools/qor-protocol.txt."""
+"""Writes the online service's records and messages under Game/Qor/Generated (the records the world's
+data holds under Game/ServiceRecords), the id list and the message factory, and the test list of
+every message type, from Tools/qor-protocol.txt."""
 
 import os
 import shutil
@@ -9,6 +10,13 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "Game", "Qor", "Generated")
+# The records the world's data holds, with the records they nest, live outside the online service's
+# folder beside the enumerations and the record base they use, so the simulation reads them without
+# the service.
+SHARED_FOLDER = "Game/ServiceRecords"
+SHARED_RECORDS = {
+    "BountyPointChange", "GameRewardInfo", "HeroKit", "ItemGuide", "ItemInfo", "LastHitChallengeReport", "UnitInfo",
+}
 TABLE = os.path.join(ROOT, "Tools", "qor-protocol.txt")
 ID_COUNT = 122
 NOTE = "// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.\n"
@@ -115,13 +123,20 @@ def format_written():
     subprocess.run([formatter, "-i"] + WRITTEN, check=True, cwd=ROOT)
 
 
+def record_header(name):
+    """The include path of a record's header."""
+    if name in SHARED_RECORDS:
+        return "%s/%s.h" % (SHARED_FOLDER, name)
+    return "Game/Qor/Generated/%s.h" % name
+
+
 def class_text(comment, includes, head, fields, record_names):
     members, visits = body(fields)
     lines = [NOTE + comment + "#pragma once", ""]
     includes = list(includes)
     if uses_enums(fields):
-        includes.append("Game/Qor/Generated/QorEnums.h")
-    includes += ["Game/Qor/Generated/%s.h" % name for name in nested_records(fields, record_names)]
+        includes.append(SHARED_FOLDER + "/QorEnums.h")
+    includes += [record_header(name) for name in nested_records(fields, record_names)]
     lines += ['#include "%s"' % include for include in sorted(set(includes))]
     lines += ["", "#include <cstdint>", "", "namespace Qor", "{", head, "{", "public:"]
     lines += members
@@ -154,8 +169,8 @@ def main():
         meaning = record["meaning"]
         comment = comment_lines(meaning[0].upper() + meaning[1:] + ".")
         head = "class %s : public RecordOf<%s>" % (record["name"], record["name"])
-        write(os.path.join(OUT, record["name"] + ".h"),
-              class_text(comment, ["Game/Qor/Generated/RecordOf.h"], head, record["fields"], record_names))
+        write(os.path.join(ROOT, record_header(record["name"])),
+              class_text(comment, [SHARED_FOLDER + "/RecordOf.h"], head, record["fields"], record_names))
     for message in messages:
         head = "class %s : public MessageOf<%s, MessageId::%s>" % (message["name"], message["name"], message["name"])
         write(os.path.join(OUT, message["name"] + ".h"),

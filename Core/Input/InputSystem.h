@@ -20,12 +20,12 @@
 
 #include <cstdint>
 
-union SDL_Event;
 class Input;
 class InputListener;
 class InputMappingRequestCallback;
 struct CharacterEvent;
 struct KeyEvent;
+struct NativeWindowEvent;
 
 class InputSystem
 {
@@ -39,7 +39,7 @@ public:
     virtual void Setup() = 0;
     virtual void Teardown() = 0;
     // One event of the main window; true when it was consumed here.
-    virtual bool HandleWindowMessage(const SDL_Event& event) = 0;
+    virtual bool HandleWindowMessage(const NativeWindowEvent& event) = 0;
     // The combination of Alt, Ctrl and Shift held at the moment of the call.
     virtual void GetModifiers(InputModifiers& modifiers) const = 0;
     virtual bool IsAltDown() const = 0;

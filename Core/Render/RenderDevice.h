@@ -19,8 +19,8 @@
 class RenderDeviceOptionsChangedCallback;
 struct Viewport;
 struct Color;
-struct SDL_Window;
-union SDL_Event;
+struct NativeWindow;
+struct NativeWindowEvent;
 
 class RenderDevice : public SettingChangedCallback
 {
@@ -40,10 +40,10 @@ public:
     virtual int32_t GetFrameCount() const = 0;
 
     // The main window, set once.
-    virtual void SetWindowHandle(SDL_Window* window) = 0;
+    virtual void SetWindowHandle(const NativeWindow& window) = 0;
     virtual bool HasWindowHandle() const = 0;
     // One event of the main window; true when the device consumed it.
-    virtual bool HandleWindowMessage(const SDL_Event& event) = 0;
+    virtual bool HandleWindowMessage(const NativeWindowEvent& event) = 0;
     virtual void SetActive(bool isActive) = 0;
     virtual void SetMinimized(bool isMinimized) = 0;
 

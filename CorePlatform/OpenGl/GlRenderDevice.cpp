@@ -47,9 +47,9 @@ int32_t GlRenderDevice::GetFrameCount() const
     return gl.GetFrameCount();
 }
 
-void GlRenderDevice::SetWindowHandle(SDL_Window* window)
+void GlRenderDevice::SetWindowHandle(const NativeWindow& window)
 {
-    gl.SetWindow(window);
+    gl.SetWindow(window.sdl);
 }
 
 bool GlRenderDevice::HasWindowHandle() const
@@ -57,10 +57,10 @@ bool GlRenderDevice::HasWindowHandle() const
     return gl.GetWindow() != nullptr;
 }
 
-bool GlRenderDevice::HandleWindowMessage(const SDL_Event& event)
+bool GlRenderDevice::HandleWindowMessage(const NativeWindowEvent& event)
 {
     ProfilerScope scope("GlRenderDevice");
-    return gl.HandleWindowMessage(event);
+    return gl.HandleWindowMessage(event.sdl);
 }
 
 void GlRenderDevice::SetActive(bool isActive)

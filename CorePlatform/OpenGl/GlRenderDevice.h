@@ -10,6 +10,8 @@
 #include "CorePlatform/OpenGl/Gl.h"
 #include "CorePlatform/OpenGl/GlDeviceChangeCallback.h"
 #include "CorePlatform/OpenGl/GlRenderCallback.h"
+#include "CorePlatform/Sdl/NativeWindow.h"
+#include "CorePlatform/Sdl/NativeWindowEvent.h"
 
 class GlShaderSystem;
 class RenderCallbacks;
@@ -25,9 +27,9 @@ public:
     void UnregisterCounters() override;
     float GetFrameRate() const override;
     int32_t GetFrameCount() const override;
-    void SetWindowHandle(SDL_Window* window) override;
+    void SetWindowHandle(const NativeWindow& window) override;
     bool HasWindowHandle() const override;
-    bool HandleWindowMessage(const SDL_Event& event) override;
+    bool HandleWindowMessage(const NativeWindowEvent& event) override;
     void SetActive(bool isActive) override;
     void SetMinimized(bool isMinimized) override;
     void Render(bool isScreenShot) override;

@@ -9,12 +9,12 @@
 #include "Core/Render/Frustrum.h"
 #include "Core/Render/Shader/Shader.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Terrain/TerrainPatchRenderParams.h"
+#include "Core/Render/Terrain/TerrainRenderMaterials.h"
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
 #include "CorePlatform/OpenGl/GlResult.h"
-#include "Game/Terrain/TerrainMaterials.h"
-#include "Game/Terrain/TerrainPatchRenderParams.h"
-#include "Game/Terrain/TerrainSurface.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -63,8 +63,8 @@ bool WriteWholeFile(const char* path, const std::vector<uint8_t>& bytes)
 }
 }
 
-GlTerrainRenderer::GlTerrainRenderer(Gl& gl_, const TerrainSurface& surface_, const TerrainLight* light,
-                                     TerrainMaterials& materials)
+GlTerrainRenderer::GlTerrainRenderer(Gl& gl_, const TerrainRenderSurface& surface_, const TerrainLight* light,
+                                     TerrainRenderMaterials& materials)
     : terrainSurface(surface_)
     , terrainLight(light)
     , terrainMaterials(materials)

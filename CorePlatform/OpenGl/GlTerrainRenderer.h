@@ -5,24 +5,24 @@
 // Main thread only.
 #pragma once
 
+#include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/Type/DynamicVector.h"
 #include "CorePlatform/OpenGl/GlTerrainSplatTexture.h"
 #include "CorePlatform/OpenGl/GlTerrainSurface.h"
-#include "Game/Terrain/TerrainRenderer.h"
 
 #include <cstdint>
 
 class Gl;
 class Shader;
 class TerrainLight;
-class TerrainMaterials;
-class TerrainSurface;
+class TerrainRenderMaterials;
+class TerrainRenderSurface;
 
 class GlTerrainRenderer final : public TerrainRenderer
 {
 public:
-    GlTerrainRenderer(Gl& gl, const TerrainSurface& terrainSurface, const TerrainLight* terrainLight,
-                      TerrainMaterials& terrainMaterials);
+    GlTerrainRenderer(Gl& gl, const TerrainRenderSurface& terrainSurface, const TerrainLight* terrainLight,
+                      TerrainRenderMaterials& terrainMaterials);
     // The patch buffers and the splat texture are released by now (reported by them otherwise).
     ~GlTerrainRenderer() override;
 
@@ -43,8 +43,8 @@ public:
     void Update() override {}
     void CreateEmptySplatTexture() override { splatTexture.CreateEmpty(); }
     void ReleaseSplatTexture() override { splatTexture.Release(); }
-    void LoadSplatTexture(const WorldPackage& worldPackage) override { splatTexture.LoadFromPackage(worldPackage); }
-    void SaveSplatTexture(const WorldPackage& worldPackage) override { splatTexture.Save(worldPackage); }
+    void LoadSplatTexture(const TerrainPackage& package) override { splatTexture.LoadFromPackage(package); }
+    void SaveSplatTexture(const TerrainPackage& package) override { splatTexture.Save(package); }
     bool IsEditable() const override { return isEditable; }
     void SetEditable(bool editable) override;
     void PaintSplat(const Vector3& position, float radius, float feather, float strength, int32_t channel) override;
@@ -56,7 +56,7 @@ public:
     void LoseDeviceObjects();
     void ResetDeviceObjects();
 
-    const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
+    const TerrainRenderSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainLight* GetTerrainLight() const { return terrainLight; }
     const GlTerrainSurface& GetSurface() const { return surface; }
     GlTerrainSplatTexture& GetSplatTexture() { return splatTexture; }
@@ -67,9 +67,9 @@ private:
     // Every listed patch, each shared index buffer set only where it changes.
     void DrawPatches(const int32_t* patchIndices, int32_t count);
 
-    const TerrainSurface& terrainSurface;
+    const TerrainRenderSurface& terrainSurface;
     const TerrainLight* terrainLight;
-    TerrainMaterials& terrainMaterials;
+    TerrainRenderMaterials& terrainMaterials;
     Gl& gl;
     bool isEditable = false;
     GlTerrainSurface surface;

@@ -1,11 +1,11 @@
 #include "CorePlatform/OpenGl/GlTerrainSurface.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlVertexAttribute.h"
-#include "Game/Terrain/TerrainSurface.h"
 
 #include <cstddef>
 #include <epoxy/gl.h>
@@ -26,7 +26,7 @@ constexpr GlVertexAttribute kGlTerrainVertexLayout[] = {
 };
 }
 
-GlTerrainSurface::GlTerrainSurface(const TerrainSurface& surface)
+GlTerrainSurface::GlTerrainSurface(const TerrainRenderSurface& surface)
     : terrainSurface(surface)
 {
 }

@@ -7,14 +7,14 @@
 
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
+#include "Core/Render/Terrain/TerrainPatchLayout.h"
 #include "Core/Type/DynamicGrid.h"
 #include "Core/Type/FixedVector.h"
 #include "CorePlatform/OpenGl/GlTerrainSurfacePatch.h"
-#include "Game/Terrain/TerrainPatchLayout.h"
 
 #include <cstdint>
 
-class TerrainSurface;
+class TerrainRenderSurface;
 
 class GlTerrainSurface
 {
@@ -25,7 +25,7 @@ public:
         uint32_t buffer = 0;
     };
 
-    explicit GlTerrainSurface(const TerrainSurface& terrainSurface);
+    explicit GlTerrainSurface(const TerrainRenderSurface& terrainSurface);
     // The buffers are released by now (reported otherwise).
     ~GlTerrainSurface();
     GlTerrainSurface(const GlTerrainSurface&) = delete;
@@ -61,7 +61,7 @@ public:
 private:
     static uint32_t CreateIndexBuffer(const Size& tileSize);
 
-    const TerrainSurface& terrainSurface;
+    const TerrainRenderSurface& terrainSurface;
     TerrainPatchLayout layout;
     DynamicGrid<GlTerrainSurfacePatch> patches;
     FixedVector<IndexBuffer, TerrainPatchLayout::kMaxTileSizes> indexBuffers;

@@ -1,8 +1,8 @@
 #include "CorePlatform/OpenGl/GlTerrainSurfacePatch.h"
 
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/GlResult.h"
-#include "Game/Terrain/TerrainSurface.h"
 
 #include <epoxy/gl.h>
 #include <vector>
@@ -12,7 +12,8 @@ GlTerrainSurfacePatch::~GlTerrainSurfacePatch()
     ASSERT_AS(vertexBuffer == 0, "vertexBuffer == NULL");
 }
 
-void GlTerrainSurfacePatch::Setup(const TerrainPatchLayout& layout, const Point& coord, const TerrainSurface& surface)
+void GlTerrainSurfacePatch::Setup(const TerrainPatchLayout& layout, const Point& coord,
+                                  const TerrainRenderSurface& surface)
 {
     patchCoord = coord;
     tileOrigin = TerrainPatchLayout::GetPatchTileOrigin(coord);
@@ -22,7 +23,7 @@ void GlTerrainSurfacePatch::Setup(const TerrainPatchLayout& layout, const Point&
     ComputeBounds(surface);
 }
 
-void GlTerrainSurfacePatch::CreateVertexBuffer(const TerrainPatchLayout& layout, const TerrainSurface& surface)
+void GlTerrainSurfacePatch::CreateVertexBuffer(const TerrainPatchLayout& layout, const TerrainRenderSurface& surface)
 {
     if (!ASSERT_AS(vertexSize == int32_t(sizeof(TerrainPatchLayout::Vertex)),
                    "D3DXGetFVFVertexSize(vertexFVF) == vertexSize") ||
@@ -46,7 +47,7 @@ void GlTerrainSurfacePatch::ReleaseVertexBuffer()
     vertexBuffer = 0;
 }
 
-void GlTerrainSurfacePatch::ComputeBounds(const TerrainSurface& surface)
+void GlTerrainSurfacePatch::ComputeBounds(const TerrainRenderSurface& surface)
 {
     boundingSphere = Circle();
     boundingBox = Box();

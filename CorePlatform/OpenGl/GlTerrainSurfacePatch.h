@@ -7,11 +7,11 @@
 #include "Core/Math/Circle.h"
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
-#include "Game/Terrain/TerrainPatchLayout.h"
+#include "Core/Render/Terrain/TerrainPatchLayout.h"
 
 #include <cstdint>
 
-class TerrainSurface;
+class TerrainRenderSurface;
 
 class GlTerrainSurfacePatch
 {
@@ -23,11 +23,11 @@ public:
     GlTerrainSurfacePatch& operator=(const GlTerrainSurfacePatch&) = delete;
 
     // The patch at patchCoord of the layout, its bounds from the surface.
-    void Setup(const TerrainPatchLayout& layout, const Point& patchCoord, const TerrainSurface& surface);
+    void Setup(const TerrainPatchLayout& layout, const Point& patchCoord, const TerrainRenderSurface& surface);
     // The vertex buffer from the surface's current heights; it must not exist yet.
-    void CreateVertexBuffer(const TerrainPatchLayout& layout, const TerrainSurface& surface);
+    void CreateVertexBuffer(const TerrainPatchLayout& layout, const TerrainRenderSurface& surface);
     void ReleaseVertexBuffer();
-    void ComputeBounds(const TerrainSurface& surface);
+    void ComputeBounds(const TerrainRenderSurface& surface);
 
     int32_t patchSize = TerrainPatchLayout::kPatchSize;
     int32_t vertexStep = TerrainPatchLayout::kVertexStep;

@@ -14,9 +14,9 @@ GlTerrainSystem::~GlTerrainSystem()
     ASSERT_AS(renderers.Count() == 0, "renderers.Count() == 0");
 }
 
-TerrainRenderer* GlTerrainSystem::CreateTerrainRenderer(const TerrainSurface& terrainSurface,
+TerrainRenderer* GlTerrainSystem::CreateTerrainRenderer(const TerrainRenderSurface& terrainSurface,
                                                         const TerrainLight* terrainLight,
-                                                        TerrainMaterials& terrainMaterials)
+                                                        TerrainRenderMaterials& terrainMaterials)
 {
     auto* renderer = new GlTerrainRenderer(gl, terrainSurface, terrainLight, terrainMaterials);
     renderers.PushBack(renderer);

@@ -3,9 +3,9 @@
 // the device is lost and makes them again at the reset.
 #pragma once
 
+#include "Core/Render/Terrain/TerrainSystem.h"
 #include "Core/Type/DynamicVector.h"
 #include "CorePlatform/OpenGl/GlDeviceChangeCallback.h"
-#include "Game/Terrain/TerrainSystem.h"
 
 class Gl;
 class GlTerrainRenderer;
@@ -17,8 +17,8 @@ public:
     // Every renderer destroyed by now ("renderers.Count() == 0").
     ~GlTerrainSystem() override;
 
-    TerrainRenderer* CreateTerrainRenderer(const TerrainSurface& terrainSurface, const TerrainLight* terrainLight,
-                                           TerrainMaterials& terrainMaterials) override;
+    TerrainRenderer* CreateTerrainRenderer(const TerrainRenderSurface& terrainSurface, const TerrainLight* terrainLight,
+                                           TerrainRenderMaterials& terrainMaterials) override;
     void DestroyTerrainRenderer(TerrainRenderer* renderer) override;
     // Joins the device-change list.
     void Setup() override;

@@ -3,12 +3,12 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/File/File.h"
 #include "Core/File/FileSystem.h"
+#include "Core/Render/Terrain/TerrainPackage.h"
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Render/Texture/TextureImage.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
-#include "Game/Terrain/TerrainPackageItem.h"
-#include "Game/Terrain/TerrainSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,23 +210,23 @@ bool GlTerrainTexture::DecodeFile(const char* path, std::vector<uint32_t>& pixel
     return true;
 }
 
-void GlTerrainTexture::LoadFromPackage(const WorldPackage& worldPackage)
+void GlTerrainTexture::LoadFromPackage(const TerrainPackage& package)
 {
     FilePath path;
-    TerrainPackageItem::GetFilePath(path, worldPackage, GetItemName());
+    package.GetFilePath(path, GetItemName());
     fileName = path.GetBuffer();
     FilePath packageName;
-    OUTPUT_PRINT("D3D9Terrain: Extracting Texture from %s to %s...",
-                 TerrainPackageItem::GetDisplayName(packageName, worldPackage), path.GetBuffer());
+    OUTPUT_PRINT("D3D9Terrain: Extracting Texture from %s to %s...", package.GetDisplayName(packageName),
+                 path.GetBuffer());
     if (path.IsEmpty())
         return;
     LoadFromFile(path);
 }
 
-bool GlTerrainTexture::Save(const WorldPackage& worldPackage)
+bool GlTerrainTexture::Save(const TerrainPackage& package)
 {
     FilePath path;
-    if (TerrainPackageItem::GetLocalPath(path, worldPackage, GetItemName())[0] == '\0' || !HasTexture())
+    if (package.GetLocalPath(path, GetItemName())[0] == '\0' || !HasTexture())
         return false;
     std::vector<uint32_t> pixels(kTerrainTexelCount, 0);
     if (HasEditableCopy())

@@ -8,17 +8,17 @@
 
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
+#include "Core/Render/Terrain/TerrainSplatBrush.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/DynamicGrid.h"
 #include "CorePlatform/OpenGl/GlDeviceTexture.h"
 #include "CorePlatform/OpenGl/GlSurface.h"
-#include "Game/Terrain/TerrainSplatBrush.h"
 
 #include <cstdint>
 #include <vector>
 
 class GlTerrainRenderer;
-class WorldPackage;
+class TerrainPackage;
 
 class GlTerrainTexture
 {
@@ -45,9 +45,9 @@ public:
     // no texture: the terrain draws with the shader's default splat.
     bool LoadFromFile(const char* path);
     // The package item's file, kept as fileName for reloads.
-    void LoadFromPackage(const WorldPackage& worldPackage);
+    void LoadFromPackage(const TerrainPackage& package);
     // A DDS file of the texels at the item's path; only a package in a local folder has one.
-    bool Save(const WorldPackage& worldPackage);
+    bool Save(const TerrainPackage& package);
     // Made again as it was (from fileName, else empty) when a texture existed, with an editable copy
     // only while the renderer is editable.
     void Recreate();

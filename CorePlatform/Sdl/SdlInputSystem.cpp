@@ -215,8 +215,9 @@ KeyboardKey SdlInputSystem::TranslateKey(const SDL_Keysym& keysym)
     return KeyboardKey::Invalid;
 }
 
-bool SdlInputSystem::HandleWindowMessage(const SDL_Event& event)
+bool SdlInputSystem::HandleWindowMessage(const NativeWindowEvent& windowEvent)
 {
+    const SDL_Event& event = windowEvent.sdl;
     ProfilerScope scope("SdlInputSystem");
     switch (event.type)
     {

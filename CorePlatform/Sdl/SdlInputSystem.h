@@ -17,6 +17,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/KeyboardKey.h"
 #include "Core/Type/FixedArray.h"
+#include "CorePlatform/Sdl/NativeWindowEvent.h"
 
 #include <cstdint>
 
@@ -41,7 +42,7 @@ public:
 
     void Setup() override {}
     void Teardown() override {}
-    bool HandleWindowMessage(const SDL_Event& event) override;
+    bool HandleWindowMessage(const NativeWindowEvent& windowEvent) override;
     void GetModifiers(InputModifiers& modifiers) const override;
     bool IsAltDown() const override;
     bool IsCtrlDown() const override;

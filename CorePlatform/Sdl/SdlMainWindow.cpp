@@ -7,6 +7,7 @@
 #include "Core/Utility/Core.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
+#include "CorePlatform/Sdl/NativeWindowEvent.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include <SDL.h>

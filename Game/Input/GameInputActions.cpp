@@ -21,11 +21,11 @@
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainViewCamera.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
-#include "Game/Window/FrontEnd/FrontEnd.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudChatManager.h"
-#include "Game/Window/UiTips/UiTipWindow.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
+#include "Game/Window/FrontEnd/FrontEndInputs.h"
+#include "Game/Window/Hud/HudChatManagerInputs.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/UiTips/UiTipWindowInputs.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientSelection.h"
@@ -282,7 +282,7 @@ void GameInputActions::ToggleCinematicMode()
 
 void GameInputActions::ToggleSelectionMode(GameInputs& inputs, int32_t mode)
 {
-    Hud* hud = inputs.GetTargets().hud;
+    HudInputs* hud = inputs.GetTargets().hud;
     if (hud == nullptr)
         return;
     const HudUnitSelectionMode wanted = static_cast<HudUnitSelectionMode>(mode);
@@ -342,7 +342,7 @@ void GameInputActions::DropQuestItem(GameInputs& inputs)
 
 void GameInputActions::ToggleQuickGlyphPurchasePanel(const GameInput& input, GameInputs& inputs)
 {
-    Hud* hud = inputs.GetTargets().hud;
+    HudInputs* hud = inputs.GetTargets().hud;
     Entity* hero = ActiveHero(inputs);
     WorldClient* client = inputs.GetWorldClient();
     Entity* player = client != nullptr ? client->GetActivePlayer().GetPlayer() : nullptr;

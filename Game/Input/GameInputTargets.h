@@ -3,21 +3,21 @@
 // needs it then does nothing.
 #pragma once
 
-class CursorAction;
-class FrontEnd;
-class Hud;
+class CursorActionInputs;
+class FrontEndInputs;
+class HudInputs;
 class InputFeedbackSystem;
 class MainViewCamera;
-class RebindKeysListBox;
-class UiTipWindow;
+class RebindKeysListBoxInputs;
+class UiTipWindowInputs;
 
 struct GameInputTargets
 {
-    Hud* hud = nullptr;
-    FrontEnd* frontEnd = nullptr;
-    CursorAction* cursorAction = nullptr;
-    UiTipWindow* uiTipWindow = nullptr;
-    RebindKeysListBox* rebindKeysListBox = nullptr;
+    HudInputs* hud = nullptr;
+    FrontEndInputs* frontEnd = nullptr;
+    CursorActionInputs* cursorAction = nullptr;
+    UiTipWindowInputs* uiTipWindow = nullptr;
+    RebindKeysListBoxInputs* rebindKeysListBox = nullptr;
     InputFeedbackSystem* inputFeedbackSystem = nullptr;
     MainViewCamera* mainViewCamera = nullptr;
 };

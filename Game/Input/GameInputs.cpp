@@ -19,9 +19,9 @@
 #include "Game/Input/InputBindingsFile.h"
 #include "Game/Input/UseAbilityInput.h"
 #include "Game/Steam/SteamCloudText.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudChatManager.h"
-#include "Game/Window/Options/RebindKeysListBox.h"
+#include "Game/Window/Hud/HudChatManagerInputs.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Options/RebindKeysListBoxInputs.h"
 
 GameInputs* g_gameInputs = nullptr;
 
@@ -398,7 +398,7 @@ bool GameInputs::IsInputDown(GameInputId id) const
 
 bool GameInputs::IsChatEntryOpen() const
 {
-    HudChatManager* chat = targets.hud != nullptr ? targets.hud->GetChatManager() : nullptr;
+    HudChatManagerInputs* chat = targets.hud != nullptr ? targets.hud->GetChatManager() : nullptr;
     return chat != nullptr && chat->IsAnyTextEntryOpen();
 }
 

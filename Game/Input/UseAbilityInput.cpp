@@ -17,7 +17,7 @@
 #include "Game/Input/GameInputActions.h"
 #include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputs.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 
@@ -198,7 +198,7 @@ void UseAbilityInput::SendUseCommand(const Entity& ability, bool shouldMoveToWit
 void UseAbilityInput::UseAtCursor(Entity& ability, bool shouldMoveToWithinRange) const
 {
     GameInputs* inputs = GetGameInputs();
-    CursorAction* cursorAction = inputs->GetTargets().cursorAction;
+    CursorActionInputs* cursorAction = inputs->GetTargets().cursorAction;
     if (cursorAction == nullptr)
         return;
     const CursorInput* cursor = inputs->GetCursorInput(GameInputId::ContextSensitiveActionCursor);
@@ -225,7 +225,7 @@ void UseAbilityInput::OnPressed()
     }
     const bool move = preferred[pairing].shouldMoveWithinRange;
     const UseAbilityInputCastBehavoir behavoir = BehavoirOf(pairing);
-    CursorAction* cursorAction = inputs->GetTargets().cursorAction;
+    CursorActionInputs* cursorAction = inputs->GetTargets().cursorAction;
     const bool isCursorTargetted = ability->IAbility()->IsActiveActionCursorTargetted();
     switch (behavoir)
     {
@@ -257,7 +257,7 @@ void UseAbilityInput::OnReleased()
     int32_t pairing = kItselfPairing;
     Entity* ability = ResolveActiveAbility(pairing);
     GameInputs* inputs = GetGameInputs();
-    CursorAction* cursorAction = inputs != nullptr ? inputs->GetTargets().cursorAction : nullptr;
+    CursorActionInputs* cursorAction = inputs != nullptr ? inputs->GetTargets().cursorAction : nullptr;
     if (ability == nullptr || cursorAction == nullptr || BehavoirOf(pairing) != UseAbilityInputCastBehavoir::Quick ||
         !ShouldQuickCastOnKeyUp() || cursorAction->TargetedAbility() != ability)
         return;

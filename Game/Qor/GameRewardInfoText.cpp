@@ -1,6 +1,6 @@
 #include "Game/Qor/GameRewardInfoText.h"
 
-#include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
 
 FixedString<256> GameRewardInfoText(const Qor::GameRewardInfo& info)
 {

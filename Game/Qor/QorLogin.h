@@ -8,7 +8,7 @@
 #include "Core/Network/IpAddressAndPort.h"
 #include "Core/String/DynamicString.h"
 #include "Game/Qor/QorLoginState.h"
-#include "Game/Qor/Resources/QorResourceEnums.h"
+#include "Game/ServiceRecords/QorResourceEnums.h"
 #include "Game/Steam/SteamRequestEncryptedAppTicketCallback.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "Core/String/FixedString.h"
 #include "Core/Type/FixedVector.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 namespace QorRegionHelper
 {

@@ -11,7 +11,7 @@
 
 #include "Core/Type/DynamicVector.h"
 #include "Game/Entity/Player/PlayerGameReward.h"
-#include "Game/Qor/GoodRewardsDef.h"
+#include "Game/ServiceRecords/GoodRewardsDef.h"
 
 #include <cstdint>
 

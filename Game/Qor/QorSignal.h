@@ -4,9 +4,9 @@
 // values.
 #pragma once
 
-#include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/QorSignalType.h"
-#include "Game/Qor/Resources/QorResourceEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
+#include "Game/ServiceRecords/QorResourceEnums.h"
 
 #include <cstdint>
 

@@ -15,7 +15,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/CameraFollowFriendlyHeroInput.h"
 #include "Game/Input/GameInputs.h"
-#include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/HudInputs.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -386,7 +386,7 @@ void MainViewCamera::UpdateFollow()
 {
     if (!IsControllable() || worldClient == nullptr)
         return;
-    const Hud* hud = g_gameInputs != nullptr ? g_gameInputs->GetTargets().hud : nullptr;
+    const HudInputs* hud = g_gameInputs != nullptr ? g_gameInputs->GetTargets().hud : nullptr;
     if (hud != nullptr && hud->IsCameraFollowSuspended())
         return;
     Entity* unit = nullptr;

@@ -21,7 +21,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MeshShaderParams.h"
 #include "Game/Render/UnitShaderValues.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -372,7 +372,7 @@ Entity* MainViewEntities::PickUnit(const EntityList& units, const LineSegment3& 
         ProfilerScope scope("Sort");
         std::stable_sort(candidates.begin(), candidates.end(), PicksBefore);
     }
-    CursorAction* cursorAction = g_gameInputs != nullptr ? g_gameInputs->GetTargets().cursorAction : nullptr;
+    CursorActionInputs* cursorAction = g_gameInputs != nullptr ? g_gameInputs->GetTargets().cursorAction : nullptr;
     if (cursorAction == nullptr)
         return candidates[0].unit;
     EntityList sorted;

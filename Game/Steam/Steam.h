@@ -9,10 +9,10 @@
 
 #include "Core/Network/OnlinePlatformListener.h"
 #include "Core/String/FixedString.h"
+#include "Game/ServiceRecords/SteamEnums.h"
 #include "Game/Steam/SteamAccountCache.h"
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/Steam/SteamEncryptedAppTicketManager.h"
-#include "Game/Steam/SteamEnums.h"
 #include "Game/Steam/SteamFriendsManager.h"
 #include "Game/Steam/SteamOverlays.h"
 #include "Game/Steam/SteamPlayingInfo.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Render/Terrain/TerrainRenderMaterials.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Terrain/TerrainLibraryCallback.h"
 #include "Game/Terrain/TerrainMaterial.h"
@@ -14,7 +15,7 @@
 
 class Shader;
 
-class TerrainMaterials final : public Archivable, public TerrainLibraryCallback
+class TerrainMaterials final : public Archivable, public TerrainLibraryCallback, public TerrainRenderMaterials
 {
 public:
     static constexpr const char* kItemName = "terrainMaterials.terrainMaterials";
@@ -45,7 +46,7 @@ public:
     // MaterialSpecularExponent<i> and MaterialSpecularColor<i>; with showTextureSize also TextureSize,
     // the smallest width and height of the five colour textures. A slot without an item is reported
     // once per binding ("materialDef != NULL") and binds the default maps.
-    void ApplyShaderParams(Shader& shader, bool showTextureSize);
+    void ApplyShaderParams(Shader& shader, bool showTextureSize) override;
 
     float colorTextureScale = 1.0f;
     FixedArray<TerrainMaterial, kMaterialCount> materials;

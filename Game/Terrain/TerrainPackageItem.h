@@ -1,19 +1,24 @@
-// Where the files of a world package's terrain items lie, for the platform's terrain renderer,
-// which reads and writes those files itself and knows nothing else of the world.
+// A world package as the terrain renderer reads its items: the game's reader of the package behind
+// the platform's TerrainPackage, so the platform knows nothing of the world. It refers to the
+// package for as long as it lives.
 #pragma once
 
-#include "Core/File/FileSystem.h"
+#include "Core/Render/Terrain/TerrainPackage.h"
 
 class WorldPackage;
 
-class TerrainPackageItem
+class TerrainPackageItem final : public TerrainPackage
 {
 public:
-    // A path on disk that holds the item (a local package's own file, else a copy in the user
-    // folder's "Temp"); empty when the item is missing (reported).
-    static const char* GetFilePath(FilePath& out, const WorldPackage& worldPackage, const char* itemName);
-    // The item's own path in a local package; empty, reported, for any other.
-    static const char* GetLocalPath(FilePath& out, const WorldPackage& worldPackage, const char* itemName);
-    // The package's name for the log.
-    static const char* GetDisplayName(FilePath& out, const WorldPackage& worldPackage);
+    explicit TerrainPackageItem(const WorldPackage& worldPackage)
+        : worldPackage(worldPackage)
+    {
+    }
+
+    const char* GetFilePath(FilePath& out, const char* itemName) const override;
+    const char* GetLocalPath(FilePath& out, const char* itemName) const override;
+    const char* GetDisplayName(FilePath& out) const override;
+
+private:
+    const WorldPackage& worldPackage;
 };

@@ -1,9 +1,9 @@
 #include "Game/Terrain/TerrainSubPatches.h"
 
 #include "Core/Math/PointRange.h"
+#include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/Utility/Output.h"
 #include "Game/Terrain/TerrainDecalInstance.h"
-#include "Game/Terrain/TerrainRenderer.h"
 #include "Game/Terrain/TerrainSurface.h"
 
 TerrainSubPatches::TerrainSubPatches(const TerrainSurface& terrainSurface_, ListNodeFactory* decalNodeFactory_,

@@ -1,13 +1,15 @@
 // The ground of a map: a rectangle of square tiles of side 1 in the x-z plane
 // with one height at every tile corner, filled from two items of the map's
 // world package. It answers the height queries of the simulation, so its
-// heights are exact 0.01 steps and every query is plain single precision.
+// heights are exact 0.01 steps and every query is plain single precision. The renderer reads it
+// as its TerrainRenderSurface.
 #pragma once
 
 #include "Core/Math/Point.h"
 #include "Core/Math/PointRange.h"
 #include "Core/Math/Size.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Render/Terrain/TerrainRenderSurface.h"
 #include "Core/Type/DynamicGrid.h"
 #include "Game/Terrain/TerrainRayHit.h"
 
@@ -18,7 +20,7 @@ class Circle;
 struct Ray;
 class WorldPackage;
 
-class TerrainSurface
+class TerrainSurface final : public TerrainRenderSurface
 {
 public:
     static constexpr const char* kPropertiesItemName = "terrainSurface.terrainSurface";
@@ -48,18 +50,18 @@ public:
     // No tiles and no heights, as before a load: the world unloads its package.
     void Clear();
 
-    const Size& GetTileCounts() const { return _tileCounts; }
+    const Size& GetTileCounts() const override { return _tileCounts; }
     // Moves on at every load, resize and clear: an answer kept from an earlier count may be
     // another ground's.
     uint32_t GetChangeCount() const { return changeCount; }
     float GetMinCameraY() const { return minCameraY; }
-    const Size& GetHeightGridSize() const { return heightGrid.GetSize(); }
+    const Size& GetHeightGridSize() const override { return heightGrid.GetSize(); }
 
     bool IsHeightCoordValid(const Point& heightCoord) const;
     // Whether the tile lies on the surface: 0 .. width - 1 by 0 .. height - 1.
     bool IsTileCoordValid(const Point& tileCoord) const;
     // The height at a tile corner; a corner outside the grid is reported and gives 0.
-    float GetGridHeight(const Point& heightCoord) const;
+    float GetGridHeight(const Point& heightCoord) const override;
     // The height at a ground position, on the tile's two triangles split from (x + 1, z) to
     // (x, z + 1); 0 off the tiles, the far edges included. Never reports.
     float GetHeight(float x, float z) const;
@@ -71,7 +73,7 @@ public:
     // Whether position's x and z fall on a cell of a grid of size (callers pass grids of their own).
     static bool ContainsPosition(const Vector3& position, const Size& size);
     // The middle of the surface on the ground.
-    Vector3 GetCenter() const;
+    Vector3 GetCenter() const override;
     // The mean of the tile's four corner positions.
     Vector3 GetTileCenter(const Point& tileCoord) const;
     // The position of a corner of the tile at coord: 0 is (x, z + 1), 1 (x + 1, z + 1), 2 (x + 1, z),
@@ -80,14 +82,14 @@ public:
     // The unit normal at a grid vertex for the terrain's vertex buffers: that of one triangle at the
     // vertex (the one towards +x and +z, turned inwards on the far edges), not an average. (0, 0, 0)
     // for a vertex outside the grid, reported.
-    Vector3 GetGridNormal(const Point& coord) const;
+    Vector3 GetGridNormal(const Point& coord) const override;
     // The unit vector from the vertex to its neighbour along the grid's edge walk: +x inside, +z on
     // the far x edge, -x at the far corner, -z on the far z edge. (0, 0, 0) outside, reported.
-    Vector3 GetGridTangent(const Point& coord) const;
+    Vector3 GetGridTangent(const Point& coord) const override;
     // The bounds of the vertices of the tile block at origin of size tiles (both ends included): the
     // sphere and the axis-aligned box about the block's middle at half its height range. Both are
     // overwritten. A block reaching beyond the grid is reported and cut to it.
-    void ComputeBounds(const Point& origin, const Size& size, Circle& sphere, Box& box) const;
+    void ComputeBounds(const Point& origin, const Size& size, Circle& sphere, Box& box) const override;
     // The tiles of a grid of size under the square of half side min(max(width, height), radius)
     // around point's x and z, into range. False, with range untouched, when the square misses the
     // grid, or the point or radius is not finite, or the radius is negative.

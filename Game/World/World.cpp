@@ -4,6 +4,7 @@
 #include "Core/Data/FileWatcher.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/File/FileSystem.h"
+#include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/CoreApp.h"
@@ -20,7 +21,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLight.h"
-#include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSky.h"
 #include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Detect/DetectOverlay.h"
@@ -287,7 +288,7 @@ bool World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
         {
             terrainRenderer->CreatePatches();
-            terrainRenderer->LoadSplatTexture(package);
+            terrainRenderer->LoadSplatTexture(TerrainPackageItem(package));
         }
     }
     SetLoadingProgress(kPackageLoadProgress);

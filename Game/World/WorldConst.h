@@ -9,9 +9,9 @@
 #pragma once
 
 #include "Core/Data/FileWatcherOwner.h"
-#include "Game/Qor/GoodRewardsDef.h"
 #include "Game/Render/MainViewCameraConstData.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
+#include "Game/ServiceRecords/GoodRewardsDef.h"
 #include "Game/World/Bounties/BountyLibrary.h"
 #include "Game/World/Const/AfkConstData.h"
 #include "Game/World/Const/AttackConstData.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Type/DynamicVector.h"
-#include "Game/Qor/Generated/ItemGuide.h"
+#include "Game/ServiceRecords/ItemGuide.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 
 #include "Core/Network/IpAddressAndPort.h"
 #include "Core/String/FixedString.h"
-#include "Game/Qor/Generated/GameRewardInfo.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/Lobby/Lobby.h"
 #include "Game/WorldServer/WorldServerNetworkThread.h"
 #include "Game/WorldServer/WorldServerSetupChecksumParams.h"

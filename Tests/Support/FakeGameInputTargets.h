@@ -9,21 +9,21 @@
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInputs.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
-#include "Game/Window/FrontEnd/FrontEnd.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudChatManager.h"
-#include "Game/Window/Hud/HudMiniMap.h"
-#include "Game/Window/Hud/HudPingWheel.h"
-#include "Game/Window/Hud/HudTeamMemberHeroIcons.h"
-#include "Game/Window/Options/RebindKeysListBox.h"
-#include "Game/Window/UiTips/UiTipWindow.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
+#include "Game/Window/FrontEnd/FrontEndInputs.h"
+#include "Game/Window/Hud/HudChatManagerInputs.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Hud/HudMiniMapInputs.h"
+#include "Game/Window/Hud/HudPingWheelInputs.h"
+#include "Game/Window/Hud/HudTeamMemberHeroIconsInputs.h"
+#include "Game/Window/Options/RebindKeysListBoxInputs.h"
+#include "Game/Window/UiTips/UiTipWindowInputs.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-class FakeHudChatManager : public HudChatManager
+class FakeHudChatManager : public HudChatManagerInputs
 {
 public:
     bool IsAnyTextEntryOpen() const override { return isTextEntryOpen; }
@@ -61,7 +61,7 @@ struct FakeHudArea
     Vector3 worldPoint;
 };
 
-class FakeHudMiniMap : public HudMiniMap
+class FakeHudMiniMap : public HudMiniMapInputs
 {
 public:
     bool FillCursorParams(const Point& cursor, CursorInputEventParams& params) override
@@ -85,7 +85,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class FakeHudTeamMemberHeroIcons : public HudTeamMemberHeroIcons
+class FakeHudTeamMemberHeroIcons : public HudTeamMemberHeroIconsInputs
 {
 public:
     bool FillCursorParams(const Point& cursor, CursorInputEventParams& params) override
@@ -97,7 +97,7 @@ public:
 };
 
 // Chooses hoveredType wherever the cursor is.
-class FakeHudPingWheel : public HudPingWheel
+class FakeHudPingWheel : public HudPingWheelInputs
 {
 public:
     void ShowAt(const Point& centre) override
@@ -113,7 +113,7 @@ public:
     WorldPingType hoveredType = WorldPingType::Invalid;
 };
 
-class FakeHud : public Hud
+class FakeHud : public HudInputs
 {
 public:
     bool IsHudVisible() const override { return isVisible; }
@@ -132,12 +132,12 @@ public:
     {
         calls.push_back("glyph panel " + std::to_string(glyphButtonIndex));
     }
-    HudChatManager* GetChatManager() override { return &chat; }
+    HudChatManagerInputs* GetChatManager() override { return &chat; }
     bool IsCameraFollowSuspended() const override { return isFollowSuspended; }
-    HudMiniMap* GetMiniMap() override { return miniMap; }
-    HudTeamMemberHeroIcons* GetTeamMemberHeroIcons() override { return heroIcons; }
-    HudPingWheel* GetAlertPingWheel() override { return alertWheel; }
-    HudPingWheel* GetRetreatPingWheel() override { return retreatWheel; }
+    HudMiniMapInputs* GetMiniMap() override { return miniMap; }
+    HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return heroIcons; }
+    HudPingWheelInputs* GetAlertPingWheel() override { return alertWheel; }
+    HudPingWheelInputs* GetRetreatPingWheel() override { return retreatWheel; }
 
     bool isVisible = true;
     bool hasClosableWindow = false;
@@ -146,13 +146,13 @@ public:
     HudUnitSelectionMode selectionMode = HudUnitSelectionMode::Normal;
     FakeHudChatManager chat;
     std::vector<std::string> calls;
-    HudMiniMap* miniMap = nullptr;
-    HudTeamMemberHeroIcons* heroIcons = nullptr;
-    HudPingWheel* alertWheel = nullptr;
-    HudPingWheel* retreatWheel = nullptr;
+    HudMiniMapInputs* miniMap = nullptr;
+    HudTeamMemberHeroIconsInputs* heroIcons = nullptr;
+    HudPingWheelInputs* alertWheel = nullptr;
+    HudPingWheelInputs* retreatWheel = nullptr;
 };
 
-class FakeFrontEnd : public FrontEnd
+class FakeFrontEnd : public FrontEndInputs
 {
 public:
     bool IsEscapeMenuVisible() const override { return isEscapeMenuVisible; }
@@ -163,7 +163,7 @@ public:
     bool isEscapeMenuVisible = false;
 };
 
-class FakeCursorAction : public CursorAction
+class FakeCursorAction : public CursorActionInputs
 {
 public:
     bool IsInDefaultState() const override { return state == "default"; }
@@ -259,7 +259,7 @@ public:
     std::vector<std::string> lines;
 };
 
-class FakeUiTipWindow : public UiTipWindow
+class FakeUiTipWindow : public UiTipWindowInputs
 {
 public:
     bool IsVisible() const override { return isVisible; }
@@ -267,7 +267,7 @@ public:
     bool isVisible = false;
 };
 
-class FakeRebindKeysListBox : public RebindKeysListBox
+class FakeRebindKeysListBox : public RebindKeysListBoxInputs
 {
 public:
     void SyncGroups() override { ++syncCount; }

@@ -7,6 +7,8 @@
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/Viewport.h"
+#include "CorePlatform/Sdl/NativeWindow.h"
+#include "CorePlatform/Sdl/NativeWindowEvent.h"
 
 #include <SDL.h>
 #include <functional>
@@ -22,10 +24,11 @@ public:
     void UnregisterCounters() override {}
     float GetFrameRate() const override { return frameRate; }
     int32_t GetFrameCount() const override { return 0; }
-    void SetWindowHandle(SDL_Window*) override {}
+    void SetWindowHandle(const NativeWindow&) override {}
     bool HasWindowHandle() const override { return false; }
-    bool HandleWindowMessage(const SDL_Event& event) override
+    bool HandleWindowMessage(const NativeWindowEvent& windowEvent) override
     {
+        const SDL_Event& event = windowEvent.sdl;
         seenTypes.push_back(event.type);
         if (event.type == SDL_WINDOWEVENT)
             seenWindowEvents.push_back(event.window.event);

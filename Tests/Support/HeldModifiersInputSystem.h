@@ -4,13 +4,14 @@
 
 #include "Core/Input/InputModifiers.h"
 #include "Core/Input/InputSystem.h"
+#include "CorePlatform/Sdl/NativeWindowEvent.h"
 
 class HeldModifiersInputSystem : public InputSystem
 {
 public:
     void Setup() override {}
     void Teardown() override {}
-    bool HandleWindowMessage(const SDL_Event&) override { return false; }
+    bool HandleWindowMessage(const NativeWindowEvent&) override { return false; }
     void GetModifiers(InputModifiers& modifiers) const override { modifiers = held; }
     bool IsAltDown() const override { return held.HasAlt(); }
     bool IsCtrlDown() const override { return held.HasCtrl(); }

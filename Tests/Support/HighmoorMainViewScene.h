@@ -8,10 +8,10 @@
 // after. Main thread only.
 #pragma once
 
+#include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/Render/Viewport.h"
 #include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Render/MainView.h"
-#include "Game/Terrain/TerrainRenderer.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"

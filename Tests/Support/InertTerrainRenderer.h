@@ -2,7 +2,7 @@
 // device-free renderers of tests, which only lay out, cull or record patches.
 #pragma once
 
-#include "Game/Terrain/TerrainRenderer.h"
+#include "Core/Render/Terrain/TerrainRenderer.h"
 
 class InertTerrainRenderer : public TerrainRenderer
 {
@@ -10,8 +10,8 @@ public:
     void SaveSnapshot(const char*, const Size&) override {}
     void CreateEmptySplatTexture() override {}
     void ReleaseSplatTexture() override {}
-    void LoadSplatTexture(const WorldPackage&) override {}
-    void SaveSplatTexture(const WorldPackage&) override {}
+    void LoadSplatTexture(const TerrainPackage&) override {}
+    void SaveSplatTexture(const TerrainPackage&) override {}
     bool IsEditable() const override { return false; }
     void SetEditable(bool) override {}
     void PaintSplat(const Vector3&, float, float, float, int32_t) override {}

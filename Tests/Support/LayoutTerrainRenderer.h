@@ -3,7 +3,7 @@
 // by patches and sub-patches need of a renderer. Every patch counts as visible.
 #pragma once
 
-#include "Game/Terrain/TerrainPatchLayout.h"
+#include "Core/Render/Terrain/TerrainPatchLayout.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Support/InertTerrainRenderer.h"
 

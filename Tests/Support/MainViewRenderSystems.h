@@ -8,13 +8,13 @@
 
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
+#include "Core/Render/Terrain/TerrainSystem.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "CorePlatform/OpenGl/GlPostProcess.h"
 #include "CorePlatform/OpenGl/GlShadows.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Game/Terrain/TerrainLibraries.h"
-#include "Game/Terrain/TerrainSystem.h"
 
 #include <cstdint>
 

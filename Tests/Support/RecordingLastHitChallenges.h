@@ -2,8 +2,8 @@
 // names asked for and the completed challenges handed over.
 #pragma once
 
-#include "Game/Qor/Generated/LastHitChallengeReport.h"
-#include "Game/Qor/Resources/QorLastHitChallenges.h"
+#include "Game/ServiceRecords/LastHitChallengeReport.h"
+#include "Game/ServiceRecords/QorLastHitChallenges.h"
 
 #include <string>
 #include <vector>

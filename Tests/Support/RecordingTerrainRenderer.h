@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Core/Render/Shader/ShaderTechnique.h"
-#include "Game/Terrain/TerrainPatchRenderParams.h"
+#include "Core/Render/Terrain/TerrainPatchRenderParams.h"
 #include "Support/InertTerrainRenderer.h"
 
 #include <string>

@@ -14,13 +14,14 @@
 #include "Core/Data/DataSystem.h"
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Terrain/TerrainPatchRenderParams.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainMaterials.h"
-#include "Game/Terrain/TerrainPatchRenderParams.h"
+#include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 #include "Support/CountingAllocator.h"
@@ -82,7 +83,7 @@ public:
         terrainSystem->Setup();
         renderer = terrainSystem->CreateTerrainRenderer(surface, nullptr, materials);
         renderer->CreatePatches();
-        renderer->LoadSplatTexture(package);
+        renderer->LoadSplatTexture(TerrainPackageItem(package));
 
         const Vector3 centre = surface.GetCenter();
         const float back = kTerrainBenchEyeHeight / std::tan(kTerrainBenchPitchDegrees * 3.14159265f / 180.0f);

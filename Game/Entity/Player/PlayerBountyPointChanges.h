@@ -7,7 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
-#include "Game/Qor/Generated/BountyPointChange.h"
+#include "Game/ServiceRecords/BountyPointChange.h"
 
 #include <cstdint>
 

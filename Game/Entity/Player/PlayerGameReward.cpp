@@ -2,7 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/StringHash.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 namespace
 {

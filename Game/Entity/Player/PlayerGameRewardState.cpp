@@ -4,7 +4,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
-#include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/World.h"
 

@@ -5,9 +5,9 @@
 #include "Game/Entity/Unit/Query/ShopQuery.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainViewCamera.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudMiniMap.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Hud/HudMiniMapInputs.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 #include "Game/WorldClient/WorldClientSelection.h"
@@ -23,7 +23,7 @@ void ContextSensitiveActionCursorInput::OnPressed()
     isHandled = false;
     const CursorInputEventParams params = BuildEventParams();
     const GameInputTargets& targets = GetGameInputs()->GetTargets();
-    CursorAction* action = targets.cursorAction;
+    CursorActionInputs* action = targets.cursorAction;
     if (action != nullptr && action->OnPressed(params))
     {
         isHandled = true;
@@ -34,7 +34,7 @@ void ContextSensitiveActionCursorInput::OnPressed()
         clickedUnit = params.GetLiveUnit();
         return;
     }
-    HudMiniMap* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
+    HudMiniMapInputs* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
     if ((action == nullptr || action->IsInDefaultState()) && miniMap != nullptr &&
         miniMap->StartPress(GetCursorPoint()))
         isHandled = true;
@@ -43,10 +43,10 @@ void ContextSensitiveActionCursorInput::OnPressed()
 void ContextSensitiveActionCursorInput::OnReleased()
 {
     const GameInputTargets& targets = GetGameInputs()->GetTargets();
-    HudMiniMap* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
+    HudMiniMapInputs* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
     if (miniMap != nullptr)
         miniMap->ClearPress();
-    CursorAction* action = targets.cursorAction;
+    CursorActionInputs* action = targets.cursorAction;
     if (action == nullptr || !action->OnReleased(BuildEventParams()))
     {
         if (clickedUnit != nullptr)

@@ -8,10 +8,10 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewCamera.h"
-#include "Game/UserInterface/CursorAction/CursorAction.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudMiniMap.h"
-#include "Game/Window/Hud/HudTeamMemberHeroIcons.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Hud/HudMiniMapInputs.h"
+#include "Game/Window/Hud/HudTeamMemberHeroIconsInputs.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -71,14 +71,14 @@ CursorInputEventParams CursorInput::BuildEventParams() const
         return params;
     const GameInputTargets& targets = GetGameInputs()->GetTargets();
     const Point cursor = GetCursorPoint();
-    HudMiniMap* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
+    HudMiniMapInputs* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
     if (miniMap != nullptr && miniMap->FillCursorParams(cursor, params))
     {
         ASSERT_AS(params.GetLocation() == CursorInputEventLocation::MiniMap,
                   "params.GetLocation() == CursorInputEventLocation::MiniMap");
         return params;
     }
-    HudTeamMemberHeroIcons* heroIcons = targets.hud != nullptr ? targets.hud->GetTeamMemberHeroIcons() : nullptr;
+    HudTeamMemberHeroIconsInputs* heroIcons = targets.hud != nullptr ? targets.hud->GetTeamMemberHeroIcons() : nullptr;
     if (heroIcons != nullptr && heroIcons->FillCursorParams(cursor, params))
     {
         ASSERT_AS(params.GetLocation() == CursorInputEventLocation::TeamMemberHeroIcon,
@@ -102,7 +102,7 @@ CursorInputEventParams CursorInput::BuildEventParams() const
 bool CursorInput::HandleCursorAction(const CursorInputEventParams& params) const
 {
     const GameInputs* inputs = GetGameInputs();
-    CursorAction* action = inputs != nullptr ? inputs->GetTargets().cursorAction : nullptr;
+    CursorActionInputs* action = inputs != nullptr ? inputs->GetTargets().cursorAction : nullptr;
     if (action == nullptr)
         return false;
     if (!action->IsInDefaultState())

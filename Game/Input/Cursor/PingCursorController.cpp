@@ -4,8 +4,8 @@
 #include "Game/Command/Type/PingCommand.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Entity/Entity.h"
-#include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Hud/HudPingWheel.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Hud/HudPingWheelInputs.h"
 #include "Game/WorldClient/WorldClient.h"
 
 void PingCursorController::OnPressed(WorldPingType newPingType, const CursorInputEventParams& newParams,
@@ -22,13 +22,13 @@ void PingCursorController::OnPressed(WorldPingType newPingType, const CursorInpu
     pressCursor = cursor;
 }
 
-void PingCursorController::Update(Hud* hud, float realSeconds)
+void PingCursorController::Update(HudInputs* hud, float realSeconds)
 {
     // Without the settings there is no delay to wait for, and no wheel is offered.
     if (!isHeld || g_gameSettings == nullptr ||
         realSeconds - pressSeconds <= g_gameSettings->pingWheelRevealDelayTime.GetValue())
         return;
-    HudPingWheel* wheel = nullptr;
+    HudPingWheelInputs* wheel = nullptr;
     switch (pingType)
     {
     case WorldPingType::Alert:

@@ -10,8 +10,8 @@
 #include "Game/World/WorldEnums.h"
 
 class Entity;
-class Hud;
-class HudPingWheel;
+class HudInputs;
+class HudPingWheelInputs;
 class WorldClient;
 
 class PingCursorController
@@ -23,7 +23,7 @@ public:
                    float realSeconds);
     // Every frame: opens the wheel once the press has been held long enough. A ping type without a
     // wheel (neither Alert nor Retreat) is reported and the press forgotten. hud may be null.
-    void Update(Hud* hud, float realSeconds);
+    void Update(HudInputs* hud, float realSeconds);
     // Sends the ping through the client (may be null) and forgets the press.
     void OnReleased(WorldClient* worldClient, const Point& cursor);
     // The unit of the press leaves it when it leaves the world.
@@ -42,5 +42,5 @@ private:
     float pressSeconds = 0.0f;
     Point pressCursor = Point(0, 0);
     // The open wheel, the HUD's.
-    HudPingWheel* pingWheel = nullptr;
+    HudPingWheelInputs* pingWheel = nullptr;
 };

@@ -25,6 +25,6 @@ void PingCursorInput::ForgetUnit(const Entity& unit)
 
 void PingCursorInput::UpdateController()
 {
-    Hud* hud = GetGameInputs() != nullptr ? GetGameInputs()->GetTargets().hud : nullptr;
+    HudInputs* hud = GetGameInputs() != nullptr ? GetGameInputs()->GetTargets().hud : nullptr;
     controller.Update(hud, RealTime::GetSeconds());
 }

@@ -8,7 +8,7 @@
 #include "Game/Network/Packets/JoinGameResult.h"
 #include "Game/Network/Packets/PacketFieldIo.h"
 #include "Game/Network/Packets/PacketOf.h"
-#include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
 #include "Game/World/Lobby/Lobby.h"
 
 #include <cstdint>

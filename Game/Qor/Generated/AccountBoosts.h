@@ -2,7 +2,7 @@
 // The experience boosts of an account.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

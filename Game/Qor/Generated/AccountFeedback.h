@@ -2,7 +2,7 @@
 // Feedback on one player after a game.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

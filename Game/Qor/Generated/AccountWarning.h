@@ -2,8 +2,8 @@
 // The warning an account is under.
 #pragma once
 
-#include "Game/Qor/Generated/QorEnums.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/QorEnums.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

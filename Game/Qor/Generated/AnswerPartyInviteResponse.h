@@ -3,7 +3,7 @@
 
 #include "Game/Qor/Generated/MessageOf.h"
 #include "Game/Qor/Generated/PartyInfo.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // An active bounty and its progress.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The world checksum validation of a game to provision.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

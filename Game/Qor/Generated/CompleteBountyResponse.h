@@ -4,7 +4,7 @@
 #include "Game/Qor/Generated/AccountLevel.h"
 #include "Game/Qor/Generated/GoodChange.h"
 #include "Game/Qor/Generated/MessageOf.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
 #pragma once
 
-#include "Game/Qor/Generated/BountyPointChange.h"
 #include "Game/Qor/Generated/MessageOf.h"
+#include "Game/ServiceRecords/BountyPointChange.h"
 
 #include <cstdint>
 

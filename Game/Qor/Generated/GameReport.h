@@ -4,7 +4,7 @@
 
 #include "Game/Qor/Generated/GameReportPlayer.h"
 #include "Game/Qor/Generated/GameStatistic.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "Game/Qor/Generated/GoodReward.h"
 #include "Game/Qor/Generated/NamedEntry.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

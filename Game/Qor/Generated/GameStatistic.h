@@ -2,7 +2,7 @@
 // One statistic of a match, a value for each player in the order of the report's players.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Game/Qor/Generated/MessageOf.h"
-#include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Generated/RejoinGameInfo.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

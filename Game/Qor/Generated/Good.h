@@ -2,8 +2,8 @@
 // A good an account owns.
 #pragma once
 
-#include "Game/Qor/Generated/QorEnums.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/QorEnums.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The seats taken in a game instance's lobby.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

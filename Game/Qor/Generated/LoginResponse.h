@@ -9,8 +9,8 @@
 #include "Game/Qor/Generated/MatchSearchingState.h"
 #include "Game/Qor/Generated/MessageOf.h"
 #include "Game/Qor/Generated/PartyInfo.h"
-#include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Generated/RejoinGameInfo.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // One queue an account searches a match in.
 #pragma once
 
-#include "Game/Qor/Generated/QorEnums.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/QorEnums.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Game/Qor/Generated/MatchSearch.h"
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

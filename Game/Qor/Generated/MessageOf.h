@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Game/Qor/Generated/Message.h"
-#include "Game/Qor/QorMessageFieldReader.h"
-#include "Game/Qor/QorMessageFieldWriter.h"
+#include "Game/ServiceRecords/QorMessageFieldReader.h"
+#include "Game/ServiceRecords/QorMessageFieldWriter.h"
 
 namespace Qor
 {

@@ -2,7 +2,7 @@
 // An item or glyph of a game report player.
 #pragma once
 
-#include "Game/Qor/Generated/RecordOf.h"
+#include "Game/ServiceRecords/RecordOf.h"
 
 #include <cstdint>
 

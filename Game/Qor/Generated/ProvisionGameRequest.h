@@ -3,9 +3,9 @@
 
 #include "Game/Qor/Generated/ChecksumParams.h"
 #include "Game/Qor/Generated/GameAccount.h"
-#include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Qor/Generated/MessageOf.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

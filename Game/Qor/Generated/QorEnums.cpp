@@ -1,4 +1,4 @@
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 namespace Qor
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/Qor/Generated/MessageOf.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

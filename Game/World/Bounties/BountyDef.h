@@ -8,7 +8,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/String/StringId.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Type/EnumIndexedArray.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/WorldConstData.h"
 #include "Game/World/WorldGameMode.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/Goods/GoodText.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Render/Brush/BrushId.h"
 #include "Core/String/StringId.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/Goods/GoodBundle.h"
 #include "Game/World/Goods/GoodChest.h"
 #include "Game/World/Goods/GoodHeroGear.h"

@@ -13,7 +13,7 @@
 
 #include "Core/Type/DynamicVector.h"
 #include "Game/Entity/EntityDefId.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/Goods/GoodDef.h"
 #include "Game/World/Goods/GoodText.h"
 #include "Game/World/WorldConstData.h"

@@ -6,7 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/String/FixedString.h"
-#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/ServiceRecords/QorEnums.h"
 #include "Game/World/Lobby/LobbyCountdownType.h"
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
 #include "Game/Entity/Unit/UnitSkins.h"
-#include "Game/Qor/Generated/HeroKit.h"
-#include "Game/Qor/QorHeroKitHelper.h"
+#include "Game/ServiceRecords/HeroKit.h"
+#include "Game/ServiceRecords/QorHeroKitHelper.h"
 #include "Game/World/WorldConst.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
-#include "Game/Qor/Generated/HeroKit.h"
+#include "Game/ServiceRecords/HeroKit.h"
 #include "Game/World/Const/OfflineHeroKit.h"
 #include "Game/World/WorldConst.h"
 

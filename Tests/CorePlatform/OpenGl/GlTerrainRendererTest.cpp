@@ -3,6 +3,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Render/ShadowRenderer.h"
+#include "Core/Render/Terrain/TerrainPatchRenderParams.h"
 #include "Core/Render/Texture/TextureImage.h"
 #include "CorePlatform/OpenGl/GlRenderTarget.h"
 #include "CorePlatform/OpenGl/GlShadows.h"
@@ -10,7 +11,7 @@
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainMaterials.h"
-#include "Game/Terrain/TerrainPatchRenderParams.h"
+#include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 #include "Support/FenWorldPackage.h"
@@ -139,7 +140,7 @@ protected:
         surface.LoadHeightGrid(surface.GetTileCounts(), package);
         renderer = static_cast<GlTerrainRenderer*>(terrainSystem->CreateTerrainRenderer(surface, nullptr, materials));
         renderer->CreatePatches();
-        renderer->LoadSplatTexture(localPackage);
+        renderer->LoadSplatTexture(TerrainPackageItem(localPackage));
     }
 
     // Straight down on the whole map, which fills the 64 x 48 back buffer's width.

@@ -3,6 +3,7 @@
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 #include "Support/FenWorldPackage.h"
@@ -94,7 +95,7 @@ TEST_F(GlTerrainSplatTextureTest, AFileOfAnotherSizeIsStretchedBilinearlyWithIts
         TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 2, 2, {0x00FF0000, 0x00FF0000, 0x00000000, 0x00000000})));
     OutputCapture capture;
     renderer.SetEditable(true);
-    renderer.LoadSplatTexture(package);
+    renderer.LoadSplatTexture(TerrainPackageItem(package));
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
     ASSERT_TRUE(splat().HasEditableCopy());
     EXPECT_EQ(std::string(splat().GetFileName()), data.Path("World/Fen/terrainSplat.terrainSplat"));
@@ -157,12 +158,12 @@ TEST_F(GlTerrainSplatTextureTest, PaintedWeightsAreSavedIntoALocalPackageAndRead
     EXPECT_EQ(ReadTexture()[size_t(kSide) * (kSide / 2) + kSide / 2], 0x000000FFu);
 
     WriteSplat("");
-    renderer.SaveSplatTexture(package);
+    renderer.SaveSplatTexture(TerrainPackageItem(package));
     const std::string saved = ReadWholeFile(data.Path("World/Fen/terrainSplat.terrainSplat"));
     EXPECT_EQ(saved.size(), 128u + size_t(kSide) * kSide * 4);
     splat().Release();
     OutputCapture capture;
-    renderer.LoadSplatTexture(package);
+    renderer.LoadSplatTexture(TerrainPackageItem(package));
     EXPECT_TRUE(capture.IsClean());
     EXPECT_EQ(splat().GetTexels()[kSide * (kSide / 2) + kSide / 2].b, 1.0f);
     EXPECT_EQ(splat().GetTexels()[0].b, 0.0f);
@@ -189,7 +190,7 @@ TEST_F(GlTerrainSplatTextureTest, HighmoorsMaterialsAndSplatLoadWithoutAReport)
     for (int32_t i = 0; i < TerrainMaterials::kMaterialCount; ++i)
         EXPECT_NE(materials.materials[i].materialDef, nullptr) << i;
     EXPECT_STREQ(materials.materials[3].materialName, "path");
-    renderer.LoadSplatTexture(highmoor);
+    renderer.LoadSplatTexture(TerrainPackageItem(highmoor));
     EXPECT_TRUE(splat().HasTexture());
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
     materials.LibraryDetach();

@@ -5,7 +5,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
-#include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/ServiceRecords/GameRewardInfo.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"

@@ -2,8 +2,8 @@
 // enumerations travel as -1.
 #include "Game/Qor/Generated/CustomGameInfo.h"
 #include "Game/Qor/Generated/GameReport.h"
-#include "Game/Qor/Generated/HeroKit.h"
 #include "Game/Qor/QorMessageArchive.h"
+#include "Game/ServiceRecords/HeroKit.h"
 #include "Support/OutputCapture.h"
 #include "Support/QorFieldFiller.h"
 #include "Support/QorMessageBytes.h"

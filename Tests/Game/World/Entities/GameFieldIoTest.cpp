@@ -17,7 +17,7 @@
 #include "Game/Entity/Unit/UnitAttributesDef.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupDef.h"
 #include "Game/Entity/Unit/UnitRenderBoundsDef.h"
-#include "Game/Qor/GoodRewardsDef.h"
+#include "Game/ServiceRecords/GoodRewardsDef.h"
 #include "Game/World/Bounties/BountyLibrary.h"
 #include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
 #include "Game/World/Lobby/LobbySlotChange.h"

@@ -1,6 +1,6 @@
 #include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 
-#include "Game/Qor/Generated/HeroKit.h"
+#include "Game/ServiceRecords/HeroKit.h"
 #include "Game/World/Const/OfflineHeroKit.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/LobbyHeroes.h"

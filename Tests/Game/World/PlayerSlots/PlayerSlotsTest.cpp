@@ -1,6 +1,6 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 
-#include "Game/Qor/Generated/HeroKit.h"
+#include "Game/ServiceRecords/HeroKit.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/LobbyHeroes.h"
 #include "Support/OutputCapture.h"

@@ -11,7 +11,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Qor/Generated/LastHitChallengeReport.h"
+#include "Game/ServiceRecords/LastHitChallengeReport.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
 #include "Game/World/Script/LastHitChallengeWorldScript.h"

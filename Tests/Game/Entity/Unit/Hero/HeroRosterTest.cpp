@@ -12,7 +12,7 @@
 #include "Game/Entity/Unit/Hero/UnitHeroTryHeroDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
-#include "Game/Qor/Generated/HeroKit.h"
+#include "Game/ServiceRecords/HeroKit.h"
 #include "Game/World/Const/HeroEntry.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Goods/GoodLibrary.h"

@@ -1,0 +1,3 @@
+#include "Core/Render/Terrain/TerrainSystem.h"
+
+TerrainSystem* g_terrainSystem = nullptr;

@@ -1,3 +1,0 @@
-#include "Game/Terrain/TerrainSystem.h"
-
-TerrainSystem* g_terrainSystem = nullptr;
