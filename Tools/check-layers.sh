@@ -56,15 +56,22 @@ echo "CorePlatform/ reads of Game only the terrain's data types."
 simulation_folders=(Game/World Game/Entity Game/Command Game/AI)
 presentation_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"Game/(Render|Window|Input|Effect|WorldClient|Qor)/'
 allowed_presentation_headers=(
-  # The client, the parts of it the simulation calls, and the effects' interface.
-  'Game/WorldClient/WorldClient.h'
-  'Game/WorldClient/WorldClientActivePlayer.h'
-  'Game/WorldClient/WorldClientAlerts.h'
+  # The interfaces of the client's roles through which the simulation calls it (never the
+  # client itself), and the effects' interface.
+  'Game/WorldClient/WorldClientActivePlayerView.h'
+  'Game/WorldClient/WorldClientAlertSink.h'
   'Game/WorldClient/WorldClientFloatingText.h'
-  'Game/WorldClient/WorldClientLoading.h'
+  'Game/WorldClient/WorldClientInputFeedback.h'
+  'Game/WorldClient/WorldClientLoadingProgress.h'
+  'Game/WorldClient/WorldClientMapLooks.h'
   'Game/WorldClient/WorldClientMatchChat.h'
-  'Game/WorldClient/WorldClientPingLimiter.h'
+  'Game/WorldClient/WorldClientPings.h'
+  'Game/WorldClient/WorldClientPlayback.h'
+  'Game/WorldClient/WorldClientRoles.h'
+  'Game/WorldClient/WorldClientSounds2d.h'
+  'Game/WorldClient/WorldClientUnitHooks.h'
   'Game/WorldClient/WorldClientVoiceChat.h'
+  'Game/WorldClient/WorldClientVoiceLines.h'
   'Game/Effect/IWorldEffects.h'
   'Game/Render/UserInterfaceOrderBillboards.h'
   'Game/Render/UserInterfaceAbilityDecals.h'
