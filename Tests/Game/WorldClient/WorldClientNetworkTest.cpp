@@ -13,7 +13,7 @@
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Commands/WritableQueuedCommandsRange.h"
 #include "Support/EventCaptureFile.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -142,7 +142,7 @@ protected:
     std::vector<WorldPacketId> HandledIds() const
     {
         std::vector<WorldPacketId> ids;
-        for (const FakeWorldClient::HandledPacket& handled : client.handledPackets)
+        for (const FakeMatchClient::HandledPacket& handled : client.handledPackets)
             ids.push_back(handled.id);
         return ids;
     }
@@ -169,7 +169,7 @@ protected:
     std::vector<std::string> HandledPlayerNames() const
     {
         std::vector<std::string> names;
-        for (const FakeWorldClient::HandledPacket& handled : client.handledPackets)
+        for (const FakeMatchClient::HandledPacket& handled : client.handledPackets)
         {
             for (const RecordingArchive::Entry& field : handled.fields)
             {
@@ -190,7 +190,7 @@ protected:
     std::vector<TestENetHost::Received> farReceived;
     EventCapture eventCapture;
     DebugLatency latency{"Debug-ClientLatency"};
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientNetwork network{client, eventCapture, latency};
 };
 } // namespace
