@@ -103,6 +103,17 @@ online_service_folders=(Game/Qor Game/Steam)
 # Add to a list only what is of its kind; an interface is declared in its header alone.
 admitted_interfaces=(
   'Game/Core/GameSignal.h'
+  'Game/WorldClient/WorldClientActivePlayerView.h'
+  'Game/WorldClient/WorldClientAlertSink.h'
+  'Game/WorldClient/WorldClientInputFeedback.h'
+  'Game/WorldClient/WorldClientLoadingProgress.h'
+  'Game/WorldClient/WorldClientMapLooks.h'
+  'Game/WorldClient/WorldClientPings.h'
+  'Game/WorldClient/WorldClientPlayback.h'
+  'Game/WorldClient/WorldClientRoles.h'
+  'Game/WorldClient/WorldClientSounds2d.h'
+  'Game/WorldClient/WorldClientUnitHooks.h'
+  'Game/WorldClient/WorldClientVoiceLines.h'
   'Game/Render/UserInterfaceAbilityDecals.h'
   'Game/Render/UserInterfaceOrderBillboards.h'
   'Game/Terrain/WorldClientTerrainLight.h'

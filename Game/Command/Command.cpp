@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-bool Command::EvaluateShouldSendCommandOnClient(WorldClient*)
+bool Command::EvaluateShouldSendCommandOnClient(WorldClientRoles*)
 {
     return true;
 }

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class World;
-class WorldClient;
+class WorldClientRoles;
 class WorldServer;
 
 class Command : public Archivable
@@ -28,7 +28,7 @@ public:
     virtual ~Command() = default;
 
     // Asked on the sending client before a command goes online; false drops it there.
-    virtual bool EvaluateShouldSendCommandOnClient(WorldClient* worldClient);
+    virtual bool EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient);
     // The host's hook when a client's command arrives.
     virtual void OnReceivedByServer(WorldServer* worldServer);
     // Runs the command on a world for the player of playerIndex (0 to 15, -1 for the host).

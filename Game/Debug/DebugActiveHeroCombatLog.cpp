@@ -16,7 +16,8 @@
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ namespace
 {
 constexpr float kCombatLogUnreachedLevelTime = -1.0f;
 
-WorldClient* ClientOf(const Entity* entity)
+WorldClientRoles* ClientOf(const Entity* entity)
 {
     if (entity == nullptr || entity->World() == nullptr)
         return nullptr;
@@ -165,8 +166,8 @@ void DebugActiveHeroCombatLog::Clear()
 
 bool DebugActiveHeroCombatLog::IsActiveHero(const Entity* entity)
 {
-    const WorldClient* client = ClientOf(entity);
-    return client != nullptr && const_cast<WorldClient*>(client)->GetActivePlayer().HeroUnit() == entity;
+    WorldClientRoles* client = ClientOf(entity);
+    return client != nullptr && client->GetActivePlayer().HeroUnit() == entity;
 }
 
 bool DebugActiveHeroCombatLog::IsOwnedByActivePlayer(const Entity* entity)
@@ -290,7 +291,7 @@ void DebugActiveHeroCombatLog::OnItemPurchased(const WorldCombatLogEvent& event)
     purchasedItems.PushBack(TimedDef{event._item->Def(), event._time});
 }
 
-void DebugActiveHeroCombatLog::Export(WorldClient& client) const
+void DebugActiveHeroCombatLog::Export(WorldClientRoles& client) const
 {
     Entity* hero = client.GetActivePlayer().HeroUnit();
     if (hero == nullptr || hero->IUnit() == nullptr)
@@ -343,7 +344,7 @@ void DebugActiveHeroCombatLog::Export(WorldClient& client) const
     AddTimedDefs(builder, "neutralBuffs", neutralBuffs, "buffName", "startTime");
     builder.Finalize();
 
-    const FilePath path = Game::MakeUniqueFilePath(kExportFolderName, client.GetSetupParams().GameId, kExportExtension);
+    const FilePath path = Game::MakeUniqueFilePath(kExportFolderName, client.GetGameId(), kExportExtension);
     FilePath folder;
     g_fileSystem->GetDirectory(folder, path.GetBuffer());
     if (!g_fileSystem->DirectoryExists(folder.GetBuffer()))

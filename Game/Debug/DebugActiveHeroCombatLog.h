@@ -19,7 +19,7 @@
 
 class Entity;
 class EntityDef;
-class WorldClient;
+class WorldClientRoles;
 
 class DebugActiveHeroCombatLog : public WorldCombatLogListener
 {
@@ -89,7 +89,7 @@ private:
     // The route's next camp, when the hit creep belongs to another camp than the last one.
     void AddCreepCampOf(const Entity* target);
     // The summary of the client's active hero, written to a new file; nothing without that hero.
-    void Export(WorldClient& client) const;
+    void Export(WorldClientRoles& client) const;
 
     const Setting<int32_t>& autoExportLevel;
     DamageByType totalDamageDealtByType;

@@ -22,11 +22,10 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitRenderClock.h"
-#include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -40,7 +39,7 @@ const char* HookOwnerDefName(const Entity& entity)
     return entity.Def() != nullptr ? entity.Def()->entityDefId.GetName() : "";
 }
 
-WorldClient* HookOwnerClient(const Entity* entity)
+WorldClientRoles* HookOwnerClient(const Entity* entity)
 {
     return entity != nullptr && entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
 }
@@ -325,8 +324,8 @@ bool EntityEffectHook::IsOwnerProxy() const
 bool EntityEffectHook::IsOwnerPotentiallyVisible() const
 {
     const Entity* unit = OwnerUnit();
-    const WorldClient* client = HookOwnerClient(unit);
-    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*unit);
+    const WorldClientRoles* client = HookOwnerClient(unit);
+    return client != nullptr && client->IsUnitShown(*unit);
 }
 
 bool EntityEffectHook::IsOwnerSeen() const
@@ -339,7 +338,7 @@ bool EntityEffectHook::IsOwnerSeen() const
     const IUnitDef* def = unit->IUnit()->Def();
     if (def != nullptr && !def->isInGrids)
         return true;
-    WorldClient* client = HookOwnerClient(unit);
+    WorldClientRoles* client = HookOwnerClient(unit);
     return client != nullptr && client->GetActivePlayer().IsUnitDetected(unit);
 }
 
@@ -347,7 +346,7 @@ EffectSystem* EntityEffectHook::FindEffectSystem() const
 {
     // The effects of an owner in a match run in its client's view. A proxy's viewer hands its own
     // effect system to the unit's effects, which answer here once they join the unit.
-    const WorldClient* client = HookOwnerClient(_ownerEntity);
+    const WorldClientRoles* client = HookOwnerClient(_ownerEntity);
     if (client != nullptr)
         return client->GetEffectSystem();
     const Entity* unit = OwnerUnit();

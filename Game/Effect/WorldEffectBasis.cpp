@@ -7,9 +7,9 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitMesh.h"
-#include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -147,8 +147,8 @@ bool WorldEffectBasis::IsPotentiallyVisible() const
         return false;
     if (entity->IUnit() == nullptr)
         return true;
-    const WorldClient* client = entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
-    return client != nullptr && client->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*entity);
+    const WorldClientRoles* client = entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
+    return client != nullptr && client->IsUnitShown(*entity);
 }
 
 bool WorldEffectBasis::IsInView(Camera& camera) const
@@ -165,7 +165,7 @@ bool WorldEffectBasis::IsInView(Camera& camera) const
     const IUnit* unit = entity->IUnit();
     if (unit == nullptr)
         return true;
-    WorldClient* client = entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
+    WorldClientRoles* client = entity->World() != nullptr ? entity->World()->GetWorldClient() : nullptr;
     const Entity* activePlayer = client != nullptr ? client->GetActivePlayer().GetPlayer() : nullptr;
     return unit->render.IsVisibleAndDetected(activePlayer);
 }

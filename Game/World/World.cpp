@@ -12,18 +12,12 @@
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
-#include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Terrain/TerrainDecals.h"
-#include "Game/Terrain/TerrainLight.h"
-#include "Game/Terrain/TerrainPackageItem.h"
-#include "Game/Terrain/TerrainSky.h"
-#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/Script/CreateWorldScript.h"
@@ -33,8 +27,9 @@
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldStateVersion.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientLoading.h"
+#include "Game/WorldClient/WorldClientLoadingProgress.h"
+#include "Game/WorldClient/WorldClientMapLooks.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerAfk.h"
 
@@ -51,16 +46,6 @@ constexpr const char* kNewGameStepScopes[World::kNewGameStepCount] = {
 
 // The new-game step that creates the teams, players and placed units.
 constexpr int32_t kCreateEntitiesStep = 1;
-
-// Reads one package item into record, when the package holds it and it opens as an archive.
-void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t version, Archivable& record)
-{
-    Archive* archive = package.CreateArchiveToReadIfPresent(itemName, version);
-    if (archive == nullptr)
-        return;
-    record.Read(*archive);
-    g_dataSystem->CloseDefinitionArchive(archive);
-}
 
 // The version of the package's placed entities, points, point groups and polygons.
 constexpr int32_t kPackageItemVersion = 0;
@@ -146,7 +131,7 @@ World::~World()
     }
 }
 
-void World::SetWorldClient(WorldClient* client, EventCapture* capture)
+void World::SetWorldClient(WorldClientRoles* client, EventCapture* capture)
 {
     ASSERT(worldClient == NULL);
     worldClient = client;
@@ -240,12 +225,12 @@ bool World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     const float startTime = RealTime::GetSeconds();
     FilePath displayName;
     OUTPUT_PRINT("World(%s) : LoadWorldPackage Begin { Package:%s }", name, package.GetDisplayName(displayName));
-    ReadPackageItem(package, WorldMetaData::kItemName, WorldPackageSystem::kMetaDataVersion, worldMetaData);
-    ReadPackageItem(package, WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
-    ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
-    ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
-    ReadPackageItem(package, WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
-    ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
+    package.ReadItemIfPresent(WorldMetaData::kItemName, WorldPackageSystem::kMetaDataVersion, worldMetaData);
+    package.ReadItemIfPresent(WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
+    package.ReadItemIfPresent(WorldPoints::kItemName, kPackageItemVersion, worldPoints);
+    package.ReadItemIfPresent(WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
+    package.ReadItemIfPresent(WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
+    package.ReadItemIfPresent(NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
     // The item's own reader told what was wrong with it; the match it would make is refused here,
     // once, before anything is sized from no map.
@@ -271,25 +256,8 @@ bool World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     // Only a client draws the map: the host's world never reads the terrain's looks or textures.
     if (worldClient != nullptr)
     {
-        // The debug overlay follows the map: the texture of the map before is given back.
-        if (TerrainOverlayTexture* overlay = worldClient->GetTerrainOverlayTexture())
-            overlay->Reload(worldMetaData.guideTextureName.GetBuffer());
+        worldClient->GetMapLooks().LoadMapLooks(package, tileCounts);
         miniMap.LoadTerrainTexture(package);
-        ReadPackageItem(package, TerrainWater::kItemName, kPackageItemVersion, worldClient->GetTerrainWater());
-        ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
-        ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
-        ReadPackageItem(package, TerrainProps::kItemName, kPackageItemVersion, worldClient->GetTerrainProps());
-        ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
-        if (TerrainDecals* decals = worldClient->GetTerrainDecals())
-        {
-            ReadPackageItem(package, TerrainDecals::kItemName, kPackageItemVersion, *decals);
-            decals->SetTileVisitGridSize(tileCounts);
-        }
-        if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
-        {
-            terrainRenderer->CreatePatches();
-            terrainRenderer->LoadSplatTexture(TerrainPackageItem(package));
-        }
     }
     SetLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
@@ -373,21 +341,12 @@ void World::PreLoadData(int32_t step)
             g_worldConst->ValidateEntityDefIds();
         break;
     case 1:
-        if (worldClient != nullptr)
-            worldClient->GetTerrainWater().PreloadTextures();
-        break;
     case 2:
-    case 4:
-        break;
     case 3:
+    case 4:
+        // The map's looks take their share of the steps: only a client draws them.
         if (worldClient != nullptr)
-        {
-            worldClient->GetTerrainProps().PreloadMeshResources();
-            worldClient->GetTerrainSky().PreloadMeshResources();
-            worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
-            if (TerrainDecals* decals = worldClient->GetTerrainDecals())
-                decals->PreloadTextures();
-        }
+            worldClient->GetMapLooks().PreLoadMapLooks(step);
         break;
     case 5:
         quests.PreLoadData();

@@ -55,7 +55,7 @@ class EventCapture;
 class File;
 class IWorldEffects;
 class UnitRenderClock;
-class WorldClient;
+class WorldClientRoles;
 class WorldGameMode;
 class WorldPackage;
 class WorldScript;
@@ -84,7 +84,7 @@ public:
     World& operator=(const World&) = delete;
 
     // Each owner is set once, with the event capture it keeps.
-    void SetWorldClient(WorldClient* client, EventCapture* capture);
+    void SetWorldClient(WorldClientRoles* client, EventCapture* capture);
     void SetWorldServer(WorldServer* server, EventCapture* capture);
     // Registers the registry as the watcher of changed definitions and the teams as the watcher of
     // the sides' target-hero marks.
@@ -180,7 +180,7 @@ public:
     void LogEvent(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     const char* GetName() const { return name; }
-    WorldClient* GetWorldClient() const { return worldClient; }
+    WorldClientRoles* GetWorldClient() const { return worldClient; }
     WorldServer* GetWorldServer() const { return worldServer; }
     EventCapture* GetEventCapture() const { return eventCapture; }
     // The client world's signals to the user interface are on.
@@ -330,7 +330,7 @@ private:
     void WriteEventLogText(const char* text);
 
     const char* name;
-    WorldClient* worldClient = nullptr;
+    WorldClientRoles* worldClient = nullptr;
     WorldServer* worldServer = nullptr;
     bool isWorldLoaded = false;
     FixedString<kGameModeIdCapacity> loadedWorldGameModeId;

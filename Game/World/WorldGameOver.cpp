@@ -3,7 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 #include "Game/WorldServer/WorldServer.h"
 
 WorldGameOver::WorldGameOver(World* world)
@@ -31,7 +31,7 @@ void WorldGameOver::SetGameOver(int32_t newWinningTeamIndex, WorldGameOverType n
         server->GivePlayersRewards();
         server->SendPlayerGameRewardStates();
     }
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     if (client != nullptr)
         client->OnGameOver();
 }

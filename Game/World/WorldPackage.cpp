@@ -1,5 +1,6 @@
 #include "Game/World/WorldPackage.h"
 
+#include "Core/Archive/Archive.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/File/FileStream.h"
 #include "Core/File/Stream.h"
@@ -84,6 +85,15 @@ Archive* WorldPackage::CreateArchiveToRead(const char* itemName, int32_t expecte
 Archive* WorldPackage::CreateArchiveToReadIfPresent(const char* itemName, int32_t expectedVersion) const
 {
     return OpenItemArchive(itemName, expectedVersion, "WorldPackage::CreateArchiveToReadIfPresent", false);
+}
+
+void WorldPackage::ReadItemIfPresent(const char* itemName, int32_t expectedVersion, Archivable& record) const
+{
+    Archive* archive = CreateArchiveToReadIfPresent(itemName, expectedVersion);
+    if (archive == nullptr)
+        return;
+    record.Read(*archive);
+    g_dataSystem->CloseDefinitionArchive(archive);
 }
 
 const char* WorldPackage::GetItemPath(FilePath& out, const char* itemName) const

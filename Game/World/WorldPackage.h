@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class Archivable;
 class Archive;
 class Stream;
 
@@ -30,6 +31,8 @@ public:
     Archive* CreateArchiveToRead(const char* itemName, int32_t expectedVersion) const;
     // The same for an item a package may leave out: null without a report when it is missing.
     Archive* CreateArchiveToReadIfPresent(const char* itemName, int32_t expectedVersion) const;
+    // The item read into record; nothing when the package does not hold it or it does not open.
+    void ReadItemIfPresent(const char* itemName, int32_t expectedVersion, Archivable& record) const;
     // The item as the data system's read stream (closed through its CloseStream), or null (reported).
     Stream* FindDataToRead(const char* itemName) const;
     // The same, null without a report for an item the package does not hold.

@@ -53,6 +53,7 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/WorldClient/WorldClientControlGroups.h"
 #include "Game/WorldClient/WorldClientFloatingText.h"
@@ -70,6 +71,12 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+
+namespace
+{
+// The version of the map's looks in a world package, as of the world's own items.
+constexpr int32_t kMapLooksItemVersion = 0;
+} // namespace
 
 WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool hasPresentation)
     : latency(latency_)
@@ -969,6 +976,58 @@ void WorldClient::TakePlaybackLobby(const PlayerSlots& seats)
     Lobby playback;
     playback.SetupWithoutLobby(seats);
     lobby.SetLobby(playback);
+}
+
+void WorldClient::OnPlaybackFogOfWarToggled()
+{
+    GetDetectOverlay().OnPlaybackFogOfWarToggled();
+    GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
+}
+
+bool WorldClient::IsUnitShown(const Entity& unit) const
+{
+    return potentiallyVisibleUnits.IsUnitVisibleOnceBuilt(unit);
+}
+
+void WorldClient::LoadMapLooks(const WorldPackage& package, const Size& tileCounts)
+{
+    // The debug overlay follows the map: the texture of the map before is given back.
+    if (terrainOverlayTexture != nullptr && GetWorld() != nullptr)
+        terrainOverlayTexture->Reload(GetWorld()->GetWorldMetaData().guideTextureName.GetBuffer());
+    package.ReadItemIfPresent(TerrainWater::kItemName, kMapLooksItemVersion, terrainWater);
+    package.ReadItemIfPresent(TerrainLight::kItemName, kMapLooksItemVersion, terrainLight);
+    package.ReadItemIfPresent(TerrainSky::kItemName, kMapLooksItemVersion, terrainSky);
+    package.ReadItemIfPresent(TerrainProps::kItemName, kMapLooksItemVersion, GetTerrainProps());
+    package.ReadItemIfPresent(TerrainMaterials::kItemName, kMapLooksItemVersion, GetTerrainMaterials());
+    if (terrainDecals != nullptr)
+    {
+        package.ReadItemIfPresent(TerrainDecals::kItemName, kMapLooksItemVersion, *terrainDecals);
+        terrainDecals->SetTileVisitGridSize(tileCounts);
+    }
+    if (TerrainRenderer* renderer = GetTerrainRenderer())
+    {
+        renderer->CreatePatches();
+        renderer->LoadSplatTexture(package);
+    }
+}
+
+void WorldClient::PreLoadMapLooks(int32_t step)
+{
+    switch (step)
+    {
+    case 1:
+        terrainWater.PreloadTextures();
+        break;
+    case 3:
+        GetTerrainProps().PreloadMeshResources();
+        terrainSky.PreloadMeshResources();
+        GetTerrainMaterials().EnsureTexturesLoaded();
+        if (terrainDecals != nullptr)
+            terrainDecals->PreloadTextures();
+        break;
+    default:
+        break;
+    }
 }
 
 bool WorldClient::LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick)

@@ -5,13 +5,14 @@
 // when asked and keeps a diagnostic save of the first mismatch, and drives the start, the end and
 // the teardown of a match.
 //
-// The world and its entities reach the client through the virtual operations below: they show the
-// world's loading, raise the user interface's game signals, see the match through the active
-// player, show alerts and react when the game is over. A test client overrides them to watch.
+// The world and its entities reach the client only through the role interfaces it implements
+// (WorldClientRoles and those it hands out, the playback's WorldClientPlayback and the map's
+// WorldClientMapLooks): they show the world's loading, raise the user interface's game signals, see
+// the match through the active player, show alerts and react when the game is over.
 //
-// Presentation that does not exist yet (main view, HUD) is reached through interfaces the game
-// object sets; while none is set those calls are skipped, and the world's chat, ping and voice
-// lines are logged instead.
+// The game object's presentation (its main view window, the HUD) is reached through interfaces it
+// sets; while none is set those calls are skipped, and the world's chat, ping and voice lines are
+// logged instead.
 #pragma once
 
 #include "Game/Core/GameSignalType.h"
@@ -37,9 +38,12 @@
 #include "Game/WorldClient/WorldClientLineLog.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldClient/WorldClientLobby.h"
+#include "Game/WorldClient/WorldClientMapLooks.h"
 #include "Game/WorldClient/WorldClientNetwork.h"
 #include "Game/WorldClient/WorldClientPause.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
+#include "Game/WorldClient/WorldClientPlayback.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldClient/WorldClientUnitKeyframePlayer.h"
 
@@ -68,6 +72,8 @@ class UserInterfaceOrderBillboards;
 struct Vector3;
 class World;
 class WorldChecksum;
+class WorldPackage;
+struct Size;
 class WorldClientFloatingText;
 class WorldClientHud;
 class WorldClientMainView;
@@ -85,7 +91,7 @@ class WorldEffects;
 class WorldServer;
 class WorldRecordPlaybackerSnapshots;
 
-class WorldClient
+class WorldClient : public WorldClientRoles, public WorldClientPlayback, public WorldClientMapLooks
 {
 public:
     static constexpr int32_t kMaxTicksPerStep = 100;
@@ -164,7 +170,7 @@ public:
     // The terrain-overlay debug texture, made when the client is asked for it.
     void CreateTerrainOverlayTexture();
 
-    // The world's own calls; a test client overrides them to watch.
+    // The client's own state, which the program and a test client watch.
     virtual bool IsSetup() const { return isSetup; }
     virtual const WorldClientSetupParams& GetSetupParams() const;
     // Ends the match; context says why, for the log. Nothing when not set up.
@@ -174,30 +180,30 @@ public:
     // dropped: the host is a peer.
     virtual void HandlePacket(Packet& packet);
     // Whether this client raises game signals (its setup's ShouldSendGameSignals).
-    virtual bool ShouldSendGameSignals() const { return setupParams.ShouldSendGameSignals; }
-    virtual WorldClientLoading& GetLoading() { return loading; }
+    bool ShouldSendGameSignals() const override { return setupParams.ShouldSendGameSignals; }
+    WorldClientLoading& GetLoading() override { return loading; }
     // The client's world; null until the first setup.
-    virtual World* GetWorld() { return world.get(); }
-    virtual WorldClientActivePlayer& GetActivePlayer() { return activePlayer; }
-    virtual WorldClientAlerts& GetAlerts() { return alerts; }
-    // The unit is leaving the world (the last step of its release): the client's one hook for it.
-    // Its alerts and its floating texts go, it is deselected and leaves the control groups and the
-    // potentially visible units, and UnitRemoved is raised.
-    virtual void OnUnitReleased(Entity& unit);
-    // The world has created the unit: it may show before the next build of the visible units.
-    void OnUnitCreated(Entity& unit);
-    // The unit has just died: it leaves the control groups.
-    virtual void OnUnitDied(Entity& unit);
-    // The client's end-of-match handling, right after the world's game is over.
-    virtual void OnGameOver();
+    World* GetWorld() override { return world.get(); }
+    WorldClientActivePlayer& GetActivePlayer() override { return activePlayer; }
+    WorldClientAlerts& GetAlerts() override { return alerts; }
+    WorldClientMapLooks& GetMapLooks() override { return *this; }
+    // The client's one hook for a unit leaving the world: its alerts and its floating texts go, it
+    // is deselected and leaves the control groups and the potentially visible units, and
+    // UnitRemoved is raised.
+    void OnUnitReleased(Entity& unit) override;
+    void OnUnitCreated(Entity& unit) override;
+    // The dead unit leaves the control groups.
+    void OnUnitDied(Entity& unit) override;
+    void OnGameOver() override;
     // The fog-of-war overlay the client owns.
-    virtual DetectOverlay& GetDetectOverlay() { return detectOverlay; }
-    virtual bool IsGameStarted() const { return isGameStarted; }
+    DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
+    bool IsGameStarted() const override { return isGameStarted; }
+    int64_t GetGameId() const override { return GetSetupParams().GameId; }
     // After the game has been left, until the teardown.
     virtual bool IsInPostGame() const { return isInPostGame; }
     // The terrain's lighting; null while the client's terrain has none (its light is not attached to
     // a light library).
-    virtual WorldClientTerrainLight* GetTerrainLight() { return isTerrainLightAttached ? &terrainLight : nullptr; }
+    WorldClientTerrainLight* GetTerrainLight() override { return isTerrainLightAttached ? &terrainLight : nullptr; }
     // The light of the client world's map, which the package load opens and the frame sends to the
     // shaders.
     TerrainLight& GetMapLight() { return terrainLight; }
@@ -217,35 +223,40 @@ public:
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
     virtual TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
-    virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
-    virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
-    // A sound of the world for this client's player alone, not placed in the scene; an empty name
-    // plays nothing.
-    virtual void PlaySound2d(const SoundId& sound);
-    // What realises the key frames the units' animations pass (their point effects, ground sounds,
-    // footsteps and voice lines).
-    virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() { return &unitKeyframePlayer; }
-    // The host's (or the recording's) checksum of the current tick, compared with the world's.
-    virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
-    virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);
+    WorldClientMatchChat& GetMatchChat() override { return lineLog; }
+    void PlayUnitDialog(Entity& unit, UnitDialogType type) override;
+    void PlaySound2d(const SoundId& sound) override;
+    // The key frames' point effects, ground sounds, footsteps and voice lines.
+    IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() override { return &unitKeyframePlayer; }
+    void ValidateChecksum(const WorldChecksum& serverChecksum) override;
+    // Through the ping limiter.
+    bool TryUsePing() override { return GetPingLimiter().TryUsePing(); }
+    void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override;
     virtual WorldClientPingLimiter& GetPingLimiter() { return pingLimiter; }
-    // One bracket of the one id, under the id's name; nothing without an input feedback system.
-    virtual void ShowInputFeedback(InputFeedbackId id);
-    // Why the active hero's use was refused, told through the input feedback system.
-    virtual void ShowUseAbilityFeedback(const UseAbilityQuery& query);
+    // Nothing without an input feedback system.
+    void ShowInputFeedback(InputFeedbackId id) override;
+    // Told through the input feedback system.
+    void ShowUseAbilityFeedback(const UseAbilityQuery& query) override;
     // A command of the local player: to the host online, to the next tick offline.
     virtual void SendCommand(Command& command);
-    // A recorded match is about to play: the lobby takes the recorded seats, state None.
-    virtual void TakePlaybackLobby(const PlayerSlots& seats);
+    // The lobby takes the recorded seats, state None.
+    void TakePlaybackLobby(const PlayerSlots& seats) override;
     // RunTick, which every tick goes through.
-    virtual void AdvanceTick(bool withPresentation) { RunTick(withPresentation); }
-    // Single-step mode stays off until the debug inputs exist.
-    virtual bool IsInSingleStepMode() const { return false; }
-    virtual int32_t TakeAllowedSingleSteps() { return 0; }
+    void AdvanceTick(bool withPresentation) override { RunTick(withPresentation); }
+    // The debug single-step mode is never on: its two debug inputs are inert.
+    bool IsInSingleStepMode() const override { return false; }
+    int32_t TakeAllowedSingleSteps() override { return 0; }
     // ReloadFromSnapshot.
-    virtual bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
-    virtual WorldRecordPlaybacker& GetRecordPlaybacker() { return recordPlaybacker; }
-    virtual bool ShouldSaveRecordPlaybackSnapshots() const { return false; }
+    bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) override;
+    bool ShouldSaveRecordPlaybackSnapshots() const override { return false; }
+    // The fog of war worked out afresh and the visible units built again.
+    void OnPlaybackFogOfWarToggled() override;
+    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
+
+    // The map's looks: the client's terrain libraries, read with the package and preloaded with
+    // the world's data, and the debug overlay, which follows the map.
+    void LoadMapLooks(const WorldPackage& package, const Size& tileCounts) override;
+    void PreLoadMapLooks(int32_t step) override;
 
     // The HUD chat's send: whether the text went to the host. An empty text is not sent, nor any
     // text of a client whose chat is constrained once its allowance is spent, nor a message to all
@@ -279,12 +290,14 @@ public:
     // The ground markers of a client with presentation; null otherwise.
     virtual UserInterfaceBillboards* GetUserInterfaceBillboards() const { return userInterfaceBillboards.get(); }
     // The same as the orders reach it.
-    UserInterfaceOrderBillboards* GetOrderBillboards() const;
+    UserInterfaceOrderBillboards* GetOrderBillboards() const override;
     // The floating texts of the presented main view as units reach them; null without one.
-    virtual WorldClientFloatingText* GetFloatingText() const;
+    WorldClientFloatingText* GetFloatingText() const override;
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
-    virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
+    EffectSystem* GetEffectSystem() const override { return effectSystem.get(); }
+    // Among the potentially visible units.
+    bool IsUnitShown(const Entity& unit) const override;
     // The world effects of the client's world, made with its first set-up when the client shows
     // its matches; null before and without presentation.
     virtual WorldEffects* GetWorldEffects() const { return worldEffects.get(); }

@@ -4,12 +4,14 @@
 // The queries are virtual so that a test client can seat a player of its own.
 #pragma once
 
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+
 #include <cstdint>
 
 class Entity;
 class WorldClient;
 
-class WorldClientActivePlayer
+class WorldClientActivePlayer : public WorldClientActivePlayerView
 {
 public:
     // Team relations: the active player's own side, or the other one.
@@ -34,15 +36,15 @@ public:
     void UpdateLastDetectedStateOfOtherPlayers();
 
     // -1 without an active player.
-    virtual int32_t PlayerIndex() const;
+    int32_t PlayerIndex() const override;
     // -1 without an active player or team.
-    virtual int32_t TeamIndex() const;
+    int32_t TeamIndex() const override;
     // 1 for team 0, 0 for team 1, -1 without an active player or team.
-    virtual int32_t EnemyTeamIndex() const;
+    int32_t EnemyTeamIndex() const override;
     // The active player's hero unit, or null.
-    virtual Entity* HeroUnit() const;
+    Entity* HeroUnit() const override;
     // Whether the active player's side sees the unit; without an active player, the view of no side.
-    virtual bool IsUnitDetected(const Entity* unit) const;
+    bool IsUnitDetected(const Entity* unit) const override;
 
     // The own team's index for kOwnTeam, the enemy's for kOtherTeam; -1 for another relation.
     int32_t RelativeTeamIndex(int32_t relation) const;
@@ -53,7 +55,7 @@ public:
     Entity* Team() const;
     // Whether the player of that index is on the other side; -1 and missing players answer true.
     bool IsEnemyPlayer(int32_t playerIndex) const;
-    Entity* GetPlayer() const { return activePlayer; }
+    Entity* GetPlayer() const override { return activePlayer; }
 
 private:
     WorldClient& worldClient;

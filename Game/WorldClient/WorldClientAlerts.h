@@ -8,6 +8,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/WorldClient/WorldClientAlert.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class WorldClient;
 class WorldClientAlertData;
 struct Vector3;
 
-class WorldClientAlerts
+class WorldClientAlerts : public WorldClientAlertSink
 {
 public:
     static constexpr int32_t kMaxAlertCount = 30;
@@ -30,9 +31,9 @@ public:
     WorldClientAlerts& operator=(const WorldClientAlerts&) = delete;
 
     // An alert of the kind anchored to the unit, at position zero, starting now.
-    virtual void AddUnitAlert(Entity* unit, WorldClientAlertType alertType);
+    void AddUnitAlert(Entity* unit, WorldClientAlertType alertType) override;
     // A quest objective at the position, starting now.
-    virtual void AddPositionAlert(const Vector3& position);
+    void AddPositionAlert(const Vector3& position) override;
     // The unit leaves the world: its alerts go.
     virtual void RemoveAlertsOfUnit(const Entity* unit);
 

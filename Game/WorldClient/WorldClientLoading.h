@@ -7,13 +7,14 @@
 #include "Core/String/FixedString.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/WorldClient/WorldClientLoadingProgress.h"
 
 #include <cstdint>
 #include <memory>
 
 class WorldClient;
 
-class WorldClientLoading
+class WorldClientLoading : public WorldClientLoadingProgress
 {
 public:
     enum class LoadingType : int32_t
@@ -54,7 +55,7 @@ public:
     // One step of the loading.
     void Update();
     // Moves the progress 5 points towards target percent, never past it.
-    virtual void SetProgress(int32_t target);
+    void SetProgress(int32_t target) override;
     void SendLoadState(bool isWorldLoaded);
     void Reset();
 

@@ -13,7 +13,7 @@
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldStateVersion.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FenMatch.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
@@ -258,7 +258,7 @@ public:
             EXPECT_GT(header.commandCount, 0);
             // A client and its world for each recording: a client keeps the items of the map it loaded.
             World played("Client");
-            FakeWorldClient client;
+            FakeMatchClient client;
             client.world = &played;
             client.shouldSendGameSignals = false;
             played.SetWorldClient(&client, nullptr);

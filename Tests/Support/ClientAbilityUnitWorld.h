@@ -8,7 +8,7 @@
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Support/AbilityUnitWorld.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 
 #include <string>
@@ -52,5 +52,5 @@ protected:
         return fake.GetRecordPlaybacker().StartPlayback((std::string(folder.GetBuffer()) + "/" + fileName).c_str());
     }
 
-    FakeWorldClient fake;
+    FakeMatchClient fake;
 };

@@ -1,79 +1,49 @@
-// A world client that records the loading progress its world reports, keeps a real fog-of-war
-// overlay, and counts its game-over handling; its post-game and round trip are a test's; its game signals are on unless
-// a test turns them off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
-// terrain lights it is given (its light library holds the names a test lists), the surrender
-// announcements and other lines of its match chat, the voice lines it is asked to play, the
-// host checksums it is asked to validate, the pings its ping manager receives and the input
-// feedbacks it shows. It drives its world as the program's client does, which plays recordings
-// back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
-// and how its ticks ran. It records the commands it is asked to send, each as its kind and the
-// fields of its body (vectors too). It is set up only when a test says so, answers the setup a test
-// fills in, records each teardown's context (tearing down the network a test gives it, as the
-// program's client does) and records the packets it is handed, each as its kind and its fields.
+// A client world's owner for the tests of the simulation that plays the client's roles alone, as
+// the world sees them, without being the program's client: the world runs on it as on a client's.
+// It records the loading progress its world reports, keeps a real fog-of-war overlay and counts
+// its game-over handling; its game signals are on unless a test turns them off. It has no active
+// player unless a test seats one, and keeps its unit alerts. It records the terrain lights it is
+// given (its light library holds the names a test lists), the surrender announcements and other
+// lines of its match chat, the voice lines and 2D sounds it is asked to play, the host checksums it
+// is asked to validate, the pings it receives, the input feedbacks it shows, the units it is told
+// of and the map looks it is handed. It plays recordings back through its playbacker, ticking its
+// world itself; it keeps the seats of a playback's lobby, the snapshots it loaded and how its
+// ticks ran. The units it shows are those a test lists.
 #pragma once
 
 #include "Core/Math/Vector3.h"
 #include "Core/Sound/SoundId.h"
-#include "Game/Command/Command.h"
-#include "Game/Debug/DebugLatency.h"
-#include "Game/Network/Packets/Packet.h"
-#include "Game/Terrain/WorldClientTerrainLight.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
-#include "Game/WorldClient/WorldClientLoading.h"
-#include "Game/WorldClient/WorldClientMatchChat.h"
-#include "Game/WorldClient/WorldClientNetwork.h"
-#include "Game/WorldClient/WorldClientPingLimiter.h"
-#include "Game/WorldClient/WorldClientSetupParams.h"
-#include "Game/WorldClient/WorldClientVoiceChat.h"
-#include "Support/VectorRecordingArchive.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientLoadingProgress.h"
+#include "Game/WorldClient/WorldClientMapLooks.h"
+#include "Game/WorldClient/WorldClientPlayback.h"
+#include "Game/WorldClient/WorldClientRoles.h"
+#include "Support/FakeMatchChat.h"
+#include "Support/FakeTerrainLight.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class World;
-
-// Constructed before the client it is given to.
-struct FakeWorldClientLatency
-{
-    DebugLatency fakeLatency{"Debug-ClientLatency"};
-};
-
-class FakeWorldClient : private FakeWorldClientLatency,
-                        public WorldClient,
-                        public WorldClientLoading,
-                        public WorldClientActivePlayer,
-                        public WorldClientAlerts,
-                        public WorldClientTerrainLight,
-                        public WorldClientMatchChat
+class FakeWorldClient : public WorldClientRoles,
+                        public WorldClientPlayback,
+                        public WorldClientMapLooks,
+                        public WorldClientLoadingProgress,
+                        public WorldClientActivePlayerView,
+                        public WorldClientAlertSink,
+                        public FakeTerrainLight,
+                        public FakeMatchChat
 {
 public:
-    struct AppliedLight
-    {
-        std::string from;
-        std::string to;
-        float blend;
-    };
-    struct SurrenderLine
-    {
-        int32_t teamIndex;
-        // The starter's index on the team for a start; -1 for an end.
-        int32_t playerIndexOnTeam;
-        bool didSucceed;
-        int32_t yesCount;
-        int32_t noCount;
-    };
     struct UnitAlert
     {
         Entity* unit;
@@ -84,24 +54,6 @@ public:
         Entity* unit;
         UnitDialogType type;
     };
-    struct SentCommand
-    {
-        CommandId id;
-        // The body as the command writes it.
-        std::vector<RecordingArchive::Entry> fields;
-    };
-    struct HandledPacket
-    {
-        WorldPacketId id;
-        // The fields as the packet writes them.
-        std::vector<RecordingArchive::Entry> fields;
-    };
-    struct PlayerChat
-    {
-        int32_t senderPlayerIndex;
-        SendChatDestination destination;
-        std::string text;
-    };
     struct Ping
     {
         Entity* player;
@@ -110,100 +62,43 @@ public:
         Vector3 point;
     };
 
-    FakeWorldClient()
-        : WorldClient(fakeLatency)
-        , WorldClientLoading(static_cast<WorldClient&>(*this))
-        , WorldClientActivePlayer(static_cast<WorldClient&>(*this))
-        , WorldClientAlerts(static_cast<WorldClient&>(*this))
-    {
-    }
-    ~FakeWorldClient()
-    {
-        detectOverlay.Teardown();
-        // The voice members a test's lobby brought go as a torn-down client's do.
-        GetVoiceChat().Reset();
-    }
+    FakeWorldClient() = default;
+    ~FakeWorldClient() { detectOverlay.Teardown(); }
     FakeWorldClient(const FakeWorldClient&) = delete;
     FakeWorldClient& operator=(const FakeWorldClient&) = delete;
 
-    bool IsSetup() const override { return isSetup; }
-    const WorldClientSetupParams& GetSetupParams() const override { return setupParams; }
-    void Teardown(const char* context) override
-    {
-        if (!isSetup)
-            return;
-        teardownContexts.push_back(context);
-        GetVoiceChat().Reset();
-        isSetup = false;
-        if (network != nullptr)
-            network->Disconnect();
-    }
-    void HandlePacket(Packet& packet) override
-    {
-        VectorRecordingArchive body;
-        // A received batch of commands is read only; it writes from a range the host holds.
-        if (packet.id != WorldPacketId::AddCommands)
-            packet.Write(body);
-        handledPackets.push_back({packet.id, body.Entries()});
-        if (onPacketHandled)
-            onPacketHandled(packet);
-    }
-    bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
-    WorldClientLoading& GetLoading() override { return *this; }
     World* GetWorld() override { return world; }
-    WorldClientActivePlayer& GetActivePlayer() override { return *this; }
-    WorldClientAlerts& GetAlerts() override { return *this; }
-    void OnGameOver() override { ++gameOverCount; }
-    DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
+    bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     bool IsGameStarted() const override { return isGameStarted; }
-    bool IsInPostGame() const override { return isInPostGame; }
-    uint32_t RoundTripMilliseconds() const override { return roundTripMilliseconds; }
-
-    WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
+    int64_t GetGameId() const override { return gameId; }
+    WorldClientLoadingProgress& GetLoading() override { return *this; }
+    WorldClientActivePlayerView& GetActivePlayer() override { return *this; }
+    WorldClientAlertSink& GetAlerts() override { return *this; }
     WorldClientMatchChat& GetMatchChat() override { return *this; }
-    void PlayUnitDialog(Entity& unit, UnitDialogType type) override { dialogs.push_back({&unit, type}); }
-    void PlaySound2d(const SoundId& sound) override { sounds2d.push_back(sound.GetName()); }
+    WorldClientMapLooks& GetMapLooks() override { return *this; }
+    DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
+    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
+    WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
+    WorldClientFloatingText* GetFloatingText() const override { return nullptr; }
+    UserInterfaceOrderBillboards* GetOrderBillboards() const override { return nullptr; }
+    IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() override { return nullptr; }
+    EffectSystem* GetEffectSystem() const override { return viewEffects; }
+    bool IsUnitShown(const Entity& unit) const override { return Contains(shownUnits, &unit); }
     void ValidateChecksum(const WorldChecksum& checksum) override { validatedChecksums.push_back(checksum); }
+    void OnGameOver() override { ++gameOverCount; }
+
+    bool TryUsePing() override { return allowedPingCount > 0 && (--allowedPingCount, true); }
     void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override
     {
         pings.push_back({&player, type, unit, point});
     }
-    WorldClientPingLimiter& GetPingLimiter() override { return pingLimiter; }
-    EffectSystem* GetEffectSystem() const override
-    {
-        return viewEffects != nullptr ? viewEffects : WorldClient::GetEffectSystem();
-    }
-    WorldEffects* GetWorldEffects() const override { return shownWorldEffects; }
+    void PlayUnitDialog(Entity& unit, UnitDialogType type) override { dialogs.push_back({&unit, type}); }
+    void PlaySound2d(const SoundId& sound) override { sounds2d.push_back(sound.GetName()); }
+    void OnUnitCreated(Entity& unit) override { createdUnits.push_back(&unit); }
+    void OnUnitDied(Entity& unit) override { diedUnits.push_back(&unit); }
+    void OnUnitReleased(Entity& unit) override { releasedUnits.push_back(&unit); }
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
-    void SendCommand(Command& command) override
-    {
-        VectorRecordingArchive body;
-        command.Write(body);
-        sentCommands.push_back({command.GetCommandId(), body.Entries()});
-    }
-
-    bool HasLight(const char* lightName) const override
-    {
-        return std::find(lightNames.begin(), lightNames.end(), lightName) != lightNames.end();
-    }
-    void ApplyLight(const char* fromLightName, const char* toLightName, float blend) override
-    {
-        appliedLights.push_back({fromLightName, toLightName, blend});
-    }
-
-    void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) override
-    {
-        surrenderLines.push_back({teamIndex, playerIndexOnTeam, false, 0, 0});
-    }
-    void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) override
-    {
-        surrenderLines.push_back({teamIndex, -1, didSucceed, yesCount, noCount});
-    }
-    void ShowMatchMessage(const char* text) override { matchMessages.push_back(text); }
-    void ShowPlayerChat(int32_t senderPlayerIndex, SendChatDestination destination, const char* text) override
-    {
-        playerChats.push_back({senderPlayerIndex, destination, text});
-    }
+    void ShowUseAbilityFeedback(const UseAbilityQuery&) override { ++useAbilityFeedbackCount; }
 
     void TakePlaybackLobby(const PlayerSlots& seats) override { lobbySeats = seats; }
     void AdvanceTick(bool withPresentation) override
@@ -227,8 +122,14 @@ public:
         detectOverlay.UpdateAllNextAlphas();
         return isLoaded;
     }
-    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
     bool ShouldSaveRecordPlaybackSnapshots() const override { return shouldSaveRecordPlaybackSnapshots; }
+    void OnPlaybackFogOfWarToggled() override { detectOverlay.OnPlaybackFogOfWarToggled(); }
+
+    void LoadMapLooks(const WorldPackage&, const Size& tileCounts) override
+    {
+        mapLooksTileCounts.push_back(tileCounts);
+    }
+    void PreLoadMapLooks(int32_t step) override { preLoadedMapLooksSteps.push_back(step); }
 
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
@@ -239,25 +140,18 @@ public:
         return activePlayerIndex != -1 && (activeTeamIndex == 0 || activeTeamIndex == 1) ? 1 - activeTeamIndex : -1;
     }
     Entity* HeroUnit() const override { return heroUnit; }
-    bool IsUnitDetected(const Entity* unit) const override
+    bool IsUnitDetected(const Entity* unit) const override { return Contains(detectedUnits, unit); }
+    Entity* GetPlayer() const override
     {
-        return std::find(detectedUnits.begin(), detectedUnits.end(), unit) != detectedUnits.end();
+        return world != nullptr ? world->Players().GetPlayerOrNone(activePlayerIndex) : nullptr;
     }
 
     void AddUnitAlert(Entity* unit, WorldClientAlertType type) override { unitAlerts.push_back({unit, type}); }
-    void AddPositionAlert(const Vector3&) override {}
-    void RemoveAlertsOfUnit(const Entity*) override {}
+    void AddPositionAlert(const Vector3& position) override { positionAlerts.push_back(position); }
 
-    bool isSetup = false;
-    WorldClientSetupParams setupParams;
-    // The contexts of the teardowns, in order.
-    std::vector<std::string> teardownContexts;
-    // Disconnected at teardown; none unless a test gives one.
-    WorldClientNetwork* network = nullptr;
-    std::vector<HandledPacket> handledPackets;
-    // Runs after each packet is recorded, as a packet's handler may act on the client.
-    std::function<void(Packet&)> onPacketHandled;
     bool shouldSendGameSignals = true;
+    bool isGameStarted = false;
+    int64_t gameId = 0;
     // The world the client shows; none unless a test gives one.
     World* world = nullptr;
     // The seat of the active player; -1 for none.
@@ -266,30 +160,32 @@ public:
     int32_t activeTeamIndex = -1;
     // The active player's hero; none unless a test gives one.
     Entity* heroUnit = nullptr;
-    // The effects of the view a test gives; the client's own (none before a set-up) otherwise.
+    // The effects of the view a test gives; none otherwise.
     EffectSystem* viewEffects = nullptr;
-    // The world effects of the view a test gives; none otherwise.
-    WorldEffects* shownWorldEffects = nullptr;
-    // The units the active player's side sees.
+    // The units the active player's side sees, and those the view draws.
     std::vector<const Entity*> detectedUnits;
-    // Whether the terrain has lighting, and the lights of its library.
+    std::vector<const Entity*> shownUnits;
+    // Whether the terrain has lighting.
     bool hasTerrainLight = false;
-    std::vector<std::string> lightNames;
-    std::vector<AppliedLight> appliedLights;
-    std::vector<SurrenderLine> surrenderLines;
-    // The unit alerts in the order they came.
+    // The alerts in the order they came.
     std::vector<UnitAlert> unitAlerts;
-    std::vector<std::string> matchMessages;
-    std::vector<PlayerChat> playerChats;
+    std::vector<Vector3> positionAlerts;
     std::vector<Dialog> dialogs;
     // The names of the 2D sounds asked for, an empty one included.
     std::vector<std::string> sounds2d;
     std::vector<WorldChecksum> validatedChecksums;
+    // The pings the local player may still send.
+    int32_t allowedPingCount = 0;
     std::vector<Ping> pings;
-    WorldClientPingLimiter pingLimiter{*this};
-    // The input feedbacks shown to the player, in order.
+    // The input feedbacks shown to the player, in order, and the refused uses told.
     std::vector<InputFeedbackId> inputFeedbacks;
-    std::vector<SentCommand> sentCommands;
+    int32_t useAbilityFeedbackCount = 0;
+    std::vector<Entity*> createdUnits;
+    std::vector<Entity*> diedUnits;
+    std::vector<Entity*> releasedUnits;
+    // The tile counts of each map whose looks were handed over, and the preload steps in order.
+    std::vector<Size> mapLooksTileCounts;
+    std::vector<int32_t> preLoadedMapLooksSteps;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 
@@ -303,9 +199,12 @@ public:
     std::vector<int32_t> loadedSnapshotTicks;
     bool shouldSaveRecordPlaybackSnapshots = false;
     WorldRecordPlaybacker recordPlaybacker{*this};
-    bool isGameStarted = false;
-    bool isInPostGame = false;
-    uint32_t roundTripMilliseconds = 0;
     // Torn down with the client: a test's texture system must outlive it.
     DetectOverlay detectOverlay{*this};
+
+private:
+    static bool Contains(const std::vector<const Entity*>& units, const Entity* unit)
+    {
+        return std::find(units.begin(), units.end(), unit) != units.end();
+    }
 };

@@ -3,7 +3,8 @@
 // host's own checksum command every second, as a match's host runs them. A client world then plays
 // the recording back through its playbacker, driven by a headless client, and is compared with the
 // host at every tick, so a command or a piece of state that the recording misses shows as the
-// first tick at which the two worlds part.
+// first tick at which the two worlds part. The client is FakeWorldClient, which plays the client's
+// roles alone; a replay the main view presents takes the program's client (PresentedHeadlessMatch).
 #pragma once
 
 #include "Core/File/FileSystem.h"
@@ -16,6 +17,7 @@
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedCommandSystems.h"
@@ -28,7 +30,8 @@
 #include <string>
 #include <vector>
 
-class HeadlessMatch
+template <typename Client>
+class BasicHeadlessMatch
 {
 public:
     static constexpr const char* kRecordingName = "headless.record";
@@ -44,9 +47,9 @@ public:
     };
 
     // Issues the commands of a tick through Issue.
-    using Script = std::function<void(HeadlessMatch& match, int32_t tick)>;
+    using Script = std::function<void(BasicHeadlessMatch& match, int32_t tick)>;
 
-    HeadlessMatch(const PlayerSlots& seats, int32_t seed, const char* gameModeId)
+    BasicHeadlessMatch(const PlayerSlots& seats, int32_t seed, const char* gameModeId)
     {
         client.world = &clientWorld;
         client.shouldSendGameSignals = false;
@@ -57,7 +60,7 @@ public:
         setupReports = capture.Reports();
     }
 
-    ~HeadlessMatch()
+    ~BasicHeadlessMatch()
     {
         OutputCapture capture;
         issued.Clear();
@@ -72,8 +75,8 @@ public:
         }
     }
 
-    HeadlessMatch(const HeadlessMatch&) = delete;
-    HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+    BasicHeadlessMatch(const BasicHeadlessMatch&) = delete;
+    BasicHeadlessMatch& operator=(const BasicHeadlessMatch&) = delete;
 
     // Runs the host from its start to endTick, recording; with keepChecksums every tick's whole
     // checksum is kept for Replay to compare with. False when the recording could not start.
@@ -229,7 +232,7 @@ public:
     World& ClientWorld() { return clientWorld; }
     // For a saved game of the host to be loaded into.
     World& LoadedWorld() { return loaded; }
-    FakeWorldClient& Client() { return client; }
+    Client& GetClient() { return client; }
     // The whole checksum is kept and compared on every tick that is a multiple of interval, the
     // checksum a match's clients compare on the others: a long match spends most of its time
     // summing its grids and entity contents otherwise.
@@ -294,7 +297,7 @@ private:
     World host{"Server"};
     World clientWorld{"Client"};
     World loaded{"Loaded"};
-    FakeWorldClient client;
+    Client client;
     std::vector<WorldChecksum> hostChecksums;
     // The commands Issue ran on the host, in tick order.
     QueuedCommands issued;
@@ -305,3 +308,6 @@ private:
     bool hasRecordingEndedItself = false;
     bool isStopAsked = false;
 };
+
+using HeadlessMatch = BasicHeadlessMatch<FakeWorldClient>;
+using PresentedHeadlessMatch = BasicHeadlessMatch<FakeMatchClient>;

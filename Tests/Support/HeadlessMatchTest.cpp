@@ -99,9 +99,9 @@ TEST(HeadlessMatchTest, AScriptedMatchReplaysWithEqualChecksumsAtEveryTick)
     EXPECT_EQ(difference.tick, -1) << HeadlessMatchDescribe(difference);
     EXPECT_EQ(match.ClientWorld().GetTick(), 4000);
     // Every recorded command was read back: the scripted ones and the host's checksums.
-    EXPECT_EQ(match.Client().recordPlaybacker.GetQueuedCommandCount(),
-              match.Client().recordPlaybacker.Header().commandCount);
-    EXPECT_GE(match.Client().recordPlaybacker.GetQueuedCommandCount(), 40 + 4 * 2);
+    EXPECT_EQ(match.GetClient().recordPlaybacker.GetQueuedCommandCount(),
+              match.GetClient().recordPlaybacker.Header().commandCount);
+    EXPECT_GE(match.GetClient().recordPlaybacker.GetQueuedCommandCount(), 40 + 4 * 2);
     // The load, the match and its replay made no report.
     EXPECT_TRUE(match.SetupReports().empty()) << CapturedReportsText(match.SetupReports());
     EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);

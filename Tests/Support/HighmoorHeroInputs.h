@@ -6,7 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/SdlGameInputs.h"
@@ -40,7 +40,7 @@ protected:
 
     static inline Entity* player = nullptr;
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     SdlGameInputs sdl{&client};
     FakeGameInputTargets targets{sdl.Inputs()};
 };

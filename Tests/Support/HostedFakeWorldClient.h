@@ -4,7 +4,7 @@
 // around it.
 #pragma once
 
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/MatchPacketSystems.h"
 #include "Support/TestENetHost.h"
 #include "Support/WaitUntil.h"
@@ -52,7 +52,7 @@ public:
 
     MatchPacketEnd packets;
     TestENetHost host;
-    FakeWorldClient client;
+    FakeMatchClient client;
 
 private:
     template <typename Condition>

@@ -26,9 +26,9 @@ public:
     // What a test shows in a frame, after the entity passes and before the frame is cleared.
     using Frame = std::function<void(int32_t tick)>;
 
-    explicit PresentedReplay(HeadlessMatch& match)
+    explicit PresentedReplay(PresentedHeadlessMatch& match)
         : match(match)
-        , entities(match.Client())
+        , entities(match.GetClient())
     {
         match.ClientWorld().SetUnitRenderClock(&clock);
         camera.viewport = Viewport(640u, 360u, 0.0f, 1.0f);
@@ -44,21 +44,21 @@ public:
 
     // Plays the recording from its start to its end, a frame a tick; the first tick at which the
     // client's world parts from the host's (0 when the recording does not start).
-    HeadlessMatch::Difference Run(const Frame& frame)
+    PresentedHeadlessMatch::Difference Run(const Frame& frame)
     {
-        HeadlessMatch::Difference difference;
+        PresentedHeadlessMatch::Difference difference;
         if (!match.StartReplay())
         {
             difference.tick = 0;
             return difference;
         }
         World& world = match.ClientWorld();
-        WorldRecordPlaybacker& playbacker = match.Client().recordPlaybacker;
+        WorldRecordPlaybacker& playbacker = match.GetClient().recordPlaybacker;
         while (world.GetTick() < playbacker.Header().endTick)
         {
             const int32_t before = world.GetTick();
             playbacker.UpdatePlaybacking();
-            match.Client().GetPotentiallyVisibleUnits().Update();
+            match.GetClient().GetPotentiallyVisibleUnits().Update();
             ++clock.frameCounter;
             FollowFirstHero();
             entities.Update(clock.frameCounter, kFrameSeconds, camera, false);
@@ -86,7 +86,7 @@ private:
         camera.UpdateTransforms();
     }
 
-    HeadlessMatch& match;
+    PresentedHeadlessMatch& match;
     TestClock clock;
     Camera camera;
     MainViewEntities entities;

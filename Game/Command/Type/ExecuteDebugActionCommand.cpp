@@ -21,8 +21,8 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldTeams.h"
-#include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientMatchChat.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <algorithm>
 #include <cfloat>

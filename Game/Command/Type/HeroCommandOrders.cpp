@@ -8,8 +8,8 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -73,7 +73,7 @@ void HeroCommandOrders::AddOrder(Entity& unit, const OrderParams& params)
 
 bool HeroCommandOrders::ShowsClickFeedback(const World& world, int32_t playerIndex)
 {
-    WorldClient* client = world.GetWorldClient();
+    WorldClientRoles* client = world.GetWorldClient();
     return client != nullptr && client->GetActivePlayer().PlayerIndex() == playerIndex &&
            !GetCommandClickFeedback().IsCinematicModeEnabled();
 }

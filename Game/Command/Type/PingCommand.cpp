@@ -7,8 +7,7 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPlayers.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientPingLimiter.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PingCommand)
 
@@ -20,11 +19,11 @@ void PingCommand::Visit(Io& io)
     io.Enum("pingType", pingType);
 }
 
-bool PingCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)
+bool PingCommand::EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient)
 {
     if (!ASSERT_AS(worldClient != NULL, "worldClient != NULL"))
         return false;
-    return worldClient->GetPingLimiter().TryUsePing();
+    return worldClient->TryUsePing();
 }
 
 void PingCommand::Execute(World& world, int32_t playerIndex)
@@ -33,7 +32,7 @@ void PingCommand::Execute(World& world, int32_t playerIndex)
     if (!ASSERT_AS(player != NULL, "player != NULL"))
         return;
     // Pings are shown, never simulated: the host's world has nobody to show them to.
-    WorldClient* client = world.GetWorldClient();
+    WorldClientRoles* client = world.GetWorldClient();
     if (client == nullptr)
         return;
     if (anchorUnitId.id == -1)

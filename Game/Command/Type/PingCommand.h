@@ -20,7 +20,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Spends one of the player's allowed pings; none left refuses the ping.
-    bool EvaluateShouldSendCommandOnClient(WorldClient* worldClient) override;
+    bool EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient) override;
     void Execute(World& world, int32_t playerIndex) override;
 
     Vector3 position;

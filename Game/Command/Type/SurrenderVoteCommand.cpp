@@ -9,7 +9,7 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 #include "Game/WorldServer/WorldServer.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(SurrenderVoteCommand)
@@ -22,7 +22,7 @@ void SurrenderVoteCommand::Visit(Io& io)
     io.Int("votingPlayerCount", votingPlayerCount);
 }
 
-bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)
+bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient)
 {
     if (!ASSERT_AS(worldClient != NULL, "worldClient != NULL"))
         return false;

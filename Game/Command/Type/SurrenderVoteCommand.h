@@ -21,7 +21,7 @@ public:
     void Write(Archive& archive) override;
     // Not sent when the client's own world tells the vote would fail: a second vote, a vote that
     // starts too early or too soon after the team's last, a "no" without a vote to answer.
-    bool EvaluateShouldSendCommandOnClient(WorldClient* worldClient) override;
+    bool EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient) override;
     // The host counts the team's connected seats into the command; the sender's own count never
     // passes on.
     void OnReceivedByServer(WorldServer* worldServer) override;

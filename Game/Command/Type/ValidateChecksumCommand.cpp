@@ -2,7 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(ValidateChecksumCommand)
 

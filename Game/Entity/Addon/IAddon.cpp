@@ -17,7 +17,7 @@
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -310,7 +310,7 @@ void IAddon::OnPlayAddonAnimationsTraitsChanged()
 void IAddon::PlayPassedKeyframes(const Mesh& mesh, const MeshAnimationState (&before)[2])
 {
     const World* world = ownerUnit != nullptr ? ownerUnit->World() : nullptr;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     IUnitAnimationKeyframePlayer* player = client != nullptr ? client->GetUnitAnimationKeyframePlayer() : nullptr;
     if (player == nullptr)
         return;

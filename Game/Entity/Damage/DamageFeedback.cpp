@@ -10,13 +10,13 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
-WorldClient* ClientOf(const Entity& unit)
+WorldClientRoles* ClientOf(const Entity& unit)
 {
     const World* world = unit.World();
     return world != nullptr ? world->GetWorldClient() : nullptr;
@@ -65,7 +65,7 @@ void DamageFeedback::ShowDamageFeedback(Entity& damagedUnit, Entity* dealer, Dam
 void DamageFeedback::ShowDamageNumber(Entity& damagedUnit, const Entity* dealer, DamageType damageType,
                                       float damageDealt, bool isCritical)
 {
-    const WorldClientActivePlayer& activePlayer = ClientOf(damagedUnit)->GetActivePlayer();
+    const WorldClientActivePlayerView& activePlayer = ClientOf(damagedUnit)->GetActivePlayer();
     const bool isDealtByActivePlayer =
         dealer != nullptr && dealer->IUnit() != nullptr && dealer->IUnit()->ownership.IsOwnedByActivePlayer();
     const bool concernsActivePlayer = isDealtByActivePlayer || activePlayer.HeroUnit() == &damagedUnit ||
@@ -121,7 +121,7 @@ void DamageFeedback::PlayDefenseSound(Entity& damagedUnit, float damageDealt)
 
 void DamageFeedback::RaiseUnderAttackAlert(Entity& damagedUnit)
 {
-    WorldClient& client = *ClientOf(damagedUnit);
+    WorldClientRoles& client = *ClientOf(damagedUnit);
     const int32_t teamIndex = damagedUnit.IUnit()->ownership.TeamIndex();
     const WorldClientAlertType alertType = damagedUnit.IUnit()->damage.Def().underAttackAlertType;
     if (teamIndex == -1 || teamIndex != client.GetActivePlayer().TeamIndex() ||

@@ -23,8 +23,8 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -220,7 +220,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
     thisEntity->IUnit()->abilities.EmptyResourcePoints();
-    WorldClient* client = world.GetWorldClient();
+    WorldClientRoles* client = world.GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
         GetDamagePresentation().PlayDeathDialog(*thisEntity);
     if (client != nullptr)

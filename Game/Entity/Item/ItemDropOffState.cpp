@@ -14,8 +14,8 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cmath>
 
@@ -112,7 +112,7 @@ void ItemDropOffState::DropOff(bool onDeath)
     ResetAbilityCharges();
     SetCount(total - count);
     ASSERT(dropOffCount >= 0);
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().PlayerIndex() == player->IPlayer()->playerIndex)
         GetDamagePresentation().PlaySoundAt(def->dropOffSoundId, point);
     world->Quests().OnItemDroppedOff(*item, *unit);

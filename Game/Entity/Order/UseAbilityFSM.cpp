@@ -20,8 +20,8 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <limits>
 
@@ -282,7 +282,7 @@ void UseAbilityFSM::ShowCannotUseFeedback() const
     const IAbility* part = AbilityPart();
     const Entity* owner = order.OrderOwner();
     World* world = owner != nullptr ? owner->World() : nullptr;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (part == nullptr || part->Def() == nullptr || part->Def()->context == AbilityContext::Attack ||
         client == nullptr || client->GetActivePlayer().HeroUnit() != owner)
         return;

@@ -9,7 +9,7 @@
 #include "Game/Render/UserInterfaceOrderBillboards.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ const IAbility* PartOf(const Entity* ability)
 UserInterfaceOrderBillboards* BillboardsOf(const Entity* unit)
 {
     const World* world = unit != nullptr ? unit->World() : nullptr;
-    const WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    const WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr ? client->GetOrderBillboards() : nullptr;
 }
 

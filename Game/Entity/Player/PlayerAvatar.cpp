@@ -14,8 +14,8 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 PlayerAvatar::PlayerAvatar(Entity* thisEntity)
     : thisEntity(thisEntity)

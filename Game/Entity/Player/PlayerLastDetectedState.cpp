@@ -6,8 +6,8 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 PlayerLastDetectedState::PlayerLastDetectedState(Entity* thisEntity)
     : thisEntity(thisEntity)
@@ -19,7 +19,7 @@ void PlayerLastDetectedState::Update()
 {
     wasRefreshed = false;
     const World* world = thisEntity->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (!ASSERT_AS(client != NULL, "thisEntity->WorldClient() != NULL"))
         return;
     const Entity* hero = thisEntity->IPlayer()->avatar.Hero();

@@ -20,8 +20,8 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldTeams.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 HauntedMinionsQuest::HauntedMinionsQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)

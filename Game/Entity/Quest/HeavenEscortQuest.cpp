@@ -26,9 +26,9 @@
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {

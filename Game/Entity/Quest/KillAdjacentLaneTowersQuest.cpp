@@ -23,9 +23,9 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldAbilityUser.h"
 #include "Game/World/WorldPlayers.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cstring>
 
@@ -165,7 +165,7 @@ void KillAdjacentLaneTowersQuest::StartLane(int32_t teamIndex, const Entity& tea
         return;
     UseTowerAbility(def.towerPassiveDefenseBonusAbilityDefId, *lane.lossConditionTower, teamIndex);
     UseTowerAbility(def.lowestTowerRewardTriggerAbilityDefId, *lane.lossConditionTower, teamIndex);
-    WorldClient* client = GameWorld()->GetWorldClient();
+    WorldClientRoles* client = GameWorld()->GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().TeamIndex() != teamIndex)
         client->GetAlerts().AddUnitAlert(lane.lossConditionTower, WorldClientAlertType::QuestObjectiveUnit);
 }

@@ -18,9 +18,9 @@
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -74,7 +74,7 @@ void KillDragonQuest::Start()
         dragonUnit = world->Entities().CreateUnit(params);
     }
     ASSERT_AS(dragonUnit != nullptr, "dragonUnit != NULL");
-    if (WorldClient* client = world->GetWorldClient())
+    if (WorldClientRoles* client = world->GetWorldClient())
         client->GetAlerts().AddPositionAlert(dragonSpawnPosition);
 }
 
@@ -163,7 +163,7 @@ QuestInstructionStates KillDragonQuest::GetInstructionStates() const
     const KillDragonQuestDef& def = Def();
     bool hasPet = false;
     const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     // A replay's viewer may have no player of its own.
     const Entity* player =
         client != nullptr ? world->Players().GetPlayerOrNone(client->GetActivePlayer().PlayerIndex()) : nullptr;

@@ -22,8 +22,8 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 KingOfTheHillQuest::KingOfTheHillQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
@@ -90,7 +90,7 @@ void KingOfTheHillQuest::Start()
                 stoneEyes.PushBack(stoneEye);
         }
     }
-    if (WorldClient* client = world->GetWorldClient())
+    if (WorldClientRoles* client = world->GetWorldClient())
         client->GetAlerts().AddPositionAlert(hillPosition);
 }
 

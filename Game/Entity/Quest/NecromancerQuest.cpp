@@ -17,8 +17,8 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 NecromancerQuest::NecromancerQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)

@@ -24,8 +24,8 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cstdio>
 
@@ -64,14 +64,14 @@ int32_t QuestBehavior::QuestLevel() const
 int32_t QuestBehavior::ActiveTeamIndex() const
 {
     const World* world = GameWorld();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr ? client->GetActivePlayer().TeamIndex() : -1;
 }
 
 Entity* QuestBehavior::ActiveHero() const
 {
     const World* world = GameWorld();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr ? client->GetActivePlayer().HeroUnit() : nullptr;
 }
 

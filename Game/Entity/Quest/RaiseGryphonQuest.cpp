@@ -29,8 +29,8 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldTeams.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <algorithm>
 
@@ -295,7 +295,7 @@ void RaiseGryphonQuest::Cleanup()
 int32_t RaiseGryphonQuest::ActivePlayerFood() const
 {
     const World* world = GameWorld();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     const int32_t playerIndex = client != nullptr ? client->GetActivePlayer().PlayerIndex() : -1;
     if (playerIndex < 0 || playerIndex >= IQuest::kPlayerCount)
         return 0;

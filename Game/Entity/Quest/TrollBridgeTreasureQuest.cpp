@@ -25,9 +25,9 @@
 #include "Game/World/WorldAbilityUser.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -95,7 +95,7 @@ void TrollBridgeTreasureQuest::Start()
             Basis(dropOffPoint->rotation, ground.GetGroundPosition(dropOffPoint->position.x, dropOffPoint->position.y));
     questPhase = kPhaseTroll;
     troll = CreateQuestUnit(def.spawnUnitDefId, Basis(Matrix33(), spawnPosition), -1, false);
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     if (client == nullptr)
         return;
     if (troll != nullptr)
@@ -255,7 +255,7 @@ void TrollBridgeTreasureQuest::OnItemCreated(Entity& item)
     if (owner != nullptr && owner->IPlayer() != nullptr && Quest() != nullptr)
         Quest()->RecordParticipation(owner->IPlayer()->playerIndex);
     World* world = thisEntity->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (client == nullptr)
         return;
     const int32_t activeTeam = client->GetActivePlayer().TeamIndex();
@@ -356,6 +356,6 @@ int32_t TrollBridgeTreasureQuest::BearerTeamIndex() const
 bool TrollBridgeTreasureQuest::IsSeenByActivePlayer(const Entity* unit) const
 {
     World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr && client->GetActivePlayer().IsUnitDetected(unit);
 }

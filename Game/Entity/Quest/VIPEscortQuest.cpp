@@ -18,8 +18,8 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldTeams.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 VIPEscortQuest::VIPEscortQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)

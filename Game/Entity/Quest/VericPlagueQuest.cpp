@@ -19,8 +19,8 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -138,7 +138,7 @@ void VericPlagueQuest::SpawnWave()
                 isListed = isListed || IsSamePosition(minimapPositions[i], position);
             if (!isListed && ASSERT_AS(minimapPositions.CanPushBack(), "CanPushBack()"))
                 minimapPositions.PushBack(position);
-            if (WorldClient* client = world.GetWorldClient())
+            if (WorldClientRoles* client = world.GetWorldClient())
                 client->GetAlerts().AddPositionAlert(position);
         }
     }

@@ -24,7 +24,7 @@
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -143,7 +143,7 @@ void UnitAnimator::UpdateForFrame()
     const float dt = clock->GetRenderTimeAdvance(unit.IsHero());
     if (dt <= 0.0f && state != UnitAnimatorState::Invalid)
         return;
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     const float speed = client != nullptr ? client->GetRecordPlaybacker().GetSpeedFactor() : 1.0f;
     RenderUpdate(world->GetTimeSeconds(), dt, speed);
 }
@@ -893,7 +893,7 @@ void UnitAnimator::PlayKeyframes(const UnitAnimationSequence& sequence, const Me
                                  int32_t to)
 {
     const World* world = unit.ThisEntity()->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     IUnitAnimationKeyframePlayer* player = client != nullptr ? client->GetUnitAnimationKeyframePlayer() : nullptr;
     if (player == nullptr)
         return;

@@ -13,9 +13,9 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientAlertSink.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -73,7 +73,7 @@ void UnitCaptureTarget::SetCaptureSource(Entity* source)
         }
         slowCaptureStartTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
         const int32_t ownTeam = TeamOf(thisEntity);
-        WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+        WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
         if (team != -1 && team != ownTeam && client != nullptr)
         {
             // A replay's viewer may have no player of its own.
@@ -198,7 +198,7 @@ void UnitCaptureTarget::UpdateEffectHook()
 bool UnitCaptureTarget::ShouldShowProgress() const
 {
     const World* world = thisEntity->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (captureSource != nullptr && client != nullptr && client->GetActivePlayer().IsUnitDetected(captureSource))
         return true;
     return def.hasProgressDecay && capturePercentage > 0.0f;

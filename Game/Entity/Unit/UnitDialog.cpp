@@ -15,8 +15,8 @@
 #include "Game/Entity/Unit/UnitDialogDef.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cfloat>
 
@@ -186,7 +186,7 @@ bool UnitDialog::IsHeard(SoundType soundType, bool allowOnProxy) const
 {
     Entity* speaker = unit.ThisEntity();
     const World* world = speaker->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     const Entity* hero = client != nullptr ? client->GetActivePlayer().HeroUnit() : nullptr;
     const bool isOwnOrShown = (hero != nullptr && speaker == hero) || (allowOnProxy && speaker->IsProxy());
     switch (soundType)

@@ -18,7 +18,8 @@
 #include "Game/World/Const/UnitConstData.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 UnitEffects::UnitEffects(Entity* thisEntity)
     : thisEntity(thisEntity)

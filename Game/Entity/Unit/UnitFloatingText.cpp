@@ -9,9 +9,9 @@
 #include "Game/Render/MainViewFloatingTextData.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
 #include "Game/WorldClient/WorldClientFloatingText.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -79,7 +79,7 @@ UnitFloatingText::UnitFloatingText(Entity* thisEntity_)
         entries[i].SetType(static_cast<MainViewFloatingTextType>(i));
 }
 
-WorldClient* UnitFloatingText::Client() const
+WorldClientRoles* UnitFloatingText::Client() const
 {
     const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
     return world != nullptr ? world->GetWorldClient() : nullptr;
@@ -87,7 +87,7 @@ WorldClient* UnitFloatingText::Client() const
 
 WorldClientFloatingText* UnitFloatingText::View() const
 {
-    WorldClient* client = Client();
+    WorldClientRoles* client = Client();
     return client != nullptr ? client->GetFloatingText() : nullptr;
 }
 

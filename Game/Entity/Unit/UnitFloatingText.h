@@ -15,7 +15,7 @@
 
 class Entity;
 class MainViewFloatingTextData;
-class WorldClient;
+class WorldClientRoles;
 class WorldClientFloatingText;
 
 class UnitFloatingText
@@ -65,7 +65,7 @@ public:
     static bool IsShownByPlayerIncreasesSetting(int32_t setting, MainViewFloatingTextType type);
 
 private:
-    WorldClient* Client() const;
+    WorldClientRoles* Client() const;
     WorldClientFloatingText* View() const;
     float Now() const;
     bool IsShownToActivePlayer(MainViewFloatingTextType type) const;

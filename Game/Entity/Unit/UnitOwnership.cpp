@@ -7,8 +7,8 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -67,7 +67,7 @@ Entity* UnitOwnership::GetTeam() const
 bool UnitOwnership::IsOwnedByActivePlayer() const
 {
     World* world = thisEntity->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (!HasPlayer() || client == nullptr)
         return false;
     return client->GetActivePlayer().PlayerIndex() == ownership.playerIndex;
@@ -113,14 +113,14 @@ bool UnitOwnership::IsNotOnPlayersTeam(const Entity* unit, const Entity* player)
     return unit->IUnit()->ownership.TeamIndex() != player->IPlayer()->teamIndex;
 }
 
-bool UnitOwnership::IsActiveTeam(WorldClient* client, int32_t teamIndex)
+bool UnitOwnership::IsActiveTeam(WorldClientRoles* client, int32_t teamIndex)
 {
     if (client == nullptr || client->GetActivePlayer().PlayerIndex() == -1)
         return false;
     return client->GetActivePlayer().TeamIndex() == teamIndex;
 }
 
-bool UnitOwnership::IsOtherTeam(WorldClient* client, int32_t teamIndex)
+bool UnitOwnership::IsOtherTeam(WorldClientRoles* client, int32_t teamIndex)
 {
     if (client == nullptr || client->GetActivePlayer().PlayerIndex() == -1)
         return false;

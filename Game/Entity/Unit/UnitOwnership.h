@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class Entity;
-class WorldClient;
+class WorldClientRoles;
 
 class UnitOwnership : public Archivable, public Checksummable
 {
@@ -58,8 +58,8 @@ public:
     static bool IsNotOnPlayersTeam(const Entity* unit, const Entity* player);
     // Whether the client has an active player and the team is (or is not) its side; false for both
     // without an active player or without a client.
-    static bool IsActiveTeam(WorldClient* client, int32_t teamIndex);
-    static bool IsOtherTeam(WorldClient* client, int32_t teamIndex);
+    static bool IsActiveTeam(WorldClientRoles* client, int32_t teamIndex);
+    static bool IsOtherTeam(WorldClientRoles* client, int32_t teamIndex);
 
     // Once, while the world creates the unit; no team registry is touched. An index beyond the
     // world's tables (from data, a spawner or a debug command) is reported and not stored, so

@@ -16,8 +16,8 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 UnitPickUp::UnitPickUp(Entity* thisEntity, const UnitPickUpDef& def)
     : thisEntity(thisEntity)
@@ -118,7 +118,7 @@ bool UnitPickUp::GiveItem(Entity* proxyItem, int32_t level, int32_t count, Entit
             ItemDropOffState& dropOff = item->IItem()->dropOff;
             remaining = dropOff.SetCount(isNew ? count : dropOff.dropOffCount + count);
             world->Quests().OnUnitPickUpFinished(*thisEntity, pickUpUnit, *item, !isNew);
-            WorldClient* client = world->GetWorldClient();
+            WorldClientRoles* client = world->GetWorldClient();
             if (client != nullptr && client->GetActivePlayer().PlayerIndex() == hero->ownership.PlayerIndex())
             {
                 client->PlaySound2d(pickUpUnit != nullptr ? pickUpUnit->IUnit()->Def()->pickUp.pickUpSoundId

@@ -4,7 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(UnitRelationColors)
 
@@ -27,7 +27,7 @@ void UnitRelationColors::Visit(Io& io)
 const Color& UnitRelationColors::GetUnitRelationColor(const Entity* unit) const
 {
     const IUnit* iUnit = unit != nullptr ? unit->IUnit() : nullptr;
-    WorldClient* client = unit != nullptr && unit->World() != nullptr ? unit->World()->GetWorldClient() : nullptr;
+    WorldClientRoles* client = unit != nullptr && unit->World() != nullptr ? unit->World()->GetWorldClient() : nullptr;
     if (iUnit == nullptr || client == nullptr)
         return kOpaqueWhite;
     const UnitOwnership& ownership = iUnit->ownership;

@@ -20,7 +20,8 @@
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 UnitRender::UnitRender(IUnit& unit_, const UnitRenderDef& def_)
     : unit(unit_)
@@ -275,7 +276,7 @@ MeshTextureOverrides UnitRender::GetShaderOverrideValues() const
 int32_t UnitRender::GetRenderGroup() const
 {
     const World* world = unit.ThisEntity()->World();
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == unit.ThisEntity() &&
         world->GetDetectGrid().IsUnitInGrass(unit, world->GetDayNightState()))
         return 2;

@@ -21,7 +21,8 @@
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,7 @@ Brush* UnitUserInterface::GetMiniMapIcon() const
         else
         {
             World* world = thisEntity->World();
-            WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+            WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
             const int32_t activePlayerIndex = client != nullptr ? client->GetActivePlayer().PlayerIndex() : -1;
             const int32_t activeTeamIndex =
                 client != nullptr && activePlayerIndex != -1 ? client->GetActivePlayer().TeamIndex() : -1;

@@ -14,8 +14,8 @@
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -125,7 +125,7 @@ void WorldDayNight::ChangeToNextState()
         if ((*i)->IUnit() != nullptr)
             (*i)->IUnit()->buffs.TriggerDayNightStateChanged();
     }
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     const WorldDayNightStateDef* entered = CurrentStateDef();
     if (client != nullptr && entered != nullptr)
     {
@@ -148,7 +148,7 @@ void WorldDayNight::ForceDayNightTransition()
 
 void WorldDayNight::UpdateLighting(bool force)
 {
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     WorldClientTerrainLight* light = client != nullptr ? client->GetTerrainLight() : nullptr;
     const WorldDayNightDef* def = Def();
     const WorldDayNightStateDef* current = CurrentStateDef();

@@ -20,8 +20,8 @@
 #include "Game/World/Detect/DetectVisionCache.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPolygons.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -615,7 +615,7 @@ bool DetectGrid::IsOverlayFollowing(int32_t teamIndex) const
 {
     if (world == nullptr)
         return false;
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     return client != nullptr && client->GetActivePlayer().PlayerIndex() != -1 &&
            client->GetActivePlayer().TeamIndex() == teamIndex;
 }

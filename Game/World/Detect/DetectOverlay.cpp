@@ -10,8 +10,8 @@
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ const Color& FogOfWarColor()
 }
 } // namespace
 
-DetectOverlay::DetectOverlay(WorldClient& worldClient)
+DetectOverlay::DetectOverlay(WorldClientRoles& worldClient)
     : worldClient(worldClient)
 {
     watchedSignals.PushBack(GameSignalType::DebugDetectionSettingChanged);
@@ -178,7 +178,7 @@ void DetectOverlay::UpdateNextAlphaAtTexelCoord(int32_t tileIndex, int32_t teamI
 void DetectOverlay::UpdateAllNextAlphas()
 {
     ProfilerScope scope("UpdateAllNextAlphas");
-    const WorldClientActivePlayer& activePlayer = worldClient.GetActivePlayer();
+    const WorldClientActivePlayerView& activePlayer = worldClient.GetActivePlayer();
     const int32_t teamIndex = activePlayer.TeamIndex();
     if (activePlayer.PlayerIndex() == -1 || teamIndex == -1)
         return;

@@ -20,7 +20,7 @@
 #include <cstdint>
 
 class Texture;
-class WorldClient;
+class WorldClientRoles;
 
 class DetectOverlay : public DynamicTextureResetCallback, public GameSlot
 {
@@ -29,7 +29,7 @@ public:
     static constexpr float kArrivedAlphaTolerance = 0.001f;
 
     // Watches DebugDetectionSettingChanged; the owner registers it with the game slots.
-    explicit DetectOverlay(WorldClient& worldClient);
+    explicit DetectOverlay(WorldClientRoles& worldClient);
     // The owner's teardown has run: no texture is left.
     ~DetectOverlay();
     DetectOverlay(const DetectOverlay&) = delete;
@@ -72,7 +72,7 @@ private:
     void FillOverlayTexture();
     void RemoveNoLongerDirtyAlphaIndices();
 
-    WorldClient& worldClient;
+    WorldClientRoles& worldClient;
     Texture* fowTexture = nullptr;
     DynamicGrid<float> alphaGrid;
     DynamicGrid<float> nextAlphaGrid;

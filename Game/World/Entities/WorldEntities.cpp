@@ -48,7 +48,7 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldMetaEntity.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -265,7 +265,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         world->Statistics().OnUnitCreated(*unit);
         if (world->GetScript() != nullptr)
             world->GetScript()->OnUnitCreated(*unit);
-        if (WorldClient* client = world->GetWorldClient(); client != nullptr)
+        if (WorldClientRoles* client = world->GetWorldClient(); client != nullptr)
             client->OnUnitCreated(*unit);
     }
     // The animator takes its flag when the unit is created (IUnit::OnCreated). A definition that
@@ -527,7 +527,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     world->Quests().OnUnitReleased(*unit);
     if (world->GetScript() != nullptr)
         world->GetScript()->OnUnitReleased(*unit);
-    if (WorldClient* client = world->GetWorldClient(); client != nullptr)
+    if (WorldClientRoles* client = world->GetWorldClient(); client != nullptr)
         client->OnUnitReleased(*unit);
 }
 

@@ -18,8 +18,8 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <cstring>
 
@@ -410,7 +410,7 @@ ActivePlayerQuestStatus WorldQuests::QuestState(int32_t questIndex) const
     const int32_t winningTeamIndex = quest->IQuest()->winningTeamIndex;
     if (winningTeamIndex == -1)
         return ActivePlayerQuestStatus::Expired;
-    WorldClient* client = world->GetWorldClient();
+    WorldClientRoles* client = world->GetWorldClient();
     if (client == nullptr)
         return ActivePlayerQuestStatus::Invalid;
     return winningTeamIndex == client->GetActivePlayer().TeamIndex() ? ActivePlayerQuestStatus::Won

@@ -10,11 +10,10 @@
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/World/DebugWorldState.h"
-#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackageSystem.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientPlayback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +43,7 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-WorldRecordPlaybacker::WorldRecordPlaybacker(WorldClient& worldClient)
+WorldRecordPlaybacker::WorldRecordPlaybacker(WorldClientPlayback& worldClient)
     : _worldClient(worldClient)
     , _nextCommand(_queuedCommands.End())
 {
@@ -401,8 +400,7 @@ void WorldRecordPlaybacker::ToggleActivePlayerFogOfWar()
     if (!ASSERT_AS(_isPlaybacking, "_isPlaybacking"))
         return;
     _showActivePlayerFogOfWar = !_showActivePlayerFogOfWar;
-    _worldClient.GetDetectOverlay().OnPlaybackFogOfWarToggled();
-    _worldClient.GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
+    _worldClient.OnPlaybackFogOfWarToggled();
 }
 
 void WorldRecordPlaybacker::Reset()

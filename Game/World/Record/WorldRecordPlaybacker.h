@@ -22,7 +22,7 @@ class Archive;
 class DebugWorldState;
 class Stream;
 class World;
-class WorldClient;
+class WorldClientPlayback;
 
 class WorldRecordPlaybacker
 {
@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kFastSeekTicksPerStep = 50;
     static constexpr const char* kDiagnosticsFolderName = "Diagnostics";
 
-    explicit WorldRecordPlaybacker(WorldClient& worldClient);
+    explicit WorldRecordPlaybacker(WorldClientPlayback& worldClient);
     // A playbacker still playing is reported.
     ~WorldRecordPlaybacker();
     WorldRecordPlaybacker(const WorldRecordPlaybacker&) = delete;
@@ -112,7 +112,7 @@ private:
     void StopAfterLostState(int32_t snapshotTick);
     World& GetWorld() const;
 
-    WorldClient& _worldClient;
+    WorldClientPlayback& _worldClient;
     bool _isPlaybacking = false;
     WorldRecordHeader _header;
     PlayerSlots _playerSlots;

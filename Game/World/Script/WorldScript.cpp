@@ -15,8 +15,8 @@
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPoints.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 void WorldScript::ResolveReferences(const char*)
 {
@@ -226,7 +226,7 @@ void WorldScript::GiveAndShowAssets(Entity& player, const Assets& assets, Econom
 {
     if (!player.IPlayer()->economy.AddAssets(reason, assets))
         return;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     if (client == nullptr || client->GetActivePlayer().PlayerIndex() != player.IPlayer()->playerIndex)
         return;
     Entity* shownOn = unit;

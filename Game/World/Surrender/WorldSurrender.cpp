@@ -6,8 +6,8 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientMatchChat.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 WorldSurrender::WorldSurrender(World* world)
     : world(world)

@@ -3,7 +3,7 @@
 #include "Core/Utility/SettingGroup.h"
 #include "Game/Command/CommandId.h"
 #include "Game/Core/GameSettingArchiver.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
@@ -287,7 +287,7 @@ protected:
         registered.settings.enableAutoAttack.NotifyChanged(false);
     }
 
-    FakeWorldClient client;
+    FakeMatchClient client;
     RecordingGameSlots slots;
     RegisteredTestGameSettings registered;
 };

@@ -10,7 +10,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/Entities/WorldEntities.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedPlatformSystems.h"
@@ -139,7 +139,7 @@ protected:
 
     static constexpr int64_t kGameId = 812;
 
-    FakeWorldClient client;
+    FakeMatchClient client;
     Setting<int32_t> exportLevel{"autoExportActiveHeroCombatLogLevel", "Debug", -1};
     DebugActiveHeroCombatLog recorder{exportLevel};
     Entity* player = nullptr;

@@ -3,7 +3,7 @@
 #include "Core/Math/Matrix44.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/SettingGroup.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/MeshDebugScene.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
@@ -230,7 +230,7 @@ TEST(DebugTest, DiagnosticFilesAreNamedOnlyWhileTheirSwitchIsOn)
 TEST(DebugTest, TheMatchClientGivenToTheContainerReceivesTheDebugWorldSwitches)
 {
     OutputCapture output;
-    FakeWorldClient client;
+    FakeMatchClient client;
     client.isGameStarted = true;
     PoolRegistryScope pools;
     Debug debug;

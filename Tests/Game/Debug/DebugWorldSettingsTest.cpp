@@ -4,7 +4,7 @@
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/World/DebugWorldState.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/SettingValueText.h"
 
@@ -81,7 +81,7 @@ std::string ExpectedText(bool isSwitch, float value)
 }
 
 // The (label, value) entries of the command's debug state, in the order written.
-std::vector<std::pair<std::string, std::string>> StateEntries(const FakeWorldClient::SentCommand& sent)
+std::vector<std::pair<std::string, std::string>> StateEntries(const FakeMatchClient::SentCommand& sent)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     bool isInState = false;
@@ -150,7 +150,7 @@ TEST(DebugWorldSettingsTest, AHostsStateIsTheSettingsNotTheRecordsDefaults)
 TEST(DebugWorldSettingsTest, AChangeDuringAStartedGameSendsAllThirtySixValuesInOrder)
 {
     OutputCapture output;
-    FakeWorldClient client;
+    FakeMatchClient client;
     DebugWorldSettings settings;
     settings.SetWorldClient(&client);
 

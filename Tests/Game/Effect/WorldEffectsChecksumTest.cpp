@@ -69,9 +69,10 @@ void RequestEffects(WorldEffects& effects, const EntityList& visible, const Effe
 
 TEST(WorldEffectsChecksumTest, AClientWorldShowingWorldEffectsKeepsTheChecksumsOfOneThatDoesNot)
 {
-    HeadlessMatch match(HeadlessMatch::BotSeats(ShippedHeroNames()), kWorldEffectsSeed, kWorldEffectsGameMode);
-    ASSERT_TRUE(match.RunHost(kWorldEffectsTicks, [](HeadlessMatch&, int32_t) {}));
-    const HeadlessMatch::Difference plain = match.Replay();
+    PresentedHeadlessMatch match(PresentedHeadlessMatch::BotSeats(ShippedHeroNames()), kWorldEffectsSeed,
+                                 kWorldEffectsGameMode);
+    ASSERT_TRUE(match.RunHost(kWorldEffectsTicks, [](PresentedHeadlessMatch&, int32_t) {}));
+    const PresentedHeadlessMatch::Difference plain = match.Replay();
     ASSERT_EQ(plain.tick, -1) << "the plain client parts from the host";
     match.ResetClient();
 
@@ -91,10 +92,10 @@ TEST(WorldEffectsChecksumTest, AClientWorldShowingWorldEffectsKeepsTheChecksumsO
     int32_t mostProjectiles = 0;
     int32_t mostPoints = 0;
     int32_t startedEffects = 0;
-    HeadlessMatch::Difference shown;
+    PresentedHeadlessMatch::Difference shown;
     {
         PresentedReplay replay(match);
-        WorldEffects effects(&match.Client());
+        WorldEffects effects(&match.GetClient());
         effects.SetupPools(WorldEffects::kDefaultMaxEffectCount, WorldEffects::kDefaultMaxEffectCount);
         effects.SetEffectSystem(&effectSystem);
         effects.SetViewCamera(&replay.GetCamera());

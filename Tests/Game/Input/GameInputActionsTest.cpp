@@ -7,8 +7,8 @@
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClientSelection.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeRenderDevice.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/FenMatch.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorHeroInputs.h"
@@ -271,7 +271,7 @@ protected:
     }
 
     ScopedTempFolder userFolder{true};
-    FakeWorldClient watcher;
+    FakeMatchClient watcher;
 };
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "Game/Input/CameraFollowFriendlyHeroInput.h"
 #include "Game/Input/GameInputGroup.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/SdlGameInputs.h"
 
@@ -48,7 +48,7 @@ class GameInputsTest : public testing::Test
 {
 protected:
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     SdlGameInputs sdl{&client};
     FakeGameInputTargets targets{sdl.Inputs()};
 
@@ -341,7 +341,7 @@ TEST(GameInputsSignalTest, PreferenceSignalsSyncTheAbilityInputsAndOthersAssert)
     GameSlots* previous = g_gameSlots;
     g_gameSlots = &slots;
     {
-        FakeWorldClient client;
+        FakeMatchClient client;
         GameInputs inputs(&client);
         FakeGameInputTargets targets(inputs);
         for (GameSignalType type : {GameSignalType::AbilitySetChanged, GameSignalType::ActivePlayerHeroChanged,
@@ -363,7 +363,7 @@ TEST(GameInputsSignalTest, PreferenceSignalsSyncTheAbilityInputsAndOthersAssert)
 TEST(GameInputsLifetimeTest, InputsGoingBeforeTheInputSystemLeaveItAndAPressAfterReachesNone)
 {
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     SdlGameInputs sdl(&client);
     SdlInputSystem& system = sdl.System();
     const int32_t registered = system.Inputs().Count();

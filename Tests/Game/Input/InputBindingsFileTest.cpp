@@ -6,7 +6,7 @@
 #include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputs.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSteam.h"
@@ -26,7 +26,7 @@ protected:
     OutputCapture capture;
     MemoryOnlinePlatform platform;
     ScopedSteam steam{platform};
-    FakeWorldClient client;
+    FakeMatchClient client;
     SdlGameInputs sdl{&client};
     FakeGameInputTargets targets{sdl.Inputs()};
 

@@ -4,7 +4,7 @@
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Game/World/Script/WorldScript.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingSoundSystem.h"
@@ -87,7 +87,7 @@ protected:
     SoundSettings* previousSettings;
     SoundSystem* previousSystem;
     RecordingSoundSystem sounds;
-    FakeWorldClient worldClient;
+    FakeMatchClient worldClient;
     MusicWorldScript* script = nullptr;
     MusicSystem music;
 };

@@ -17,7 +17,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeCursor.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
@@ -67,7 +67,7 @@ protected:
     static const MainViewCameraModeData& Unlocked() { return g_worldConst->camera.unlocked; }
 
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     MainView view{client};
     MainViewCameraModeData savedUnlocked;
     static inline Entity* hero = nullptr;

@@ -10,7 +10,7 @@
 #include "Core/Render/Viewport.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingProfiler.h"
 #include "Support/RecordingShaderSystem.h"
@@ -32,7 +32,7 @@ namespace
 using Strings = std::vector<std::string>;
 
 // The effects and the ground renderer a drawing client has, given by the test.
-class DrawingWorldClient : public FakeWorldClient
+class DrawingWorldClient : public FakeMatchClient
 {
 public:
     TerrainRenderer* GetTerrainRenderer() const override { return terrainRenderer; }

@@ -26,9 +26,10 @@ constexpr int32_t kPresentationTicks = 4000;
 
 TEST(UnitPresentationChecksumTest, AClientWorldPresentingItsUnitsKeepsTheChecksumsOfOneThatDoesNot)
 {
-    HeadlessMatch match(HeadlessMatch::BotSeats(ShippedHeroNames()), kPresentationSeed, kPresentationGameMode);
-    ASSERT_TRUE(match.RunHost(kPresentationTicks, [](HeadlessMatch&, int32_t) {}));
-    const HeadlessMatch::Difference plain = match.Replay();
+    PresentedHeadlessMatch match(PresentedHeadlessMatch::BotSeats(ShippedHeroNames()), kPresentationSeed,
+                                 kPresentationGameMode);
+    ASSERT_TRUE(match.RunHost(kPresentationTicks, [](PresentedHeadlessMatch&, int32_t) {}));
+    const PresentedHeadlessMatch::Difference plain = match.Replay();
     ASSERT_EQ(plain.tick, -1) << "the plain client parts from the host";
     match.ResetClient();
 
@@ -38,7 +39,7 @@ TEST(UnitPresentationChecksumTest, AClientWorldPresentingItsUnitsKeepsTheChecksu
     int32_t framesShowingUnits = 0;
     int32_t posedUnitFrames = 0;
     PresentedReplay replay(match);
-    const HeadlessMatch::Difference presented = replay.Run([&](int32_t) {
+    const PresentedHeadlessMatch::Difference presented = replay.Run([&](int32_t) {
         const EntityList& visible = replay.GetEntities().GetVisibleUnits();
         framesShowingUnits += visible.IsEmpty() ? 0 : 1;
         // The visible units' blend jobs, as each drawn frame begins them: the animator poses the

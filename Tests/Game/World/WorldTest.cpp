@@ -11,8 +11,8 @@
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldChecksumParams.h"
 #include "Support/EventCaptureFile.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeTextureSystem.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/FakeWorldServer.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
@@ -108,7 +108,7 @@ protected:
     }
 
     ScopedWorldSystems systems;
-    FakeWorldClient fakeClient;
+    FakeMatchClient fakeClient;
     World server{"Server"};
     World client{"Client"};
 };
@@ -475,7 +475,7 @@ TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptu
     hostCapture.Open(hostPath.c_str());
     host.SetWorldServer(&hostOwner, &hostCapture);
     World guest{"Client"};
-    FakeWorldClient guestOwner;
+    FakeMatchClient guestOwner;
     EventCapture guestCapture;
     guestCapture.Open(guestPath.c_str());
     guest.SetWorldClient(&guestOwner, &guestCapture);
@@ -536,7 +536,7 @@ TEST_F(WorldTest, ANewGameTakesItsDebugSwitchesAndTheTeardownForgetsThem)
 
 TEST_F(WorldTest, EachOwnerIsSetOnce)
 {
-    FakeWorldClient other;
+    FakeMatchClient other;
     OutputCapture capture;
     client.SetWorldClient(&other, nullptr);
     EXPECT_EQ(capture.Asserts(), Strings{"worldClient == NULL"});
@@ -571,7 +571,7 @@ TEST_F(WorldTest, TheRegistryAndTheTeamsWatchTheirSignalsFromRegistrationToTheWo
 TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRunsTicks)
 {
     ScopedWorldSystems systems;
-    FakeWorldClient fakeClient;
+    FakeMatchClient fakeClient;
     World server{"Server"};
     World client{"Client"};
     fakeClient.world = &client;

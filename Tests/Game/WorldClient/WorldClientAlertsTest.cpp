@@ -10,8 +10,8 @@
 #include "Game/WorldClient/WorldClientAlertData.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeSoundSystem.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 
@@ -24,7 +24,7 @@
 namespace
 {
 // A fake client whose alerts are the real ones, as a program's client keeps them.
-class AlertingWorldClient : public FakeWorldClient
+class AlertingWorldClient : public FakeMatchClient
 {
 public:
     WorldClientAlerts& GetAlerts() override { return alerts; }

@@ -6,8 +6,8 @@
 #include "Game/Network/Packets/SendChatPacket.h"
 #include "Game/Qor/QorParty.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeSteamScope.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/HostedFakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestWorldClient.h"
@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<HostedFakeWorldClient> SeatedClient()
     {
         auto hosted = std::make_unique<HostedFakeWorldClient>();
-        FakeWorldClient& client = hosted->client;
+        FakeMatchClient& client = hosted->client;
         client.shouldSendGameSignals = false;
         client.SetIgnoreList(&ignoreList);
         client.GetLobby().SetLobby(ChatLobby());
@@ -169,7 +169,7 @@ TEST_F(WorldClientChatTest, ReceivedChatPassesByDestinationSideSettingsAndSender
         settings.isTeamChatEnabled.SetValue(each.isTeamChatEnabled);
         settings.isCrossTeamChatEnabled.SetValue(each.isCrossTeamChatEnabled);
         std::unique_ptr<HostedFakeWorldClient> hosted = SeatedClient();
-        FakeWorldClient& client = hosted->client;
+        FakeMatchClient& client = hosted->client;
         client.isGameStarted = each.moment != Moment::BeforeStart;
         if (each.moment == Moment::PostGame)
             client.LeaveGame();

@@ -2,7 +2,7 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientMainView.h"
 #include "Support/AbilityUnitWorld.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ protected:
 
     // Outlives the client it is given to.
     FocusRecordingMainView view;
-    FakeWorldClient fake;
+    FakeMatchClient fake;
 };
 } // namespace
 

@@ -5,8 +5,8 @@
 
 #include "Core/Network/IpAddress.h"
 #include "Game/Qor/QorClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeRenderDevice.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedPlatformSystems.h"
 #include "Support/ScopedTestClock.h"
@@ -71,7 +71,7 @@ protected:
     FakeRenderDevice device;
     RenderDevice* previousDevice;
     ReportQorClient qor;
-    FakeWorldClient client;
+    FakeMatchClient client;
 };
 } // namespace
 

@@ -4,7 +4,7 @@
 
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 
@@ -43,7 +43,7 @@ protected:
     }
 
     ScopedWorldSystems systems;
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientItemHints& Hints() { return client.GetItemHints(); }
 };
 } // namespace

@@ -11,8 +11,8 @@
 #include "Game/ServiceRecords/HeroKit.h"
 #include "Game/World/Lobby/LobbyDelta.h"
 #include "Game/World/WorldConst.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeSoundSystem.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/HostedFakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -249,7 +249,7 @@ TEST_F(WorldClientLobbyTest, DeltasSignalInOrderAndPlayTheSoundOfANewCountdownSt
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
-        FakeWorldClient client;
+        FakeMatchClient client;
         client.isSetup = true;
         client.setupParams.player = LobbyHuman();
         const Lobby before = HeroSelectionLobby();
@@ -286,7 +286,7 @@ TEST_F(WorldClientLobbyTest, DeltasSignalInOrderAndPlayTheSoundOfANewCountdownSt
 TEST_F(WorldClientLobbyTest, TheEndOfTheStartGameRunDownIsHeardOnce)
 {
     LobbySounds sounds;
-    FakeWorldClient client;
+    FakeMatchClient client;
     Lobby counting = HeroSelectionLobby();
     counting.countdown.countdownType = LobbyCountdownType::StartGame;
     counting.countdown.remainingTime = 0.025f;
@@ -322,7 +322,7 @@ TEST_F(WorldClientLobbyTest, FinishingTheOfflineSelectionGivesEverySeatAHeroAndS
 
 TEST_F(WorldClientLobbyTest, FeedbacksAreOnePerAccountAndAtMostSixteen)
 {
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientLobby& lobby = client.GetLobby();
     EXPECT_EQ(lobby.RemainingPositiveFeedbackCount(), 3);
     OutputCapture capture;
@@ -409,7 +409,7 @@ TEST_F(WorldClientLobbyTest, TheLocalSeatsTeamsByRelationAndTheOwnership)
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
-        FakeWorldClient client;
+        FakeMatchClient client;
         client.isSetup = true;
         client.setupParams.player = LobbyHuman();
         PlayerSlots seats;

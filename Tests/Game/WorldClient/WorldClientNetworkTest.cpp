@@ -10,7 +10,7 @@
 #include "Game/Network/Packets/PlayerEventPacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
 #include "Support/EventCaptureFile.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -139,7 +139,7 @@ protected:
     std::vector<WorldPacketId> HandledIds() const
     {
         std::vector<WorldPacketId> ids;
-        for (const FakeWorldClient::HandledPacket& handled : client.handledPackets)
+        for (const FakeMatchClient::HandledPacket& handled : client.handledPackets)
             ids.push_back(handled.id);
         return ids;
     }
@@ -156,7 +156,7 @@ protected:
     std::vector<std::string> HandledPlayerNames() const
     {
         std::vector<std::string> names;
-        for (const FakeWorldClient::HandledPacket& handled : client.handledPackets)
+        for (const FakeMatchClient::HandledPacket& handled : client.handledPackets)
         {
             for (const RecordingArchive::Entry& field : handled.fields)
             {
@@ -177,7 +177,7 @@ protected:
     std::vector<TestENetHost::Received> farReceived;
     EventCapture eventCapture;
     DebugLatency latency{"Debug-ClientLatency"};
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientNetwork network{client, eventCapture, latency};
 };
 } // namespace

@@ -6,7 +6,7 @@
 #include "Game/Network/Packets/ChangePausedPacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
 #include "Game/World/Record/WorldRecorder.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FenMatch.h"
 #include "Support/HostedFakeWorldClient.h"
 #include "Support/OutputCapture.h"
@@ -20,7 +20,7 @@
 
 TEST(WorldClientPauseTest, OnlyAChangeOfTheHostsFlagIsLogged)
 {
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientPause& pause = client.GetPause();
     OutputCapture capture;
     for (const bool isPaused : {false, true, true, false, false, true})
@@ -34,7 +34,7 @@ TEST(WorldClientPauseTest, OnlyAChangeOfTheHostsFlagIsLogged)
 TEST(WorldClientPauseTest, TheStartGameCountdownRunsOnTheProgramClockDownToNothing)
 {
     ScopedTestClock clock;
-    FakeWorldClient client;
+    FakeMatchClient client;
     WorldClientPause& pause = client.GetPause();
     OutputCapture capture;
     clock.Advance(700);
@@ -53,7 +53,7 @@ TEST(WorldClientPauseTest, ThePauseKeyOfflineFlipsTheFlagOnlyWhereTheSetupAllows
     for (const bool isAllowed : {true, false})
     {
         SCOPED_TRACE(isAllowed ? "allowed" : "not allowed");
-        FakeWorldClient client;
+        FakeMatchClient client;
         client.isSetup = true;
         client.setupParams.SetupType = WorldClientSetupType::TryHero;
         client.setupParams.IsPauseEnabledWithNoServer = isAllowed;
@@ -70,7 +70,7 @@ TEST(WorldClientPauseTest, ThePauseKeyOnlineAsksTheHostAndTheFlagWaitsForItsAnsw
 {
     HostedFakeWorldClient hosted;
     ASSERT_TRUE(hosted.Connect());
-    FakeWorldClient& client = hosted.client;
+    FakeMatchClient& client = hosted.client;
     WorldClientPause& pause = client.GetPause();
     for (const bool expectedRequest : {true, false})
     {
@@ -111,7 +111,7 @@ TEST_F(WorldClientPausePlaybackTest, ThePauseKeyDuringAPlaybackPausesThePlayback
     FilePath folder;
     g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
 
-    FakeWorldClient watcher;
+    FakeMatchClient watcher;
     watcher.world = &client;
     watcher.shouldSendGameSignals = false;
     client.SetWorldClient(&watcher, nullptr);

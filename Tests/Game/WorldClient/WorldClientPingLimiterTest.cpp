@@ -1,7 +1,7 @@
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 
 #include "Game/Command/Type/PingCommand.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTestClock.h"
 
@@ -39,7 +39,7 @@ protected:
     }
 
     ScopedTestClock clock;
-    FakeWorldClient client;
+    FakeMatchClient client;
 };
 } // namespace
 

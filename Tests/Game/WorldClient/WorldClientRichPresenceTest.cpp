@@ -5,8 +5,8 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/World.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeSteamScope.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
     ScopedWorldSystems systems;
     FakeSteamScope steam;
     World world{"Client"};
-    FakeWorldClient client;
+    FakeMatchClient client;
 };
 } // namespace
 

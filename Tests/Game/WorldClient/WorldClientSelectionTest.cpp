@@ -8,7 +8,7 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/WorldClient/WorldClientControlGroups.h"
 #include "Support/AbilityUnitWorld.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RunAsSimulation.h"
@@ -75,7 +75,7 @@ protected:
             fake.GetControlGroups().GetGroup(i).PushBack(unit);
     }
 
-    FakeWorldClient fake;
+    FakeMatchClient fake;
 };
 } // namespace
 

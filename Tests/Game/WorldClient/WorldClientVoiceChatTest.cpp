@@ -7,9 +7,9 @@
 #include "Game/Steam/SteamVoiceChat.h"
 #include "Game/World/Lobby/Lobby.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/FakeSteamScope.h"
-#include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ protected:
     SoundSystem* previousSounds;
     FakeSteamScope steam;
     TestSteamVoiceChat voice;
-    FakeWorldClient client;
+    FakeMatchClient client;
 };
 } // namespace
 

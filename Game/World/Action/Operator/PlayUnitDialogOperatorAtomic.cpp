@@ -5,7 +5,7 @@
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PlayUnitDialogOperatorAtomic)
 
@@ -25,7 +25,7 @@ WorldActionResult PlayUnitDialogOperatorAtomic::Apply(const WorldActionParams& p
     if (OperatorTargets::UnitOf(actor) == nullptr || actor->World() == nullptr)
         return WorldActionResult();
     // The host has no one to speak to; a client's line is presentation only.
-    WorldClient* client = actor->World()->GetWorldClient();
+    WorldClientRoles* client = actor->World()->GetWorldClient();
     if (client != nullptr)
         client->PlayUnitDialog(*actor, dialogType);
     return WorldActionResult();

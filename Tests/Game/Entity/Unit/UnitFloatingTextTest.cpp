@@ -25,7 +25,7 @@
 #include "Game/World/WorldConst.h"
 #include "Support/BasisUnit.h"
 #include "Support/CameraAbove.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedStringSystem.h"
@@ -47,7 +47,7 @@ constexpr int32_t kActivePlayerIndex = 3;
 const Vector3 kFloatingTextPlace(95.0f, 0.0f, 25.0f);
 
 // A client whose floating texts are those of a main view of the test's.
-class FloatingTextClient : public FakeWorldClient
+class FloatingTextClient : public FakeMatchClient
 {
 public:
     WorldClientFloatingText* GetFloatingText() const override { return floatingText; }

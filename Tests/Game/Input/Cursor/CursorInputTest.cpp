@@ -18,7 +18,7 @@
 #include "Game/WorldClient/WorldClientSelection.h"
 #include "Support/FakeCursor.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTestClock.h"
@@ -34,7 +34,7 @@
 
 namespace
 {
-using SentCommand = FakeWorldClient::SentCommand;
+using SentCommand = FakeMatchClient::SentCommand;
 
 std::map<std::string, std::string> FieldsOf(const SentCommand& command)
 {
@@ -154,7 +154,7 @@ protected:
     int32_t savedTick;
     MainViewCameraModeData savedUnlocked;
     FakeCursor cursor;
-    FakeWorldClient client;
+    FakeMatchClient client;
     SdlGameInputs sdl{&client};
     FakeGameInputTargets targets{sdl.Inputs()};
     MainView view{client};

@@ -3,7 +3,7 @@
 
 #include "Game/Core/GameSettings.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(PingCursorControllerTest, APressOfATypeWithoutAWheelOpensNoneAndIsForgotten
     FakeHudPingWheel wheel;
     hud.alertWheel = &wheel;
     hud.retreatWheel = &wheel;
-    FakeWorldClient client;
+    FakeMatchClient client;
     CursorInputEventParams params;
     params.SetLocation(CursorInputEventLocation::MainView);
     params.SetTerrainPosition(Vector3(1.0f, 2.0f, 3.0f));

@@ -9,7 +9,7 @@
 #include "Game/Input/GameInputActions.h"
 #include "Game/Input/GameInputs.h"
 #include "Support/FakeGameInputTargets.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedStringSystem.h"
@@ -63,7 +63,7 @@ protected:
     }
 
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     InputFeedbackSystem feedback{&client};
     AbilityEntityDef abilityDef;
     AbilityEntity ability{&abilityDef};

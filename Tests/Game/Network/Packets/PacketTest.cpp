@@ -1,6 +1,6 @@
 #include "Game/Network/Packets/Packet.h"
 
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/FakeWorldServer.h"
 #include "Support/OutputCapture.h"
 
@@ -37,7 +37,7 @@ WorldServerNetworkClient& PacketTestSender()
 TEST(PacketTest, APacketReachesOnlyTheEndItIsSentTo)
 {
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     FakeWorldServer server;
     PacketTestPacket fromClient(WorldPacketId::FinishGameSetup);
     PacketTestPacket fromServer(WorldPacketId::Kick);
@@ -58,7 +58,7 @@ TEST(PacketTest, APacketReachesOnlyTheEndItIsSentTo)
 TEST(PacketTest, TheBaseReactionsReportAPacketWithNoUseAtThatEnd)
 {
     OutputCapture capture;
-    FakeWorldClient client;
+    FakeMatchClient client;
     FakeWorldServer server;
     Packet packet(WorldPacketId::ChangeHeroLocked);
     packet.ExecuteOnClient(client);
