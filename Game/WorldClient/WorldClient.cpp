@@ -44,6 +44,7 @@
 #include "Game/Steam/SteamUserStatsManager.h"
 #include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSubPatches.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -1007,7 +1008,7 @@ void WorldClient::LoadMapLooks(const WorldPackage& package, const Size& tileCoun
     if (TerrainRenderer* renderer = GetTerrainRenderer())
     {
         renderer->CreatePatches();
-        renderer->LoadSplatTexture(package);
+        renderer->LoadSplatTexture(TerrainPackageItem(package));
     }
 }
 
