@@ -19,7 +19,7 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Support/CountingAllocator.h"
-#include "Support/FakeWorldClient.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/RecordingPainter.h"
 #include "Support/ScopedWorldSystems.h"
 
@@ -147,7 +147,7 @@ private:
     RecordingPainter recording{{"Bench_Plain"}};
     ScopedWorldSystems systems;
     std::unique_ptr<ListNodeFactory> instancePool{CreateMainViewFloatingTextInstanceListNodeFactory()};
-    FakeWorldClient fake;
+    FakeMatchClient fake;
     World world{"Client"};
     std::unique_ptr<MainView> view;
     MainViewRenderParams params;
