@@ -13,8 +13,8 @@
 #   - an admitted interface has no source file of its own, and an admitted header includes of the
 #     folders outside the simulation only admitted headers, so nothing of the implementation reaches
 #     the simulation through one.
-# The includes that still break a rule until their interface or move lands (the simulation's of its
-# client and host) are listed one by one in
+# The includes that still break a rule until their interface lands (the units' floating texts' of
+# the game's settings) are listed one by one in
 # Tools/check-layers-pending.txt: that list only shrinks, a line whose include is gone fails too.
 #
 # Usage: check-layers.sh [TREE]  (TREE defaults to the tree this script belongs to). Exits non-zero
@@ -103,6 +103,8 @@ online_service_folders=(Game/Qor Game/Steam)
 # Add to a list only what is of its kind; an interface is declared in its header alone.
 admitted_interfaces=(
   'Game/Core/GameSignal.h'
+  'Game/Debug/WorldEventCaptureSink.h'
+  'Game/Effect/IWorldEffects.h'
   'Game/WorldClient/WorldClientActivePlayerView.h'
   'Game/WorldClient/WorldClientAlertSink.h'
   'Game/WorldClient/WorldClientInputFeedback.h'
@@ -114,17 +116,24 @@ admitted_interfaces=(
   'Game/WorldClient/WorldClientSounds2d.h'
   'Game/WorldClient/WorldClientUnitHooks.h'
   'Game/WorldClient/WorldClientVoiceLines.h'
+  'Game/WorldClient/WorldClientVoiceTalkers.h'
   'Game/Render/UserInterfaceAbilityDecals.h'
   'Game/Render/UserInterfaceOrderBillboards.h'
   'Game/Terrain/WorldClientTerrainLight.h'
   'Game/WorldClient/WorldClientFloatingText.h'
   'Game/WorldClient/WorldClientMatchChat.h'
+  'Game/WorldServer/WorldServerLobbyHost.h'
+  'Game/WorldServer/WorldServerMatchRewards.h'
+  'Game/WorldServer/WorldServerPlayerActivity.h'
+  'Game/WorldServer/WorldServerRoles.h'
+  'Game/WorldServer/WorldServerSeatsView.h'
 )
 admitted_enumerations=(
   'Game/Core/GameSignalType.h'
   'Game/Effect/WorldEffectBasisSpace.h'
   'Game/Effect/WorldEffectClientVisibility.h'
   'Game/Input/Feedback/InputFeedbackId.h'
+  'Game/Network/Packets/KickReason.h'
   'Game/Network/Packets/QuitGameReason.h'
   'Game/Network/Packets/SendChatDestination.h'
   'Game/Render/MainViewCameraMode.h'

@@ -7,7 +7,7 @@ bool Command::EvaluateShouldSendCommandOnClient(WorldClientRoles*)
     return true;
 }
 
-void Command::OnReceivedByServer(WorldServer*)
+void Command::OnReceivedByServer(WorldServerSeatsView*)
 {
 }
 

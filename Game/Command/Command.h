@@ -14,7 +14,7 @@
 
 class World;
 class WorldClientRoles;
-class WorldServer;
+class WorldServerSeatsView;
 
 class Command : public Archivable
 {
@@ -30,7 +30,7 @@ public:
     // Asked on the sending client before a command goes online; false drops it there.
     virtual bool EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient);
     // The host's hook when a client's command arrives.
-    virtual void OnReceivedByServer(WorldServer* worldServer);
+    virtual void OnReceivedByServer(WorldServerSeatsView* worldServer);
     // Runs the command on a world for the player of playerIndex (0 to 15, -1 for the host).
     // Inside the simulation: the same result on every world.
     virtual void Execute(World& world, int32_t playerIndex) = 0;

@@ -15,12 +15,13 @@
 
 #include "Core/Type/FixedArray.h"
 #include "Game/Debug/EventCaptureType.h"
+#include "Game/Debug/WorldEventCaptureSink.h"
 
 #include <cstdint>
 
 class File;
 
-class EventCapture
+class EventCapture final : public WorldEventCaptureSink
 {
 public:
     static constexpr int32_t kHeaderSize = kEventCaptureTypeCount * 4;
@@ -45,9 +46,9 @@ public:
     // 0: a simulated tick took so many milliseconds.
     void RecordTickTime(uint32_t milliseconds);
     // 1: the world executed a queued command of the player (-1 for the host's own).
-    void RecordCommandExecuted(int32_t playerIndex, int32_t commandId);
+    void RecordCommandExecuted(int32_t playerIndex, int32_t commandId) override;
     // 2: a world checksum took so many milliseconds.
-    void RecordChecksumTime(uint32_t milliseconds);
+    void RecordChecksumTime(uint32_t milliseconds) override;
     // 3: the client sent a command to the host.
     void RecordCommandSent(int32_t commandId);
     // 4: the host accepted a command from the client of the socket.

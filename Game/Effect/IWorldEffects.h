@@ -8,17 +8,11 @@ class Entity;
 class PlayPointEffectParams;
 class PlayProjectileEffectParams;
 class UnitConstEffect;
-class World;
 class WorldEffectClientVisibility;
 
 class IWorldEffects
 {
 public:
-    virtual ~IWorldEffects() = default;
-
-    // The world's effects; null without a world or a view.
-    static IWorldEffects* Of(const World* world);
-
     // Whether this client's active player sees effects of the visibility.
     virtual bool IsVisible(const WorldEffectClientVisibility& visibility) const = 0;
     // The view drops what its client may not see.
@@ -36,4 +30,7 @@ public:
     // The entity is about to leave the world: nothing shown may refer to it afterwards. Nothing
     // to do for a view that keeps no effect on entities.
     virtual void ReleaseEntity(const Entity&) {}
+
+protected:
+    ~IWorldEffects() = default;
 };

@@ -16,12 +16,11 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitMesh.h"
-#include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/World/Const/UnitConstEffect.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/World.h"
-#include "Game/WorldClient/WorldClient.h"
-#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientRoles.h"
 
 #include <algorithm>
 
@@ -56,7 +55,7 @@ void UpdateWorldEffectList(List<Effect>& effects)
 }
 } // namespace
 
-WorldEffects::WorldEffects(WorldClient* worldClient_)
+WorldEffects::WorldEffects(WorldClientRoles* worldClient_)
     : worldClient(worldClient_)
 {
 }
@@ -159,14 +158,14 @@ bool WorldEffects::IsVisible(const WorldEffectClientVisibility& visibility) cons
 {
     if (worldClient == nullptr)
         return true;
-    WorldClientActivePlayer& active = worldClient->GetActivePlayer();
+    const WorldClientActivePlayerView& active = worldClient->GetActivePlayer();
     return visibility.IsVisibleFor(active.PlayerIndex(), active.TeamIndex());
 }
 
 bool WorldEffects::IsUnitPotentiallyVisible(const Entity* entity) const
 {
     return entity != nullptr && entity->IUnit() != nullptr && worldClient != nullptr &&
-           worldClient->GetPotentiallyVisibleUnits().IsUnitVisibleOnceBuilt(*entity);
+           worldClient->IsUnitShown(*entity);
 }
 
 bool WorldEffects::IsPositionSeen(const Vector3& position) const

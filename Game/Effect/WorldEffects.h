@@ -20,7 +20,7 @@ class Camera;
 class EffectSystem;
 class PointEffectParams;
 class ProjectileEffectParams;
-class WorldClient;
+class WorldClientRoles;
 
 class WorldEffects : public IWorldEffects
 {
@@ -29,9 +29,9 @@ public:
     static constexpr float kSecondsPerTick = 0.01f;
 
     // worldClient is null in a front-end viewer; it must outlive this.
-    explicit WorldEffects(WorldClient* worldClient);
+    explicit WorldEffects(WorldClientRoles* worldClient);
     // Empty by now (Clear); the pools are torn down.
-    ~WorldEffects() override;
+    virtual ~WorldEffects();
     WorldEffects(const WorldEffects&) = delete;
     WorldEffects& operator=(const WorldEffects&) = delete;
 
@@ -77,7 +77,7 @@ public:
     static float GetEffectRenderScale(Entity& unit);
 
     bool HasWorldClient() const { return worldClient != nullptr; }
-    WorldClient* GetWorldClient() const { return worldClient; }
+    WorldClientRoles* GetWorldClient() const { return worldClient; }
     EffectSystem* GetEffectSystem() const override { return effectSystem; }
     Camera* GetViewCamera() const { return viewCamera; }
     bool IsDisabled() const { return disabled; }
@@ -94,7 +94,7 @@ private:
     // One mesh point of the unit's group; Invalid (the unit itself) without one.
     static MeshPointId GroupMeshPointOf(const Entity* entity, UnitMeshPointGroupId groupId);
 
-    WorldClient* worldClient;
+    WorldClientRoles* worldClient;
     EffectSystem* effectSystem = nullptr;
     Camera* viewCamera = nullptr;
     bool disabled = false;

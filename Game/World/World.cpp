@@ -11,7 +11,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
-#include "Game/Debug/EventCapture.h"
+#include "Game/Debug/WorldEventCaptureSink.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
@@ -30,8 +30,7 @@
 #include "Game/WorldClient/WorldClientLoadingProgress.h"
 #include "Game/WorldClient/WorldClientMapLooks.h"
 #include "Game/WorldClient/WorldClientRoles.h"
-#include "Game/WorldServer/WorldServer.h"
-#include "Game/WorldServer/WorldServerAfk.h"
+#include "Game/WorldServer/WorldServerRoles.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -131,14 +130,14 @@ World::~World()
     }
 }
 
-void World::SetWorldClient(WorldClientRoles* client, EventCapture* capture)
+void World::SetWorldClient(WorldClientRoles* client, WorldEventCaptureSink* capture)
 {
     ASSERT(worldClient == NULL);
     worldClient = client;
     eventCapture = capture;
 }
 
-void World::SetWorldServer(WorldServer* server, EventCapture* capture)
+void World::SetWorldServer(WorldServerRoles* server, WorldEventCaptureSink* capture)
 {
     ASSERT(worldServer == NULL);
     worldServer = server;
@@ -627,7 +626,7 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
     }
     recorder.RecordCommand(playerIndex, command);
     if (worldServer != nullptr && command.IsHeroControlCommand(*this, playerIndex))
-        worldServer->GetAfk().OnPlayerEvent(playerIndex);
+        worldServer->OnPlayerActivity(playerIndex);
 }
 
 void World::StartQuest(Entity* quest)

@@ -51,7 +51,6 @@
 
 class Archive;
 class Command;
-class EventCapture;
 class File;
 class IWorldEffects;
 class UnitRenderClock;
@@ -59,8 +58,9 @@ class WorldClientRoles;
 class WorldGameMode;
 class WorldPackage;
 class WorldScript;
+class WorldEventCaptureSink;
 class WorldSaveHeader;
-class WorldServer;
+class WorldServerRoles;
 
 class World
 {
@@ -84,8 +84,8 @@ public:
     World& operator=(const World&) = delete;
 
     // Each owner is set once, with the event capture it keeps.
-    void SetWorldClient(WorldClientRoles* client, EventCapture* capture);
-    void SetWorldServer(WorldServer* server, EventCapture* capture);
+    void SetWorldClient(WorldClientRoles* client, WorldEventCaptureSink* capture);
+    void SetWorldServer(WorldServerRoles* server, WorldEventCaptureSink* capture);
     // Registers the registry as the watcher of changed definitions and the teams as the watcher of
     // the sides' target-hero marks.
     void RegisterSignalSlots();
@@ -181,8 +181,8 @@ public:
 
     const char* GetName() const { return name; }
     WorldClientRoles* GetWorldClient() const { return worldClient; }
-    WorldServer* GetWorldServer() const { return worldServer; }
-    EventCapture* GetEventCapture() const { return eventCapture; }
+    WorldServerRoles* GetWorldServer() const { return worldServer; }
+    WorldEventCaptureSink* GetEventCapture() const { return eventCapture; }
     // The client world's signals to the user interface are on.
     bool ShouldSendGameSignals() const;
     // The world replays a recorded match: what it computes again was already told to the outside
@@ -263,6 +263,8 @@ public:
     // Where the world's actions send their effects: a view sets it on its client world. Null in a
     // world without a view (the host's), which plays no effect; never part of the state.
     IWorldEffects* GetWorldEffects() const { return worldEffects; }
+    // The effects of the world; null without a world or a view.
+    static IWorldEffects* EffectsOf(const World* world) { return world != nullptr ? world->worldEffects : nullptr; }
     void SetWorldEffects(IWorldEffects* effects) { worldEffects = effects; }
     // The navigation mesh, built at each new game and state load.
     NavMesh& GetNavMesh() { return navMesh; }
@@ -331,7 +333,7 @@ private:
 
     const char* name;
     WorldClientRoles* worldClient = nullptr;
-    WorldServer* worldServer = nullptr;
+    WorldServerRoles* worldServer = nullptr;
     bool isWorldLoaded = false;
     FixedString<kGameModeIdCapacity> loadedWorldGameModeId;
     bool isStateValid = false;
@@ -342,7 +344,7 @@ private:
     bool areTicksPresented = true;
     int32_t tick = -1;
     PlayerSlots playerSlots;
-    EventCapture* eventCapture = nullptr;
+    WorldEventCaptureSink* eventCapture = nullptr;
     WorldMetaData worldMetaData;
     WorldEntities entities;
     WorldMetaEntities worldMetaEntities;

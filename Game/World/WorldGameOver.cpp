@@ -4,7 +4,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClientRoles.h"
-#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerRoles.h"
 
 WorldGameOver::WorldGameOver(World* world)
     : world(world)
@@ -23,7 +23,7 @@ void WorldGameOver::SetGameOver(int32_t newWinningTeamIndex, WorldGameOverType n
     winningTeamIndex = newWinningTeamIndex;
     gameOverType = newGameOverType;
     gameOverTick = tick;
-    WorldServer* server = world->GetWorldServer();
+    WorldServerMatchRewards* server = world->GetWorldServer();
     if (server != nullptr)
     {
         server->AddBountyPointChanges();

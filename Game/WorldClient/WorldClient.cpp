@@ -942,7 +942,7 @@ void WorldClient::ShowUseAbilityFeedback(const UseAbilityQuery& query)
 void WorldClient::OnUnitReleased(Entity& unit)
 {
     // Effects placed on the unit stay where it was.
-    if (IWorldEffects* effects = IWorldEffects::Of(GetWorld()); effects != nullptr)
+    if (IWorldEffects* effects = World::EffectsOf(GetWorld()); effects != nullptr)
         effects->ReleaseEntity(unit);
     GetAlerts().RemoveAlertsOfUnit(&unit);
     if (selection->SelectedUnit() == &unit)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/Type/FixedVector.h"
+#include "Game/WorldClient/WorldClientVoiceTalkers.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class SteamVoiceChat;
 class VoiceChatPlayer;
 class WorldClient;
 
-class WorldClientVoiceChat
+class WorldClientVoiceChat final : public WorldClientVoiceTalkers
 {
 public:
     static constexpr int32_t kMaxTeamMemberCount = 5;
@@ -47,16 +48,11 @@ public:
     // Every frame: sends the local voice (when anyone may hear it) and plays what came in.
     void Update();
     void SetIsTeamMemberBlocked(int64_t accountId, bool isBlocked);
-    // False for an account that is no member.
-    bool IsTeamMemberBlocked(int64_t accountId) const;
+    bool IsTeamMemberBlocked(int64_t accountId) const override;
     bool IsTeamMember(int64_t accountId) const;
-    // After more than a second of voice until half a second after its last packet; false for
-    // an account that is no member.
-    bool IsTeamMemberTalking(int64_t accountId);
-    // When the member's current talk began (0 while not talking), for the HUD's icons; 0 for
-    // an account that is no member.
-    float TeamMemberTalkStartTime(int64_t accountId) const;
-    bool IsLocalPlayerTalking() const;
+    bool IsTeamMemberTalking(int64_t accountId) override;
+    float TeamMemberTalkStartTime(int64_t accountId) const override;
+    bool IsLocalPlayerTalking() const override;
     // At teardown: every voice player released, no member left.
     void Reset();
 

@@ -5,8 +5,8 @@
 // tick receives the commands after it, with the tick up to which it may run. It also schedules the
 // world checksum validations. Main thread only.
 //
-// The world and the lobby reach their host through the virtual operations below, which a test may
-// replace to record what they ask.
+// The world, its commands and the lobby reach their host only through the roles of
+// WorldServerRoles, which a test double implements on its own to record what they ask.
 #pragma once
 
 #include "Game/Debug/EventCapture.h"
@@ -18,6 +18,7 @@
 #include "Game/WorldServer/WorldServerNetwork.h"
 #include "Game/WorldServer/WorldServerPause.h"
 #include "Game/WorldServer/WorldServerRewards.h"
+#include "Game/WorldServer/WorldServerRoles.h"
 #include "Game/WorldServer/WorldServerSeatSecrets.h"
 #include "Game/WorldServer/WorldServerSetupParams.h"
 
@@ -28,7 +29,7 @@ class DebugLatency;
 class PlayerSlots;
 class WorldServerNetworkClient;
 
-class WorldServer
+class WorldServer : public WorldServerRoles
 {
 public:
     static constexpr int32_t kSendCommandsTickInterval = 5;
@@ -84,26 +85,28 @@ public:
     int32_t GetReceivedCommandCount() const { return receivedCommands.Count(); }
     WorldServerSeatSecrets& GetSeatSecrets() { return seatSecrets; }
 
-    // What the world and the lobby ask of their host.
-    virtual WorldServerAfk& GetAfk() { return afk; }
-    virtual World* GetWorld() { return &world; }
+    WorldServerAfk& GetAfk() { return afk; }
+
+    // What the world, its commands and the lobby ask of their host.
+    void OnPlayerActivity(int32_t playerIndex) override { afk.OnPlayerEvent(playerIndex); }
+    World* GetWorld() override { return &world; }
     // The host's seats, with whether a client is connected at each.
-    virtual const PlayerSlots& GetPlayerSlots() const { return lobby.playerSlots; }
+    const PlayerSlots& GetPlayerSlots() const override { return lobby.playerSlots; }
     // The end-of-match steps, which the world's game over runs in this order (WorldServerRewards).
-    virtual void AddBountyPointChanges() { rewards.AddBountyPointChanges(); }
-    virtual void GivePlayersRewardPoints() { rewards.GivePlayersRewardPoints(); }
+    void AddBountyPointChanges() override { rewards.AddBountyPointChanges(); }
+    void GivePlayersRewardPoints() override { rewards.GivePlayersRewardPoints(); }
     // Seeded with the milliseconds since the program started.
-    virtual void GivePlayersRewards();
-    virtual void SendPlayerGameRewardStates() { rewards.SendPlayerGameRewardStates(); }
-    virtual bool IsGameStarted() const { return isGameStarted; }
-    virtual bool HasClient(int32_t socketUid) const { return network.FindClient(socketUid) != nullptr; }
-    virtual void KickClient(int32_t socketUid, KickReason reason) { network.Kick(socketUid, reason); }
+    void GivePlayersRewards() override;
+    void SendPlayerGameRewardStates() override { rewards.SendPlayerGameRewardStates(); }
+    bool IsGameStarted() const override { return isGameStarted; }
+    bool HasClient(int32_t socketUid) const override { return network.FindClient(socketUid) != nullptr; }
+    void KickClient(int32_t socketUid, KickReason reason) override { network.Kick(socketUid, reason); }
     // With kicking of heroless players on: every connected human seat whose hero does not resolve.
-    virtual void KickPlayersWithoutHero();
+    void KickPlayersWithoutHero() override;
     // Ends the lobby phase and starts the world; false when not set up, already started, or when
     // the world did not load: that is reported once, the joined clients are kicked with
     // GameFailedToStart, and every later call answers false.
-    virtual bool StartGame();
+    bool StartGame() override;
     bool HasStartFailed() const { return hasStartFailed; }
 
 private:

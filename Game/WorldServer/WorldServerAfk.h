@@ -38,7 +38,6 @@ public:
     // The owner must outlive the tracker; only a reference is kept, so the owner may still be
     // under construction.
     explicit WorldServerAfk(WorldServer& owner);
-    virtual ~WorldServerAfk() = default;
     WorldServerAfk(const WorldServerAfk&) = delete;
     WorldServerAfk& operator=(const WorldServerAfk&) = delete;
 
@@ -47,7 +46,7 @@ public:
     void Update();
     // The player (0 to 15) was active at the world's current tick; another index is reported
     // and changes nothing.
-    virtual void OnPlayerEvent(int32_t playerIndex);
+    void OnPlayerEvent(int32_t playerIndex);
     // The player came back: its points since connecting start again, its match total stays.
     void OnPlayerRejoined(int32_t playerIndex);
     // Every player back to the start values.

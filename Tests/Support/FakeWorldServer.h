@@ -1,11 +1,10 @@
-// A world server that records, in order, the end-of-match steps, the players' activity marks its
-// world hands it and what its lobby asks of it (kicks, game start). Its world, seats, connected
-// clients and whether the game has started are the test's.
+// A host double that plays only the host's roles: it records, in order, the end-of-match steps,
+// the players' activity marks its world hands it and what its lobby asks of it (kicks, game
+// start). Its world, seats, connected clients and whether the game has started are the test's.
 #pragma once
 
 #include "Game/World/PlayerSlots/PlayerSlots.h"
-#include "Game/WorldServer/WorldServer.h"
-#include "Game/WorldServer/WorldServerAfk.h"
+#include "Game/WorldServer/WorldServerRoles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +12,9 @@
 #include <string>
 #include <vector>
 
-class FakeWorldServer : public WorldServer, public WorldServerAfk
+class FakeWorldServer : public WorldServerRoles
 {
 public:
-    FakeWorldServer()
-        : WorldServerAfk(static_cast<WorldServer&>(*this))
-    {
-    }
-
-    WorldServerAfk& GetAfk() override { return *this; }
     World* GetWorld() override { return world; }
     const PlayerSlots& GetPlayerSlots() const override { return seats; }
     void AddBountyPointChanges() override { steps.push_back("AddBountyPointChanges"); }
@@ -29,7 +22,7 @@ public:
     void GivePlayersRewards() override { steps.push_back("GivePlayersRewards"); }
     void SendPlayerGameRewardStates() override { steps.push_back("SendPlayerGameRewardStates"); }
 
-    void OnPlayerEvent(int32_t playerIndex) override { activePlayers.push_back(playerIndex); }
+    void OnPlayerActivity(int32_t playerIndex) override { activePlayers.push_back(playerIndex); }
 
     bool IsGameStarted() const override { return gameStarted; }
     bool HasClient(int32_t socketUid) const override

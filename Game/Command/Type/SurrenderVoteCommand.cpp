@@ -10,7 +10,7 @@
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClientRoles.h"
-#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerSeatsView.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(SurrenderVoteCommand)
 
@@ -50,7 +50,7 @@ bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClientRoles* w
     return false;
 }
 
-void SurrenderVoteCommand::OnReceivedByServer(WorldServer* worldServer)
+void SurrenderVoteCommand::OnReceivedByServer(WorldServerSeatsView* worldServer)
 {
     ASSERT_AS(votingPlayerCount == 0, "votingPlayerCount == 0");
     // Whatever count the sender wrote, a command the host cannot count for starts no vote.

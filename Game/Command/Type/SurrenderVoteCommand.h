@@ -24,7 +24,7 @@ public:
     bool EvaluateShouldSendCommandOnClient(WorldClientRoles* worldClient) override;
     // The host counts the team's connected seats into the command; the sender's own count never
     // passes on.
-    void OnReceivedByServer(WorldServer* worldServer) override;
+    void OnReceivedByServer(WorldServerSeatsView* worldServer) override;
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

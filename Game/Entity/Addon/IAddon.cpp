@@ -98,7 +98,7 @@ void IAddon::CreatePresentation()
     CreateMeshes();
     if (isVisible && !thisEntity->IsProxy())
     {
-        if (IWorldEffects* effects = IWorldEffects::Of(thisEntity->World()); effects != nullptr)
+        if (IWorldEffects* effects = World::EffectsOf(thisEntity->World()); effects != nullptr)
             SetWorldEffects(effects);
     }
 }

@@ -299,7 +299,7 @@ void IBuff::MakeDead(bool silent)
     if (wasActive && !silent && def->HasFloatModifiers())
         RecalculateOwnerModifiers();
     // Its effects run out in the view.
-    IWorldEffects* effects = IWorldEffects::Of(thisEntity->World());
+    IWorldEffects* effects = World::EffectsOf(thisEntity->World());
     if (effects != nullptr && buffOwner != nullptr)
         effects->StopBuffEffects(*thisEntity);
     NotifyUi();

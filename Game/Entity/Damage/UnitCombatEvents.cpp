@@ -8,7 +8,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionResult.h"
 #include "Game/World/World.h"
-#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerRoles.h"
 
 namespace
 {
@@ -246,8 +246,8 @@ void UnitCombatEvents::OnRespawned(Entity& unit)
 {
     // On the host a hero coming back counts as its player's activity: the player could not act
     // while it was dead.
-    WorldServer* server = unit.World() != nullptr ? unit.World()->GetWorldServer() : nullptr;
+    WorldServerPlayerActivity* server = unit.World() != nullptr ? unit.World()->GetWorldServer() : nullptr;
     if (server == nullptr || unit.IUnit() == nullptr || !unit.IUnit()->ownership.IsPlayerHero())
         return;
-    server->GetAfk().OnPlayerEvent(unit.IUnit()->ownership.PlayerIndex());
+    server->OnPlayerActivity(unit.IUnit()->ownership.PlayerIndex());
 }

@@ -311,7 +311,7 @@ void IUnit::RestoreNonArchivableState()
     // statuses show again at their next change.
     effects.OnReleased();
     effects.OnCreated();
-    effects.SetWorldEffects(IWorldEffects::Of(thisEntity->World()));
+    effects.SetWorldEffects(World::EffectsOf(thisEntity->World()));
     effects.SetupMetaEffect();
     captureTarget.RestoreNonArchivableState();
     animator.RestoreNonArchivableState();

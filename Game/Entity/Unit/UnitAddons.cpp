@@ -133,7 +133,7 @@ void UnitAddons::CreateAddon(const EntityDefId& id)
     // An add-on of a client world started its flair in the view's effects as it was announced.
     if (world != nullptr && world->GetWorldClient() != nullptr && addon->IAddon()->WorldEffects() == nullptr &&
         addon->IAddon()->IsVisible())
-        addon->IAddon()->SetWorldEffects(IWorldEffects::Of(world));
+        addon->IAddon()->SetWorldEffects(World::EffectsOf(world));
 }
 
 void UnitAddons::ReleaseAddons()

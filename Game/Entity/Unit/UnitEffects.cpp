@@ -241,7 +241,7 @@ IWorldEffects* UnitEffects::KeyframeEffects() const
 {
     // A proxy has its viewer's alone; a unit of a client world plays through its world's, as its
     // footsteps do.
-    return worldEffects != nullptr ? worldEffects : IWorldEffects::Of(thisEntity->World());
+    return worldEffects != nullptr ? worldEffects : World::EffectsOf(thisEntity->World());
 }
 
 float UnitEffects::GetEffectRenderScale() const

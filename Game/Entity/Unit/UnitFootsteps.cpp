@@ -7,6 +7,7 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAnimationFootstepKeyframe.h"
+#include "Game/World/World.h"
 
 namespace
 {
@@ -54,7 +55,7 @@ SoundId* UnitFootsteps::GetFootstepSound(UnitFootType footType, UnitFootStepType
 
 void UnitFootsteps::PlayFootstep(const UnitAnimationFootstepKeyframe& keyframe)
 {
-    IWorldEffects* effects = IWorldEffects::Of(unit.ThisEntity()->World());
+    IWorldEffects* effects = World::EffectsOf(unit.ThisEntity()->World());
     if (effects == nullptr)
         return;
     SoundId* sound = GetFootstepSound(keyframe.footType, keyframe.footstepType);

@@ -77,6 +77,6 @@ void WorldUnitLevelSteps::ShowExperienceText(IUnit& unit, float points)
 void WorldUnitLevelSteps::PlayLevelUpEffect(IUnit& unit)
 {
     // A client that draws nothing has no effects to play.
-    if (IWorldEffects* effects = IWorldEffects::Of(unit.ThisEntity()->World()); effects != nullptr)
+    if (IWorldEffects* effects = World::EffectsOf(unit.ThisEntity()->World()); effects != nullptr)
         effects->PlayUnitEffect(*unit.ThisEntity(), g_worldConst->unit.heroLevelUpEffect);
 }

@@ -9,6 +9,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 namespace
 {
@@ -46,7 +47,7 @@ WorldActionResult PlayBuffEffectAtomic::Execute(const WorldActionParams& params)
         ASSERT_AS(destinationActor != WorldActionActor::Invalid, "destinationActor != WorldActionActor::Invalid");
         destination = params.GetActorEntity(destinationActor, nullptr, nullptr);
     }
-    IWorldEffects* effects = IWorldEffects::Of(params.buff->World());
+    IWorldEffects* effects = World::EffectsOf(params.buff->World());
     if (effects == nullptr)
         return WorldActionResult();
     const IBuff& buff = *params.buff->IBuff();

@@ -2,7 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Time/RealTime.h"
-#include "Game/WorldClient/WorldClientVoiceChat.h"
+#include "Game/WorldClient/WorldClientVoiceTalkers.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(VoiceChatIcons)
 
@@ -14,7 +14,7 @@ void VoiceChatIcons::Visit(Io& io)
     io.Field("unblockedUserAndChattingIconAnimation", unblockedUserAndChattingIconAnimation);
 }
 
-Brush* VoiceChatIcons::GetChattingIconBrush(WorldClientVoiceChat& voiceChat, bool isLocalPlayer,
+Brush* VoiceChatIcons::GetChattingIconBrush(WorldClientVoiceTalkers& voiceChat, bool isLocalPlayer,
                                             int64_t accountId) const
 {
     const float now = RealTime::GetSeconds();

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Brush;
-class WorldClientVoiceChat;
+class WorldClientVoiceTalkers;
 
 class VoiceChatIcons : public Archivable
 {
@@ -21,7 +21,7 @@ public:
     // For the local player's icon, while it talks, the active animation's frame at the seconds
     // since the program started; for a team member (by account) that talks, the blocked or
     // unblocked animation's frame since its talk began; null otherwise.
-    Brush* GetChattingIconBrush(WorldClientVoiceChat& voiceChat, bool isLocalPlayer, int64_t accountId) const;
+    Brush* GetChattingIconBrush(WorldClientVoiceTalkers& voiceChat, bool isLocalPlayer, int64_t accountId) const;
 
     BrushAnimationId activeUserAndChattingIconAnimation;
     BrushAnimationId blockedUserAndChattingIconAnimation;

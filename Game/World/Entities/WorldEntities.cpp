@@ -247,9 +247,9 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         part.skins.SetSkinWithGroupName(metaGroupName[0] != '\0' ? metaGroupName : params.skinGroupName.GetName());
     }
     if (world->GetWorldClient() != nullptr)
-        part.effects.SetWorldEffects(IWorldEffects::Of(world));
+        part.effects.SetWorldEffects(World::EffectsOf(world));
     if (world->GetWorldClient() != nullptr)
-        part.addons.SetWorldEffects(IWorldEffects::Of(world));
+        part.addons.SetWorldEffects(World::EffectsOf(world));
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
     part.abilities.ResetResourcePoints();

@@ -10,7 +10,7 @@
 #include "Game/World/Lobby/LobbyDelta.h"
 #include "Game/World/Lobby/LobbyFieldIo.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerLobbyHost.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ void Lobby::SetupWithoutLobby(const PlayerSlots& seats)
     state = LobbyState::None;
 }
 
-LobbyJoinResult Lobby::Join(WorldServer& host, const PlayerSlotHumanDetails& details, int32_t socketUid)
+LobbyJoinResult Lobby::Join(WorldServerLobbyHost& host, const PlayerSlotHumanDetails& details, int32_t socketUid)
 {
     if (freeSlots.FindBySocketUid(socketUid) != -1 || playerSlots.FindSlotIndexBySocketUid(socketUid) != -1)
         return LobbyJoinResult::SocketAlreadyJoined;
@@ -758,7 +758,7 @@ int32_t Lobby::SlotOccupancyCode(int32_t slotIndex) const
     return -1;
 }
 
-void Lobby::UpdateOnServer(WorldServer& host, float seconds)
+void Lobby::UpdateOnServer(WorldServerLobbyHost& host, float seconds)
 {
     ProfilerScope scope("Lobby::UpdateOnServer");
     countdown.UpdateOnServer(host, *this, seconds);

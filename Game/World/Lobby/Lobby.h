@@ -22,7 +22,7 @@
 
 class LobbyDelta;
 class RandomStream;
-class WorldServer;
+class WorldServerLobbyHost;
 
 class Lobby : public Archivable
 {
@@ -51,7 +51,7 @@ public:
     void SetupWithoutLobby(const PlayerSlots& seats);
 
     // The host's requests, each with the sender's socket.
-    LobbyJoinResult Join(WorldServer& host, const PlayerSlotHumanDetails& details, int32_t socketUid);
+    LobbyJoinResult Join(WorldServerLobbyHost& host, const PlayerSlotHumanDetails& details, int32_t socketUid);
     void OccupyPlayerSlot(int32_t socketUid, int32_t teamIndex, bool isAi, PlayerAiDifficulty aiDifficulty,
                           int32_t slotIndex);
     void UnoccupyPlayerSlot(int32_t socketUid, int32_t slotIndex);
@@ -92,7 +92,7 @@ public:
     int32_t SlotOccupancyCode(int32_t slotIndex) const;
 
     // The countdown's steps; the host runs the first every 10 ms step before the game starts.
-    void UpdateOnServer(WorldServer& host, float seconds);
+    void UpdateOnServer(WorldServerLobbyHost& host, float seconds);
     void UpdateOnClient(float seconds);
 
     // The host's difference between the lobby last sent and the current one.

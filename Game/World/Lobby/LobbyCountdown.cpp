@@ -5,7 +5,7 @@
 #include "Game/World/Lobby/Lobby.h"
 #include "Game/World/Lobby/LobbyFieldIo.h"
 #include "Game/World/WorldConst.h"
-#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerLobbyHost.h"
 
 template <typename Io>
 void LobbyCountdown::Visit(Io& io)
@@ -67,7 +67,7 @@ void LobbyCountdown::Update(float seconds)
         remainingTime = 0.0f;
 }
 
-void LobbyCountdown::UpdateOnServer(WorldServer& host, Lobby& lobby, float seconds)
+void LobbyCountdown::UpdateOnServer(WorldServerLobbyHost& host, Lobby& lobby, float seconds)
 {
     Update(seconds);
     if (countdownType == LobbyCountdownType::AllPick)

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class Lobby;
-class WorldServer;
+class WorldServerLobbyHost;
 
 class LobbyCountdown : public Archivable
 {
@@ -32,7 +32,7 @@ public:
     void Update(float seconds);
     // The host's step: runs the time down and ends a stage whose time is out, and the all-pick
     // stage at once when every human has locked.
-    void UpdateOnServer(WorldServer& host, Lobby& lobby, float seconds);
+    void UpdateOnServer(WorldServerLobbyHost& host, Lobby& lobby, float seconds);
 
     // "{ Type:%s , RemainingTime:%f , PickingTeamAndPlayer:%d (%d) }".
     FixedString<256> ToText() const;

@@ -8,6 +8,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PlayProjectileEffectFromSecondaryEntityOperatorAtomic)
 
@@ -27,7 +28,7 @@ WorldActionResult PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Apply(c
                                                                                float, float delayTime,
                                                                                float travelTime) const
 {
-    IWorldEffects* view = IWorldEffects::Of(params.world);
+    IWorldEffects* view = World::EffectsOf(params.world);
     if (primary == nullptr || secondary == nullptr || primary == secondary || view == nullptr)
         return WorldActionResult();
     PlayProjectileEffectParams played;

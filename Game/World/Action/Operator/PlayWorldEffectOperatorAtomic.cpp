@@ -8,6 +8,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PlayWorldEffectOperatorAtomic)
 
@@ -33,7 +34,7 @@ WorldActionResult PlayWorldEffectOperatorAtomic::Apply(const WorldActionParams& 
     if (!ASSERT_AS(primary != NULL && primary->IUnit() != NULL,
                    "primaryEntity != NULL && primaryEntity->IUnit() != NULL"))
         return WorldActionResult();
-    IWorldEffects* effects = IWorldEffects::Of(params.world);
+    IWorldEffects* effects = World::EffectsOf(params.world);
     // A beam has nowhere to start without the other party.
     if (effects == nullptr || (hasDestination && secondary == nullptr))
         return WorldActionResult();

@@ -7,6 +7,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PlayPointEffectPointOperatorAtomic)
 
@@ -21,7 +22,7 @@ void PlayPointEffectPointOperatorAtomic::Visit(Io& io)
 WorldActionResult PlayPointEffectPointOperatorAtomic::Apply(const WorldActionParams& params, const Vector3& point,
                                                             Entity*, float, float) const
 {
-    IWorldEffects* effects = IWorldEffects::Of(params.world);
+    IWorldEffects* effects = World::EffectsOf(params.world);
     if (effects == nullptr)
         return WorldActionResult();
     const WorldEffectClientVisibility visibility =

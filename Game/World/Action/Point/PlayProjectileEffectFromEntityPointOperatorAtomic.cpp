@@ -8,6 +8,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(PlayProjectileEffectFromEntityPointOperatorAtomic)
 
@@ -25,7 +26,7 @@ WorldActionResult PlayProjectileEffectFromEntityPointOperatorAtomic::Apply(const
                                                                            const Vector3& point, Entity* entity,
                                                                            float delayTime, float travelTime) const
 {
-    IWorldEffects* view = IWorldEffects::Of(params.world);
+    IWorldEffects* view = World::EffectsOf(params.world);
     if (entity == nullptr || view == nullptr)
         return WorldActionResult();
     PlayProjectileEffectParams played;

@@ -1,7 +1,7 @@
 #include "Game/Network/Packets/Packet.h"
 
+#include "Game/WorldServer/WorldServer.h"
 #include "Support/FakeMatchClient.h"
-#include "Support/FakeWorldServer.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(PacketTest, APacketReachesOnlyTheEndItIsSentTo)
 {
     OutputCapture capture;
     FakeMatchClient client;
-    FakeWorldServer server;
+    WorldServer server;
     PacketTestPacket fromClient(WorldPacketId::FinishGameSetup);
     PacketTestPacket fromServer(WorldPacketId::Kick);
 
@@ -59,7 +59,7 @@ TEST(PacketTest, TheBaseReactionsReportAPacketWithNoUseAtThatEnd)
 {
     OutputCapture capture;
     FakeMatchClient client;
-    FakeWorldServer server;
+    WorldServer server;
     Packet packet(WorldPacketId::ChangeHeroLocked);
     packet.ExecuteOnClient(client);
     packet.ExecuteOnServer(server, PacketTestSender());
