@@ -37,6 +37,7 @@
 #include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldClient/WorldClientVoiceChat.h"
 #include "Support/FakeMatchChat.h"
+#include "Support/FakePlaybackClient.h"
 #include "Support/FakeTerrainLight.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/VectorRecordingArchive.h"
@@ -57,7 +58,7 @@ struct FakeMatchClientLatency
 };
 
 class FakeMatchClient : private FakeMatchClientLatency,
-                        public WorldClient,
+                        public FakePlaybackClient<WorldClient>,
                         public WorldClientLoading,
                         public WorldClientActivePlayer,
                         public WorldClientAlerts,
@@ -82,7 +83,7 @@ public:
     using Ping = FakeWorldClient::Ping;
 
     FakeMatchClient()
-        : WorldClient(fakeLatency)
+        : FakePlaybackClient<WorldClient>(fakeLatency)
         , WorldClientLoading(static_cast<WorldClient&>(*this))
         , WorldClientActivePlayer(static_cast<WorldClient&>(*this))
         , WorldClientAlerts(static_cast<WorldClient&>(*this))
@@ -153,31 +154,6 @@ public:
         sentCommands.push_back({command.GetCommandId(), body.Entries()});
     }
 
-    void TakePlaybackLobby(const PlayerSlots& seats) override { lobbySeats = seats; }
-    void AdvanceTick(bool withPresentation) override
-    {
-        world->SetTick(world->GetTick() + 1);
-        if (recordPlaybacker.IsPlaybacking())
-            recordPlaybacker.ExecuteRecordedCommands();
-        world->ExecuteTick();
-        ++(withPresentation ? presentedTickCount : unpresentedTickCount);
-    }
-    bool IsInSingleStepMode() const override { return isSingleStepping; }
-    int32_t TakeAllowedSingleSteps() override { return std::exchange(allowedSingleSteps, 0); }
-    bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) override
-    {
-        loadedSnapshotTicks.push_back(tick);
-        const int32_t activePlayer = std::exchange(activePlayerIndex, -1);
-        world->TeardownState();
-        const bool isLoaded = snapshots.LoadSnapshot(*world, tick);
-        activePlayerIndex = activePlayer;
-        // Seating the active player again works the fog out afresh, as the client's does.
-        detectOverlay.UpdateAllNextAlphas();
-        return isLoaded;
-    }
-    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
-    bool ShouldSaveRecordPlaybackSnapshots() const override { return shouldSaveRecordPlaybackSnapshots; }
-
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
     int32_t PlayerIndex() const override { return activePlayerIndex; }
@@ -208,8 +184,6 @@ public:
     bool shouldSendGameSignals = true;
     // The world the client shows; none unless a test gives one.
     World* world = nullptr;
-    // The seat of the active player; -1 for none.
-    int32_t activePlayerIndex = -1;
     // The side of the active player; -1 for none.
     int32_t activeTeamIndex = -1;
     // The active player's hero; none unless a test gives one.
@@ -236,16 +210,6 @@ public:
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 
-    // The seats of the last playback lobby.
-    PlayerSlots lobbySeats;
-    bool isSingleStepping = false;
-    int32_t allowedSingleSteps = 0;
-    int32_t presentedTickCount = 0;
-    int32_t unpresentedTickCount = 0;
-    // The tick of each snapshot loaded, in order.
-    std::vector<int32_t> loadedSnapshotTicks;
-    bool shouldSaveRecordPlaybackSnapshots = false;
-    WorldRecordPlaybacker recordPlaybacker{*this};
     bool isGameStarted = false;
     bool isInPostGame = false;
     uint32_t roundTripMilliseconds = 0;

@@ -26,6 +26,7 @@
 #include "Game/WorldClient/WorldClientPlayback.h"
 #include "Game/WorldClient/WorldClientRoles.h"
 #include "Support/FakeMatchChat.h"
+#include "Support/FakePlaybackClient.h"
 #include "Support/FakeTerrainLight.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@
 #include <utility>
 #include <vector>
 
-class FakeWorldClient : public WorldClientRoles,
-                        public WorldClientPlayback,
+class FakeWorldClient : public FakePlaybackClient<WorldClientRoles, WorldClientPlayback>,
                         public WorldClientMapLooks,
                         public WorldClientLoadingProgress,
                         public WorldClientActivePlayerView,
@@ -77,7 +77,6 @@ public:
     WorldClientMatchChat& GetMatchChat() override { return *this; }
     WorldClientMapLooks& GetMapLooks() override { return *this; }
     DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
-    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientFloatingText* GetFloatingText() const override { return nullptr; }
     UserInterfaceOrderBillboards* GetOrderBillboards() const override { return nullptr; }
@@ -100,29 +99,6 @@ public:
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
     void ShowUseAbilityFeedback(const UseAbilityQuery&) override { ++useAbilityFeedbackCount; }
 
-    void TakePlaybackLobby(const PlayerSlots& seats) override { lobbySeats = seats; }
-    void AdvanceTick(bool withPresentation) override
-    {
-        world->SetTick(world->GetTick() + 1);
-        if (recordPlaybacker.IsPlaybacking())
-            recordPlaybacker.ExecuteRecordedCommands();
-        world->ExecuteTick();
-        ++(withPresentation ? presentedTickCount : unpresentedTickCount);
-    }
-    bool IsInSingleStepMode() const override { return isSingleStepping; }
-    int32_t TakeAllowedSingleSteps() override { return std::exchange(allowedSingleSteps, 0); }
-    bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) override
-    {
-        loadedSnapshotTicks.push_back(tick);
-        const int32_t activePlayer = std::exchange(activePlayerIndex, -1);
-        world->TeardownState();
-        const bool isLoaded = snapshots.LoadSnapshot(*world, tick);
-        activePlayerIndex = activePlayer;
-        // Seating the active player again works the fog out afresh, as the client's does.
-        detectOverlay.UpdateAllNextAlphas();
-        return isLoaded;
-    }
-    bool ShouldSaveRecordPlaybackSnapshots() const override { return shouldSaveRecordPlaybackSnapshots; }
     void OnPlaybackFogOfWarToggled() override { detectOverlay.OnPlaybackFogOfWarToggled(); }
 
     void LoadMapLooks(const WorldPackage&, const Size& tileCounts) override
@@ -154,8 +130,6 @@ public:
     int64_t gameId = 0;
     // The world the client shows; none unless a test gives one.
     World* world = nullptr;
-    // The seat of the active player; -1 for none.
-    int32_t activePlayerIndex = -1;
     // The side of the active player; -1 for none.
     int32_t activeTeamIndex = -1;
     // The active player's hero; none unless a test gives one.
@@ -189,16 +163,6 @@ public:
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 
-    // The seats of the last playback lobby.
-    PlayerSlots lobbySeats;
-    bool isSingleStepping = false;
-    int32_t allowedSingleSteps = 0;
-    int32_t presentedTickCount = 0;
-    int32_t unpresentedTickCount = 0;
-    // The tick of each snapshot loaded, in order.
-    std::vector<int32_t> loadedSnapshotTicks;
-    bool shouldSaveRecordPlaybackSnapshots = false;
-    WorldRecordPlaybacker recordPlaybacker{*this};
     // Torn down with the client: a test's texture system must outlive it.
     DetectOverlay detectOverlay{*this};
 
