@@ -13,9 +13,6 @@
 #   - an admitted interface has no source file of its own, and an admitted header includes of the
 #     folders outside the simulation only admitted headers, so nothing of the implementation reaches
 #     the simulation through one.
-# The includes that still break a rule until their interface lands (the units' floating texts' of
-# the game's settings) are listed one by one in
-# Tools/check-layers-pending.txt: that list only shrinks, a line whose include is gone fails too.
 #
 # Usage: check-layers.sh [TREE]  (TREE defaults to the tree this script belongs to). Exits non-zero
 # when any rule is broken.
@@ -46,11 +43,9 @@ includes_of() {
     sed -E 's/^([^:]*:[0-9]+):[^"]*"([^"]*)".*/\1:\2/' || true
 }
 
-# The "file:line:target" lines (on stdin) whose "file:target" is not in the pending list, as
-# "file:line: target".
-not_pending() {
-  awk -F: 'NR == FNR { skip[$0] = 1; next } $1 != "" && !(($1 ":" $3) in skip) { print $1 ":" $2 ": " $3 }' \
-    <(printf '%s\n' "$pending") -
+# The "file:line:target" lines (on stdin) as "file:line: target".
+listed() {
+  awk -F: '$1 != "" { print $1 ":" $2 ": " $3 }'
 }
 
 # ---- The platform behind Core -------------------------------------------------------------------
@@ -79,16 +74,12 @@ report "Core/ and Game/ include only Core, Game and standard headers; the platfo
 report "Core/ names no SDL type; its interfaces take opaque Core types that CorePlatform defines:" \
   "$(grep -rnE --include='*.cpp' --include='*.h' '^([^/]|/[^/])*\bSDL_[A-Za-z0-9_]+' Core || true)"
 
-# The includes still waiting for an interface or a move: "including-file included-header" a line.
-pending_file=Tools/check-layers-pending.txt
-pending=$( { grep -vE '^[[:space:]]*(#|$)' "$pending_file" 2>/dev/null || true; } | awk '{print $1 ":" $2}' | sort -u)
-
 # Every include of a Game/ header anywhere, read once.
 game_includes=$(includes_of 'Game/' Core CorePlatform Game)
 
-report "Core/ includes nothing of Game/:" "$(grep '^Core/' <<<"$game_includes" | not_pending || true)"
+report "Core/ includes nothing of Game/:" "$(grep '^Core/' <<<"$game_includes" | listed || true)"
 report "CorePlatform/ includes nothing of Game/; what the platform draws reaches it through Core types:" \
-  "$(grep '^CorePlatform/' <<<"$game_includes" | not_pending || true)"
+  "$(grep '^CorePlatform/' <<<"$game_includes" | listed || true)"
 
 # ---- The simulation and the rest of Game ----------------------------------------------------------
 
@@ -102,6 +93,7 @@ online_service_folders=(Game/Qor Game/Steam)
 # The headers of the folders outside the simulation that the simulation may include, by kind.
 # Add to a list only what is of its kind; an interface is declared in its header alone.
 admitted_interfaces=(
+  'Game/Core/FloatingTextDisplaySettings.h'
   'Game/Core/GameSignal.h'
   'Game/Debug/WorldEventCaptureSink.h'
   'Game/Effect/IWorldEffects.h'
@@ -197,16 +189,16 @@ simulation_pattern=$(printf '%s/|' "${simulation_folders[@]}" | sed 's/|$//')
 admitted_lines=$(printf '%s\n' "${admitted[@]}" | sort -u)
 
 # "file:line:target" lines whose target lies in any folder of Game/ outside the simulation, so a
-# new folder is covered as it appears, and is neither admitted nor pending for that file.
+# new folder is covered as it appears, and is not admitted.
 unadmitted() {
   { grep -vE ":($simulation_pattern)" || true; } | awk -F: 'NR == FNR { known[$0] = 1; next } !($3 in known)' \
-    <(printf '%s\n' "$admitted_lines") - | not_pending
+    <(printf '%s\n' "$admitted_lines") - | listed
 }
 
 simulation_includes=$(grep -E "^($simulation_pattern)" <<<"$game_includes" || true)
 online_pattern=$(printf '%s/|' "${online_service_folders[@]}" | sed 's/|$//')
 report "The simulation never depends on the online service: it includes nothing of ${online_service_folders[*]}:" \
-  "$(grep -E ":($online_pattern)" <<<"$simulation_includes" | not_pending || true)"
+  "$(grep -E ":($online_pattern)" <<<"$simulation_includes" | listed || true)"
 report "The simulation includes of the rest of Game only the headers admitted in Tools/check-layers.sh:" \
   "$(grep -vE ":($online_pattern)" <<<"$simulation_includes" | unadmitted || true)"
 
@@ -229,17 +221,9 @@ report "An admitted interface is declared in its header alone; one with a source
 report "An admitted header includes of the folders outside the simulation only admitted headers:" \
   "$(sed '/^$/d' <<<"$admitted_includes" | unadmitted)"
 
-# The pending list only shrinks: each line names an include that is still made.
-made=$(awk -F: '{ print $1 ":" $3 }' <<<"$game_includes")
-stale=$(awk 'NR == FNR { seen[$0] = 1; next } $0 != "" && !($0 in seen) { sub(":", " "); print }' \
-  <(printf '%s\n' "$made") <(printf '%s\n' "$pending"))
-report "Each line of $pending_file names an include still made (delete the lines below):" \
-  "$(sed '/^$/d' <<<"$stale")"
-
 if [[ $failed -ne 0 ]]; then
   exit 1
 fi
 echo "Core/ and Game/ include no platform header, and Core names no SDL type."
 echo "Core/ and CorePlatform/ include nothing of Game/, and the simulation nothing of the online service and of the"
-echo "rest of Game only its admitted enumerations, records and interfaces, but for the $(wc -l <<<"$pending")"
-echo "includes still listed in $pending_file."
+echo "rest of Game only its admitted enumerations, records and interfaces."

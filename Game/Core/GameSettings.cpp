@@ -252,3 +252,23 @@ StringLanguage GameSettings::GetLanguage() const
                  language.GetValue().GetBuffer());
     return StringLanguage::English;
 }
+
+int32_t GameSettings::FloatingTextDisplaySetting(FloatingTextDisplayGroup group) const
+{
+    switch (group)
+    {
+    case FloatingTextDisplayGroup::Damage:
+        return damageFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Special:
+        return specialFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Heal:
+        return healFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::AbilityResourceGain:
+        return abilityResourceGainFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::PlayerIncreases:
+        return playerIncreasesFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Invalid:
+        break;
+    }
+    return -1;
+}

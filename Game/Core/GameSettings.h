@@ -10,13 +10,14 @@
 
 #include "Core/String/StringLanguage.h"
 #include "Core/Utility/Setting.h"
+#include "Game/Core/FloatingTextDisplaySettings.h"
 #include "Game/Window/FrontEnd/Regions/RegionPickerModel.h"
 
 #include <cstdint>
 
 class WorldClient;
 
-class GameSettings : public SettingChangedCallback
+class GameSettings : public SettingChangedCallback, public FloatingTextDisplaySettings
 {
 public:
     // Development endpoints of the project's own test service on this machine; used only while
@@ -38,6 +39,7 @@ public:
     void UnregisterSettingGroups();
 
     void OnSettingChanged(SettingBase& setting) override;
+    int32_t FloatingTextDisplaySetting(FloatingTextDisplayGroup group) const override;
 
     // The language the platform reports for its user interface: taken once as "language" while
     // "shouldAutoPickLanguage" is on, and the changed groups are saved at once.

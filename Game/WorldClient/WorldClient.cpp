@@ -120,6 +120,11 @@ WorldClientFloatingText* WorldClient::GetFloatingText() const
     return presentedMainView != nullptr ? &presentedMainView->GetFloatingText() : nullptr;
 }
 
+const FloatingTextDisplaySettings* WorldClient::GetFloatingTextDisplaySettings() const
+{
+    return g_gameSettings;
+}
+
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");

@@ -293,6 +293,8 @@ public:
     UserInterfaceOrderBillboards* GetOrderBillboards() const override;
     // The floating texts of the presented main view as units reach them; null without one.
     WorldClientFloatingText* GetFloatingText() const override;
+    // The game's settings.
+    const FloatingTextDisplaySettings* GetFloatingTextDisplaySettings() const override;
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
     EffectSystem* GetEffectSystem() const override { return effectSystem.get(); }

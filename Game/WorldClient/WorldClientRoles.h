@@ -16,6 +16,7 @@
 class DetectOverlay;
 class EffectSystem;
 class Entity;
+class FloatingTextDisplaySettings;
 class IUnitAnimationKeyframePlayer;
 class UserInterfaceOrderBillboards;
 class World;
@@ -57,6 +58,8 @@ public:
     virtual WorldClientTerrainLight* GetTerrainLight() = 0;
     // The floating texts of the client's view as units reach them; null without a view.
     virtual WorldClientFloatingText* GetFloatingText() const = 0;
+    // The user's choices of whose floating texts are shown; null without any (all are shown).
+    virtual const FloatingTextDisplaySettings* GetFloatingTextDisplaySettings() const = 0;
     // The ground markers of the orders; null without a view.
     virtual UserInterfaceOrderBillboards* GetOrderBillboards() const = 0;
     // What realises the key frames the units' animations pass; null where nothing plays them.

@@ -79,6 +79,7 @@ public:
     DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientFloatingText* GetFloatingText() const override { return nullptr; }
+    const FloatingTextDisplaySettings* GetFloatingTextDisplaySettings() const override { return nullptr; }
     UserInterfaceOrderBillboards* GetOrderBillboards() const override { return nullptr; }
     IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() override { return nullptr; }
     EffectSystem* GetEffectSystem() const override { return viewEffects; }

@@ -25,8 +25,7 @@ protected:
         std::filesystem::create_directories(tree / "Tools");
         for (const char* folder : {"Core", "CorePlatform", "Game"})
             std::filesystem::copy(source / folder, tree / folder, std::filesystem::copy_options::recursive);
-        for (const char* file : {"Tools/check-layers.sh", "Tools/check-layers-pending.txt"})
-            std::filesystem::copy_file(source / file, tree / file);
+        std::filesystem::copy_file(source / "Tools/check-layers.sh", tree / "Tools/check-layers.sh");
     }
 
     // The check's exit code on the copy; its output in output.
@@ -75,6 +74,8 @@ const PlantedViolation kViolations[] = {
      "#include \"Game/WorldClient/WorldClient.h\""},
     {"the simulation includes the concrete host", "Game/World/Lobby/Lobby.cpp",
      "#include \"Game/WorldServer/WorldServer.h\""},
+    {"the simulation reads the game's settings", "Game/Entity/Unit/UnitFloatingText.cpp",
+     "#include \"Game/Core/GameSettings.h\""},
     {"the simulation includes a folder of Game the check has never heard of", "Game/World/WorldConst.h",
      "#include \"Game/Hologram/HologramView.h\""},
     {"an admitted interface gains a source file of its own", "Game/Render/UserInterfaceOrderBillboards.cpp",
@@ -86,8 +87,6 @@ const PlantedViolation kViolations[] = {
     {"an admitted host role includes the host", "Game/WorldServer/WorldServerRoles.h",
      "#include \"Game/WorldServer/WorldServer.h\""},
     {"an admitted header is gone", "Game/Render/MainViewFloatingTextEnums.h", nullptr},
-    {"the pending list names an include no longer made", "Tools/check-layers-pending.txt",
-     "Game/World/World.cpp Game/WorldClient/WorldClientNoLongerIncluded.h"},
 };
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "Core/Math/MathLib.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Utility/Output.h"
-#include "Game/Core/GameSettings.h"
+#include "Game/Core/FloatingTextDisplaySettings.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/MainViewFloatingTextData.h"
@@ -16,17 +16,6 @@
 namespace
 {
 constexpr float kUnitFloatingTextSecondsPerTick = 0.01f;
-
-// The "Display" settings and the kinds each governs.
-enum class FloatingTextDisplayGroup
-{
-    Damage,
-    Special,
-    Heal,
-    AbilityResourceGain,
-    PlayerIncreases,
-    Invalid,
-};
 
 FloatingTextDisplayGroup DisplayGroupOf(MainViewFloatingTextType type)
 {
@@ -48,28 +37,6 @@ FloatingTextDisplayGroup DisplayGroupOf(MainViewFloatingTextType type)
     return FloatingTextDisplayGroup::Invalid;
 }
 
-// The group's setting; without the game settings, the settings' default (every unit shows all).
-int32_t DisplaySettingOf(FloatingTextDisplayGroup group)
-{
-    if (g_gameSettings == nullptr)
-        return 0;
-    switch (group)
-    {
-    case FloatingTextDisplayGroup::Damage:
-        return g_gameSettings->damageFloatingTextDisplayBehaviour.GetValue();
-    case FloatingTextDisplayGroup::Special:
-        return g_gameSettings->specialFloatingTextDisplayBehaviour.GetValue();
-    case FloatingTextDisplayGroup::Heal:
-        return g_gameSettings->healFloatingTextDisplayBehaviour.GetValue();
-    case FloatingTextDisplayGroup::AbilityResourceGain:
-        return g_gameSettings->abilityResourceGainFloatingTextDisplayBehaviour.GetValue();
-    case FloatingTextDisplayGroup::PlayerIncreases:
-        return g_gameSettings->playerIncreasesFloatingTextDisplayBehaviour.GetValue();
-    case FloatingTextDisplayGroup::Invalid:
-        break;
-    }
-    return -1;
-}
 } // namespace
 
 UnitFloatingText::UnitFloatingText(Entity* thisEntity_)
@@ -237,7 +204,9 @@ bool UnitFloatingText::IsShownToActivePlayer(MainViewFloatingTextType type) cons
         ASSERT(false);
         return false;
     }
-    const int32_t setting = DisplaySettingOf(group);
+    // Without the user's settings, their default: every unit shows all.
+    const FloatingTextDisplaySettings* settings = Client()->GetFloatingTextDisplaySettings();
+    const int32_t setting = settings != nullptr ? settings->FloatingTextDisplaySetting(group) : 0;
     if (group == FloatingTextDisplayGroup::PlayerIncreases)
         return IsShownByPlayerIncreasesSetting(setting, type);
     const IUnit* unit = thisEntity->IUnit();
