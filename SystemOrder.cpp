@@ -111,6 +111,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/UserInterface/CursorIcons.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -346,6 +347,7 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     SafeAssign(&g_gameAnalyze, new GameAnalyze());
+    SafeAssign(&g_cursorIcons, new CursorIcons());
     SafeAssign(&g_qorClient, new QorClient());
     SafeAssign(&g_qorSlots, new QorSlots());
     SafeAssign(&g_debug, new Debug());
@@ -542,6 +544,8 @@ void SetupCoreAndGame()
         g_terrainMaterialLibrary->Setup();
     if (ASSERT(g_game != NULL))
         g_game->GetGameInputs().Setup();
+    if (ASSERT(g_cursorIcons != NULL))
+        g_cursorIcons->Setup();
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Setup();
     if (ASSERT(g_worldConst != NULL))
@@ -581,6 +585,8 @@ void TeardownCoreAndGame()
         g_entityDefSystem->DestroyDefs();
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->Teardown();
+    if (ASSERT(g_cursorIcons != NULL))
+        g_cursorIcons->Teardown();
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
     // The terrain libraries, in their set-up order, then the terrain system
@@ -763,6 +769,7 @@ void DestroyGameSystems()
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     DestroySystem(g_gameAnalyze);
+    DestroySystem(g_cursorIcons);
     DestroySystem(g_game);
     DestroySystem(g_debug);
     DestroySystem(g_musicSystem);

@@ -52,6 +52,8 @@ constexpr auto kAfterRejoinTime = 5s;
 // the steps its clock gives it, less a tenth for the set-up's first frames.
 constexpr double kMinFramesPerSecond = 2.0;
 constexpr double kMinShareOfStepsDue = 0.9;
+// One icon for each cursor icon type, from the shipped archive.
+constexpr int32_t kCursorIconCount = 18;
 // Two clients: the first, drawn, and a second that leaves and rejoins. A fixed seed plays the
 // same match at every run.
 constexpr const char* kStressClientCount = "2";
@@ -281,6 +283,7 @@ protected:
         limits.maxStopSeconds = kMaxStopSeconds;
         limits.minFramesPerSecond = kMinFramesPerSecond;
         limits.minShareOfStepsDue = kMinShareOfStepsDue;
+        limits.cursorIconCount = kCursorIconCount;
         return limits;
     }
 

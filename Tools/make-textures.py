@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the small textures the program ships in "Data/Texture" (TGA images of 24 and 32 bits,
 plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
-mip chains), the mouse cursors (32 x 32 TGA images), the texture registry beside them, and the mini
+mip chains), the texture registry beside them, the mouse cursors ("Data/Cursor": one 32 x 32 TGA
+image for each of the 18 cursor icon types and the archive "cursorIcons.cursorIcons" that names
+each image and its hot spot under the type's name), the mini
 map of the world package Highmoor ("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the
 package's height grid), the images of the brushes (front-end buttons in five states, a HUD frame),
 the reference picture of the stretched button that the brush drawing test compares with, the colour
@@ -24,6 +26,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "Data")
 TEXTURE_FOLDER = os.path.join(DATA, "Texture")
+CURSOR_FOLDER = os.path.join(DATA, "Cursor")
 PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
 BRUSH_FIXTURES = os.path.join(HERE, "..", "Tests", "Core", "Render", "Brush", "Fixtures")
 ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
@@ -447,13 +450,18 @@ def splash_backdrop(x, y):
     return (clamp_byte(30 + 200 * t), clamp_byte(40 + 110 * t), clamp_byte(110 - 40 * t), 255)
 
 
-def cursor_shape(inside):
-    """The pixel of a cursor whose body is where inside(x, y) holds, ringed by a one-pixel rim."""
+def cursor_shape(inside, body=CURSOR_BODY, badge=None):
+    """The pixel of a cursor whose body is where inside(x, y) holds, ringed by a one-pixel rim, with
+    a badge (a function giving a pixel or None) drawn over it."""
     def pixel(x, y):
+        if badge is not None:
+            badge_pixel = badge(x, y)
+            if badge_pixel is not None:
+                return badge_pixel
         if inside(x, y):
             neighbours = [(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
             if all(0 <= nx < 32 and 0 <= ny < 32 and inside(nx, ny) for nx, ny in neighbours):
-                return CURSOR_BODY
+                return body
             return CURSOR_RIM
         return CURSOR_OUTSIDE
     return pixel
@@ -482,6 +490,110 @@ def target_inside(x, y):
     ring = 9 <= d <= 12
     cross = (15 <= x <= 17 and (y <= 11 or y >= 21)) or (15 <= y <= 17 and (x <= 11 or x >= 21))
     return ring or (cross and 1 <= x <= 31 and 1 <= y <= 31) or d <= 1.5
+
+
+def pan_inside(x, y):
+    """Four arrows pointing out from the hot spot (16, 16)."""
+    bar = (14 <= x <= 18 and 3 <= y <= 29) or (14 <= y <= 18 and 3 <= x <= 29)
+    heads = (abs(x - 16) <= 6 - (y - 1) and y >= 1) or (abs(x - 16) <= 6 - (31 - y) and y <= 31) or \
+        (abs(y - 16) <= 6 - (x - 1) and x >= 1) or (abs(y - 16) <= 6 - (31 - x) and x <= 31)
+    return bar or heads
+
+
+def ring_inside(x, y):
+    """A plain ring round the hot spot (16, 16), with a dot on it."""
+    d = math.hypot(x - 16, y - 16)
+    return 8 <= d <= 11 or d <= 2
+
+
+def flag_inside(x, y):
+    """A banner on its pole, the pole's foot at the hot spot (4, 29)."""
+    pole = 3 <= x <= 5 and 2 <= y <= 29
+    cloth = 6 <= x <= 25 and 3 <= y <= 15 and not (x >= 20 and abs(y - 9) < x - 19)
+    return pole or cloth
+
+
+def bag_inside(x, y):
+    """A purse of coins, tied at its neck, the hot spot (16, 16) in its middle."""
+    return math.hypot(x - 16, y - 20) <= 10 or (12 <= x <= 20 and 4 <= y <= 11)
+
+
+def disc_badge(colour, mark):
+    """A disc of the colour at the lower right, with the mark (x, y relative to its centre) in white."""
+    def badge(x, y):
+        dx, dy = x - 24, y - 24
+        d = math.hypot(dx, dy)
+        if d > 7:
+            return None
+        if d > 6:
+            return CURSOR_RIM
+        return CURSOR_BODY if mark(dx, dy) else colour
+    return badge
+
+
+def no_mark(dx, dy):
+    """The bar of a "not allowed" sign."""
+    return abs(dx + dy) <= 1.0
+
+
+def star_mark(dx, dy):
+    return abs(dx) + abs(dy) <= 3
+
+
+def square_mark(dx, dy):
+    return abs(dx) <= 2 and abs(dy) <= 2
+
+
+def exclamation_mark(dx, dy):
+    return abs(dx) <= 0.5 and (-4 <= dy <= 1 or dy >= 3)
+
+
+def retreat_mark(dx, dy):
+    """A chevron pointing down."""
+    return -3 <= dx <= 3 and 0 <= dy - abs(dx) + 1 <= 1.5
+
+
+RED = (220, 50, 40, 255)
+GREEN = (70, 200, 80, 255)
+GOLD = (235, 190, 60, 255)
+BLUE = (70, 130, 230, 255)
+GREY = (150, 150, 150, 255)
+ORANGE = (240, 140, 40, 255)
+PURPLE = (160, 90, 220, 255)
+
+# The cursor icon types in their order, each with its image (the shape, the body colour and the badge
+# over it), its hot spot and the form its TGA file is written in (bits, run-length, top row first).
+CURSOR_ICONS = [
+    ("Default", arrow_inside, CURSOR_BODY, None, (0, 0), (32, False, True)),
+    ("DefaultTargetHeroOnly", arrow_inside, CURSOR_BODY, disc_badge(GOLD, star_mark), (0, 0), (32, False, True)),
+    ("DefaultTargetNonHeroOnly", arrow_inside, CURSOR_BODY, disc_badge(BLUE, square_mark), (0, 0), (32, True, True)),
+    ("OverOwned", arrow_inside, GREEN, None, (0, 0), (32, False, True)),
+    ("OverHostile", arrow_inside, RED, None, (0, 0), (32, False, False)),
+    ("OverHostileCannotTarget", arrow_inside, RED, disc_badge(GREY, no_mark), (0, 0), (32, False, True)),
+    ("OverOther", arrow_inside, GOLD, None, (0, 0), (32, True, False)),
+    ("OverOtherCannotTarget", arrow_inside, GOLD, disc_badge(GREY, no_mark), (0, 0), (32, False, True)),
+    ("Pan", pan_inside, CURSOR_BODY, None, (16, 16), (32, False, True)),
+    ("Attack", target_inside, RED, None, (16, 16), (32, False, True)),
+    ("AttackCannotTarget", target_inside, GREY, disc_badge(RED, no_mark), (16, 16), (32, True, True)),
+    ("Move", ring_inside, GREEN, None, (16, 16), (32, False, True)),
+    ("UseAbility", target_inside, BLUE, None, (16, 16), (32, False, False)),
+    ("CaptureTarget", flag_inside, GOLD, None, (4, 29), (32, False, True)),
+    ("PickUp", hand_inside, GOLD, None, (9, 1), (32, True, False)),
+    ("Shop", bag_inside, GOLD, None, (16, 16), (32, False, True)),
+    ("DefaultPing", arrow_inside, CURSOR_BODY, disc_badge(ORANGE, exclamation_mark), (0, 0), (32, False, True)),
+    ("RetreatPing", arrow_inside, CURSOR_BODY, disc_badge(PURPLE, retreat_mark), (0, 0), (32, False, True)),
+]
+
+
+def cursor_file_name(type_name):
+    return "cursor%s.tga" % type_name
+
+
+def cursor_icons_archive():
+    lines = ["\ufeffTXT", "versionNumber 0"]
+    for type_name, _, _, _, (hot_x, hot_y), _ in CURSOR_ICONS:
+        lines += [type_name, '\tfileName "%s"' % cursor_file_name(type_name), "\thotSpot %d, %d" % (hot_x, hot_y)]
+    return "".join(line + "\r\n" for line in lines)
 
 
 def mini_map():
@@ -834,9 +946,6 @@ def main():
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),
         "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
         "ember.tga": tga_bytes(make_image(EMBER_FRAME * EMBER_COLUMNS, EMBER_FRAME * 2, ember), 32, False, True),
-        "cursorArrow.tga": tga_bytes(make_image(32, 32, cursor_shape(arrow_inside)), 32, False, True),
-        "cursorHand.tga": tga_bytes(make_image(32, 32, cursor_shape(hand_inside)), 32, True, False),
-        "cursorTarget.tga": tga_bytes(make_image(32, 32, cursor_shape(target_inside)), 32, False, True),
         "loading_spinner.tga": tga_bytes(spinner_sheet(), 32, False, True),
         "SplashScreen_Backdrop.tga": tga_bytes(make_image(*SPLASH_SIZE, splash_backdrop), 24, False, True),
     }
@@ -855,6 +964,10 @@ def main():
     for name, image in status_bar_references().items():
         write(os.path.join(STATUS_BAR_FIXTURES, name), bmp_bytes(image))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
+    for type_name, inside, body, badge, _, (bits, compressed, top_first) in CURSOR_ICONS:
+        image = make_image(32, 32, cursor_shape(inside, body, badge))
+        write(os.path.join(CURSOR_FOLDER, cursor_file_name(type_name)), tga_bytes(image, bits, compressed, top_first))
+    write(os.path.join(CURSOR_FOLDER, "cursorIcons.cursorIcons"), cursor_icons_archive().encode("utf-8"))
     write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
     animation_manifest = os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest")
     write(animation_manifest, brush_animation_manifest(animation_manifest).encode("utf-8"))

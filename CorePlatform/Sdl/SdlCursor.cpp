@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr const char* kCursorIconFolder = "Texture";
 constexpr const char* kCursorIconExtension = ".tga";
 }
 
@@ -53,12 +52,11 @@ void SdlCursor::SetPosition(int32_t x, int32_t y)
     position = Point(x, y);
 }
 
-CursorIcon* SdlCursor::LoadIcon(const char* name, const Point& hotSpot, const char* requester)
+CursorIcon* SdlCursor::LoadIcon(const char* name, const Point& hotSpot, const char* folder, const char* requester)
 {
-    if (g_dataSystem == nullptr || name == nullptr)
+    if (g_dataSystem == nullptr || name == nullptr || folder == nullptr)
         return nullptr;
-    const DataAddress address =
-        g_dataSystem->GetAddress(kCursorIconFolder, kCursorIconExtension, name, requester, true);
+    const DataAddress address = g_dataSystem->GetAddress(folder, kCursorIconExtension, name, requester, true);
     if (!address.IsValid())
         return nullptr;
     auto* icon = new SdlCursorIcon(address, hotSpot);

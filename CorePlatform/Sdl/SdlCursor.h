@@ -35,7 +35,7 @@ public:
     void GetPosition(int32_t& x, int32_t& y) const override;
     void GetPositionWithHotSpot(int32_t& x, int32_t& y) const override;
     void SetPosition(int32_t x, int32_t y) override;
-    CursorIcon* LoadIcon(const char* name, const Point& hotSpot, const char* requester) override;
+    CursorIcon* LoadIcon(const char* name, const Point& hotSpot, const char* folder, const char* requester) override;
     void DestroyIcon(CursorIcon* icon) override;
     void SelectIcon(CursorIcon* icon) override;
     void Setup() override;

@@ -23,6 +23,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/UserInterface/CursorIcons.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldConstData.h"
 
@@ -160,6 +161,8 @@ bool GameMetaData::DumpFile(const char* outputFolder, const char* path)
         DumpEffect(outputFolder, path, baseName);
     else if (extension == ".sound")
         DumpSound(outputFolder, path, baseName);
+    else if (extension == ".cursoricons")
+        DumpCursorIcons(outputFolder, path);
     else if (extension == ".terrainlibrary")
         DumpTerrainItems(outputFolder, path, baseName);
     else
@@ -317,6 +320,19 @@ void GameMetaData::DumpSound(const char* outputFolder, const char* path, const c
     SoundDefSet* set = g_soundSystem != nullptr ? g_soundSystem->FindSoundDefSet(path) : nullptr;
     if (set != nullptr)
         WriteItem(outputFolder, path, "Sound", baseName, [set](Archive& archive) { set->Write(archive); });
+}
+
+void GameMetaData::DumpCursorIcons(const char* outputFolder, const char* path)
+{
+    if (!ASSERT(g_cursorIcons != NULL))
+        return;
+    for (int32_t i = 0; i < kCursorIconTypeCount; ++i)
+    {
+        const CursorIconType iconType = static_cast<CursorIconType>(i);
+        CursorIconDef& def = g_cursorIcons->GetIconDef(iconType);
+        WriteItem(outputFolder, path, "CursorIcon", ToString(iconType),
+                  [&def](Archive& archive) { def.Write(archive); });
+    }
 }
 
 void GameMetaData::DumpTerrainItems(const char* outputFolder, const char* path, const char* baseName)

@@ -45,6 +45,8 @@ private:
     // The mesh definition of the file; the meshes loaded for it are dropped again at once.
     void DumpMesh(const char* outputFolder, const char* path);
     void DumpSound(const char* outputFolder, const char* path, const char* baseName);
+    // Every cursor icon type's record, under its name.
+    void DumpCursorIcons(const char* outputFolder, const char* path);
     void DumpTerrainItems(const char* outputFolder, const char* path, const char* baseName);
     void DumpStrings(const char* outputFolder);
 };

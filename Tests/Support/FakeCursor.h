@@ -34,7 +34,7 @@ public:
         x = newX;
         y = newY;
     }
-    CursorIcon* LoadIcon(const char*, const Point&, const char*) override { return nullptr; }
+    CursorIcon* LoadIcon(const char*, const Point&, const char*, const char*) override { return nullptr; }
     void DestroyIcon(CursorIcon*) override {}
     void SelectIcon(CursorIcon*) override {}
     void Setup() override {}

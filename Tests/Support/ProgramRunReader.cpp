@@ -22,6 +22,7 @@ const std::vector<std::string> kCrashTexts = {
     "Segmentation fault",      "terminate called"};
 
 constexpr const char* kLoopLine = "Frame loop ran ";
+constexpr const char* kCursorIconsLine = "CursorIcons::Setup loaded ";
 constexpr const char* kHostLine = "StressTest host ran ";
 constexpr const char* kDrawLine = "Draws under ";
 constexpr const char* kRejoinSaveText = "Rejoin-Client";
@@ -132,6 +133,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
 {
     ReadReports(run);
     ReadEnd(run, limits);
+    ReadSetup(run, limits);
     ReadFigures(run, limits);
     if (run.isStress)
     {
@@ -216,6 +218,25 @@ void ProgramRunReader::ReadEnd(const ProgramRun& run, const ProgramRunLimits& li
         faults.push_back("the stop took " + Figure(run.stopSeconds) + " s after the signal, more than " +
                          Figure(limits.maxStopSeconds) + " s");
     figures.push_back("stop: " + Figure(run.stopSeconds) + " s");
+}
+
+void ProgramRunReader::ReadSetup(const ProgramRun& run, const ProgramRunLimits& limits)
+{
+    if (limits.cursorIconCount < 0)
+        return;
+    const std::string line = LastLineWith(run.log, kCursorIconsLine);
+    int loaded = 0;
+    int typeCount = 0;
+    if (line.empty() || std::sscanf(line.c_str(), "CursorIcons::Setup loaded %d of %d icons", &loaded, &typeCount) != 2)
+    {
+        faults.push_back("the log does not say how many cursor icons the set-up loaded (\"" +
+                         std::string(kCursorIconsLine) + "\")");
+        return;
+    }
+    figures.push_back(line);
+    if (loaded != limits.cursorIconCount)
+        faults.push_back("the set-up loaded " + std::to_string(loaded) + " cursor icons, not the " +
+                         std::to_string(limits.cursorIconCount) + " the program ships");
 }
 
 void ProgramRunReader::ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits)

@@ -1,9 +1,10 @@
 // Reads what one run of the program left (its log, what it wrote to its standard output and
 // error, its end, the analysis report and the picture of its last frame) and tells every fault
 // found in it, each on a line a person can act on: reports (with the first few of them and their
-// count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer frames
-// or steps than the frame loop's time allows and, for a stress match, what its last frame failed
-// to draw. Apart from any process, so that kept logs test it.
+// count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer cursor
+// icons loaded at the set-up than the program ships, fewer frames or steps than the frame loop's time
+// allows and, for a stress match, what its last frame failed to draw. Apart from any process, so that kept logs test
+// it.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,8 @@ struct ProgramRunLimits
     // Of the steps due: a 10 ms step for every 10 ms of the loop's time, but at most five a frame,
     // as the frame clock takes them.
     double minShareOfStepsDue = 0.0;
+    // The cursor icons the set-up must say it loaded; -1: not asked.
+    int32_t cursorIconCount = -1;
 };
 
 class ProgramRunReader
@@ -59,6 +62,7 @@ private:
     static std::vector<std::string> LinesWith(const std::string& text, const std::vector<std::string>& needles);
     void ReadReports(const ProgramRun& run);
     void ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits);
+    void ReadSetup(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadStress(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);

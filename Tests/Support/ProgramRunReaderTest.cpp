@@ -44,7 +44,14 @@ ProgramRunLimits Limits()
     limits.maxStopSeconds = 5.0;
     limits.minFramesPerSecond = 2.0;
     limits.minShareOfStepsDue = 0.9;
+    limits.cursorIconCount = 18;
     return limits;
+}
+
+// The first from in text replaced by to.
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
 }
 
 // Every fault's text joined, for a search and a failure's message.
@@ -133,6 +140,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              run.lastFramePicture = Picture({0x102030, 0x102030});
          },
          {"the picture of the last frame is not a bitmap of more than one colour"}},
+        {"cursor icons missing",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "loaded 18 of 18 icons", "loaded 0 of 18 icons"); },
+         {"the set-up loaded 0 cursor icons, not the 18 the program ships"}},
+        {"no word of the cursor icons",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "CursorIcons::Setup", "CursorIcons::Start"); },
+         {"the log does not say how many cursor icons the set-up loaded"}},
         {"no analysis report",
          "CleanStress.txt",
          [](ProgramRun& run) { run.analysisReport.clear(); },
@@ -153,7 +168,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
 TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
-    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
+    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
+              "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
     EXPECT_EQ(reader.HostTicks(), -1);

@@ -68,6 +68,7 @@
 #include "Game/Steam/Steam.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/UserInterface/CursorIcons.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -186,6 +187,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
     {"g_gameAnalyze", &IsSystemSet<g_gameAnalyze>},
+    {"g_cursorIcons", &IsSystemSet<g_cursorIcons>},
     {"g_qorClient", &IsSystemSet<g_qorClient>},
     {"g_qorSlots", &IsSystemSet<g_qorSlots>},
     {"g_debug", &IsSystemSet<g_debug>},

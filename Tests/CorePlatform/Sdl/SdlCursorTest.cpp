@@ -5,12 +5,14 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedGlDevice.h"
+#include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -96,8 +98,8 @@ protected:
 
     void LoadBoth()
     {
-        pointer = cursor.LoadIcon("pointer", Point(3, 5), "SdlCursorTest");
-        grab = cursor.LoadIcon("grab", Point(8, 8), "SdlCursorTest");
+        pointer = cursor.LoadIcon("pointer", Point(3, 5), "Texture", "SdlCursorTest");
+        grab = cursor.LoadIcon("grab", Point(8, 8), "Texture", "SdlCursorTest");
         ASSERT_NE(pointer, nullptr);
         ASSERT_NE(grab, nullptr);
     }
@@ -154,9 +156,15 @@ TEST(SdlCursorIconPixelsTest, OpaqueBlackTurnsTransparentAndTheImageIsScaledToTh
 
 TEST(SdlCursorIconPixelsTest, TheShippedCursorsAreOpaqueWhereTheyPointAndClearAround)
 {
-    for (const char* name : {"cursorArrow", "cursorHand", "cursorTarget"})
+    int32_t imageCount = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TestPaths::DataDir()) / "Cursor"))
     {
-        std::ifstream file(std::string("Data/Texture/") + name + ".tga", std::ios::binary);
+        if (entry.path().extension() != ".tga")
+            continue;
+        ++imageCount;
+        const std::string name = entry.path().filename().string();
+        std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         std::vector<uint32_t> pixels;
         const char* error = "";
@@ -167,14 +175,15 @@ TEST(SdlCursorIconPixelsTest, TheShippedCursorsAreOpaqueWhereTheyPointAndClearAr
         EXPECT_GT(opaque, 40) << name;
         EXPECT_LT(opaque, 32 * 32 / 2) << name;
     }
+    EXPECT_GT(imageCount, 0);
 }
 
 TEST_F(SdlCursorTest, AMissingOrUnreadableIconFileGivesNoCursor)
 {
     cursor.Setup();
-    EXPECT_EQ(cursor.LoadIcon("absent", Point(0, 0), "SdlCursorTest"), nullptr);
+    EXPECT_EQ(cursor.LoadIcon("absent", Point(0, 0), "Texture", "SdlCursorTest"), nullptr);
     EXPECT_EQ(cursor.GetIconCount(), 0);
-    CursorIcon* broken = cursor.LoadIcon("broken", Point(0, 0), "SdlCursorTest");
+    CursorIcon* broken = cursor.LoadIcon("broken", Point(0, 0), "Texture", "SdlCursorTest");
     ASSERT_NE(broken, nullptr);
     EXPECT_FALSE(SdlCursor::HasSdlCursor(broken));
     ASSERT_FALSE(output.Errors().empty());
@@ -256,7 +265,7 @@ TEST_F(SdlCursorTest, TheOffscreenDriverMakesNoColourCursorSoTheDeviceCursorStay
     SdlCursor plain(device.GetGl());
     plain.SetUseDeviceCursor(true);
     plain.Setup();
-    CursorIcon* icon = plain.LoadIcon("pointer", Point(1, 1), "SdlCursorTest");
+    CursorIcon* icon = plain.LoadIcon("pointer", Point(1, 1), "Texture", "SdlCursorTest");
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(SdlCursor::HasSdlCursor(icon));
     plain.SelectIcon(icon);
