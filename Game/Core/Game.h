@@ -35,6 +35,7 @@ class MainViewCamera;
 class IgnoreList;
 class InputFeedbackSystem;
 class ScopedWindowChildren;
+class UiTipSystem;
 class WindowDefRegistrations;
 class WorldClient;
 class WorldServer;
@@ -125,6 +126,7 @@ public:
     GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
+    UiTipSystem& GetUiTipSystem() { return *uiTipSystem; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
@@ -190,6 +192,9 @@ private:
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
+    // The guided tips with their window, which is attached after the front end's place and before
+    // the info card's.
+    std::unique_ptr<UiTipSystem> uiTipSystem;
     // The definitions registered with g_windowDefSystem, from RegisterWindowDefs to
     // UnregisterWindowDefs; they go before the objects that hold them.
     std::unique_ptr<WindowDefRegistrations> windowDefs;
