@@ -408,8 +408,21 @@ void Game::AttachWindows()
     // The main view window, the HUD and the front end come before the tips; the info card after.
     rootWindows->Add(uiTipSystem->GetWindow());
     rootWindows->Add(*debugOverlay);
+    LogRootWindows();
     // Tips can show from now on.
     uiTipSystem->ConnectSlots();
+}
+
+void Game::LogRootWindows() const
+{
+    DynamicString names;
+    for (const Window* child : g_rootWindow->Children())
+    {
+        if (!names.IsEmpty())
+            names.Append(", ");
+        names.Append(child->Name());
+    }
+    OUTPUT_PRINT("%s%s", kRootWindowsLine, names.GetBuffer());
 }
 
 void Game::DetachWindows()

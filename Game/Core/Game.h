@@ -54,6 +54,8 @@ public:
     static constexpr const char* kCrashReportGameIdFormat = "GameId:%s";
     static constexpr const char* kCrashReportWorldTickFormat = "WorldTick:%d";
     static constexpr const char* kCrashReportPlayerNameFormat = "PlayerName:%s";
+    // Logged once the windows are attached, before the root window's children in drawing order.
+    static constexpr const char* kRootWindowsLine = "Root windows : ";
 
     // Creates the host world, then the client world given the host, then the user files' holders,
     // and hands the client to the debug tools and the game settings. The simulated latencies are
@@ -158,6 +160,8 @@ private:
     static Point CursorPosition();
     static bool IsAnyMouseButtonDown();
     void RenderWindowTree(const RenderParams& frame);
+    // The root window's children, in drawing order, in one line of the log.
+    void LogRootWindows() const;
     // The debug overlay back to the root window's last child, should a window have joined after it.
     void KeepDebugOverlayLast();
     // One record of the debug update history, unless it is paused: the update's time, the renders

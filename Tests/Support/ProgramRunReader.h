@@ -2,8 +2,9 @@
 // error, its end, the analysis report and the picture of its last frame) and tells every fault
 // found in it, each on a line a person can act on: reports (with the first few of them and their
 // count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer frames
-// or steps than the frame loop's time allows and, for a stress match, what its last frame failed
-// to draw. Apart from any process, so that kept logs test it.
+// or steps than the frame loop's time allows, a tip window missing from the root window's children
+// or drawn above the info card or the debug overlay and, for a stress match, what its last frame
+// failed to draw. Apart from any process, so that kept logs test it.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,9 @@ private:
     static std::vector<std::string> LinesWith(const std::string& text, const std::vector<std::string>& needles);
     void ReadReports(const ProgramRun& run);
     void ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits);
+    // The root window's children as the program logs them: the tip window among them, below the
+    // info card and the debug overlay.
+    void ReadRootWindows(const ProgramRun& run);
     void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadStress(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);

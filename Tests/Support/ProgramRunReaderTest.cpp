@@ -137,6 +137,28 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { run.analysisReport.clear(); },
          {"no analysis report"}},
+        {"no tip window",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("UiTipWindow, ");
+             run.log.erase(line, std::string("UiTipWindow, ").size());
+         },
+         {"the tip window is not attached: [0:00:02] Root windows : DebugOverlayWindow"}},
+        {"the tip window above the overlay",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("UiTipWindow, DebugOverlayWindow");
+             run.log.replace(line, std::string("UiTipWindow, DebugOverlayWindow").size(),
+                             "DebugOverlayWindow, UiTipWindow");
+         },
+         {"the tip window is drawn above DebugOverlayWindow"}},
+        {"no root windows told",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("[0:00:02] Root windows");
+             run.log.erase(line, run.log.find('\n', line) + 1 - line);
+         },
+         {"the log does not name the root window's children"}},
     };
     for (const auto& row : cases)
     {

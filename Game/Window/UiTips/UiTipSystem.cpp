@@ -29,8 +29,12 @@ UiTipSystem::~UiTipSystem()
 
 void UiTipSystem::ConnectSlots()
 {
-    QorSlot::WatchSignals({QorSignalType::LoginSucceeded, QorSignalType::TutorialCompletionRegistered});
-    isConnectedToQorSlots = g_qorSlots != nullptr;
+    // A program without the online-service client (a tool, a test) raises none of its signals.
+    if (g_qorSlots != nullptr)
+    {
+        QorSlot::WatchSignals({QorSignalType::LoginSucceeded, QorSignalType::TutorialCompletionRegistered});
+        isConnectedToQorSlots = true;
+    }
     GameSlot::WatchSignals({GameSignalType::LobbyChanged, GameSignalType::GameStarted, GameSignalType::WorldLoaded,
                             GameSignalType::QuestStarted, GameSignalType::PlayerItemsChanged});
 }
