@@ -143,7 +143,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              const size_t line = run.log.find("UiTipWindow, ");
              run.log.erase(line, std::string("UiTipWindow, ").size());
          },
-         {"the tip window is not attached: [0:00:02] Root windows : DebugOverlayWindow"}},
+         {"the tip window is not attached: Root windows : DebugOverlayWindow"}},
         {"the tip window above the overlay",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -175,7 +175,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
 TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
-    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
+    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] Root windows : UiTipWindow, DebugOverlayWindow\n"
+              "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
     EXPECT_EQ(reader.HostTicks(), -1);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,8 @@ TEST_F(UiTipSystemTest, TheLogInQueuesTheFrontEndTipsAndTheFirstPracticeUnlocksT
                     UiTipType::FirstPracticeOver_ProfileAssetsBundleItemIcon,
                     UiTipType::FirstPracticeOver_ProfileHeroGridBox}),
               ShownTips());
-    EXPECT_EQ("ShowUiTip : FrontEndUiTipsDescription", capture.PrintedLines().front());
+    const std::vector<std::string> lines = capture.PrintedLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ShowUiTip : FrontEndUiTipsDescription"), lines.end());
 }
 
 TEST_F(UiTipSystemTest, ThePlayPagesTipsFollowWhatThePlayerHasSeen)

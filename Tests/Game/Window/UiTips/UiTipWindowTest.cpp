@@ -88,37 +88,55 @@ std::vector<std::string> RenderDataLines(const char* label)
             "\t\tmargins 0, 0, 0, 0",
             "\t\tsize 0, 0",
             "\ttextFont",
-            "\t\tfontId \"\""};
+            "\t\tfontId \"\"",
+            "\t\tfontStyle",
+            "\t\t\ttextDefaultColor ffffffff",
+            "\t\t\tdropShadowDefaultColor ff000000",
+            "\t\t\touterGlowDefaultColor ff000000",
+            "\t\t\talign \"Center\"",
+            "\t\t\tmultiLine \"EnabledWithWordWrap\"",
+            "\t\t\tisClipped false"};
 }
 
-// A tip window over the whole screen of a test bed, its definition a fixture: both looks alike
-// (the outline 2 pixels outside the highlight, 20 x 20 arrows 30 pixels beyond the outline, a
-// 300 x 100 underlay in the middle of the screen), every tip dismissed by a click except
-// kClickableTip.
+// The fixture definition with the fades given: both looks alike (the outline 2 pixels outside the
+// highlight, 20 x 20 arrows 30 pixels beyond the outline, a 300 x 100 underlay in the middle of the
+// screen), every tip dismissed by a click except kClickableTip, which grows its answered area by 5.
+std::vector<std::string> DefinitionLines(const char* fadeInDuration, const char* fadeOutDuration)
+{
+    std::vector<std::string> lines = {"fillColor 80000000", std::string("fadeInDuration ") + fadeInDuration,
+                                      std::string("fadeOutDuration ") + fadeOutDuration, "fadeInSound \"TipIn\"",
+                                      "fadeOutSound \"TipOut\""};
+    for (const char* label : {"clickableRenderData", "notClickableRenderData"})
+    {
+        const std::vector<std::string> looks = RenderDataLines(label);
+        lines.insert(lines.end(), looks.begin(), looks.end());
+    }
+    lines.push_back("tipDefs");
+    for (int32_t i = 0; i < kUiTipTypeCount; ++i)
+    {
+        const UiTipType tip = static_cast<UiTipType>(i);
+        lines.push_back(std::string("\t") + ToString(tip));
+        lines.push_back(tip == kClickableTip ? "\t\tisClickable true" : "\t\tisClickable false");
+        lines.push_back(tip == kClickableTip ? "\t\tadjustMargins -5, -5, -5, -5" : "\t\tadjustMargins 0, 0, 0, 0");
+        lines.push_back("\t\ttext \"\"");
+    }
+    return lines;
+}
+
+// A tip window over the whole screen of a test bed, its definition the fixture's; the front end
+// answers no query unless a test says so, the HUD answers each with its area.
 class UiTipWindowTest : public testing::Test
 {
 protected:
-    UiTipWindowTest() { window.SetHighlightAreaProviders(&frontEnd, &hud, nullptr); }
+    UiTipWindowTest()
+    {
+        frontEnd.answers = false;
+        window.SetHighlightAreaProviders(&frontEnd, &hud, nullptr);
+    }
 
     void Load(const char* fadeInDuration, const char* fadeOutDuration)
     {
-        std::vector<std::string> lines = {"fillColor 80000000", std::string("fadeInDuration ") + fadeInDuration,
-                                          std::string("fadeOutDuration ") + fadeOutDuration, "fadeInSound \"TipIn\"",
-                                          "fadeOutSound \"TipOut\""};
-        for (const char* label : {"clickableRenderData", "notClickableRenderData"})
-        {
-            const std::vector<std::string> looks = RenderDataLines(label);
-            lines.insert(lines.end(), looks.begin(), looks.end());
-        }
-        lines.push_back("tipDefs");
-        for (int32_t i = 0; i < kUiTipTypeCount; ++i)
-        {
-            const UiTipType tip = static_cast<UiTipType>(i);
-            lines.push_back(std::string("\t") + ToString(tip));
-            lines.push_back(tip == kClickableTip ? "\t\tisClickable true" : "\t\tisClickable false");
-            lines.push_back(tip == kClickableTip ? "\t\tadjustMargins -5, -5, -5, -5" : "\t\tadjustMargins 0, 0, 0, 0");
-            lines.push_back(std::string("\t\ttext \"\""));
-        }
+        const std::vector<std::string> lines = DefinitionLines(fadeInDuration, fadeOutDuration);
         bed.WriteWindowFile(UiTipsDef::kSetName, lines);
         window.RegisterDef(bed.Registrations());
         bed.LoadAllDefs();
@@ -174,10 +192,7 @@ TEST_F(UiTipWindowTest, FadesRunOnTheProgramClockAndReleasesAreSwallowedWhileFad
         tips.SetHighlightAreaProviders(nullptr, &hud, nullptr);
         hud.area = Rect(100, 100, 200, 150);
         WindowTestBed tipBed{kScreenWidth, kScreenHeight};
-        std::vector<std::string> lines = {std::string("fadeInDuration ") + c.fadeIn,
-                                          std::string("fadeOutDuration ") + c.fadeOut, "fadeInSound \"TipIn\"",
-                                          "fadeOutSound \"TipOut\""};
-        tipBed.WriteWindowFile(UiTipsDef::kSetName, lines);
+        tipBed.WriteWindowFile(UiTipsDef::kSetName, DefinitionLines(c.fadeIn, c.fadeOut));
         tips.RegisterDef(tipBed.Registrations());
         tipBed.LoadAllDefs();
         tipBed.Attach(tips);
@@ -194,7 +209,8 @@ TEST_F(UiTipWindowTest, FadesRunOnTheProgramClockAndReleasesAreSwallowedWhileFad
             EXPECT_NEAR(0.5f, tips.Alpha(), 0.01f);
             EXPECT_TRUE(tipBed.Click(MouseButton::Left, Point(600, 600)));
             EXPECT_FALSE(tips.IsFadingOut());
-            clock.Advance(c.fadeInMilliseconds - c.fadeInMilliseconds / 2);
+            // A millisecond past the end, which the float clock may otherwise miss by a hair.
+            clock.Advance(c.fadeInMilliseconds - c.fadeInMilliseconds / 2 + 1);
         }
         tips.Update();
         EXPECT_EQ(1.0f, tips.Alpha());
@@ -209,7 +225,7 @@ TEST_F(UiTipWindowTest, FadesRunOnTheProgramClockAndReleasesAreSwallowedWhileFad
             tips.Update();
             EXPECT_NEAR(0.5f, tips.Alpha(), 0.01f);
             EXPECT_TRUE(tips.IsVisible());
-            clock.Advance(c.fadeOutMilliseconds - c.fadeOutMilliseconds / 2);
+            clock.Advance(c.fadeOutMilliseconds - c.fadeOutMilliseconds / 2 + 1);
         }
         tips.Update();
         EXPECT_FALSE(tips.IsVisible());
@@ -408,6 +424,7 @@ TEST_F(UiTipWindowTest, TheFirstAnswerWinsAndItsWindowIsTheTargetWhileTheTipShow
     Load("0", "0");
     bed.Attach(button);
     bed.Attach(window);
+    frontEnd.answers = true;
     frontEnd.area = Rect(10, 10, 20, 20);
     frontEnd.target = &button;
     hud.area = Rect(500, 500, 600, 600);
