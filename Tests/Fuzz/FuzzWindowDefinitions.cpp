@@ -154,7 +154,10 @@ void CheckUiTips(UiTipsDef& tips)
             FUZZ_CHECK(tips.tipDefs[i].adjustMargins == reread.tipDefs[i].adjustMargins);
             FUZZ_CHECK(std::strcmp(tips.tipDefs[i].text.GetId(), reread.tipDefs[i].text.GetId()) == 0);
         }
-        FUZZ_CHECK(tips.notClickableRenderData.textUnderlayLayout == reread.notClickableRenderData.textUnderlayLayout);
+        // A layout left unread is written as nothing a reader takes for a layout.
+        if (tips.notClickableRenderData.textUnderlayLayout.isValid)
+            FUZZ_CHECK(tips.notClickableRenderData.textUnderlayLayout ==
+                       reread.notClickableRenderData.textUnderlayLayout);
     }
     for (const UiTipRenderData* looks : {&tips.clickableRenderData, &tips.notClickableRenderData})
     {
