@@ -84,6 +84,24 @@ void SetUpMatch(FakeMatchClient& client, MatchKind kind)
                                                                          : Qor::TutorialType::Invalid;
 }
 
+// Every tip the system shows from now on, each dismissed at once, until none is left queued: a
+// frame takes one tip from the queue, so twice the queue's frames see every tip shown or dropped.
+std::vector<UiTipType> ShownTipsOf(UiTipSystem& system)
+{
+    std::vector<UiTipType> shown;
+    for (int32_t frame = 0; frame < 2 * UiTipFlow::kCapacity + 2; ++frame)
+    {
+        system.Update();
+        UiTipWindow& window = system.GetWindow();
+        if (window.IsVisible())
+        {
+            shown.push_back(window.CurrentTip());
+            window.HideNow();
+        }
+    }
+    return shown;
+}
+
 // A UI tip system on a client whose match a test sets up, with Steam set up, every tip answered, the
 // tip window without a definition (no fades) and the game and online-service signal registries of
 // its own.
@@ -93,22 +111,7 @@ protected:
     UiTipSystemTest() { system.GetWindow().SetHighlightAreaProviders(nullptr, &provider, nullptr); }
     ~UiTipSystemTest() override { system.DisconnectSlots(); }
 
-    // Every tip the system shows from now on, each dismissed at once, until none is left queued.
-    std::vector<UiTipType> ShownTips()
-    {
-        std::vector<UiTipType> shown;
-        for (int32_t frame = 0; frame < 2 * UiTipFlow::kCapacity + 2; ++frame)
-        {
-            system.Update();
-            UiTipWindow& window = system.GetWindow();
-            if (window.IsVisible())
-            {
-                shown.push_back(window.CurrentTip());
-                window.HideNow();
-            }
-        }
-        return shown;
-    }
+    std::vector<UiTipType> ShownTips() { return ShownTipsOf(system); }
 
     OutputCapture capture;
     ScopedTestClock clock;
@@ -171,17 +174,7 @@ TEST_F(UiTipSystemTest, TheWatchedSignalsQueueTheirTipsOnlyInTheMatchesTheyAreFo
         signal.itemsChangedKind = c.itemsChangedKind;
         signal.slotIndex = c.slotIndex;
         SendGameSignal(signal);
-        std::vector<UiTipType> shown;
-        for (int32_t frame = 0; frame < 8; ++frame)
-        {
-            fresh.Update();
-            if (fresh.GetWindow().IsVisible())
-            {
-                shown.push_back(fresh.GetWindow().CurrentTip());
-                fresh.GetWindow().HideNow();
-            }
-        }
-        EXPECT_EQ(c.expected, shown);
+        EXPECT_EQ(c.expected, ShownTipsOf(fresh));
         fresh.DisconnectSlots();
         client.GetPause().SetServerPaused(false);
     }
@@ -269,17 +262,7 @@ TEST_F(UiTipSystemTest, TheLobbyPagesTipsLeaveOutTheEscapeMenuInTutorialsAndAGam
         facts.ratedGameId = c.ratedGameId;
         SetUpMatch(client, c.match);
         fresh.OnPortalAddressChanged({UiTipPortalRoot::Lobby, c.page});
-        std::vector<UiTipType> shown;
-        for (int32_t frame = 0; frame < 8; ++frame)
-        {
-            fresh.Update();
-            if (fresh.GetWindow().IsVisible())
-            {
-                shown.push_back(fresh.GetWindow().CurrentTip());
-                fresh.GetWindow().HideNow();
-            }
-        }
-        EXPECT_EQ(c.expected, shown);
+        EXPECT_EQ(c.expected, ShownTipsOf(fresh));
         client.GetPause().SetServerPaused(false);
     }
     for (const UiTipPortalRoot root : {UiTipPortalRoot::Home, UiTipPortalRoot::Store, UiTipPortalRoot::InGame})
