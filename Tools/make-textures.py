@@ -852,6 +852,45 @@ def alert_sheet(colour, growing):
     return make_image(ALERT_CELL * ALERT_COLUMNS, ALERT_CELL * ALERT_ROWS, pixel)
 
 
+# The guided tips' looks: a bright outline around the highlighted control, transparent inside so
+# that the control shows through; a dark, half-transparent underlay behind the tip's text; and the
+# arrow pointing at the control from above (down) or below (up), bobbing over eight frames laid out
+# as the alert sheets are, so that their brush animations take the same form.
+UI_TIP_FRAME_SIZE = 32
+UI_TIP_FRAME_MARGIN = 8
+UI_TIP_OUTLINE = (255, 214, 80)
+UI_TIP_UNDERLAY_RIM = (150, 140, 110)
+UI_TIP_UNDERLAY_FILL = (14, 16, 24)
+
+
+def ui_tip_outline(x, y):
+    """Three pixels of the outline's colour along the edges, nothing inside."""
+    edge = min(x, y, UI_TIP_FRAME_SIZE - 1 - x, UI_TIP_FRAME_SIZE - 1 - y)
+    if edge >= 3:
+        return (0, 0, 0, 0)
+    return UI_TIP_OUTLINE + (255 if edge < 2 else 140,)
+
+
+def ui_tip_underlay(x, y):
+    edge = min(x, y, UI_TIP_FRAME_SIZE - 1 - x, UI_TIP_FRAME_SIZE - 1 - y)
+    return UI_TIP_UNDERLAY_RIM + (255,) if edge < 2 else UI_TIP_UNDERLAY_FILL + (220,)
+
+
+def ui_tip_arrow_sheet(pointing_down):
+    """A triangle with its tip toward the control, nearer to it and back again over the frames."""
+    def pixel(x, y):
+        frame = (y // ALERT_CELL) * ALERT_COLUMNS + x // ALERT_CELL
+        offset = round(3 * math.sin(math.pi * frame / ALERT_FRAMES))
+        cx = x % ALERT_CELL
+        cy = y % ALERT_CELL
+        # Rows from the arrow's base to its tip, the tip toward the control.
+        row = (cy - offset) if pointing_down else (ALERT_CELL - 1 - cy - offset)
+        half_width = (12 - row) * 0.6
+        inside = 0 <= row <= 12 and abs(cx - (ALERT_CELL - 1) / 2) <= half_width
+        return UI_TIP_OUTLINE + (255,) if inside else (0, 0, 0, 0)
+    return make_image(ALERT_CELL * ALERT_COLUMNS, ALERT_CELL * ALERT_ROWS, pixel)
+
+
 ALERT_ANIMATIONS = {
     "StructureAlertPulse": ("alert_structure", 12),
     "CaptureAlertPulse": ("alert_capture", 12),
@@ -957,6 +996,12 @@ def main():
         images["button_%s.tga" % state] = tga_bytes(ring_image(BUTTON_STATES[state], width, height), 32, False, True)
     images["button_strip.tga"] = tga_bytes(button_strip(), 32, True, True)
     images["hud_frame.tga"] = tga_bytes(ring_image(FRAME_RINGS, FRAME_SIZE, FRAME_SIZE), 32, True, False)
+    images["uitips_outline.tga"] = tga_bytes(make_image(UI_TIP_FRAME_SIZE, UI_TIP_FRAME_SIZE, ui_tip_outline), 32, True,
+                                             True)
+    images["uitips_underlay.tga"] = tga_bytes(make_image(UI_TIP_FRAME_SIZE, UI_TIP_FRAME_SIZE, ui_tip_underlay), 32,
+                                              True, True)
+    images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
+    images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():
         write(os.path.join(TEXTURE_FOLDER, name), data)
     write(os.path.join(BRUSH_FIXTURES, "StretchedButton.bmp"), bmp_bytes(stretched_button_reference()))

@@ -16,6 +16,7 @@ default]
 
 import importlib.util
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,9 +24,17 @@ _spec = importlib.util.spec_from_file_location("make_user_interface", os.path.jo
 user_interface = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(user_interface)
 
+_spec = importlib.util.spec_from_file_location("make_unit_ui", os.path.join(HERE, "make-unit-ui.py"))
+unit_ui = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(unit_ui)
+textures = user_interface.textures
+
 Section = user_interface.Section
 layout = user_interface.layout
+filled = user_interface.filled
+font = user_interface.font
 write = user_interface.write
+LANGUAGES = unit_ui.LANGUAGES
 
 FUZZ_CORPUS = os.path.join(HERE, "..", "Tests", "Fuzz", "Corpus", "WindowDefinitions")
 
@@ -44,9 +53,662 @@ def debug_overlay_window(s):
     layout(s, "SoundResources", (1, 0, 0, 1), (0, 0, 0, 0), (0, 0))
 
 
+# --- The guided tips ("UiTips") ------------------------------------------------------------------
+
+# Every tip: whether the player dismisses it by clicking the highlighted control itself, and its
+# text in the order of LANGUAGES (en, de, es, fr, it, pl, pt, ro, ru, uk).
+UI_TIPS = {
+    "FrontEndUiTipsDescription": (False, (
+        "Tips like this one show you around. Click anywhere to close them.",
+        "Tipps wie dieser führen dich herum. Klicke irgendwo, um sie zu schließen.",
+        "Consejos como este te guían. Haz clic en cualquier lugar para cerrarlos.",
+        "Des conseils comme celui-ci vous guident. Cliquez n'importe où pour les fermer.",
+        "Suggerimenti come questo ti guidano. Fai clic ovunque per chiuderli.",
+        "Takie wskazówki oprowadzą cię po grze. Kliknij gdziekolwiek, aby je zamknąć.",
+        "Dicas como esta mostram o caminho. Clique em qualquer lugar para fechá-las.",
+        "Sfaturi ca acesta te ghidează. Fă clic oriunde pentru a le închide.",
+        "Такие подсказки помогут освоиться. Щёлкните где угодно, чтобы закрыть их.",
+        "Такі підказки допоможуть освоїтися. Клацніть будь-де, щоб закрити їх.")),
+    "FrontEndTopBarPlayButton": (True, (
+        "Click Play to start your first match.", "Klicke auf Spielen, um dein erstes Spiel zu beginnen.",
+        "Haz clic en Jugar para empezar tu primera partida.", "Cliquez sur Jouer pour lancer votre première partie.",
+        "Fai clic su Gioca per iniziare la tua prima partita.", "Kliknij Graj, aby rozpocząć pierwszy mecz.",
+        "Clique em Jogar para começar sua primeira partida.", "Fă clic pe Joacă pentru primul tău meci.",
+        "Нажмите «Играть», чтобы начать первый матч.", "Натисніть «Грати», щоб почати перший матч.")),
+    "FrontEndPlayPanelTutorialButton": (True, (
+        "New here? The practice matches teach you the basics.",
+        "Neu hier? Die Übungsspiele bringen dir die Grundlagen bei.",
+        "¿Eres nuevo? Las partidas de práctica te enseñan lo básico.",
+        "Nouveau ? Les parties d'entraînement vous apprennent les bases.",
+        "Sei nuovo? Le partite di allenamento ti insegnano le basi.",
+        "Jesteś tu nowy? Mecze treningowe nauczą cię podstaw.",
+        "Novo aqui? As partidas de treino ensinam o básico.",
+        "Ești nou? Meciurile de antrenament te învață elementele de bază.",
+        "Впервые здесь? Тренировочные матчи научат основам.",
+        "Вперше тут? Тренувальні матчі навчать основ.")),
+    "FrontEndPlayPanelTutorialPracticeDuelButton": (True, (
+        "Start with the practice duel: one hero against another.",
+        "Beginne mit dem Übungsduell: ein Held gegen einen anderen.",
+        "Empieza con el duelo de práctica: un héroe contra otro.",
+        "Commencez par le duel d'entraînement : un héros contre un autre.",
+        "Inizia con il duello di allenamento: un eroe contro un altro.",
+        "Zacznij od pojedynku treningowego: bohater przeciw bohaterowi.",
+        "Comece pelo duelo de treino: um herói contra outro.",
+        "Începe cu duelul de antrenament: un erou contra altuia.",
+        "Начните с тренировочной дуэли: герой против героя.",
+        "Почніть із тренувальної дуелі: герой проти героя.")),
+    "FrontEndPlayPanelTutorialPracticeSiegeButton": (True, (
+        "Next, the practice siege: take the enemy fortress with your team.",
+        "Als Nächstes die Übungsbelagerung: Erobere mit deinem Team die feindliche Festung.",
+        "Ahora, el asedio de práctica: toma la fortaleza enemiga con tu equipo.",
+        "Ensuite, le siège d'entraînement : prenez la forteresse ennemie avec votre équipe.",
+        "Ora l'assedio di allenamento: conquista la fortezza nemica con la tua squadra.",
+        "Teraz oblężenie treningowe: zdobądź z drużyną wrogą fortecę.",
+        "Agora, o cerco de treino: tome a fortaleza inimiga com sua equipe.",
+        "Urmează asediul de antrenament: cucerește fortăreața inamică cu echipa ta.",
+        "Далее тренировочная осада: возьмите вражескую крепость с командой.",
+        "Далі тренувальна облога: візьміть ворожу фортецю з командою.")),
+    "FrontEndLobbyHeroGridBox": (False, (
+        "Pick the hero you want to play.", "Wähle den Helden, den du spielen willst.",
+        "Elige el héroe que quieres jugar.", "Choisissez le héros que vous voulez jouer.",
+        "Scegli l'eroe che vuoi giocare.", "Wybierz bohatera, którym chcesz grać.",
+        "Escolha o herói que você quer jogar.", "Alege eroul cu care vrei să joci.",
+        "Выберите героя, за которого хотите играть.", "Оберіть героя, за якого хочете грати.")),
+    "FrontEndLobbyStartTutorialButton": (True, (
+        "Your hero is ready. Start the match!", "Dein Held ist bereit. Starte das Spiel!",
+        "Tu héroe está listo. ¡Empieza la partida!", "Votre héros est prêt. Lancez la partie !",
+        "Il tuo eroe è pronto. Inizia la partita!", "Twój bohater jest gotowy. Rozpocznij mecz!",
+        "Seu herói está pronto. Comece a partida!", "Eroul tău e gata. Începe meciul!",
+        "Ваш герой готов. Начинайте матч!", "Ваш герой готовий. Починайте матч!")),
+    "FrontEndLobbyEscapeMenu": (False, (
+        "Press Escape for the menu: options, or leave the lobby.",
+        "Drücke Escape für das Menü: Optionen oder die Lobby verlassen.",
+        "Pulsa Escape para el menú: opciones o salir de la sala.",
+        "Appuyez sur Échap pour le menu : options ou quitter le salon.",
+        "Premi Esc per il menu: opzioni o uscire dalla lobby.",
+        "Naciśnij Escape, aby otworzyć menu: opcje lub wyjście z poczekalni.",
+        "Pressione Esc para o menu: opções ou sair do saguão.",
+        "Apasă Escape pentru meniu: opțiuni sau ieșirea din lobby.",
+        "Нажмите Escape, чтобы открыть меню: настройки или выход из лобби.",
+        "Натисніть Escape, щоб відкрити меню: налаштування або вихід із лобі.")),
+    "FrontEndPostGameLobbyExitButton": (True, (
+        "When you are done here, leave to go back to the portal.",
+        "Wenn du fertig bist, kehre hier zum Portal zurück.",
+        "Cuando termines, sal para volver al portal.", "Quand vous avez fini, quittez pour revenir au portail.",
+        "Quando hai finito, esci per tornare al portale.", "Gdy skończysz, wyjdź, aby wrócić do portalu.",
+        "Quando terminar, saia para voltar ao portal.", "Când termini, ieși ca să revii la portal.",
+        "Когда закончите, выйдите, чтобы вернуться на портал.",
+        "Коли закінчите, вийдіть, щоб повернутися на портал.")),
+    "FrontEndPostGameLobbyRateGameButton": (True, (
+        "Tell us how the match went: rate it here.", "Sag uns, wie das Spiel war: Bewerte es hier.",
+        "Cuéntanos qué tal la partida: valórala aquí.", "Dites-nous comment s'est passée la partie : notez-la ici.",
+        "Dicci com'è andata la partita: valutala qui.", "Powiedz nam, jak poszedł mecz: oceń go tutaj.",
+        "Conte como foi a partida: avalie aqui.", "Spune-ne cum a fost meciul: evaluează-l aici.",
+        "Расскажите, как прошёл матч: оцените его здесь.", "Розкажіть, як минув матч: оцініть його тут.")),
+    "FirstPracticeOver_ProfileButton": (True, (
+        "Well played! Your profile now holds your first rewards.",
+        "Gut gespielt! Dein Profil enthält jetzt deine ersten Belohnungen.",
+        "¡Bien jugado! Tu perfil ya tiene tus primeras recompensas.",
+        "Bien joué ! Votre profil contient vos premières récompenses.",
+        "Ben giocato! Il tuo profilo contiene le prime ricompense.",
+        "Dobra gra! Twój profil zawiera już pierwsze nagrody.",
+        "Bem jogado! Seu perfil já tem suas primeiras recompensas.",
+        "Bine jucat! Profilul tău are acum primele recompense.",
+        "Хорошая игра! В профиле ждут первые награды.", "Гарна гра! У профілі чекають перші нагороди.")),
+    "FirstPracticeOver_ProfileAssetsButton": (True, (
+        "Open your assets to see what you have earned.", "Öffne deine Besitztümer, um deine Belohnungen zu sehen.",
+        "Abre tus bienes para ver lo que has ganado.", "Ouvrez vos biens pour voir ce que vous avez gagné.",
+        "Apri i tuoi beni per vedere cosa hai guadagnato.", "Otwórz swoje zasoby, aby zobaczyć, co zdobyłeś.",
+        "Abra seus bens para ver o que você ganhou.", "Deschide-ți bunurile ca să vezi ce ai câștigat.",
+        "Откройте имущество, чтобы увидеть заработанное.", "Відкрийте майно, щоб побачити здобуте.")),
+    "FirstPracticeOver_ProfileAssetsBundleItemIcon": (False, (
+        "A bundle holds several goods. Open it to unpack them.",
+        "Ein Paket enthält mehrere Waren. Öffne es, um sie auszupacken.",
+        "Un lote contiene varios bienes. Ábrelo para desempaquetarlos.",
+        "Un lot contient plusieurs biens. Ouvrez-le pour les déballer.",
+        "Un pacchetto contiene più beni. Aprilo per spacchettarli.",
+        "Pakiet zawiera kilka dóbr. Otwórz go, aby je rozpakować.",
+        "Um pacote contém vários bens. Abra-o para desembrulhá-los.",
+        "Un pachet conține mai multe bunuri. Deschide-l ca să le despachetezi.",
+        "Набор содержит несколько товаров. Откройте его, чтобы распаковать.",
+        "Набір містить кілька товарів. Відкрийте його, щоб розпакувати.")),
+    "FirstPracticeOver_ProfileAssetsGearItemIcon": (False, (
+        "Gear makes a hero stronger. Equip it in the hero's kit.",
+        "Ausrüstung macht einen Helden stärker. Lege sie in seiner Ausstattung an.",
+        "El equipo fortalece al héroe. Equípalo en su equipamiento.",
+        "L'équipement renforce un héros. Équipez-le dans son kit.",
+        "L'equipaggiamento rafforza un eroe. Equipaggialo nel suo kit.",
+        "Ekwipunek wzmacnia bohatera. Załóż go w zestawie bohatera.",
+        "O equipamento fortalece o herói. Equipe-o no kit do herói.",
+        "Echipamentul întărește eroul. Echipează-l în trusa eroului.",
+        "Снаряжение усиливает героя. Наденьте его в комплекте героя.",
+        "Спорядження посилює героя. Вдягніть його в комплекті героя.")),
+    "FirstPracticeOver_ProfileHeroesButton": (True, (
+        "Now look at your heroes.", "Sieh dir jetzt deine Helden an.", "Ahora mira tus héroes.",
+        "Regardez maintenant vos héros.", "Ora guarda i tuoi eroi.", "Teraz obejrzyj swoich bohaterów.",
+        "Agora veja seus heróis.", "Acum uită-te la eroii tăi.", "Теперь взгляните на своих героев.",
+        "Тепер погляньте на своїх героїв.")),
+    "FirstPracticeOver_ProfileHeroGridBox": (False, (
+        "Choose a hero to set up their kit.", "Wähle einen Helden, um seine Ausstattung einzurichten.",
+        "Elige un héroe para preparar su equipamiento.", "Choisissez un héros pour préparer son kit.",
+        "Scegli un eroe per preparare il suo kit.", "Wybierz bohatera, aby przygotować jego zestaw.",
+        "Escolha um herói para montar o kit dele.", "Alege un erou ca să-i pregătești trusa.",
+        "Выберите героя, чтобы настроить его комплект.", "Оберіть героя, щоб налаштувати його комплект.")),
+    "FirstPracticeOver_HeroKitTabButton": (True, (
+        "The kit tab holds the hero's gear and attributes.", "Der Ausstattungsreiter enthält Ausrüstung und Attribute.",
+        "La pestaña de equipamiento tiene el equipo y los atributos.",
+        "L'onglet du kit contient l'équipement et les attributs.",
+        "La scheda del kit contiene equipaggiamento e attributi.",
+        "Karta zestawu zawiera ekwipunek i atrybuty bohatera.", "A aba do kit tem o equipamento e os atributos.",
+        "Fila trusei conține echipamentul și atributele.", "Вкладка комплекта содержит снаряжение и атрибуты.",
+        "Вкладка комплекту містить спорядження й атрибути.")),
+    "FirstPracticeOver_OpenHeroGearDialogButton": (True, (
+        "Click here to choose the hero's gear.", "Klicke hier, um die Ausrüstung des Helden zu wählen.",
+        "Haz clic aquí para elegir el equipo del héroe.", "Cliquez ici pour choisir l'équipement du héros.",
+        "Fai clic qui per scegliere l'equipaggiamento dell'eroe.", "Kliknij tutaj, aby wybrać ekwipunek bohatera.",
+        "Clique aqui para escolher o equipamento do herói.", "Fă clic aici ca să alegi echipamentul eroului.",
+        "Нажмите здесь, чтобы выбрать снаряжение героя.", "Натисніть тут, щоб обрати спорядження героя.")),
+    "FirstPracticeOver_HeroGearDialogGrid": (False, (
+        "Every piece of gear you own is listed here.", "Hier steht jede Ausrüstung, die du besitzt.",
+        "Aquí aparece todo el equipo que tienes.", "Tout l'équipement que vous possédez est listé ici.",
+        "Qui è elencato tutto l'equipaggiamento che possiedi.", "Tutaj jest cały twój ekwipunek.",
+        "Todo equipamento que você tem aparece aqui.", "Aici apare tot echipamentul pe care îl ai.",
+        "Здесь перечислено всё ваше снаряжение.", "Тут перелічено все ваше спорядження.")),
+    "FirstPracticeOver_GearPointsIndicator": (False, (
+        "Gear costs points. This shows how many are left.", "Ausrüstung kostet Punkte. Hier siehst du, wie viele übrig sind.",
+        "El equipo cuesta puntos. Aquí ves cuántos quedan.", "L'équipement coûte des points. Ceci montre ceux qui restent.",
+        "L'equipaggiamento costa punti. Qui vedi quanti ne restano.",
+        "Ekwipunek kosztuje punkty. Tu widać, ile zostało.", "Equipamento custa pontos. Aqui você vê quantos restam.",
+        "Echipamentul costă puncte. Aici vezi câte au rămas.", "Снаряжение стоит очков. Здесь видно, сколько осталось.",
+        "Спорядження коштує очок. Тут видно, скільки лишилося.")),
+    "FirstPracticeOver_PlayerLevelIndicator": (False, (
+        "Your level rises as you play, and with it your points.",
+        "Dein Level steigt beim Spielen und mit ihm deine Punkte.",
+        "Tu nivel sube al jugar, y con él tus puntos.", "Votre niveau monte en jouant, et vos points avec lui.",
+        "Il tuo livello sale giocando, e con esso i tuoi punti.", "Twój poziom rośnie w trakcie gry, a z nim punkty.",
+        "Seu nível sobe ao jogar, e com ele seus pontos.", "Nivelul tău crește pe măsură ce joci, și odată cu el punctele.",
+        "Уровень растёт по ходу игры, а с ним и очки.", "Рівень зростає під час гри, а з ним і очки.")),
+    "FirstPracticeOver_AttributePointsIndicator": (False, (
+        "Attribute points left to spend on this hero.", "Attributpunkte, die du für diesen Helden ausgeben kannst.",
+        "Puntos de atributo que puedes gastar en este héroe.", "Points d'attribut à dépenser pour ce héros.",
+        "Punti attributo da spendere per questo eroe.", "Punkty atrybutów do wydania na tego bohatera.",
+        "Pontos de atributo para gastar neste herói.", "Puncte de atribut de cheltuit pe acest erou.",
+        "Очки атрибутов, которые можно потратить на героя.", "Очки атрибутів, які можна витратити на героя.")),
+    "FirstPracticeOver_AttributePointPanel": (False, (
+        "Spend attribute points here to shape how the hero plays.",
+        "Gib hier Attributpunkte aus, um die Spielweise des Helden zu formen.",
+        "Gasta aquí puntos de atributo para definir cómo juega el héroe.",
+        "Dépensez ici des points d'attribut pour façonner le jeu du héros.",
+        "Spendi qui i punti attributo per definire lo stile dell'eroe.",
+        "Wydawaj tu punkty atrybutów, by kształtować styl gry bohatera.",
+        "Gaste aqui pontos de atributo para moldar o estilo do herói.",
+        "Cheltuie aici punctele de atribut ca să modelezi stilul eroului.",
+        "Тратьте здесь очки атрибутов, чтобы настроить стиль героя.",
+        "Витрачайте тут очки атрибутів, щоб налаштувати стиль героя.")),
+    "FirstPracticeOver_NextPracticePlayButton": (True, (
+        "Ready for more? Play the next practice match.", "Bereit für mehr? Spiele das nächste Übungsspiel.",
+        "¿Listo para más? Juega la siguiente partida de práctica.",
+        "Prêt pour la suite ? Jouez la partie d'entraînement suivante.",
+        "Pronto per altro? Gioca la prossima partita di allenamento.",
+        "Gotowy na więcej? Zagraj następny mecz treningowy.", "Pronto para mais? Jogue a próxima partida de treino.",
+        "Gata de mai mult? Joacă următorul meci de antrenament.", "Готовы продолжить? Сыграйте следующий тренировочный матч.",
+        "Готові продовжити? Зіграйте наступний тренувальний матч.")),
+    "HudDuelTopBar": (False, (
+        "This bar shows the duel's score.", "Diese Leiste zeigt den Stand des Duells.",
+        "Esta barra muestra el marcador del duelo.", "Cette barre affiche le score du duel.",
+        "Questa barra mostra il punteggio del duello.", "Ten pasek pokazuje wynik pojedynku.",
+        "Esta barra mostra o placar do duelo.", "Această bară arată scorul duelului.",
+        "Эта полоса показывает счёт дуэли.", "Ця смуга показує рахунок дуелі.")),
+    "HudDuelTopBarVictory0": (False, (
+        "Win a round to light your first mark.", "Gewinne eine Runde, um deine erste Marke zu entzünden.",
+        "Gana una ronda para encender tu primera marca.", "Gagnez une manche pour allumer votre première marque.",
+        "Vinci un round per accendere il primo segno.", "Wygraj rundę, aby zapalić pierwszy znak.",
+        "Vença uma rodada para acender sua primeira marca.", "Câștigă o rundă ca să aprinzi primul semn.",
+        "Выиграйте раунд, чтобы зажечь первую отметку.", "Виграйте раунд, щоб запалити першу позначку.")),
+    "HudDuelTopBarVictory1": (False, (
+        "A second win brings you one step from victory.", "Ein zweiter Sieg bringt dich einen Schritt vor den Triumph.",
+        "Una segunda victoria te deja a un paso del triunfo.", "Une deuxième victoire vous met à un pas du triomphe.",
+        "Una seconda vittoria ti porta a un passo dal trionfo.", "Druga wygrana zbliża cię o krok do zwycięstwa.",
+        "Uma segunda vitória deixa você a um passo do triunfo.", "A doua victorie te aduce la un pas de triumf.",
+        "Вторая победа приближает вас к триумфу.", "Друга перемога наближає вас до тріумфу.")),
+    "HudDuelTopBarVictory2": (False, (
+        "Win the third round to win the duel.", "Gewinne die dritte Runde, um das Duell zu gewinnen.",
+        "Gana la tercera ronda para ganar el duelo.", "Gagnez la troisième manche pour remporter le duel.",
+        "Vinci il terzo round per vincere il duello.", "Wygraj trzecią rundę, aby wygrać pojedynek.",
+        "Vença a terceira rodada para vencer o duelo.", "Câștigă a treia rundă ca să câștigi duelul.",
+        "Выиграйте третий раунд, чтобы выиграть дуэль.", "Виграйте третій раунд, щоб виграти дуель.")),
+    "HudSiegeTopBar": (False, (
+        "This bar shows how the siege stands.", "Diese Leiste zeigt den Stand der Belagerung.",
+        "Esta barra muestra cómo va el asedio.", "Cette barre montre où en est le siège.",
+        "Questa barra mostra come procede l'assedio.", "Ten pasek pokazuje przebieg oblężenia.",
+        "Esta barra mostra como está o cerco.", "Această bară arată stadiul asediului.",
+        "Эта полоса показывает ход осады.", "Ця смуга показує перебіг облоги.")),
+    "HudSiegeNextQuestTimerBar": (False, (
+        "When this timer runs out, the next event begins.", "Wenn dieser Zähler abläuft, beginnt das nächste Ereignis.",
+        "Cuando este temporizador acabe, empieza el siguiente evento.",
+        "Quand ce minuteur expire, l'événement suivant commence.",
+        "Quando questo timer scade, inizia il prossimo evento.", "Gdy ten licznik dobiegnie końca, zacznie się kolejne wydarzenie.",
+        "Quando este cronômetro acabar, o próximo evento começa.", "Când acest cronometru expiră, începe următorul eveniment.",
+        "Когда этот таймер истечёт, начнётся следующее событие.", "Коли цей таймер спливе, почнеться наступна подія.")),
+    "HudSiegeNextQuestIcon": (False, (
+        "This is the next event on the map.", "Das ist das nächste Ereignis auf der Karte.",
+        "Este es el siguiente evento del mapa.", "Voici le prochain événement sur la carte.",
+        "Questo è il prossimo evento sulla mappa.", "To następne wydarzenie na mapie.",
+        "Este é o próximo evento no mapa.", "Acesta este următorul eveniment de pe hartă.",
+        "Это следующее событие на карте.", "Це наступна подія на мапі.")),
+    "HudSiegeQuestFriendlyWinIndicator": (False, (
+        "Events your team has won are counted here.", "Hier werden die Ereignisse gezählt, die dein Team gewonnen hat.",
+        "Aquí se cuentan los eventos que ha ganado tu equipo.", "Les événements gagnés par votre équipe sont comptés ici.",
+        "Qui si contano gli eventi vinti dalla tua squadra.", "Tu liczone są wydarzenia wygrane przez twoją drużynę.",
+        "Aqui contam os eventos que sua equipe venceu.", "Aici se numără evenimentele câștigate de echipa ta.",
+        "Здесь считаются события, выигранные вашей командой.", "Тут рахуються події, виграні вашою командою.")),
+    "HudSiegeQuestEnemyWinIndicator": (False, (
+        "Events the enemy has won are counted here.", "Hier werden die Ereignisse gezählt, die der Gegner gewonnen hat.",
+        "Aquí se cuentan los eventos que ha ganado el enemigo.", "Les événements gagnés par l'ennemi sont comptés ici.",
+        "Qui si contano gli eventi vinti dal nemico.", "Tu liczone są wydarzenia wygrane przez wroga.",
+        "Aqui contam os eventos que o inimigo venceu.", "Aici se numără evenimentele câștigate de inamic.",
+        "Здесь считаются события, выигранные противником.", "Тут рахуються події, виграні ворогом.")),
+    "HudSiegeActiveQuestTitle": (False, (
+        "The event under way and what it asks of you.", "Das laufende Ereignis und was es von dir verlangt.",
+        "El evento en curso y lo que te pide.", "L'événement en cours et ce qu'il vous demande.",
+        "L'evento in corso e cosa ti chiede.", "Trwające wydarzenie i to, czego od ciebie wymaga.",
+        "O evento em andamento e o que ele pede.", "Evenimentul în desfășurare și ce îți cere.",
+        "Текущее событие и что от вас требуется.", "Поточна подія і що від вас потрібно.")),
+    "HudSiegeActiveQuestRewardIcon": (False, (
+        "Win the event to earn this reward for your team.", "Gewinne das Ereignis, um diese Belohnung für dein Team zu holen.",
+        "Gana el evento para conseguir esta recompensa para tu equipo.",
+        "Gagnez l'événement pour obtenir cette récompense pour votre équipe.",
+        "Vinci l'evento per ottenere questa ricompensa per la squadra.",
+        "Wygraj wydarzenie, aby zdobyć tę nagrodę dla drużyny.", "Vença o evento para ganhar esta recompensa para a equipe.",
+        "Câștigă evenimentul ca să obții această recompensă pentru echipă.",
+        "Выиграйте событие, чтобы получить эту награду для команды.",
+        "Виграйте подію, щоб отримати цю нагороду для команди.")),
+    "HudSiegeActiveQuestTimerBar": (False, (
+        "Time left for the event under way.", "Verbleibende Zeit des laufenden Ereignisses.",
+        "Tiempo restante del evento en curso.", "Temps restant de l'événement en cours.",
+        "Tempo rimasto per l'evento in corso.", "Czas pozostały do końca wydarzenia.",
+        "Tempo restante do evento em andamento.", "Timpul rămas pentru evenimentul în desfășurare.",
+        "Оставшееся время текущего события.", "Час, що лишився до кінця події.")),
+    "HudSiegeActiveQuestState": (False, (
+        "Which team is ahead in the event.", "Welches Team beim Ereignis vorne liegt.",
+        "Qué equipo va por delante en el evento.", "L'équipe en tête de l'événement.",
+        "Quale squadra è in vantaggio nell'evento.", "Która drużyna prowadzi w wydarzeniu.",
+        "Qual equipe está à frente no evento.", "Ce echipă conduce în eveniment.",
+        "Какая команда лидирует в событии.", "Яка команда лідирує в події.")),
+    "HudSiegeQuestItemIcon": (False, (
+        "You carry an event item. Bring it where the event needs it.",
+        "Du trägst einen Ereignisgegenstand. Bring ihn dorthin, wo das Ereignis ihn braucht.",
+        "Llevas un objeto del evento. Llévalo adonde el evento lo necesita.",
+        "Vous portez un objet d'événement. Apportez-le là où l'événement le demande.",
+        "Porti un oggetto dell'evento. Portalo dove l'evento lo richiede.",
+        "Niesiesz przedmiot wydarzenia. Zanieś go tam, gdzie jest potrzebny.",
+        "Você carrega um item do evento. Leve-o aonde o evento precisa.",
+        "Porți un obiect al evenimentului. Du-l acolo unde e nevoie de el.",
+        "У вас предмет события. Доставьте его, куда требуется.",
+        "У вас предмет події. Доставте його, куди потрібно.")),
+    "HudSiegeQuestRewardItemIcon": (False, (
+        "Your reward for the event. Use it well.", "Deine Belohnung für das Ereignis. Nutze sie gut.",
+        "Tu recompensa por el evento. Úsala bien.", "Votre récompense pour l'événement. Utilisez-la bien.",
+        "La tua ricompensa per l'evento. Usala bene.", "Twoja nagroda za wydarzenie. Wykorzystaj ją dobrze.",
+        "Sua recompensa pelo evento. Use-a bem.", "Recompensa ta pentru eveniment. Folosește-o bine.",
+        "Ваша награда за событие. Используйте её с умом.", "Ваша нагорода за подію. Використайте її з розумом.")),
+    "HudSiegeQuestBountyIndicator": (False, (
+        "Bounties pay gold for the event's targets.", "Kopfgelder zahlen Gold für die Ziele des Ereignisses.",
+        "Las recompensas pagan oro por los objetivos del evento.", "Les primes paient de l'or pour les cibles de l'événement.",
+        "Le taglie pagano oro per i bersagli dell'evento.", "Nagrody za głowę płacą złotem za cele wydarzenia.",
+        "As recompensas pagam ouro pelos alvos do evento.", "Recompensele plătesc aur pentru țintele evenimentului.",
+        "Награды за головы платят золотом за цели события.", "Нагороди за голови платять золотом за цілі події.")),
+    "HudHeroExperience": (False, (
+        "Experience fills this bar. A full bar raises your hero's level.",
+        "Erfahrung füllt diese Leiste. Voll steigt dein Held eine Stufe auf.",
+        "La experiencia llena esta barra. Llena, tu héroe sube de nivel.",
+        "L'expérience remplit cette barre. Pleine, votre héros monte de niveau.",
+        "L'esperienza riempie questa barra. Piena, l'eroe sale di livello.",
+        "Doświadczenie wypełnia ten pasek. Pełny podnosi poziom bohatera.",
+        "A experiência enche esta barra. Cheia, seu herói sobe de nível.",
+        "Experiența umple această bară. Plină, eroul crește un nivel.",
+        "Опыт заполняет полосу. Полная полоса повышает уровень героя.",
+        "Досвід заповнює смугу. Повна смуга підвищує рівень героя.")),
+    "HudSpecialAbilities": (False, (
+        "Your hero's abilities. Use their keys to cast them.", "Die Fähigkeiten deines Helden. Wirke sie mit ihren Tasten.",
+        "Las habilidades de tu héroe. Úsalas con sus teclas.", "Les capacités de votre héros. Lancez-les avec leurs touches.",
+        "Le abilità del tuo eroe. Usale con i loro tasti.", "Umiejętności twojego bohatera. Używaj ich klawiszami.",
+        "As habilidades do seu herói. Use-as com as teclas.", "Abilitățile eroului tău. Folosește-le cu tastele lor.",
+        "Способности вашего героя. Используйте их клавишами.", "Здібності вашого героя. Використовуйте їх клавішами.")),
+    "HudUltimateAbility": (False, (
+        "The ultimate ability: strong, with a long cooldown.", "Die ultimative Fähigkeit: stark, mit langer Abklingzeit.",
+        "La habilidad definitiva: poderosa, con mucha recarga.", "La capacité ultime : puissante, avec un long temps de recharge.",
+        "L'abilità suprema: potente, con una lunga ricarica.", "Umiejętność ostateczna: silna, z długim odnowieniem.",
+        "A habilidade suprema: forte, com recarga longa.", "Abilitatea supremă: puternică, cu reîncărcare lungă.",
+        "Ультимативная способность: сильная, с долгой перезарядкой.", "Ультимативна здібність: сильна, з довгим перезаряджанням.")),
+    "HudPassiveAbility": (False, (
+        "A passive ability works on its own.", "Eine passive Fähigkeit wirkt von selbst.",
+        "Una habilidad pasiva funciona por sí sola.", "Une capacité passive agit d'elle-même.",
+        "Un'abilità passiva funziona da sola.", "Umiejętność pasywna działa sama.",
+        "Uma habilidade passiva funciona sozinha.", "O abilitate pasivă funcționează singură.",
+        "Пассивная способность действует сама.", "Пасивна здібність діє сама.")),
+    "HudRecall": (False, (
+        "Low on health? Recall to your fortress to heal.", "Wenig Leben? Kehre zur Festung zurück, um zu heilen.",
+        "¿Poca salud? Vuelve a tu fortaleza para curarte.", "Peu de vie ? Rentrez à votre forteresse pour vous soigner.",
+        "Poca salute? Torna alla fortezza per curarti.", "Mało zdrowia? Wróć do fortecy, aby się uleczyć.",
+        "Pouca vida? Volte à fortaleza para se curar.", "Viață puțină? Întoarce-te la fortăreață să te vindeci.",
+        "Мало здоровья? Вернитесь в крепость, чтобы вылечиться.", "Мало здоров'я? Поверніться до фортеці, щоб вилікуватися.")),
+    "HudGlyphAbilities": (False, (
+        "Glyphs add abilities to your hero.", "Glyphen geben deinem Helden Fähigkeiten.",
+        "Los glifos añaden habilidades a tu héroe.", "Les glyphes ajoutent des capacités à votre héros.",
+        "I glifi aggiungono abilità al tuo eroe.", "Glify dodają bohaterowi umiejętności.",
+        "Glifos dão habilidades ao seu herói.", "Glifele adaugă abilități eroului tău.",
+        "Глифы дают герою способности.", "Гліфи додають герою здібностей.")),
+    "HudGlyphAbilityPurchaseBasePanel": (False, (
+        "You can buy a glyph. Pick one here.", "Du kannst eine Glyphe kaufen. Wähle hier eine.",
+        "Puedes comprar un glifo. Elige uno aquí.", "Vous pouvez acheter un glyphe. Choisissez-en un ici.",
+        "Puoi comprare un glifo. Scegline uno qui.", "Możesz kupić glif. Wybierz go tutaj.",
+        "Você pode comprar um glifo. Escolha um aqui.", "Poți cumpăra o glifă. Alege una aici.",
+        "Можно купить глиф. Выберите его здесь.", "Можна купити гліф. Оберіть його тут.")),
+    "HudGlyphAbilityUpgradePanel": (False, (
+        "You can upgrade a glyph. Choose the upgrade here.", "Du kannst eine Glyphe verbessern. Wähle hier die Verbesserung.",
+        "Puedes mejorar un glifo. Elige la mejora aquí.", "Vous pouvez améliorer un glyphe. Choisissez l'amélioration ici.",
+        "Puoi migliorare un glifo. Scegli il miglioramento qui.", "Możesz ulepszyć glif. Wybierz ulepszenie tutaj.",
+        "Você pode melhorar um glifo. Escolha a melhoria aqui.", "Poți îmbunătăți o glifă. Alege îmbunătățirea aici.",
+        "Можно улучшить глиф. Выберите улучшение здесь.", "Можна покращити гліф. Оберіть покращення тут.")),
+    "HudNightIndicator": (False, (
+        "Night has fallen: everyone sees less far.", "Die Nacht ist angebrochen: Alle sehen weniger weit.",
+        "Ha caído la noche: todos ven menos lejos.", "La nuit est tombée : tout le monde voit moins loin.",
+        "È calata la notte: tutti vedono meno lontano.", "Zapadła noc: wszyscy widzą na mniejszą odległość.",
+        "A noite caiu: todos enxergam menos longe.", "S-a lăsat noaptea: toți văd mai puțin departe.",
+        "Наступила ночь: все видят не так далеко.", "Настала ніч: усі бачать не так далеко.")),
+    "HudDeathSummaryButton": (True, (
+        "You fell. See here what defeated you.", "Du bist gefallen. Sieh hier, was dich besiegt hat.",
+        "Has caído. Mira aquí qué te derrotó.", "Vous êtes tombé. Voyez ici ce qui vous a vaincu.",
+        "Sei caduto. Guarda qui cosa ti ha sconfitto.", "Poległeś. Zobacz tutaj, co cię pokonało.",
+        "Você caiu. Veja aqui o que o derrotou.", "Ai căzut. Vezi aici ce te-a învins.",
+        "Вы пали. Посмотрите здесь, что вас победило.", "Ви впали. Подивіться тут, що вас перемогло.")),
+    "HudMenuButton": (True, (
+        "The menu: options, or leave the match.", "Das Menü: Optionen oder das Spiel verlassen.",
+        "El menú: opciones o salir de la partida.", "Le menu : options ou quitter la partie.",
+        "Il menu: opzioni o uscire dalla partita.", "Menu: opcje lub wyjście z meczu.",
+        "O menu: opções ou sair da partida.", "Meniul: opțiuni sau ieșirea din meci.",
+        "Меню: настройки или выход из матча.", "Меню: налаштування або вихід із матчу.")),
+    "HudOpenShopButton": (True, (
+        "Open the shop to spend your gold on items.", "Öffne den Laden, um dein Gold für Gegenstände auszugeben.",
+        "Abre la tienda para gastar tu oro en objetos.", "Ouvrez la boutique pour dépenser votre or en objets.",
+        "Apri il negozio per spendere l'oro in oggetti.", "Otwórz sklep, aby wydać złoto na przedmioty.",
+        "Abra a loja para gastar seu ouro em itens.", "Deschide magazinul ca să cheltui aurul pe obiecte.",
+        "Откройте лавку, чтобы потратить золото на предметы.", "Відкрийте крамницю, щоб витратити золото на предмети.")),
+    "MainViewShopKeeper": (False, (
+        "The shopkeeper sells items near your fortress.", "Der Händler verkauft Gegenstände bei deiner Festung.",
+        "El tendero vende objetos cerca de tu fortaleza.", "Le marchand vend des objets près de votre forteresse.",
+        "Il mercante vende oggetti vicino alla fortezza.", "Kupiec sprzedaje przedmioty przy twojej fortecy.",
+        "O lojista vende itens perto da sua fortaleza.", "Negustorul vinde obiecte lângă fortăreața ta.",
+        "Торговец продаёт предметы у вашей крепости.", "Торговець продає предмети біля вашої фортеці.")),
+    "ShopWindowRecommendedItems": (False, (
+        "Items recommended for your hero.", "Für deinen Helden empfohlene Gegenstände.",
+        "Objetos recomendados para tu héroe.", "Objets recommandés pour votre héros.",
+        "Oggetti consigliati per il tuo eroe.", "Przedmioty polecane dla twojego bohatera.",
+        "Itens recomendados para seu herói.", "Obiecte recomandate pentru eroul tău.",
+        "Предметы, рекомендованные вашему герою.", "Предмети, рекомендовані вашому герою.")),
+    "ShopWindowRecommendedItemArrows": (False, (
+        "The arrows show what each item builds into.", "Die Pfeile zeigen, wozu jeder Gegenstand ausgebaut wird.",
+        "Las flechas muestran en qué se convierte cada objeto.", "Les flèches montrent en quoi chaque objet évolue.",
+        "Le frecce mostrano in cosa si evolve ogni oggetto.", "Strzałki pokazują, w co rozwija się każdy przedmiot.",
+        "As setas mostram no que cada item se transforma.", "Săgețile arată în ce se transformă fiecare obiect.",
+        "Стрелки показывают, во что превращается предмет.", "Стрілки показують, у що перетворюється предмет.")),
+    "ShopWindowInventory": (False, (
+        "Your inventory: the items your hero carries.", "Dein Inventar: die Gegenstände, die dein Held trägt.",
+        "Tu inventario: los objetos que lleva tu héroe.", "Votre inventaire : les objets que porte votre héros.",
+        "Il tuo inventario: gli oggetti del tuo eroe.", "Twój ekwipunek: przedmioty, które nosi bohater.",
+        "Seu inventário: os itens que seu herói carrega.", "Inventarul tău: obiectele pe care le poartă eroul.",
+        "Ваш инвентарь: предметы, которые несёт герой.", "Ваш інвентар: предмети, які несе герой.")),
+    "ShopWindowInventoryDragAndDrop": (False, (
+        "Drag items to rearrange them.", "Ziehe Gegenstände, um sie umzuordnen.",
+        "Arrastra los objetos para reordenarlos.", "Faites glisser les objets pour les réorganiser.",
+        "Trascina gli oggetti per riordinarli.", "Przeciągaj przedmioty, aby je przestawić.",
+        "Arraste os itens para reorganizá-los.", "Trage obiectele ca să le rearanjezi.",
+        "Перетаскивайте предметы, чтобы переставить их.", "Перетягуйте предмети, щоб переставити їх.")),
+    "ShopWindowSellButton": (True, (
+        "Sell the selected item for part of its price.", "Verkaufe den gewählten Gegenstand für einen Teil des Preises.",
+        "Vende el objeto elegido por parte de su precio.", "Vendez l'objet choisi pour une partie de son prix.",
+        "Vendi l'oggetto scelto per parte del suo prezzo.", "Sprzedaj wybrany przedmiot za część ceny.",
+        "Venda o item escolhido por parte do preço.", "Vinde obiectul ales pentru o parte din preț.",
+        "Продайте выбранный предмет за часть цены.", "Продайте обраний предмет за частину ціни.")),
+    "ShopWindowBuyButton": (True, (
+        "Buy the selected item.", "Kaufe den gewählten Gegenstand.", "Compra el objeto elegido.",
+        "Achetez l'objet choisi.", "Compra l'oggetto scelto.", "Kup wybrany przedmiot.", "Compre o item escolhido.",
+        "Cumpără obiectul ales.", "Купите выбранный предмет.", "Купіть обраний предмет.")),
+    "ShopWindowGold": (False, (
+        "Your gold. Earn more by defeating enemies.", "Dein Gold. Besiege Gegner, um mehr zu verdienen.",
+        "Tu oro. Gana más derrotando enemigos.", "Votre or. Gagnez-en plus en battant des ennemis.",
+        "Il tuo oro. Guadagnane altro sconfiggendo nemici.", "Twoje złoto. Zdobywaj więcej, pokonując wrogów.",
+        "Seu ouro. Ganhe mais derrotando inimigos.", "Aurul tău. Câștigă mai mult învingând inamici.",
+        "Ваше золото. Побеждайте врагов, чтобы заработать больше.", "Ваше золото. Перемагайте ворогів, щоб заробити більше.")),
+    "ShopWindowFutureUpgrades": (False, (
+        "What the selected item can become.", "Was aus dem gewählten Gegenstand werden kann.",
+        "En qué puede convertirse el objeto elegido.", "Ce que l'objet choisi peut devenir.",
+        "Cosa può diventare l'oggetto scelto.", "Czym może stać się wybrany przedmiot.",
+        "No que o item escolhido pode se tornar.", "Ce poate deveni obiectul ales.",
+        "Во что может превратиться выбранный предмет.", "На що може перетворитися обраний предмет.")),
+    "ShopWindowUpgradeTree": (False, (
+        "The items that make up the selected one.", "Die Gegenstände, aus denen der gewählte besteht.",
+        "Los objetos que forman el elegido.", "Les objets qui composent celui choisi.",
+        "Gli oggetti che compongono quello scelto.", "Przedmioty, z których składa się wybrany.",
+        "Os itens que compõem o escolhido.", "Obiectele din care e alcătuit cel ales.",
+        "Предметы, из которых состоит выбранный.", "Предмети, з яких складається обраний.")),
+    "ShopWindowItemList": (False, (
+        "Every item of the chosen category.", "Alle Gegenstände der gewählten Kategorie.",
+        "Todos los objetos de la categoría elegida.", "Tous les objets de la catégorie choisie.",
+        "Tutti gli oggetti della categoria scelta.", "Wszystkie przedmioty wybranej kategorii.",
+        "Todos os itens da categoria escolhida.", "Toate obiectele categoriei alese.",
+        "Все предметы выбранной категории.", "Усі предмети обраної категорії.")),
+    "ShopWindowItemSearchBox": (False, (
+        "Type here to find an item by name.", "Tippe hier, um einen Gegenstand nach Namen zu finden.",
+        "Escribe aquí para buscar un objeto por nombre.", "Tapez ici pour trouver un objet par son nom.",
+        "Scrivi qui per trovare un oggetto per nome.", "Wpisz tutaj, aby znaleźć przedmiot po nazwie.",
+        "Digite aqui para achar um item pelo nome.", "Scrie aici ca să găsești un obiect după nume.",
+        "Введите здесь название предмета для поиска.", "Введіть тут назву предмета для пошуку.")),
+    "ShopWindowCategoriesPanel": (False, (
+        "Browse the shop by category.", "Durchsuche den Laden nach Kategorien.", "Explora la tienda por categorías.",
+        "Parcourez la boutique par catégorie.", "Sfoglia il negozio per categoria.", "Przeglądaj sklep według kategorii.",
+        "Navegue pela loja por categoria.", "Răsfoiește magazinul pe categorii.", "Просматривайте лавку по категориям.",
+        "Переглядайте крамницю за категоріями.")),
+    "ShopWindowUndoButton": (True, (
+        "Changed your mind? Undo the last purchase here.", "Umentschieden? Mache hier den letzten Kauf rückgängig.",
+        "¿Cambiaste de idea? Deshaz aquí la última compra.", "Changé d'avis ? Annulez ici le dernier achat.",
+        "Ci hai ripensato? Annulla qui l'ultimo acquisto.", "Zmiana zdania? Cofnij tutaj ostatni zakup.",
+        "Mudou de ideia? Desfaça aqui a última compra.", "Te-ai răzgândit? Anulează aici ultima cumpărătură.",
+        "Передумали? Отмените здесь последнюю покупку.", "Передумали? Скасуйте тут останню покупку.")),
+    "GameOverRewardPoints": (False, (
+        "The points this match earned you.", "Die Punkte, die dir dieses Spiel eingebracht hat.",
+        "Los puntos que te ha dado esta partida.", "Les points que cette partie vous a rapportés.",
+        "I punti guadagnati in questa partita.", "Punkty zdobyte w tym meczu.",
+        "Os pontos que esta partida rendeu.", "Punctele câștigate în acest meci.",
+        "Очки, заработанные в этом матче.", "Очки, здобуті в цьому матчі.")),
+    "GameOverRewardItem": (False, (
+        "A reward for this match. Find it in your assets.", "Eine Belohnung für dieses Spiel. Du findest sie in deinen Besitztümern.",
+        "Una recompensa por esta partida. Está en tus bienes.", "Une récompense pour cette partie. Retrouvez-la dans vos biens.",
+        "Una ricompensa per questa partita. La trovi nei tuoi beni.", "Nagroda za ten mecz. Znajdziesz ją w zasobach.",
+        "Uma recompensa por esta partida. Veja em seus bens.", "O recompensă pentru acest meci. O găsești în bunurile tale.",
+        "Награда за матч. Найдите её в имуществе.", "Нагорода за матч. Знайдіть її в майні.")),
+    "TwitchLoginButton": (True, (
+        "Log in to your streaming account here.", "Melde dich hier bei deinem Streaming-Konto an.",
+        "Inicia sesión aquí en tu cuenta de streaming.", "Connectez-vous ici à votre compte de streaming.",
+        "Accedi qui al tuo account di streaming.", "Zaloguj się tutaj na konto streamingowe.",
+        "Entre aqui na sua conta de streaming.", "Conectează-te aici la contul de streaming.",
+        "Войдите здесь в аккаунт трансляций.", "Увійдіть тут в обліковий запис трансляцій.")),
+    "MatchMaking_MatchSearchGrid": (False, (
+        "Your match searches. The service finds games for each.", "Deine Spielsuchen. Der Dienst findet für jede Spiele.",
+        "Tus búsquedas de partida. El servicio busca partidas para cada una.",
+        "Vos recherches de partie. Le service trouve des parties pour chacune.",
+        "Le tue ricerche di partita. Il servizio trova partite per ciascuna.",
+        "Twoje wyszukiwania meczów. Usługa znajduje gry dla każdego.",
+        "Suas buscas de partida. O serviço encontra jogos para cada uma.",
+        "Căutările tale de meci. Serviciul găsește jocuri pentru fiecare.",
+        "Ваши поиски матча. Служба подбирает игры для каждого.", "Ваші пошуки матчу. Служба підбирає ігри для кожного.")),
+    "MatchMaking_AddMatchSearchButton": (True, (
+        "Add a match search.", "Füge eine Spielsuche hinzu.", "Añade una búsqueda de partida.",
+        "Ajoutez une recherche de partie.", "Aggiungi una ricerca di partita.", "Dodaj wyszukiwanie meczu.",
+        "Adicione uma busca de partida.", "Adaugă o căutare de meci.", "Добавьте поиск матча.", "Додайте пошук матчу.")),
+    "MatchMaking_MatchSearchDialog_RankedButton": (True, (
+        "Ranked matches count toward your rank.", "Gewertete Spiele zählen für deinen Rang.",
+        "Las partidas clasificatorias cuentan para tu rango.", "Les parties classées comptent pour votre rang.",
+        "Le partite classificate contano per il tuo grado.", "Mecze rankingowe liczą się do twojej rangi.",
+        "Partidas ranqueadas contam para seu ranque.", "Meciurile clasate contează pentru rangul tău.",
+        "Рейтинговые матчи влияют на ваш ранг.", "Рейтингові матчі впливають на ваш ранг.")),
+    "MatchMaking_MatchSearchDialog_UnrankedButton": (True, (
+        "Unranked matches are for practice and fun.", "Ungewertete Spiele sind zum Üben und zum Spaß.",
+        "Las partidas sin clasificar son para practicar y divertirse.",
+        "Les parties non classées servent à s'entraîner et à s'amuser.",
+        "Le partite non classificate sono per allenarsi e divertirsi.",
+        "Mecze nierankingowe służą do treningu i zabawy.", "Partidas sem ranque são para treinar e se divertir.",
+        "Meciurile neclasate sunt pentru antrenament și distracție.",
+        "Нерейтинговые матчи для тренировки и удовольствия.", "Нерейтингові матчі для тренування й задоволення.")),
+    "MatchMaking_MatchSearchDialog_ScrimmageButton": (True, (
+        "A scrimmage pits your party against another.", "Ein Übungskampf lässt deine Gruppe gegen eine andere antreten.",
+        "Un amistoso enfrenta a tu grupo con otro.", "Une rencontre amicale oppose votre groupe à un autre.",
+        "Un'amichevole mette il tuo gruppo contro un altro.", "Sparing stawia twoją drużynę przeciw innej.",
+        "Um amistoso coloca seu grupo contra outro.", "Un meci amical îți pune grupul contra altuia.",
+        "Товарищеский матч сводит вашу группу с другой.", "Товариський матч зводить вашу групу з іншою.")),
+    "MatchMaking_MatchSearchDialog_CooperativeButton": (True, (
+        "Cooperative: your team against computer players.", "Kooperativ: dein Team gegen Computerspieler.",
+        "Cooperativo: tu equipo contra jugadores de la computadora.",
+        "Coopératif : votre équipe contre des joueurs contrôlés par l'ordinateur.",
+        "Cooperativa: la tua squadra contro giocatori del computer.", "Kooperacja: twoja drużyna przeciw komputerowi.",
+        "Cooperativo: sua equipe contra jogadores do computador.", "Cooperativ: echipa ta contra jucătorilor calculatorului.",
+        "Совместный: ваша команда против компьютерных игроков.", "Спільний: ваша команда проти комп'ютерних гравців.")),
+    "MatchMaking_RemoveMatchSearchButton": (True, (
+        "Remove this match search.", "Entferne diese Spielsuche.", "Elimina esta búsqueda de partida.",
+        "Supprimez cette recherche de partie.", "Rimuovi questa ricerca di partita.", "Usuń to wyszukiwanie meczu.",
+        "Remova esta busca de partida.", "Elimină această căutare de meci.", "Удалите этот поиск матча.",
+        "Видаліть цей пошук матчу.")),
+    "MatchMaking_EditMatchSearch": (True, (
+        "Change the settings of this match search.", "Ändere die Einstellungen dieser Spielsuche.",
+        "Cambia los ajustes de esta búsqueda de partida.", "Modifiez les réglages de cette recherche de partie.",
+        "Modifica le impostazioni di questa ricerca.", "Zmień ustawienia tego wyszukiwania meczu.",
+        "Altere as opções desta busca de partida.", "Schimbă setările acestei căutări de meci.",
+        "Измените параметры этого поиска матча.", "Змініть параметри цього пошуку матчу.")),
+    "MatchMaking_MatchSearchPageButtons": (False, (
+        "Switch between your match searches here.", "Wechsle hier zwischen deinen Spielsuchen.",
+        "Cambia aquí entre tus búsquedas de partida.", "Passez ici d'une recherche de partie à l'autre.",
+        "Passa qui da una ricerca di partita all'altra.", "Przełączaj tutaj między wyszukiwaniami meczów.",
+        "Alterne aqui entre suas buscas de partida.", "Comută aici între căutările tale de meci.",
+        "Переключайтесь здесь между поисками матча.", "Перемикайтеся тут між пошуками матчу.")),
+    "MatchMaking_RegionsPanel": (False, (
+        "Choose the regions to play in. Nearer ones play smoother.",
+        "Wähle die Regionen zum Spielen. Nähere laufen flüssiger.",
+        "Elige las regiones donde jugar. Las cercanas van más fluidas.",
+        "Choisissez les régions où jouer. Les plus proches sont plus fluides.",
+        "Scegli le regioni in cui giocare. Le più vicine sono più fluide.",
+        "Wybierz regiony gry. Bliższe działają płynniej.", "Escolha as regiões para jogar. As mais próximas rodam melhor.",
+        "Alege regiunile în care joci. Cele apropiate merg mai fluent.",
+        "Выберите регионы для игры. Ближние работают плавнее.", "Оберіть регіони для гри. Ближчі працюють плавніше.")),
+    "MatchMaking_StartMatchSearchButton": (True, (
+        "All set? Start searching for a match.", "Alles bereit? Starte die Spielsuche.",
+        "¿Todo listo? Empieza a buscar partida.", "Tout est prêt ? Lancez la recherche de partie.",
+        "Tutto pronto? Avvia la ricerca di una partita.", "Wszystko gotowe? Rozpocznij szukanie meczu.",
+        "Tudo pronto? Comece a buscar uma partida.", "Totul e gata? Începe căutarea unui meci.",
+        "Всё готово? Начните поиск матча.", "Усе готово? Почніть пошук матчу.")),
+}
+
+# The tips' brushes, stretched over the highlighted control and the text, each a 32 x 32 texture of
+# make-textures.py cut into nine slices, so that the outline stays thin and the middle shows
+# through; and the arrows, which bob over the frames of their sheets.
+UI_TIP_BRUSHES = {"UiTips_Outline": "uitips_outline", "UiTips_TextUnderlay": "uitips_underlay"}
+UI_TIP_BRUSH_MARGIN = 8
+UI_TIP_ARROWS = {"Top": ("UiTips_ArrowDown", "uitips_arrow_down"), "Bottom": ("UiTips_ArrowUp", "uitips_arrow_up")}
+UI_TIP_ARROW_FRAMES_PER_SECOND = 12
+UI_TIP_ARROW_LOOPS = 6
+UI_TIP_FILL = "b0000000"
+UI_TIP_FADE_IN_SOUND = "ui_confirm"
+UI_TIP_FADE_OUT_SOUND = "ui_click"
+
+
+def ui_tip_text_id(tip):
+    return "UiTip_" + tip
+
+
+def ui_tip_render_data(s, label, outline_grow):
+    """The looks of one kind of tip: the outline outline_grow pixels outside the highlight, the arrow
+    above it pointing down (Top) or below it pointing up (Bottom), and the text on its underlay,
+    centred on the screen unless it would cover the control."""
+    with s.block(label):
+        s("highlightOutlineMargins", "%d, %d, %d, %d" % ((-outline_grow,) * 4))
+        s.name("highlightOutlineBrush", "UiTips_Outline")
+        with s.block("arrows"):
+            for side, anchors, margins in (("Top", (0, 1, 0, 0), (0, -52, 0, 0)),
+                                           ("Bottom", (0, 0, 0, 1), (0, 0, 0, -52))):
+                with s.block(side):
+                    layout(s, "layout", anchors, margins, (48, 48))
+                    s.name("animation", UI_TIP_ARROWS[side][0])
+                    s("animationLoopCount", UI_TIP_ARROW_LOOPS)
+        s.name("textUnderlay", "UiTips_TextUnderlay")
+        layout(s, "textUnderlayLayout", (0, 0, 0, 0), (0, 0, 0, 0), (420, 120))
+        filled(s, "textLayout", (16, 12, 16, 12))
+        font(s, "textFont")
+        # A tip's text is a sentence or two: it wraps inside its underlay.
+        wrap = max(i for i, line in enumerate(s.lines) if line.strip().startswith("multiLine "))
+        s.lines[wrap] = s.lines[wrap].replace('"Disabled"', '"EnabledWithWordWrap"')
+
+
+def ui_tips_window(s):
+    """The tip window: the dimming, the fades with their sounds, the looks of clickable tips (a
+    wider outline, so that the control's own edge stays free to click) and of the others, then every
+    tip under its name, its answered area used as it stands."""
+    s("fillColor", UI_TIP_FILL)
+    s("fadeInDuration", "0.25")
+    s("fadeOutDuration", "0.2")
+    s.name("fadeInSound", UI_TIP_FADE_IN_SOUND)
+    s.name("fadeOutSound", UI_TIP_FADE_OUT_SOUND)
+    ui_tip_render_data(s, "clickableRenderData", 6)
+    ui_tip_render_data(s, "notClickableRenderData", 4)
+    with s.block("tipDefs"):
+        for tip, (is_clickable, _texts) in UI_TIPS.items():
+            with s.block(tip):
+                s("isClickable", "true" if is_clickable else "false")
+                s("adjustMargins", "0, 0, 0, 0")
+                s.name("text", ui_tip_text_id(tip))
+
+
+def ui_tip_brush_file():
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(UI_TIP_BRUSHES)]
+    for name, texture in UI_TIP_BRUSHES.items():
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins true", "\tstretchMargins"]
+        lines += ["\t\t%s %d" % (side, UI_TIP_BRUSH_MARGIN) for side in ("left", "right", "top", "bottom")]
+        lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
+                  "\t\tpixelBox 0, 0, 32, 32"]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def write_ui_tip_data(data):
+    """The tips' brushes and arrow animations, listed in their manifests, and their texts in every
+    string table."""
+    assert list(UI_TIPS) == ui_tip_names(), "UI_TIPS must list every UiTipType in order"
+    for values in UI_TIPS.values():
+        assert len(values[1]) == len(LANGUAGES) and all('"' not in text for text in values[1]), values[1][0]
+    brush_manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(os.path.join(data, "Brush", "UiTips.brush"), ui_tip_brush_file())
+    write(brush_manifest, user_interface.manifest(user_interface.with_manifest_item(brush_manifest, "UiTips")))
+    animation_folder = os.path.join(data, "BrushAnimation")
+    animation_manifest = os.path.join(animation_folder, "_BrushAnimationManifest.brushAnimationManifest")
+    for animation, sheet in UI_TIP_ARROWS.values():
+        write(os.path.join(animation_folder, animation + ".brushAnimation"),
+              textures.alert_animation(sheet, UI_TIP_ARROW_FRAMES_PER_SECOND).encode("utf-8"))
+        items = user_interface.with_manifest_item(animation_manifest, animation)
+        write(animation_manifest, user_interface.manifest(items))
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {ui_tip_text_id(tip): texts[index] for tip, (_, texts) in UI_TIPS.items()})
+
+
+def ui_tip_names():
+    """The tips of the enumeration, in order, read from its header so that the two cannot drift apart."""
+    with open(os.path.join(HERE, "..", "Game", "Window", "UiTips", "UiTipEnums.h"), encoding="utf-8") as file:
+        text = file.read()
+    return re.findall(r"VALUE\((\w+)\)", text[:text.index("DEFINE_LISTED_ENUM(UiTipType")])
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
+    ("UiTips", ui_tips_window),
 )
 
 
@@ -59,6 +721,7 @@ def main():
         write(os.path.join(data, "Window", name + ".window"), text)
         if len(sys.argv) <= 1:
             write(os.path.join(FUZZ_CORPUS, name + ".window"), text)
+    write_ui_tip_data(data)
     return 0
 
 

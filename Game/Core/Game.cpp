@@ -46,6 +46,7 @@
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -103,8 +104,11 @@ Game::Game()
     gameInputStrings = std::make_unique<GameInputStrings>();
     heroPreferences = std::make_unique<HeroPreferences>();
     ignoreList = std::make_unique<IgnoreList>();
-    // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
-    // with their windows, and are handed to the client world here.
+    uiTipSystem = std::make_unique<UiTipSystem>(worldClient.get());
+    // While a tip shows, escape does nothing.
+    gameInputs->GetTargets().uiTipWindow = &uiTipSystem->GetWindow();
+    // Match-making configuration, front end, HUD, tooltip window and debug overlay come with their
+    // windows, and are handed to the client world here.
     mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
@@ -137,6 +141,7 @@ Game::~Game()
     worldClient->SetIgnoreList(nullptr);
     gameInputs->GetTargets().mainViewCamera = nullptr;
     gameInputs->GetTargets().inputFeedbackSystem = nullptr;
+    gameInputs->GetTargets().uiTipWindow = nullptr;
     worldClient->SetInputFeedbackSystem(nullptr);
     if (g_gameInputs == gameInputs.get())
         g_gameInputs = nullptr;
@@ -149,6 +154,7 @@ Game::~Game()
     gameInputStrings.reset();
     heroPreferences.reset();
     ignoreList.reset();
+    uiTipSystem.reset();
     debugOverlay.reset();
 }
 
@@ -170,6 +176,8 @@ void Game::OnUpdate(int32_t steps)
             g_inputSystem->FireQueuedCallbacks();
         // The held move command and the ping cursor controllers.
         gameInputs->UpdateCursorInputs();
+        // Before the client world, so that a tip shown now pauses a tutorial's next steps.
+        uiTipSystem->Update();
         worldServer->Update(steps);
         // The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
         worldClient->Update(steps);
@@ -377,6 +385,7 @@ void Game::RegisterWindowDefs()
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
     windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
+    uiTipSystem->GetWindow().RegisterDef(*windowDefs);
     debugOverlay->RegisterDef(*windowDefs);
     g_windowDefSystem->LoadAllDefs();
 }
@@ -396,7 +405,24 @@ void Game::AttachWindows()
     if (!ASSERT(g_rootWindow != NULL))
         return;
     rootWindows = std::make_unique<ScopedWindowChildren>(*g_rootWindow);
+    // The main view window, the HUD and the front end come before the tips; the info card after.
+    rootWindows->Add(uiTipSystem->GetWindow());
     rootWindows->Add(*debugOverlay);
+    LogRootWindows();
+    // Tips can show from now on.
+    uiTipSystem->ConnectSlots();
+}
+
+void Game::LogRootWindows() const
+{
+    DynamicString names;
+    for (const Window* child : g_rootWindow->Children())
+    {
+        if (!names.IsEmpty())
+            names.Append(", ");
+        names.Append(child->Name());
+    }
+    OUTPUT_PRINT("%s%s", kRootWindowsLine, names.GetBuffer());
 }
 
 void Game::DetachWindows()
@@ -409,6 +435,7 @@ void Game::RemoveGameSlots()
 {
     gameInputs->StopWatchingSignals();
     worldClient->StopWatchingSignals();
+    uiTipSystem->DisconnectSlots();
 }
 
 void Game::KeepDebugOverlayLast()
@@ -439,6 +466,7 @@ void Game::LoadUserFiles()
     // The ability keys follow the casting preferences as loaded (also without a file).
     gameInputs->LoadMappings();
     gameInputs->SyncInputsToPreferences();
+    uiTipSystem->GetRegistry().Load();
 }
 
 void Game::SaveUserFiles()
@@ -454,8 +482,10 @@ void Game::SaveUserFiles()
         ignoreList->isChanged = false;
     }
     // The match-making configuration, the stream rater, the game rater and the account tutorials
-    // when changed; the chat layout and the UI tip registry always.
+    // when changed; the chat layout always.
     gameInputs->SaveMappings();
+    // Written only when a tip was shown or the local copy was missing.
+    uiTipSystem->GetRegistry().Save();
 }
 
 void Game::OnCharacterTyped(const CharacterEvent& characterEvent)

@@ -35,6 +35,7 @@ class MainViewCamera;
 class IgnoreList;
 class InputFeedbackSystem;
 class ScopedWindowChildren;
+class UiTipSystem;
 class WindowDefRegistrations;
 class WorldClient;
 class WorldServer;
@@ -53,6 +54,8 @@ public:
     static constexpr const char* kCrashReportGameIdFormat = "GameId:%s";
     static constexpr const char* kCrashReportWorldTickFormat = "WorldTick:%d";
     static constexpr const char* kCrashReportPlayerNameFormat = "PlayerName:%s";
+    // Logged once the windows are attached, before the root window's children in drawing order.
+    static constexpr const char* kRootWindowsLine = "Root windows : ";
 
     // Creates the host world, then the client world given the host, then the user files' holders,
     // and hands the client to the debug tools and the game settings. The simulated latencies are
@@ -125,6 +128,7 @@ public:
     GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
+    UiTipSystem& GetUiTipSystem() { return *uiTipSystem; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
@@ -156,6 +160,8 @@ private:
     static Point CursorPosition();
     static bool IsAnyMouseButtonDown();
     void RenderWindowTree(const RenderParams& frame);
+    // The root window's children, in drawing order, in one line of the log.
+    void LogRootWindows() const;
     // The debug overlay back to the root window's last child, should a window have joined after it.
     void KeepDebugOverlayLast();
     // One record of the debug update history, unless it is paused: the update's time, the renders
@@ -190,6 +196,9 @@ private:
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
+    // The guided tips with their window, which is attached after the front end's place and before
+    // the info card's.
+    std::unique_ptr<UiTipSystem> uiTipSystem;
     // The definitions registered with g_windowDefSystem, from RegisterWindowDefs to
     // UnregisterWindowDefs; they go before the objects that hold them.
     std::unique_ptr<WindowDefRegistrations> windowDefs;

@@ -14,6 +14,7 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/UiTips/UiTipsDef.h"
 
 #include <cstring>
 
@@ -139,6 +140,36 @@ void CheckInputStrings(GameInputStrings& strings)
         }
     }
 }
+// The tips' definition keeps every tip's record and both looks through a rewrite, and its layouts
+// place whatever they hold.
+void CheckUiTips(UiTipsDef& tips)
+{
+    UiTipsDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { tips.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        for (int32_t i = 0; i < kUiTipTypeCount; ++i)
+        {
+            FUZZ_CHECK(tips.tipDefs[i].isClickable == reread.tipDefs[i].isClickable);
+            FUZZ_CHECK(tips.tipDefs[i].adjustMargins == reread.tipDefs[i].adjustMargins);
+            FUZZ_CHECK(std::strcmp(tips.tipDefs[i].text.GetId(), reread.tipDefs[i].text.GetId()) == 0);
+        }
+        // A layout left unread is written as nothing a reader takes for a layout.
+        if (tips.notClickableRenderData.textUnderlayLayout.isValid)
+            FUZZ_CHECK(tips.notClickableRenderData.textUnderlayLayout ==
+                       reread.notClickableRenderData.textUnderlayLayout);
+    }
+    for (const UiTipRenderData* looks : {&tips.clickableRenderData, &tips.notClickableRenderData})
+    {
+        for (const WindowLayout* layout :
+             {&looks->textUnderlayLayout, &looks->textLayout, &looks->Arrow(UiTipArrowAnchor::Top).layout,
+              &looks->Arrow(UiTipArrowAnchor::Bottom).layout})
+        {
+            if (layout->isValid)
+                CheckLayout(*layout);
+        }
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -163,6 +194,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the debug overlay's layouts.
     DebugOverlayWindowDef overlay;
     defs.RegisterDef(&overlay, "FuzzSet");
+    // And as the tips'.
+    UiTipsDef tips;
+    defs.RegisterDef(&tips, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -177,6 +211,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
         if (layout.isValid)
             CheckLayout(layout);
     }
+    CheckUiTips(tips);
+    defs.UnregisterDef(&tips);
     defs.UnregisterDef(&overlay);
     defs.UnregisterDef(&inputStrings);
     defs.UnregisterDef(&feedback);

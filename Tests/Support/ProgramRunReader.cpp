@@ -27,6 +27,10 @@ constexpr const char* kHostLine = "StressTest host ran ";
 constexpr const char* kDrawLine = "Draws under ";
 constexpr const char* kRejoinSaveText = "Rejoin-Client";
 constexpr const char* kPictureLine = "Last frame saved: ";
+constexpr const char* kRootWindowsLine = "Root windows : ";
+constexpr const char* kTipWindow = "UiTipWindow";
+// The root window's children the tip window is drawn below, each where it is attached.
+const std::vector<std::string> kWindowsAboveTips = {"GameInfoCard", "DebugOverlayWindow"};
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -135,6 +139,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     ReadEnd(run, limits);
     ReadSetup(run, limits);
     ReadFigures(run, limits);
+    ReadRootWindows(run);
     if (run.isStress)
     {
         ReadStress(run);
@@ -207,6 +212,33 @@ void ProgramRunReader::ReadReports(const ProgramRun& run)
     crashes.insert(crashes.end(), loggedCrashes.begin(), loggedCrashes.end());
     if (!crashes.empty())
         AddFault("crash or sanitizer reports", crashes);
+}
+
+void ProgramRunReader::ReadRootWindows(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kRootWindowsLine);
+    const size_t namesAt = line.find(kRootWindowsLine);
+    if (namesAt == std::string::npos)
+    {
+        faults.push_back("the log does not name the root window's children (\"" + std::string(kRootWindowsLine) +
+                         "\")");
+        return;
+    }
+    std::vector<std::string> names;
+    std::istringstream list(line.substr(namesAt + std::string(kRootWindowsLine).size()));
+    for (std::string name; std::getline(list, name, ',');)
+        names.push_back(name.substr(name.find_first_not_of(' ')));
+    const auto tips = std::find(names.begin(), names.end(), kTipWindow);
+    if (tips == names.end())
+    {
+        faults.push_back("the tip window is not attached: " + line);
+        return;
+    }
+    for (const std::string& above : kWindowsAboveTips)
+    {
+        if (std::find(names.begin(), tips, above) != tips)
+            faults.push_back("the tip window is drawn above " + above + ": " + line);
+    }
 }
 
 void ProgramRunReader::ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits)

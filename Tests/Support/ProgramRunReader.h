@@ -3,8 +3,9 @@
 // found in it, each on a line a person can act on: reports (with the first few of them and their
 // count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer cursor
 // icons loaded at the set-up than the program ships, fewer frames or steps than the frame loop's time
-// allows and, for a stress match, what its last frame failed to draw. Apart from any process, so that kept logs test
-// it.
+// allows, a tip window missing from the root window's children or drawn above the info card or the
+// debug overlay and, for a stress match, what its last frame failed to draw. Apart from any
+// process, so that kept logs test it.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,9 @@ private:
     void ReadReports(const ProgramRun& run);
     void ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadSetup(const ProgramRun& run, const ProgramRunLimits& limits);
+    // The root window's children as the program logs them: the tip window among them, below the
+    // info card and the debug overlay.
+    void ReadRootWindows(const ProgramRun& run);
     void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadStress(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);

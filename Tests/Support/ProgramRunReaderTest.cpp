@@ -152,6 +152,28 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { run.analysisReport.clear(); },
          {"no analysis report"}},
+        {"no tip window",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("UiTipWindow, ");
+             run.log.erase(line, std::string("UiTipWindow, ").size());
+         },
+         {"the tip window is not attached: Root windows : DebugOverlayWindow"}},
+        {"the tip window above the overlay",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("UiTipWindow, DebugOverlayWindow");
+             run.log.replace(line, std::string("UiTipWindow, DebugOverlayWindow").size(),
+                             "DebugOverlayWindow, UiTipWindow");
+         },
+         {"the tip window is drawn above DebugOverlayWindow"}},
+        {"no root windows told",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("[0:00:02] Root windows");
+             run.log.erase(line, run.log.find('\n', line) + 1 - line);
+         },
+         {"the log does not name the root window's children"}},
     };
     for (const auto& row : cases)
     {
@@ -169,6 +191,7 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
     run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
+              "[0:00:01] Root windows : UiTipWindow, DebugOverlayWindow\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();

@@ -23,6 +23,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Input/InputBindingsFile.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -327,18 +328,27 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     const ScopedGlobal<Painter> painterGlobal(g_painter, &painter);
     const ScopedGlobal<Prim2D> prim2DGlobal(g_prim2D, &prim);
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
+    UiTipWindow& tips = game.GetUiTipSystem().GetWindow();
     game.AttachWindows();
-    ASSERT_EQ(core.root.ChildCount(), 1);
-    EXPECT_EQ(core.root.Children()[0], &overlay);
+    // The tips below the overlay (and, once they come, above the main view, the HUD and the front
+    // end and below the info card), hidden until a tip shows.
+    ASSERT_EQ(core.root.ChildCount(), 2);
+    EXPECT_EQ(core.root.Children()[0], &tips);
+    EXPECT_EQ(core.root.Children()[1], &overlay);
+    EXPECT_STREQ(tips.Name(), "UiTipWindow");
+    EXPECT_FALSE(tips.IsVisible());
+    EXPECT_EQ(tips.Area(), core.root.Area());
     EXPECT_STREQ(overlay.Name(), "DebugOverlayWindow");
     EXPECT_EQ(overlay.Area(), core.root.Area());
+    const std::vector<std::string> lines = output.PrintedLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Root windows : UiTipWindow, DebugOverlayWindow"), lines.end());
 
     CursorWatchingWindow panel("panel");
     panel.SetArea(Rect(0, 0, 200, 100));
     core.root.AddChild(panel);
     game.OnRender(RenderParams());
-    ASSERT_EQ(core.root.ChildCount(), 2);
-    EXPECT_EQ(core.root.Children()[1], &overlay) << "back on top of the window that joined after it";
+    ASSERT_EQ(core.root.ChildCount(), 3);
+    EXPECT_EQ(core.root.Children()[2], &overlay) << "back on top of the window that joined after it";
     EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
 
     core.root.SetArea(Rect(0, 0, 300, 150));
@@ -348,6 +358,7 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     core.root.RemoveChild(panel);
     game.DetachWindows();
     EXPECT_EQ(overlay.Parent(), nullptr);
+    EXPECT_EQ(tips.Parent(), nullptr);
     EXPECT_EQ(core.root.ChildCount(), 0);
     EXPECT_TRUE(output.IsClean());
 }
@@ -391,6 +402,11 @@ TEST_F(GameTest, UserFilesAreSavedOnlyWhenChangedAndLoadBack)
     game.SaveUserFiles();
     EXPECT_EQ(platform.files.count(IgnoreList::kFileName), 1u);
     EXPECT_FALSE(game.GetIgnoreList().isChanged);
+
+    // A tip shown is remembered in the cloud too.
+    game.GetUiTipSystem().GetRegistry().MarkShown(UiTipType::HudRecall);
+    game.SaveUserFiles();
+    EXPECT_EQ(platform.files.count("ui_tips.json"), 1u);
 
     game.GetHeroPreferences().heroInfos.Clear();
     game.GetIgnoreList().RemoveAccountToIgnore(77);

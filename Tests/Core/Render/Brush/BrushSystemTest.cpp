@@ -443,11 +443,13 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(3, system.BrushSetCount());
+    ASSERT_EQ(4, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(2)->texturePool);
+    // The guided tips' outline and text underlay, over the front end and in matches alike.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(3)->texturePool);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);
@@ -457,6 +459,10 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, frame);
     EXPECT_EQ(8, frame->stretchMargins.bottom);
     EXPECT_TRUE(frame->preLoad);
+    const Brush* outline = system.FindBrush("UiTips_Outline", "");
+    ASSERT_NE(nullptr, outline);
+    EXPECT_EQ(8, outline->stretchMargins.left);
+    EXPECT_STREQ("uitips_outline", outline->GetDef(BrushState::Normal).textureName);
 
     std::string forms;
     for (int32_t i = 0; i < system.BrushSetCount(); ++i)
