@@ -294,7 +294,9 @@ protected:
         EXPECT_EQ(names.back(), "DebugOverlayWindow");
         const auto tips = std::find(names.begin(), names.end(), "UiTipWindow");
         if (tips != names.end())
+        {
             EXPECT_LT(tips, card) << "the UI tip window draws below the card";
+        }
         EXPECT_LT(card, names.end() - 1) << "the card draws below the debug overlay";
     }
 

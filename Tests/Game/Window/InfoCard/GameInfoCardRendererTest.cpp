@@ -317,6 +317,10 @@ TEST_F(GameInfoCardRendererTest, MisuseIsReportedAndTheCardGoesOn)
     }
 
     output.Clear();
+    EXPECT_STREQ(ToString(static_cast<GameInfoCardTextColor>(kGameInfoCardTextColorCount)), "");
+    EXPECT_EQ(output.Asserts(), std::vector<std::string>{"false"}) << "a colour's name outside its enumeration";
+
+    output.Clear();
     card.renderer.BeginRenderToNull(1.0f, 1.0f);
     card.renderer.BeginRenderToNull(1.0f, 1.0f);
     card.renderer.EndRenderToNull();
