@@ -4,6 +4,8 @@
 // reads back equal in both archive forms.
 #include "Game/Window/InfoCard/GameInfoCard.h"
 
+#include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowRenderContext.h"
@@ -12,12 +14,18 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/InfoCardTestBed.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReadWholeFile.h"
+#include "Support/ScopedGlPrim2D.h"
+#include "Support/ScopedGlShaders.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedTestClock.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,4 +263,96 @@ TEST_F(GameInfoCardTest, TheShippedDefinitionLoadsWithoutAReportAndReadsBackInBo
         CardDefRecord right = b;
         return RoundTrip::Write(RoundTrip::Form::Text, left) == RoundTrip::Write(RoundTrip::Form::Text, right);
     });
+}
+
+// The card on the OpenGL device with the shipped brushes, fonts and effects: a window at the
+// screen's top left anchors it on its right, and the frames at rest draw it over the shipped
+// underlay, compared with a kept picture.
+class GameInfoCardDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shaders.IsCreated());
+        for (const char* folder : {"Brush", "Font", "Texture"})
+            std::filesystem::copy(std::string(TestPaths::DataDir()) + "/" + folder, shaders.data.Path(folder),
+                                  std::filesystem::copy_options::recursive);
+        for (const char* effect : {"Shader/Font.fxo", "Shader/Prim2DBrushStateNormal.fxo"})
+            shaders.data.Write(effect, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + effect));
+        shaders.SetupWith(ShaderId::Prim2DBrushStateNormal);
+        shaders.system->CreateShaderById(ShaderId::Font);
+        shaders.scoped.Device().GetBackBufferSize(width, height);
+        gl = std::make_unique<ScopedGlPrim2D>(shaders);
+        g_fontSystem = &fonts;
+        fonts.Setup();
+        brushes.Setup();
+        root.SetArea(Rect(0, 0, width, height));
+        root.AddChild(target);
+        root.AddChild(card);
+        card.GetDef().layoutResolution = Size(width, height);
+        GameInfoCardRendererDef& def = card.GetDef().rendererDef;
+        def.underlay = BrushId("InfoCard_Underlay");
+        def.contentMargins.left = 3;
+        def.contentMargins.top = 3;
+        def.contentMargins.right = 3;
+        def.contentMargins.bottom = 3;
+        root.RefreshLayoutRecursive();
+    }
+
+    void TearDown() override
+    {
+        root.RemoveAllChildren();
+        brushes.Teardown();
+        if (fonts.IsSetup())
+            fonts.Teardown();
+        g_fontSystem = nullptr;
+        gl.reset();
+    }
+
+    RenderedImage DrawFrame(const Point& cursor)
+    {
+        shaders.BeginFrame();
+        painter.StartPainting(root.Area());
+        WindowRenderContext context;
+        context.painter = &painter;
+        context.cursorX = cursor.x;
+        context.cursorY = cursor.y;
+        root.SetWindowUnderCursor(root.FindWindowUnderCursor(cursor, root));
+        root.RenderRecursive(context, root);
+        root.SetWindowUnderCursor(nullptr);
+        painter.StopPainting();
+        return shaders.ReadBack();
+    }
+
+    ScopedGlShaders shaders;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::unique_ptr<ScopedGlPrim2D> gl;
+    FontSystem fonts;
+    BrushSystem brushes;
+    ScopedGlobal<BrushSystem> brushesGlobal{g_brushSystem, &brushes};
+    Painter painter;
+    WorldConst worldConst;
+    ScopedGlobal<WorldConst> worldConstGlobal{g_worldConst, &worldConst};
+    CardTarget target{"Hi", Rect(2, 2, 12, 12), true};
+    GameInfoCard card;
+    RootWindow root;
+    ScopedGlobal<RootWindow> rootGlobal{g_rootWindow, &root};
+};
+
+TEST_F(GameInfoCardDrawingTest, TheCardAndItsUnderlayAreDrawnBesideTheirAnchorAfterTheDelay)
+{
+    worldConst.userInterface.infoCardHoverDelayInRenderFrames = 0;
+    const RenderedImage arriving = DrawFrame(Point(6, 6));
+    EXPECT_EQ(arriving.RgbAt(20, 8), 0u) << "no card in the frame the pointer arrives";
+    // The card of the 10-pixel debug font's "Hi" inside margins of 3, right of its anchor.
+    DrawFrame(Point(6, 6));
+    const RenderedImage image = DrawFrame(Point(6, 6));
+    EXPECT_EQ(target.drawFills, 2);
+    const RenderedImage reference = RenderedImage::LoadBmp(
+        std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/InfoCard/Fixtures/InfoCardBesideItsAnchor.bmp");
+    ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp("InfoCardBesideItsAnchor-drawn.bmp");
+    EXPECT_EQ("", image.Differences(reference)) << "drawn: " << image.SaveToTemp("InfoCardBesideItsAnchor-drawn.bmp");
+    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
+    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
 }
