@@ -802,6 +802,19 @@ def colour_of(name):
     return PLAIN_COLOUR
 
 
+def palette_colours(brushes=None):
+    """The palette's colours, in the order the brushes (by default the section's own) first use
+    them. Another brush set drawn from the palette (make-windows.py's) names its brushes so that
+    their colours are among these."""
+    if brushes is None:
+        brushes = section_names(section_text())["brush"]
+    colours = []
+    for name in brushes:
+        if colour_of(name) not in colours:
+            colours.append(colour_of(name))
+    return colours
+
+
 def palette(colours):
     rows = (len(colours) + PALETTE_COLUMNS - 1) // PALETTE_COLUMNS
     side = PALETTE_CELL * PALETTE_COLUMNS
@@ -914,10 +927,7 @@ def main():
     if problems:
         return 1
 
-    colours = []
-    for name in kinds["brush"]:
-        if colour_of(name) not in colours:
-            colours.append(colour_of(name))
+    colours = palette_colours(kinds["brush"])
     texture_folder = os.path.join(data, "Texture")
     write(os.path.join(texture_folder, PALETTE_TEXTURE + ".tga"), textures.tga_bytes(palette(colours), 32, True, True))
     brush_manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")

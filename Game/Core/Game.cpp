@@ -46,6 +46,7 @@
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -107,12 +108,14 @@ Game::Game()
     uiTipSystem = std::make_unique<UiTipSystem>(worldClient.get());
     // While a tip shows, escape does nothing.
     gameInputs->GetTargets().uiTipWindow = &uiTipSystem->GetWindow();
-    // Match-making configuration, front end, HUD, tooltip window and debug overlay come with their
-    // windows, and are handed to the client world here.
+    // Match-making configuration, front end and HUD come with their windows, and are handed to the
+    // client world here.
     mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
+    gameInfoCard = std::make_unique<GameInfoCard>();
+    gameInfoCard->SetInputs(gameInputs.get(), gameInputStrings.get());
     debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
     lastCursorPosition = CursorPosition();
     if (g_dataSystem != nullptr)
@@ -143,6 +146,7 @@ Game::~Game()
     gameInputs->GetTargets().inputFeedbackSystem = nullptr;
     gameInputs->GetTargets().uiTipWindow = nullptr;
     worldClient->SetInputFeedbackSystem(nullptr);
+    gameInfoCard->SetInputs(nullptr, nullptr);
     if (g_gameInputs == gameInputs.get())
         g_gameInputs = nullptr;
     // The client's view goes with it.
@@ -155,6 +159,7 @@ Game::~Game()
     heroPreferences.reset();
     ignoreList.reset();
     uiTipSystem.reset();
+    gameInfoCard.reset();
     debugOverlay.reset();
 }
 
@@ -383,6 +388,8 @@ void Game::RegisterWindowDefs()
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
+    // The front end's, the HUD's and "MainView" come first, with their windows.
+    gameInfoCard->RegisterDef(*windowDefs);
     windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
     uiTipSystem->GetWindow().RegisterDef(*windowDefs);
@@ -401,12 +408,16 @@ void Game::UnregisterWindowDefs()
 
 void Game::AttachWindows()
 {
-    // The debug overlay is the last child, so that it is drawn above everything else.
+    // In drawing order: the main view window, the HUD, the front end and the UI tip window come
+    // before the info card, which draws above them; the debug overlay is the last child, so that
+    // it is drawn above everything else.
     if (!ASSERT(g_rootWindow != NULL))
         return;
     rootWindows = std::make_unique<ScopedWindowChildren>(*g_rootWindow);
-    // The main view window, the HUD and the front end come before the tips; the info card after.
+    // The main view window, the HUD and the front end come before the tips; the info card draws
+    // above them all but the debug overlay.
     rootWindows->Add(uiTipSystem->GetWindow());
+    rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
     LogRootWindows();
     // Tips can show from now on.

@@ -28,9 +28,9 @@ constexpr const char* kDrawLine = "Draws under ";
 constexpr const char* kRejoinSaveText = "Rejoin-Client";
 constexpr const char* kPictureLine = "Last frame saved: ";
 constexpr const char* kRootWindowsLine = "Root windows : ";
-constexpr const char* kTipWindow = "UiTipWindow";
-// The root window's children the tip window is drawn below, each where it is attached.
-const std::vector<std::string> kWindowsAboveTips = {"GameInfoCard", "DebugOverlayWindow"};
+// The root window's children the program attaches, in the order they draw: the tips below the one
+// info card, the debug overlay above everything.
+const std::vector<std::string> kRootWindowsInDrawingOrder = {"UiTipWindow", "GameInfoCard", "DebugOverlayWindow"};
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -228,16 +228,19 @@ void ProgramRunReader::ReadRootWindows(const ProgramRun& run)
     std::istringstream list(line.substr(namesAt + std::string(kRootWindowsLine).size()));
     for (std::string name; std::getline(list, name, ',');)
         names.push_back(name.substr(name.find_first_not_of(' ')));
-    const auto tips = std::find(names.begin(), names.end(), kTipWindow);
-    if (tips == names.end())
+    for (auto expected = kRootWindowsInDrawingOrder.begin(); expected != kRootWindowsInDrawingOrder.end(); ++expected)
     {
-        faults.push_back("the tip window is not attached: " + line);
-        return;
-    }
-    for (const std::string& above : kWindowsAboveTips)
-    {
-        if (std::find(names.begin(), tips, above) != tips)
-            faults.push_back("the tip window is drawn above " + above + ": " + line);
+        const auto at = std::find(names.begin(), names.end(), *expected);
+        if (at == names.end())
+        {
+            faults.push_back(*expected + " is not attached: " + line);
+            continue;
+        }
+        for (auto above = expected + 1; above != kRootWindowsInDrawingOrder.end(); ++above)
+        {
+            if (std::find(names.begin(), at, *above) != at)
+                faults.push_back(*expected + " is drawn above " + *above + ": " + line);
+        }
     }
 }
 

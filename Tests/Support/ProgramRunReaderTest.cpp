@@ -158,15 +158,21 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              const size_t line = run.log.find("UiTipWindow, ");
              run.log.erase(line, std::string("UiTipWindow, ").size());
          },
-         {"the tip window is not attached: Root windows : DebugOverlayWindow"}},
-        {"the tip window above the overlay",
+         {"UiTipWindow is not attached: Root windows : GameInfoCard, DebugOverlayWindow"}},
+        {"the tip window above the card and the overlay",
          "CleanStress.txt",
          [](ProgramRun& run) {
-             const size_t line = run.log.find("UiTipWindow, DebugOverlayWindow");
-             run.log.replace(line, std::string("UiTipWindow, DebugOverlayWindow").size(),
-                             "DebugOverlayWindow, UiTipWindow");
+             const std::string children = "UiTipWindow, GameInfoCard, DebugOverlayWindow";
+             run.log.replace(run.log.find(children), children.size(), "GameInfoCard, DebugOverlayWindow, UiTipWindow");
          },
-         {"the tip window is drawn above DebugOverlayWindow"}},
+         {"UiTipWindow is drawn above GameInfoCard", "UiTipWindow is drawn above DebugOverlayWindow"}},
+        {"no info card",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const size_t line = run.log.find("GameInfoCard, ");
+             run.log.erase(line, std::string("GameInfoCard, ").size());
+         },
+         {"GameInfoCard is not attached"}},
         {"no root windows told",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -191,7 +197,7 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
     run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
-              "[0:00:01] Root windows : UiTipWindow, DebugOverlayWindow\n"
+              "[0:00:01] Root windows : UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();

@@ -23,6 +23,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Input/InputBindingsFile.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -330,18 +331,21 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
     UiTipWindow& tips = game.GetUiTipSystem().GetWindow();
     game.AttachWindows();
-    // The tips below the overlay (and, once they come, above the main view, the HUD and the front
-    // end and below the info card), hidden until a tip shows.
-    ASSERT_EQ(core.root.ChildCount(), 2);
+    // The tips below the info card and the overlay (and, once they come, above the main view, the
+    // HUD and the front end), hidden until a tip shows.
+    ASSERT_EQ(core.root.ChildCount(), 3);
     EXPECT_EQ(core.root.Children()[0], &tips);
-    EXPECT_EQ(core.root.Children()[1], &overlay);
+    EXPECT_EQ(core.root.Children()[1], &game.GetGameInfoCard()) << "the info card just below the overlay";
+    EXPECT_EQ(core.root.Children()[2], &overlay);
     EXPECT_STREQ(tips.Name(), "UiTipWindow");
     EXPECT_FALSE(tips.IsVisible());
     EXPECT_EQ(tips.Area(), core.root.Area());
     EXPECT_STREQ(overlay.Name(), "DebugOverlayWindow");
     EXPECT_EQ(overlay.Area(), core.root.Area());
+    EXPECT_EQ(game.GetGameInfoCard().Area(), core.root.Area());
     const std::vector<std::string> lines = output.PrintedLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Root windows : UiTipWindow, DebugOverlayWindow"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Root windows : UiTipWindow, GameInfoCard, DebugOverlayWindow"),
+              lines.end());
 
     CursorWatchingWindow panel("panel");
     panel.SetArea(Rect(0, 0, 200, 100));

@@ -443,13 +443,15 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(4, system.BrushSetCount());
+    ASSERT_EQ(5, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(2)->texturePool);
     // The guided tips' outline and text underlay, over the front end and in matches alike.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(3)->texturePool);
+    // The info card's.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(4)->texturePool);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

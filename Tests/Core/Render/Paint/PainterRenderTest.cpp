@@ -7,11 +7,11 @@
 #include "Support/RenderedImage.h"
 #include "Support/ScopedGlPrim2D.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ShippedPainterShaders.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,13 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(shaders.IsCreated());
-        for (const char* folder : {"Brush", "Font", "Texture"})
-            std::filesystem::copy(std::string(TestPaths::DataDir()) + "/" + folder, shaders.data.Path(folder),
-                                  std::filesystem::copy_options::recursive);
-        for (const char* effect : {"Shader/Font.fxo", "Shader/Prim2DBrushStateNormal.fxo"})
-            shaders.data.Write(effect, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + effect));
-        shaders.SetupWith(ShaderId::Prim2DBrushStateNormal);
-        shaders.system->CreateShaderById(ShaderId::Font);
+        SetupShippedPainterShaders(shaders);
         shaders.scoped.Device().GetBackBufferSize(width, height);
         gl = std::make_unique<ScopedGlPrim2D>(shaders);
         g_fontSystem = &fonts;
