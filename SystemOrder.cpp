@@ -423,7 +423,8 @@ namespace
 // down earlier. A step with nothing to undo has no teardown; a teardown of something set up before
 // this table runs has no set-up. Where the teardown of a system does not stand opposite its set-up,
 // its two halves are separate rows, each marked unmirrored, and the teardown's row stands where the
-// backward walk must reach it.
+// backward walk must reach it. A new system's step goes where its set-up must run, with its
+// teardown in the same row when that mirrors, else in an unmirrored row of its own.
 struct SystemStep
 {
     // The global the step works on, as the report of its absence names it.
