@@ -43,6 +43,7 @@
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
+#include "Core/String/FixedString.h"
 #include "Core/String/StringSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/MillisecondClock.h"
@@ -120,8 +121,10 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 ErrorDialog* g_errorDialog = nullptr;
@@ -184,18 +187,6 @@ int32_t MakeRandomSeed(uint32_t milliseconds)
     constexpr int64_t kModulus = 2147483647;
     const int64_t value = std::llabs(static_cast<int64_t>(static_cast<int32_t>(milliseconds))) % kModulus;
     return value == 0 ? 1 : static_cast<int32_t>(value);
-}
-
-void LockFloatingPoint()
-{
-    if (ASSERT(g_determinilisticFloatingPointControl != NULL))
-        g_determinilisticFloatingPointControl->Lock();
-}
-
-void UnlockFloatingPoint()
-{
-    if (ASSERT(g_determinilisticFloatingPointControl != NULL))
-        g_determinilisticFloatingPointControl->Unlock();
 }
 
 // The game object hears of counter alerts, raw input and changed settings, and the core drives it.
@@ -427,250 +418,293 @@ void RegisterCounters()
         g_qorClient->RegisterCounters();
 }
 
+namespace
+{
+// One step of the set-up with what undoes it. SetupCoreAndGame runs the steps' set-ups in the
+// table's order and TeardownCoreAndGame their teardowns backwards, so what is set up later is torn
+// down earlier. A step with nothing to undo has no teardown; a teardown of something set up before
+// this table runs has no set-up. Where the teardown of a system does not stand opposite its set-up,
+// its two halves are separate rows, each marked unmirrored, and the teardown's row stands where the
+// backward walk must reach it. A new system's step goes where its set-up must run, with its
+// teardown in the same row when that mirrors, else in an unmirrored row of its own.
+struct SystemStep
+{
+    // The global the step works on, as the report of its absence names it.
+    const char* system;
+    bool (*exists)();
+    // A system of the drawing layer, which a program without a render device may lack.
+    bool drawing;
+    void (*setup)();
+    void (*teardown)();
+    bool unmirrored;
+    // The line the set-up logs before it runs, where the system's set-up is told in the log.
+    const char* setupLine;
+};
+
+// The drawing layer: the systems CreateRenderSystems makes. A program without a render device (a
+// test of the order) may lack any of them, and their steps are then skipped without a report.
+const void* const kDrawingSystems[] = {
+    &g_renderDevice, &g_shaderSystem, &g_prim2D,        &g_prim2DTri,          &g_prim2DLine,    &g_prim3DLine,
+    &g_prim3DTri,    &g_prim3DMesh,   &g_textureSystem, &g_meshResourceSystem, &g_terrainSystem, &g_decalMeshSystem,
+    &g_cursor,       &g_shadows,      &g_postProcess,   &g_outlines,           &g_fontSystem};
+
+template <auto& system>
+bool IsDrawingSystem()
+{
+    for (const void* drawing : kDrawingSystems)
+        if (drawing == &system)
+            return true;
+    return false;
+}
+
+template <auto&... systems>
+bool Exist()
+{
+    return ((systems != nullptr) && ...);
+}
+
+template <auto&... systems>
+SystemStep Step(const char* system, void (*setup)(), void (*teardown)(), const char* setupLine = nullptr)
+{
+    return {system, &Exist<systems...>, (IsDrawingSystem<systems>() || ...), setup, teardown, false, setupLine};
+}
+
+// A step with nothing to undo.
+template <auto&... systems>
+SystemStep SetupStep(const char* system, void (*setup)(), const char* setupLine = nullptr)
+{
+    return Step<systems...>(system, setup, nullptr, setupLine);
+}
+
+// The teardown of what was set up before this table runs, or of an unmirrored set-up.
+template <auto&... systems>
+SystemStep TeardownStep(const char* system, void (*teardown)())
+{
+    return Step<systems...>(system, nullptr, teardown);
+}
+
+// Half of a system's steps whose other half stands elsewhere in the table, out of mirror.
+SystemStep Unmirrored(SystemStep step)
+{
+    step.unmirrored = true;
+    return step;
+}
+
+void LockFloatingPoint()
+{
+    g_determinilisticFloatingPointControl->Lock();
+}
+
+void UnlockFloatingPoint()
+{
+    g_determinilisticFloatingPointControl->Unlock();
+}
+
+void TeardownParticleStateFactory(ListNodeFactory* factory)
+{
+    // A teardown without a set-up before it (a test of the order) finds the factory never set up.
+    if (factory->IsSetup())
+        factory->Teardown();
+}
+
+// The six terrain libraries in their order: decals, lights, water, sky, props, materials.
+template <typename Action>
+void ForEachTerrainLibrary(Action action)
+{
+    action(*g_terrainDecalLibrary);
+    action(*g_terrainLightLibrary);
+    action(*g_terrainWaterLibrary);
+    action(*g_terrainSkyLibrary);
+    action(*g_terrainPropLibrary);
+    action(*g_terrainMaterialLibrary);
+}
+
+// The floating-point control word is locked for determinism from the first batch to the forced
+// frame, and again from after that frame to the end of the set-up.
+const SystemStep kSystemSteps[] = {
+    // Last of the teardown: the game's own slots (its inputs', its client view's) leave the game
+    // slots, which are destroyed before the game object is.
+    TeardownStep<g_game>("g_game", [] { g_game->RemoveGameSlots(); }),
+    SetupStep<g_gameAnalyze>("g_gameAnalyze", [] { g_gameAnalyze->MarkSetupStart(); }),
+    SetupStep<g_determinilisticFloatingPointControl>("g_determinilisticFloatingPointControl", &LockFloatingPoint),
+    Unmirrored(SetupStep<g_prim2D>(
+        "g_prim2D", [] { g_prim2D->Setup(); }, "Setup:Prim2D")),
+    Unmirrored(SetupStep<g_shaderSystem>("g_shaderSystem", [] { g_shaderSystem->Setup(); })),
+    // Its teardown comes last of the drawing systems' and reports every texture still referenced.
+    Step<g_textureSystem>(
+        "g_textureSystem", [] { g_textureSystem->Setup(); }, [] { g_textureSystem->DestroyAllTextures(); },
+        "Setup:TextureSystem"),
+    Unmirrored(SetupStep<g_splashScreen>("g_splashScreen", [] { g_splashScreen->Setup(); })),
+    // The forced first frame: the splash screen, as the game is not set up yet.
+    SetupStep<g_determinilisticFloatingPointControl>("g_determinilisticFloatingPointControl", &UnlockFloatingPoint),
+    SetupStep<g_renderDevice>("g_renderDevice", [] { g_renderDevice->Render(true); }),
+    SetupStep<g_determinilisticFloatingPointControl>("g_determinilisticFloatingPointControl", &LockFloatingPoint),
+    SetupStep<g_shaderSystem>("g_shaderSystem", [] { g_shaderSystem->CreateAllShaders(); }),
+    SetupStep<g_threadSystem>("g_threadSystem",
+                              [] { g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId()); }),
+    SetupStep<g_randomStream>("g_randomStream", [] { g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime())); }),
+    Unmirrored(SetupStep<g_fontSystem>("g_fontSystem", [] { g_fontSystem->Setup(); })),
+    Unmirrored(SetupStep<g_cursor>(
+        "g_cursor", [] { g_cursor->Setup(); }, "Setup:Cursor")),
+    // The teardown's last stretch, read upwards: the primitive batches from Prim2D on and the shader
+    // system, the profiler, the texture animations (they give their textures back before the texture
+    // system destroys them all), shadows, post-processing and outlines.
+    Unmirrored(TeardownStep<g_outlines>("g_outlines", [] { g_outlines->Teardown(); })),
+    Unmirrored(TeardownStep<g_postProcess>("g_postProcess", [] { g_postProcess->Teardown(); })),
+    Unmirrored(TeardownStep<g_shadows>("g_shadows", [] { g_shadows->Teardown(); })),
+    TeardownStep<g_textureAnimationSystem>("g_textureAnimationSystem", [] { g_textureAnimationSystem->Teardown(); }),
+    TeardownStep<g_profiler>("g_profiler", [] { g_profiler->Teardown(); }),
+    Unmirrored(TeardownStep<g_shaderSystem>("g_shaderSystem", [] { g_shaderSystem->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim3DMesh>("g_prim3DMesh", [] { g_prim3DMesh->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim3DTri>("g_prim3DTri", [] { g_prim3DTri->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim3DLine>("g_prim3DLine", [] { g_prim3DLine->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim2DLine>("g_prim2DLine", [] { g_prim2DLine->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim2DTri>("g_prim2DTri", [] { g_prim2DTri->Teardown(); })),
+    Unmirrored(TeardownStep<g_prim2D>("g_prim2D", [] { g_prim2D->Teardown(); })),
+    Step<g_meshSystem>(
+        "g_meshSystem", [] { g_meshSystem->Setup(); }, [] { g_meshSystem->Teardown(); }),
+    // Without it no mesh draws, and animation references stay unresolved.
+    Step<g_meshResourceSystem>(
+        "g_meshResourceSystem", [] { g_meshResourceSystem->Setup(); }, [] { g_meshResourceSystem->Teardown(); },
+        "Setup:MeshResourceSystem"),
+    Unmirrored(SetupStep<g_textureRegistry>("g_textureRegistry", [] { g_textureRegistry->Load(); })),
+    Step<g_decalMeshSystem>(
+        "g_decalMeshSystem", [] { g_decalMeshSystem->Setup(); }, [] { g_decalMeshSystem->Teardown(); }),
+    Unmirrored(SetupStep<g_prim2DTri>(
+        "g_prim2DTri", [] { g_prim2DTri->Setup(); }, "Setup:Prim2DTri")),
+    Unmirrored(SetupStep<g_prim2DLine>(
+        "g_prim2DLine", [] { g_prim2DLine->Setup(); }, "Setup:Prim2DLine")),
+    Unmirrored(SetupStep<g_prim3DLine>(
+        "g_prim3DLine", [] { g_prim3DLine->Setup(); }, "Setup:Prim3DLine")),
+    Unmirrored(SetupStep<g_prim3DTri>(
+        "g_prim3DTri", [] { g_prim3DTri->Setup(); }, "Setup:Prim3DTri")),
+    Unmirrored(SetupStep<g_prim3DMesh>(
+        "g_prim3DMesh", [] { g_prim3DMesh->Setup(); }, "Setup:Prim3DMesh")),
+    Unmirrored(SetupStep<g_shadows>("g_shadows", [] { g_shadows->Setup(); })),
+    Unmirrored(SetupStep<g_postProcess>("g_postProcess", [] { g_postProcess->Setup(); })),
+    Unmirrored(SetupStep<g_outlines>("g_outlines", [] { g_outlines->Setup(); })),
+    // Read upwards: the mesh animations, the cursor and the fonts go after the sound system, and the
+    // texture registry then gives back its pooled names.
+    Unmirrored(TeardownStep<g_textureRegistry>("g_textureRegistry", [] { g_textureRegistry->Release(); })),
+    TeardownStep<g_meshAnimationSystem>("g_meshAnimationSystem", [] { g_meshAnimationSystem->Teardown(); }),
+    Unmirrored(TeardownStep<g_cursor>("g_cursor", [] { g_cursor->Teardown(); })),
+    Unmirrored(TeardownStep<g_fontSystem>("g_fontSystem", [] { g_fontSystem->Teardown(); })),
+    Step<g_soundSystem>(
+        "g_soundSystem", [] { g_soundSystem->Setup(); }, [] { g_soundSystem->Teardown(); }),
+    TeardownStep<g_stringSystem>("g_stringSystem", [] { g_stringSystem->Clear(); }),
+    Unmirrored(SetupStep<g_brushSystem>("g_brushSystem", [] { g_brushSystem->Setup(); })),
+    Step<g_brushAnimationSystem>(
+        "g_brushAnimationSystem", [] { g_brushAnimationSystem->Setup(); }, [] { g_brushAnimationSystem->Teardown(); }),
+    Unmirrored(TeardownStep<g_brushSystem>("g_brushSystem", [] { g_brushSystem->Teardown(); })),
+    // The saved-state lists before the definitions, whose default states use them.
+    Step<g_particleEmitterStateListNodeFactory>(
+        "g_particleEmitterStateListNodeFactory",
+        [] { g_particleEmitterStateListNodeFactory->Setup(List<ParticleEmitterState>::kNodeSize, 1000); },
+        [] { TeardownParticleStateFactory(g_particleEmitterStateListNodeFactory); }),
+    Step<g_particleStateListNodeFactory>(
+        "g_particleStateListNodeFactory",
+        [] { g_particleStateListNodeFactory->Setup(List<ParticleState>::kNodeSize, 10000); },
+        [] { TeardownParticleStateFactory(g_particleStateListNodeFactory); }),
+    Step<g_particleModifierStateListNodeFactory>(
+        "g_particleModifierStateListNodeFactory",
+        [] { g_particleModifierStateListNodeFactory->Setup(List<ParticleModifierState>::kNodeSize, 2000); },
+        [] { TeardownParticleStateFactory(g_particleModifierStateListNodeFactory); }),
+    Step<g_effectDefSystem>(
+        "g_effectDefSystem", [] { g_effectDefSystem->Setup(); }, [] { g_effectDefSystem->UnloadAll(); }),
+    // The blender's thread ends before any system it reads is torn down. The setting system keeps
+    // nothing to tear down before its destruction.
+    Step<g_meshBlender>(
+        "g_meshBlender", [] { g_meshBlender->Start(); }, [] { g_meshBlender->Stop(); }),
+    // Read upwards: after the terrain, the game's window definitions go, the profiler tracer's file
+    // is closed and the game's windows leave the root window.
+    Unmirrored(TeardownStep<g_game>("g_game", [] { g_game->DetachWindows(); })),
+    Unmirrored(TeardownStep<g_debug>("g_debug", [] { g_debug->GetProfilerTracer().Close(); })),
+    Unmirrored(TeardownStep<g_game>("g_game", [] { g_game->UnregisterWindowDefs(); })),
+    Step<g_terrainSystem>(
+        "g_terrainSystem", [] { g_terrainSystem->Setup(); }, [] { g_terrainSystem->Teardown(); },
+        "Setup:TerrainSystem"),
+    // The six libraries go in their set-up order too.
+    Step<g_terrainDecalLibrary, g_terrainLightLibrary, g_terrainWaterLibrary, g_terrainSkyLibrary, g_terrainPropLibrary,
+         g_terrainMaterialLibrary>(
+        "g_terrain*Library", [] { ForEachTerrainLibrary([](auto& library) { library.Setup(); }); },
+        [] { ForEachTerrainLibrary([](auto& library) { library.Teardown(); }); }),
+    SetupStep<g_game>("g_game", [] { g_game->GetGameInputs().Setup(); }),
+    Unmirrored(SetupStep<g_cursorIcons>("g_cursorIcons", [] { g_cursorIcons->Setup(); })),
+    Step<g_entityPool>(
+        "g_entityPool", [] { g_entityPool->Setup(); }, [] { g_entityPool->Teardown(); }),
+    // The icons go after the world constants and before the entity pool (read upwards).
+    Unmirrored(TeardownStep<g_cursorIcons>("g_cursorIcons", [] { g_cursorIcons->Teardown(); })),
+    Step<g_worldConst>(
+        "g_worldConst", [] { g_worldConst->Setup(); }, [] { g_worldConst->Teardown(); }),
+    Step<g_entityDefSystem>(
+        "g_entityDefSystem", [] { g_entityDefSystem->Setup(); }, [] { g_entityDefSystem->DestroyDefs(); }),
+    Step<g_worldPackageSystem>(
+        "g_worldPackageSystem", [] { g_worldPackageSystem->Setup(); }, [] { g_worldPackageSystem->Teardown(); }),
+    Unmirrored(SetupStep<g_game>("g_game", [] { g_game->RegisterWindowDefs(); })),
+    Unmirrored(SetupStep<g_debug>("g_debug", [] { g_debug->GetProfilerTracer().Open(); })),
+    // The definitions named by the constants exist only now.
+    SetupStep<g_worldConst>("g_worldConst", [] { g_worldConst->ValidateEntityDefIds(); }),
+    Unmirrored(SetupStep<g_game>("g_game", [] { g_game->AttachWindows(); })),
+    SetupStep<g_determinilisticFloatingPointControl>("g_determinilisticFloatingPointControl", &UnlockFloatingPoint),
+    SetupStep<g_gameAnalyze>("g_gameAnalyze", [] { g_gameAnalyze->MarkSetupEnd(); }),
+    SetupStep<g_core>("g_core", [] { g_core->MarkGameSetup(); }),
+    Unmirrored(TeardownStep<g_splashScreen>("g_splashScreen", [] { g_splashScreen->Teardown(); })),
+    // First of the teardown: the two worlds.
+    TeardownStep<g_game>("g_game",
+                         [] {
+                             g_game->GetWorldServer().Teardown();
+                             g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
+                         }),
+};
+
+// Each system the steps work on, asserted once, now that all are made; the steps then use them
+// without asking again, and a missing one's steps are skipped both ways. Each unmirrored half needs
+// its other half, or a system set up would never be torn down (or the reverse).
+void CheckSystemSteps()
+{
+    const bool hasRenderDevice = g_renderDevice != nullptr;
+    for (size_t i = 0; i < std::size(kSystemSteps); ++i)
+    {
+        const SystemStep& step = kSystemSteps[i];
+        bool seen = false;
+        bool otherHalf = !step.unmirrored;
+        for (size_t j = 0; j < std::size(kSystemSteps); ++j)
+        {
+            const SystemStep& other = kSystemSteps[j];
+            if (other.exists != step.exists)
+                continue;
+            seen = seen || j < i;
+            otherHalf =
+                otherHalf || (other.unmirrored && (step.setup != nullptr ? other.teardown : other.setup) != nullptr);
+        }
+        if (!seen && !step.exists() && (!step.drawing || hasRenderDevice))
+        {
+            FixedString<81> expression;
+            ASSERT_AS(false, expression.Format("%s != NULL", step.system));
+        }
+        ASSERT_AS(otherHalf, "unmirrored step has its other half");
+    }
+}
+}
+
 void SetupCoreAndGame()
 {
-    if (ASSERT(g_gameAnalyze != NULL))
-        g_gameAnalyze->MarkSetupStart();
-    LockFloatingPoint();
-    if (ASSERT(g_prim2D != NULL))
+    CheckSystemSteps();
+    for (const SystemStep& step : kSystemSteps)
     {
-        OUTPUT_PRINT("Setup:Prim2D");
-        g_prim2D->Setup();
+        if (step.setup == nullptr || !step.exists())
+            continue;
+        if (step.setupLine != nullptr)
+            OUTPUT_PRINT("%s", step.setupLine);
+        step.setup();
     }
-    if (ASSERT(g_shaderSystem != NULL))
-        g_shaderSystem->Setup();
-    if (ASSERT(g_textureSystem != NULL))
-    {
-        OUTPUT_PRINT("Setup:TextureSystem");
-        g_textureSystem->Setup();
-    }
-    if (ASSERT(g_splashScreen != NULL))
-        g_splashScreen->Setup();
-    UnlockFloatingPoint();
-    // The forced first frame: the splash screen, as the game is not set up yet.
-    if (ASSERT(g_renderDevice != NULL))
-        g_renderDevice->Render(true);
-    LockFloatingPoint();
-    if (ASSERT(g_shaderSystem != NULL))
-        g_shaderSystem->CreateAllShaders();
-    if (ASSERT(g_threadSystem != NULL))
-        g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId());
-    if (ASSERT(g_randomStream != NULL))
-        g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime()));
-    if (ASSERT(g_fontSystem != NULL))
-        g_fontSystem->Setup();
-    if (ASSERT(g_cursor != NULL))
-    {
-        OUTPUT_PRINT("Setup:Cursor");
-        g_cursor->Setup();
-    }
-    if (ASSERT(g_meshSystem != NULL))
-        g_meshSystem->Setup();
-    // Without a mesh resource system no mesh draws, and animation references stay unresolved.
-    if (g_meshResourceSystem != nullptr)
-    {
-        OUTPUT_PRINT("Setup:MeshResourceSystem");
-        g_meshResourceSystem->Setup();
-    }
-    if (ASSERT(g_textureRegistry != NULL))
-        g_textureRegistry->Load();
-    if (ASSERT(g_decalMeshSystem != NULL))
-        g_decalMeshSystem->Setup();
-    if (ASSERT(g_prim2DTri != NULL))
-    {
-        OUTPUT_PRINT("Setup:Prim2DTri");
-        g_prim2DTri->Setup();
-    }
-    if (ASSERT(g_prim2DLine != NULL))
-    {
-        OUTPUT_PRINT("Setup:Prim2DLine");
-        g_prim2DLine->Setup();
-    }
-    if (ASSERT(g_prim3DLine != NULL))
-    {
-        OUTPUT_PRINT("Setup:Prim3DLine");
-        g_prim3DLine->Setup();
-    }
-    if (ASSERT(g_prim3DTri != NULL))
-    {
-        OUTPUT_PRINT("Setup:Prim3DTri");
-        g_prim3DTri->Setup();
-    }
-    if (ASSERT(g_prim3DMesh != NULL))
-    {
-        OUTPUT_PRINT("Setup:Prim3DMesh");
-        g_prim3DMesh->Setup();
-    }
-    if (ASSERT(g_shadows != NULL))
-        g_shadows->Setup();
-    if (ASSERT(g_postProcess != NULL))
-        g_postProcess->Setup();
-    if (ASSERT(g_outlines != NULL))
-        g_outlines->Setup();
-    if (ASSERT(g_soundSystem != NULL))
-        g_soundSystem->Setup();
-    if (ASSERT(g_brushSystem != NULL))
-        g_brushSystem->Setup();
-    if (ASSERT(g_brushAnimationSystem != NULL))
-        g_brushAnimationSystem->Setup();
-    // The saved-state lists before the definitions, whose default states use them.
-    if (ASSERT(g_particleEmitterStateListNodeFactory != NULL))
-        g_particleEmitterStateListNodeFactory->Setup(List<ParticleEmitterState>::kNodeSize, 1000);
-    if (ASSERT(g_particleStateListNodeFactory != NULL))
-        g_particleStateListNodeFactory->Setup(List<ParticleState>::kNodeSize, 10000);
-    if (ASSERT(g_particleModifierStateListNodeFactory != NULL))
-        g_particleModifierStateListNodeFactory->Setup(List<ParticleModifierState>::kNodeSize, 2000);
-    if (ASSERT(g_effectDefSystem != NULL))
-        g_effectDefSystem->Setup();
-    if (ASSERT(g_meshBlender != NULL))
-        g_meshBlender->Start();
-    // Terrain system, then its six libraries
-    if (ASSERT(g_terrainSystem != NULL))
-    {
-        OUTPUT_PRINT("Setup:TerrainSystem");
-        g_terrainSystem->Setup();
-    }
-    if (ASSERT(g_terrainDecalLibrary != NULL))
-        g_terrainDecalLibrary->Setup();
-    if (ASSERT(g_terrainLightLibrary != NULL))
-        g_terrainLightLibrary->Setup();
-    if (ASSERT(g_terrainWaterLibrary != NULL))
-        g_terrainWaterLibrary->Setup();
-    if (ASSERT(g_terrainSkyLibrary != NULL))
-        g_terrainSkyLibrary->Setup();
-    if (ASSERT(g_terrainPropLibrary != NULL))
-        g_terrainPropLibrary->Setup();
-    if (ASSERT(g_terrainMaterialLibrary != NULL))
-        g_terrainMaterialLibrary->Setup();
-    if (ASSERT(g_game != NULL))
-        g_game->GetGameInputs().Setup();
-    if (ASSERT(g_cursorIcons != NULL))
-        g_cursorIcons->Setup();
-    if (ASSERT(g_entityPool != NULL))
-        g_entityPool->Setup();
-    if (ASSERT(g_worldConst != NULL))
-        g_worldConst->Setup();
-    if (ASSERT(g_entityDefSystem != NULL))
-        g_entityDefSystem->Setup();
-    if (ASSERT(g_worldPackageSystem != NULL))
-        g_worldPackageSystem->Setup();
-    if (ASSERT(g_game != NULL))
-        g_game->RegisterWindowDefs();
-    if (ASSERT(g_debug != NULL))
-        g_debug->GetProfilerTracer().Open();
-    // The definitions named by the constants exist only now.
-    if (ASSERT(g_worldConst != NULL))
-        g_worldConst->ValidateEntityDefIds();
-    if (ASSERT(g_game != NULL))
-        g_game->AttachWindows();
-    UnlockFloatingPoint();
-    if (ASSERT(g_gameAnalyze != NULL))
-        g_gameAnalyze->MarkSetupEnd();
-    if (ASSERT(g_core != NULL))
-        g_core->MarkGameSetup();
 }
 
 void TeardownCoreAndGame()
 {
-    if (ASSERT(g_game != NULL))
-    {
-        g_game->GetWorldServer().Teardown();
-        g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
-    }
-    if (ASSERT(g_splashScreen != NULL))
-        g_splashScreen->Teardown();
-    if (ASSERT(g_worldPackageSystem != NULL))
-        g_worldPackageSystem->Teardown();
-    if (ASSERT(g_entityDefSystem != NULL))
-        g_entityDefSystem->DestroyDefs();
-    if (ASSERT(g_worldConst != NULL))
-        g_worldConst->Teardown();
-    if (ASSERT(g_cursorIcons != NULL))
-        g_cursorIcons->Teardown();
-    if (ASSERT(g_entityPool != NULL))
-        g_entityPool->Teardown();
-    // The terrain libraries, in their set-up order, then the terrain system
-    if (ASSERT(g_terrainDecalLibrary != NULL))
-        g_terrainDecalLibrary->Teardown();
-    if (ASSERT(g_terrainLightLibrary != NULL))
-        g_terrainLightLibrary->Teardown();
-    if (ASSERT(g_terrainWaterLibrary != NULL))
-        g_terrainWaterLibrary->Teardown();
-    if (ASSERT(g_terrainSkyLibrary != NULL))
-        g_terrainSkyLibrary->Teardown();
-    if (ASSERT(g_terrainPropLibrary != NULL))
-        g_terrainPropLibrary->Teardown();
-    if (ASSERT(g_terrainMaterialLibrary != NULL))
-        g_terrainMaterialLibrary->Teardown();
-    if (ASSERT(g_terrainSystem != NULL))
-        g_terrainSystem->Teardown();
-    if (ASSERT(g_game != NULL))
-        g_game->UnregisterWindowDefs();
-    if (ASSERT(g_debug != NULL))
-        g_debug->GetProfilerTracer().Close();
-    if (ASSERT(g_game != NULL))
-        g_game->DetachWindows();
-    // The blender's thread ends before any system it reads is torn down. The setting system keeps
-    // nothing to tear down before its destruction.
-    if (ASSERT(g_meshBlender != NULL))
-        g_meshBlender->Stop();
-    if (ASSERT(g_effectDefSystem != NULL))
-        g_effectDefSystem->UnloadAll();
-    for (ListNodeFactory* factory : {g_particleEmitterStateListNodeFactory, g_particleStateListNodeFactory,
-                                     g_particleModifierStateListNodeFactory})
-        if (factory != nullptr && factory->IsSetup())
-            factory->Teardown();
-    if (ASSERT(g_brushSystem != NULL))
-        g_brushSystem->Teardown();
-    if (ASSERT(g_brushAnimationSystem != NULL))
-        g_brushAnimationSystem->Teardown();
-    if (ASSERT(g_stringSystem != NULL))
-        g_stringSystem->Clear();
-    if (ASSERT(g_soundSystem != NULL))
-        g_soundSystem->Teardown();
-    if (ASSERT(g_fontSystem != NULL))
-        g_fontSystem->Teardown();
-    if (ASSERT(g_cursor != NULL))
-        g_cursor->Teardown();
-    if (ASSERT(g_meshAnimationSystem != NULL))
-        g_meshAnimationSystem->Teardown();
-    if (ASSERT(g_textureRegistry != NULL))
-        g_textureRegistry->Release();
-    if (ASSERT(g_decalMeshSystem != NULL))
-        g_decalMeshSystem->Teardown();
-    if (g_meshResourceSystem != nullptr)
-        g_meshResourceSystem->Teardown();
-    if (ASSERT(g_meshSystem != NULL))
-        g_meshSystem->Teardown();
-    if (ASSERT(g_prim2D != NULL))
-        g_prim2D->Teardown();
-    if (ASSERT(g_prim2DTri != NULL))
-        g_prim2DTri->Teardown();
-    if (ASSERT(g_prim2DLine != NULL))
-        g_prim2DLine->Teardown();
-    if (ASSERT(g_prim3DLine != NULL))
-        g_prim3DLine->Teardown();
-    if (ASSERT(g_prim3DTri != NULL))
-        g_prim3DTri->Teardown();
-    if (ASSERT(g_prim3DMesh != NULL))
-        g_prim3DMesh->Teardown();
-    if (ASSERT(g_shaderSystem != NULL))
-        g_shaderSystem->Teardown();
-    if (ASSERT(g_profiler != NULL))
-        g_profiler->Teardown();
-    // The animations give their textures back before the texture system destroys them all.
-    if (ASSERT(g_textureAnimationSystem != NULL))
-        g_textureAnimationSystem->Teardown();
-    if (ASSERT(g_shadows != NULL))
-        g_shadows->Teardown();
-    if (ASSERT(g_postProcess != NULL))
-        g_postProcess->Teardown();
-    if (ASSERT(g_outlines != NULL))
-        g_outlines->Teardown();
-    if (ASSERT(g_textureSystem != NULL))
-        g_textureSystem->DestroyAllTextures();
-    if (ASSERT(g_game != NULL))
-        g_game->RemoveGameSlots();
+    for (auto step = std::rbegin(kSystemSteps); step != std::rend(kSystemSteps); ++step)
+        if (step->teardown != nullptr && step->exists())
+            step->teardown();
 }
 
 void UnregisterCounters()

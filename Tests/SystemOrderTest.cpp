@@ -37,8 +37,10 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Buff/BuffTextureSource.h"
 #include "Game/Entity/EntityDefSystem.h"
+#include "Game/Render/SplashScreen.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Support/OutputCapture.h"
 #include "Support/ProgramSystems.h"
 #include "Support/RecordingMeshResourceSystem.h"
 #include "Support/TestPaths.h"
@@ -46,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,46 @@ void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
     for (int32_t i = 0; i < RandomStream::kTableSize; ++i)
         EXPECT_EQ(actual.GetTableEntry(i), expected.GetTableEntry(i)) << "entry " << i;
 }
+
+// What the set-up works on in a program without a render device: the core, platform and game
+// systems; the sound system and the fonts, which the program entry makes; the device side's mesh
+// resource system, when there is one; the data system rooted at the data folder. The reports made
+// meanwhile are recorded.
+class UndrawnProgramSystems
+{
+public:
+    UndrawnProgramSystems()
+    {
+        CreateCoreSystems();
+        g_output->AddHook(&reports);
+        CreatePlatformSystems(nullptr);
+        SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        SafeAssign(&g_fontSystem, new FontSystem());
+        meshResources.emplace();
+        CreateGameSystems();
+        g_dataSystem->SetupFileSystem(TestPaths::DataDir());
+    }
+
+    ~UndrawnProgramSystems()
+    {
+        DestroyGameSystems();
+        g_dataSystem->TeardownProvider();
+        delete g_soundSystem;
+        g_soundSystem = nullptr;
+        delete g_fontSystem;
+        g_fontSystem = nullptr;
+        DestroyPlatformSystems();
+        g_output->RemoveHook(&reports);
+        DestroyCoreSystems();
+        meshResources.reset();
+    }
+
+    UndrawnProgramSystems(const UndrawnProgramSystems&) = delete;
+    UndrawnProgramSystems& operator=(const UndrawnProgramSystems&) = delete;
+
+    RecordingOutputHook reports;
+    std::optional<RecordingMeshResourceSystem> meshResources;
+};
 }
 
 // Each step fills the pointers of its own systems and no others; tearing down empties them
@@ -184,21 +227,13 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         {12345u, 12345},  {0u, 1},          {0xFFFFFFFFu, 1}, {0xFFFFFFF6u, 10},         {0x7FFFFFFEu, 0x7FFFFFFE},
         {0x7FFFFFFFu, 1}, {0x80000000u, 1}, {0x80000001u, 1}, {0x80000002u, 0x7FFFFFFE},
     };
+    const std::vector<std::string> none;
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.milliseconds);
-        CreateCoreSystems();
-        CreatePlatformSystems(nullptr);
+        UndrawnProgramSystems systems;
+        RecordingMeshResourceSystem& meshResources = *systems.meshResources;
         EXPECT_FALSE(g_core->IsGameSetup());
-
-        // The program entry makes the sound system, the game layer the world package system, and the
-        // data system is rooted before the set-up.
-        SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
-        SafeAssign(&g_fontSystem, new FontSystem());
-        // The device side's mesh resource system, when there is one.
-        RecordingMeshResourceSystem meshResources;
-        CreateGameSystems();
-        g_dataSystem->SetupFileSystem(TestPaths::DataDir());
 
         g_systemOrderFakeMilliseconds = item.milliseconds;
         SetMillisecondClock(&SystemOrderFakeClock);
@@ -250,15 +285,25 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_EQ(meshResources.teardownDeviceCount, 1);
         EXPECT_FALSE(g_meshBlender->IsRunning());
         EXPECT_FALSE(g_meshSystem->GetPool().IsSetup());
-        DestroyGameSystems();
-        g_dataSystem->TeardownProvider();
-        delete g_soundSystem;
-        g_soundSystem = nullptr;
-        delete g_fontSystem;
-        g_fontSystem = nullptr;
-        delete g_worldPackageSystem;
-        g_worldPackageSystem = nullptr;
-        DestroyPlatformSystems();
-        DestroyCoreSystems();
+        // The drawing systems are missing by right without a render device: nothing is reported.
+        EXPECT_EQ(systems.reports.asserts, none);
     }
+}
+
+// A missing system is reported once, when the set-up starts, and the steps that need it are
+// skipped both ways while the others run.
+TEST(SystemOrderTest, AMissingSystemIsReportedOnceAndItsStepsAreSkippedBothWays)
+{
+    UndrawnProgramSystems systems;
+    delete g_splashScreen;
+    g_splashScreen = nullptr;
+
+    SetupCoreAndGame();
+    EXPECT_EQ(systems.reports.asserts, std::vector<std::string>{"g_splashScreen != NULL"});
+    EXPECT_TRUE(g_core->IsGameSetup());
+    EXPECT_TRUE(g_worldConst->IsSetup());
+
+    TeardownCoreAndGame();
+    EXPECT_EQ(systems.reports.asserts, std::vector<std::string>{"g_splashScreen != NULL"});
+    EXPECT_FALSE(g_worldConst->IsSetup());
 }

@@ -20,14 +20,19 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Input/GameInputTargets.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/Render/MainViewOutlineRenderer.h"
 #include "Game/Render/MainViewSceneRenderer.h"
 #include "Game/Render/MainViewShadowRenderer.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Terrain/TerrainDecals.h"
+#include "Game/UserInterface/CursorAction/CursorActionInputs.h"
+#include "Game/Window/Hud/HudEnums.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientHud.h"
 
 namespace
 {
@@ -199,7 +204,8 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
         if (terrainRenderer != nullptr)
             terrainRenderer->BuildVisibility(visiblePatches, camera);
         entities.Update(frameCount, params.timeElapsed, camera, params.isCursorOverView);
-        // The heads-up display's pings update here, with their owner.
+        if (WorldClientHud* hud = worldClient.GetHud())
+            hud->RenderUpdatePings(camera);
         worldClient.GetDetectOverlay().UpdateOverlay(params.timeElapsed);
         worldClient.GetTerrainProps().BuildRenderBuckets(camera, visiblePatches, isDay);
     }
@@ -269,7 +275,8 @@ void MainView::RenderScene(const MainViewRenderParams& params)
         sceneRenderer.RenderScene(ShaderTechnique::Render);
     {
         ProfilerScope scope("cursorAction.RenderAfterMeshes");
-        // The cursor action draws after the meshes here.
+        if (CursorActionInputs* cursorAction = CursorAction())
+            cursorAction->RenderAfterMeshes();
     }
     if (g_outlines != nullptr && (g_gameSettings == nullptr || !g_gameSettings->cinematicModeEnabled.GetValue()))
     {
@@ -277,9 +284,9 @@ void MainView::RenderScene(const MainViewRenderParams& params)
         g_outlines->UpdateOutlineMask(camera, outlineRenderer);
         g_outlines->RenderOutlines(camera, outlineRenderer);
     }
-    // The pings of layer 1 draw before the overlays and those of layer 2 before the names, with
-    // their owner.
+    RenderPings(params, PingRenderCategory::PreMainViewOverlays);
     overlays.RenderOverlays(params);
+    RenderPings(params, PingRenderCategory::PostMainViewOverlays);
     overlays.RenderPlayerNames();
     if (params.painter != nullptr)
         floatingText.Render(camera, *params.painter);
@@ -297,7 +304,8 @@ void MainView::RenderSky(Camera& skyCamera)
         worldClient.GetTerrainSky().Render(skyCamera);
 }
 
-void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique)
+void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique,
+                                                            const MainViewRenderParams* pingParams)
 {
     EffectSystem* effects = worldClient.GetEffectSystem();
     TerrainDecals* terrainDecals = worldClient.GetTerrainDecals();
@@ -318,17 +326,38 @@ void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique tech
         ProfilerScope scope("RenderTerrainDecalsOnPropSurfaceForDecals");
         terrainDecals->RenderStaticInstances(camera, visiblePatches, technique, true);
     }
-    if (effects == nullptr)
-        return;
+    if (effects != nullptr)
     {
         ProfilerScope scope("RenderPropSurfaceDecalParticles");
         effects->RenderPropSurfaceDecalParticles(technique);
     }
-    // The pings under the meshes draw here, with their owner.
+    if (pingParams != nullptr)
+    {
+        ProfilerScope scope("PingManager::RenderBeforeMeshes");
+        RenderPings(*pingParams, PingRenderCategory::PreUnitMeshes);
+    }
+    if (effects != nullptr)
     {
         ProfilerScope scope("RenderParticlesBeforeMeshes");
         effects->RenderParticlesBeforeMeshes(camera, technique);
     }
+}
+
+void MainView::RenderPings(const MainViewRenderParams& params, PingRenderCategory category)
+{
+    if (WorldClientHud* hud = worldClient.GetHud())
+        hud->RenderMainViewPings(params, camera, category);
+}
+
+void MainView::RenderCursorActionBeforeMeshes()
+{
+    if (CursorActionInputs* cursorAction = CursorAction())
+        cursorAction->RenderBeforeMeshes();
+}
+
+CursorActionInputs* MainView::CursorAction()
+{
+    return g_gameInputs != nullptr ? g_gameInputs->GetTargets().cursorAction : nullptr;
 }
 
 void MainView::RenderBillboards()
@@ -363,8 +392,8 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
     TerrainProps& props = worldClient.GetTerrainProps();
     props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
     RenderTerrainSurfacePatches(technique, camera);
-    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // The cursor action draws before the meshes here, with its owner.
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique, &params);
+    RenderCursorActionBeforeMeshes();
     RenderBillboards();
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
     props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
@@ -388,9 +417,10 @@ void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderPa
         props.RenderMeshProps(technique, water, camera, false);
     }
     RenderTerrainSurfacePatches(technique, camera);
-    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
+    // Below the water no pings.
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique, nullptr);
     props.SetClipMode(TerrainPropRenderer::kClipNone);
-    // The cursor action draws before the meshes here, with its owner.
+    RenderCursorActionBeforeMeshes();
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
     {
         ProfilerScope scope("RenderMeshProps:Grass");
@@ -400,7 +430,7 @@ void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderPa
     entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
 }
 
-void MainView::RenderScenePostWater(ShaderTechnique technique)
+void MainView::RenderScenePostWater(ShaderTechnique technique, const MainViewRenderParams& params)
 {
     camera.ApplyShaderParams();
     TerrainProps& props = worldClient.GetTerrainProps();
@@ -409,8 +439,11 @@ void MainView::RenderScenePostWater(ShaderTechnique technique)
         props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
     }
     RenderTerrainSurfacePatches(technique, camera);
-    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // "CursorAction::RenderBeforeMeshes" draws here, with its owner.
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique, &params);
+    {
+        ProfilerScope scope("CursorAction::RenderBeforeMeshes");
+        RenderCursorActionBeforeMeshes();
+    }
     {
         ProfilerScope scope("RenderBillboards");
         RenderBillboards();

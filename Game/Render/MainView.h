@@ -31,6 +31,9 @@ class Entity;
 class TerrainRenderer;
 class WorldClient;
 
+class CursorActionInputs;
+enum class PingRenderCategory : int32_t;
+
 class MainView : public WorldClientMainView, public Archivable, public UnitRenderClock
 {
 public:
@@ -84,7 +87,7 @@ public:
     void RenderScenePass(ShaderTechnique technique, const MainViewRenderParams& params);
     void RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams& water,
                              const MainViewRenderParams& params);
-    void RenderScenePostWater(ShaderTechnique technique);
+    void RenderScenePostWater(ShaderTechnique technique, const MainViewRenderParams& params);
     void RenderReflection(ShaderTechnique technique, const MeshRenderParams& water, Camera& reflectionCamera);
     void RenderDepthPosition();
     void RenderWater(const MeshRenderParams& water);
@@ -124,12 +127,19 @@ private:
     bool ShowsSky() const;
     void RenderSky(Camera& camera);
     // The effect system's passes of a scene pass, each in its profiler scope: the decal particles
-    // on the terrain and on prop surfaces, then the particles drawn before the meshes; and those
-    // after the opaque meshes. Nothing without an effect system.
-    void RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique);
+    // on the terrain and on prop surfaces, then, with pingParams, the HUD's pings under the unit
+    // meshes, then the particles drawn before the meshes; and those after the opaque meshes. The
+    // effects' passes are skipped without an effect system.
+    void RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique,
+                                                      const MainViewRenderParams* pingParams);
     void RenderParticlesAfterMeshes(ShaderTechnique technique);
     // The client's ground markers; nothing on a client without them.
     void RenderBillboards();
+    // The HUD's pings of the category at its point of the passes; nothing until the HUD exists.
+    void RenderPings(const MainViewRenderParams& params, PingRenderCategory category);
+    // The cursor action's drawing before the unit meshes; nothing without a cursor action.
+    void RenderCursorActionBeforeMeshes();
+    static CursorActionInputs* CursorAction();
     void UpdateShadowMap(const MainViewRenderParams& params);
 
     WorldClient& worldClient;

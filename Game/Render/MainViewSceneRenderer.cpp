@@ -21,7 +21,7 @@ void MainViewSceneRenderer::RenderScenePreWater(ShaderTechnique technique, const
 
 void MainViewSceneRenderer::RenderScenePostWater(ShaderTechnique technique)
 {
-    mainView.RenderScenePostWater(technique);
+    mainView.RenderScenePostWater(technique, params);
 }
 
 void MainViewSceneRenderer::RenderReflection(ShaderTechnique technique, const MeshRenderParams& water, Camera& camera)

@@ -155,6 +155,8 @@ public:
     // has its own main view.
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
+    // Null until the HUD exists.
+    WorldClientHud* GetHud() const { return hud; }
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
     // Null without the game object's.
     HeroPreferences* GetHeroPreferences() const { return heroPreferences; }

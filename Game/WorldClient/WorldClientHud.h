@@ -2,7 +2,12 @@
 // HUD's calls are skipped and the lines it would show are logged instead.
 #pragma once
 
+#include <cstdint>
+
+class Camera;
 class World;
+struct MainViewRenderParams;
+enum class PingRenderCategory : int32_t;
 
 class WorldClientHud
 {
@@ -14,6 +19,11 @@ public:
     virtual void AttachToWorld(World& world) = 0;
     virtual void DetachFromWorld() = 0;
     virtual void ClearEventLog() = 0;
+    // The main view's frame: which pings its camera sees, before its scene passes; then the pings
+    // of each category, drawn at that category's point of the passes with the frame's painter.
+    virtual void RenderUpdatePings(const Camera& camera) = 0;
+    virtual void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
+                                     PingRenderCategory category) = 0;
 
 protected:
     ~WorldClientHud() = default;

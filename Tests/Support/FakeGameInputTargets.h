@@ -166,6 +166,8 @@ public:
 class FakeCursorAction : public CursorActionInputs
 {
 public:
+    void RenderBeforeMeshes() override { calls.push_back("render before meshes"); }
+    void RenderAfterMeshes() override { calls.push_back("render after meshes"); }
     bool IsInDefaultState() const override { return state == "default"; }
     void CancelToDefaultState() override
     {

@@ -1,7 +1,11 @@
 #include "Game/Entity/Player/PlayerLastDetectedState.h"
 
+#include "Core/Type/FixedArray.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -79,13 +83,33 @@ void PlayerLastDetectedState::TakeSnapshot()
 
 void PlayerLastDetectedState::TakeInventory()
 {
-    // The player's inventory and glyph items are laid out here once players carry items; until
-    // then a snapshot shows none.
-    LayOutInventory(nullptr, 0, 0, inventoryProxies);
+    const PlayerItems& items = thisEntity->IPlayer()->items;
+    FixedArray<InventoryItem, PlayerItems::kInventorySlotCount> carried;
+    int32_t carriedCount = 0;
+    for (int32_t slot = 0; slot < PlayerItems::kInventorySlotCount; ++slot)
+    {
+        const Entity* item = items.inventoryItems.ItemAt(slot);
+        if (item == nullptr)
+            continue;
+        carried[carriedCount].proxy = item->Def()->proxyEntity;
+        carried[carriedCount].isConsumable = item->IItem()->Def()->isConsumable;
+        ++carriedCount;
+    }
+    LayOutInventory(&carried[0], carriedCount, items.inventoryItems.CountConsumableButtons(), inventoryProxies);
     for (int32_t i = 0; i < kGlyphCount; ++i)
     {
         glyphProxies[i] = nullptr;
         glyphLevels[i] = -1;
+    }
+    int32_t glyphCount = 0;
+    for (int32_t slot = 0; slot < PlayerItems::kMaxGlyphItemSlotsPerPlayer && glyphCount < kGlyphCount; ++slot)
+    {
+        const Entity* glyph = items.glyphItems.ItemAt(slot);
+        if (glyph == nullptr)
+            continue;
+        glyphProxies[glyphCount] = glyph->Def()->proxyEntity;
+        glyphLevels[glyphCount] = glyph->IItem()->Level();
+        ++glyphCount;
     }
 }
 

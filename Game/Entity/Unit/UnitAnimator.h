@@ -55,6 +55,13 @@ public:
     // The unit took a capture target: the next frame plays the capture from its first phase, even
     // when the unit let go of another target and stays in state Capture.
     void RestartCapture() { capturePhase = -1; }
+    // Event physics started on the unit: the next frame plays its jump or travel from the first
+    // phase, even when one of the same kind was running.
+    void RestartEventPhysics()
+    {
+        jumpPhase = -1;
+        travelPhase = -1;
+    }
     // A fresh start: no ability animation, no state; the next frame picks one.
     void Reset();
     // The skin changed: the next frame picks a state afresh, and a fidget waits anew.

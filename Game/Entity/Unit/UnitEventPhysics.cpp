@@ -143,7 +143,7 @@ void UnitEventPhysics::Start(const UnitEventPhysicsParams& newParams)
     if (params.otherEventPhysicsDisjoinType == UnitEventPhysicsDisjoinType::OnStarted)
         Disjoin();
     world.Physics().AddEventPhysicsUnit(thisEntity);
-    // The animator's event-physics values return to -1 here once the animator is in the program.
+    Unit().animator.RestartEventPhysics();
     world.LogEvent("EventPhysics started { Unit:%s , EventPhysicsType:%s }", thisEntity->ToString().GetBuffer(),
                    ToString(params.eventType));
     keptChecksum.MarkChanged();

@@ -39,6 +39,10 @@ public:
     // The unit to outline or act on among the units under the cursor, sorted best first; the main
     // view includes the active player's hero, the mini-map does not. Null for none.
     virtual Entity* ChooseUnit(const EntityList& candidates, bool includeActiveHero) = 0;
+    // The current state's drawing in the main view's 3D passes: before the unit meshes, in each
+    // pass that draws them, and after all meshes, before the outlines.
+    virtual void RenderBeforeMeshes() = 0;
+    virtual void RenderAfterMeshes() = 0;
 
 protected:
     ~CursorActionInputs() = default;

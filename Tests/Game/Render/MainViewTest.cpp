@@ -8,8 +8,12 @@
 #include "Core/Render/ShadowRenderer.h"
 #include "Core/Render/Shadows/Shadows.h"
 #include "Core/Render/Viewport.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/Window/Hud/HudEnums.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClientHud.h"
+#include "Support/FakeGameInputTargets.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingProfiler.h"
@@ -130,6 +134,44 @@ private:
     Strings& log;
 };
 
+// A HUD that notes in the view's log when the main view has its pings seen and drawn.
+class RecordingHud final : public WorldClientHud
+{
+public:
+    explicit RecordingHud(Strings& log_)
+        : log(log_)
+    {
+    }
+    void Update(float) override {}
+    void LoadRenderData() override {}
+    void AttachToWorld(World&) override {}
+    void DetachFromWorld() override {}
+    void ClearEventLog() override {}
+    void RenderUpdatePings(const Camera&) override { log.push_back("RenderUpdatePings"); }
+    void RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRenderCategory category) override
+    {
+        log.push_back(std::string("Pings ") + ToString(category));
+    }
+
+private:
+    Strings& log;
+};
+
+// A cursor action that notes its drawing in the view's log.
+class LoggingCursorAction final : public FakeCursorAction
+{
+public:
+    explicit LoggingCursorAction(Strings& log_)
+        : log(log_)
+    {
+    }
+    void RenderBeforeMeshes() override { log.push_back("CursorAction BeforeMeshes"); }
+    void RenderAfterMeshes() override { log.push_back("CursorAction AfterMeshes"); }
+
+private:
+    Strings& log;
+};
+
 // One Highmoor world for the suite; each test has its own client, view, recording renderers and
 // clock.
 class MainViewTest : public testing::Test
@@ -161,6 +203,8 @@ protected:
 
     ScopedTestClock clock;
     Strings log;
+    // Outlives the client, which may tell it the match ended.
+    RecordingHud hud{log};
     RecordingTerrainRenderer terrain{log};
     EffectSystem effects;
     DrawingWorldClient client;
@@ -277,6 +321,51 @@ TEST_F(MainViewTest, WithWaterTheGroundIsDrawnBelowAndAboveTheClipAndTheShadowsU
     // frame with water in view would otherwise show none.
     EXPECT_EQ(4u, profiler.ZonesEndingIn("MainViewEntities::RenderOpaqueMeshes").size());
     EXPECT_EQ(4u, profiler.ZonesEndingIn("MainViewEntities::RenderAlphaBlendMeshes").size());
+}
+
+// The HUD's pings are seen before the scene and drawn under the unit meshes (not below the water)
+// and around the overlays; the cursor action draws before the unit meshes in each pass that draws
+// them and after all meshes.
+TEST_F(MainViewTest, TheHudsPingsAndTheCursorActionDrawAtTheirPointsOfThePasses)
+{
+    RecordingShadows shadows(log);
+    RecordingPostProcess post(log);
+    ScopedGlobal<Shadows> shadowScope(g_shadows, &shadows);
+    ScopedGlobal<PostProcess> postScope(g_postProcess, &post);
+    GameInputs inputs{nullptr};
+    LoggingCursorAction cursorAction(log);
+    inputs.GetTargets().cursorAction = &cursorAction;
+    ScopedGlobal<GameInputs> inputsScope(g_gameInputs, &inputs);
+    client.SetHud(&hud);
+    const Strings after = {"FinalComposition 0.000000", "CursorAction AfterMeshes", "Pings PreMainViewOverlays",
+                           "Pings PostMainViewOverlays"};
+
+    Frame(16);
+    Strings expected = {"BuildVisibility",      "RenderUpdatePings",   "Update",
+                        "UpdateShadowMap",      "BuildVisibility",     "RenderPatches RenderShadowReceive",
+                        "RenderPatches Render", "Pings PreUnitMeshes", "CursorAction BeforeMeshes"};
+    expected.insert(expected.end(), after.begin(), after.end());
+    EXPECT_EQ(expected, log);
+
+    log.clear();
+    post.forcedWater.hasWater = true;
+    post.forcedWater.clipHeight = 2.5f;
+    Frame(16);
+    expected = {"BuildVisibility",
+                "RenderUpdatePings",
+                "Update",
+                "RenderPatches RenderPosition",
+                "UpdateShadowMap",
+                "BuildVisibility",
+                "RenderPatches RenderShadowReceive",
+                "RenderPatches RenderBelowClipHeight",
+                "CursorAction BeforeMeshes",
+                "Water",
+                "RenderPatches RenderAboveClipHeight",
+                "Pings PreUnitMeshes",
+                "CursorAction BeforeMeshes"};
+    expected.insert(expected.end(), after.begin(), after.end());
+    EXPECT_EQ(expected, log);
 }
 
 TEST_F(MainViewTest, WithoutRenderLayerPassesOrGroundRendererTheFrameStillDrawsWhatItCan)

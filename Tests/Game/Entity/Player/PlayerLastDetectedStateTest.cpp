@@ -1,9 +1,12 @@
 #include "Game/Entity/Player/PlayerLastDetectedState.h"
 
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenUnitWorld.h"
@@ -46,6 +49,16 @@ protected:
     }
 
     PlayerLastDetectedState& State() { return enemy->IPlayer()->lastDetectedState; }
+
+    // An item of the shipped definition for the enemy, in a free slot of its kind.
+    Entity* GiveItem(const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        Entity* proxy = id.GetProxyItem();
+        World::RandModifiableScope simulating(world);
+        return world.Entities().CreateItem(proxy, enemy, enemy->IPlayer()->items.FindFreeSlot(proxy), 0);
+    }
 
     // One client update at the world time of the tick.
     void UpdateAt(int32_t tick)
@@ -110,6 +123,42 @@ TEST_F(PlayerLastDetectedStateTest, AChangeOfActivePlayerClearsTheSnapshot)
     EXPECT_FALSE(State().WasRefreshed());
     EXPECT_TRUE(State().AttributeQuery(UnitAttributeType::MaxHitPoints) == PerLevelUnitValueQuery());
     EXPECT_EQ(State().GlyphLevel(1), -1);
+}
+
+// The snapshot shows the enemy's items as its bar lays them out, and its glyph with its level; a later
+// snapshot sees an item gone. (Where consumables go is the layout's own case below.)
+TEST_F(PlayerLastDetectedStateTest, ASnapshotShowsTheItemsAsTheBarLaysThemOutAndTheGlyphsWithTheirLevels)
+{
+    Entity* blade = GiveItem("Item_IronBlade");
+    Entity* boots = GiveItem("Item_WayfarerBoots");
+    Entity* glyph = GiveItem("Item_GlyphOfMending");
+    ASSERT_NE(blade, nullptr);
+    ASSERT_NE(boots, nullptr);
+    ASSERT_NE(glyph, nullptr);
+
+    client.detectedUnits = {hero};
+    UpdateAt(1000);
+    ASSERT_TRUE(State().WasRefreshed());
+    std::vector<Entity*> expected(PlayerLastDetectedState::kInventoryCount, nullptr);
+    expected[0] = blade->Def()->proxyEntity;
+    expected[1] = boots->Def()->proxyEntity;
+    std::vector<Entity*> shown;
+    for (int32_t i = 0; i < PlayerLastDetectedState::kInventoryCount; ++i)
+        shown.push_back(State().InventoryProxy(i));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(State().GlyphProxy(0), glyph->Def()->proxyEntity);
+    EXPECT_EQ(State().GlyphLevel(0), glyph->IItem()->Level());
+    EXPECT_EQ(State().GlyphProxy(1), nullptr);
+    EXPECT_EQ(State().GlyphLevel(1), -1);
+
+    {
+        World::RandModifiableScope simulating(world);
+        world.Entities().ReleaseItem(blade, true);
+    }
+    UpdateAt(1100);
+    ASSERT_TRUE(State().WasRefreshed());
+    EXPECT_EQ(State().InventoryProxy(0), expected[1]);
+    EXPECT_EQ(State().InventoryProxy(1), nullptr);
 }
 
 TEST_F(PlayerLastDetectedStateTest, OnlyAClientWorldTakesSnapshots)
