@@ -199,7 +199,7 @@ BENCHMARK(BotMatchEveryTick)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kS
 // same cadence from the match's start, untimed), the other 99 ticks' work run between, so that each checksum meets the
 // caches as that work left them and sums state those ticks changed. Only the checksum is timed, by the thread's CPU
 // time. Goals: a mean of at most 50 us a checksum, and no heap allocation in it ("HeapAllocationsPerChecksum");
-// "P99Microseconds" and "MaxMicroseconds" show the slowest.
+// "P50Microseconds" shows the typical checksum, "P99Microseconds" and "MaxMicroseconds" the slowest.
 static void WholeChecksumAtMatchCadence(benchmark::State& state)
 {
     HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
@@ -224,6 +224,7 @@ static void WholeChecksumAtMatchCadence(benchmark::State& state)
         microseconds.push_back(taken);
     }
     std::sort(microseconds.begin(), microseconds.end());
+    state.counters["P50Microseconds"] = Percentile(microseconds, 50);
     state.counters["P99Microseconds"] = Percentile(microseconds, 99);
     state.counters["MaxMicroseconds"] = microseconds.back();
     state.counters["HeapAllocationsPerChecksum"] =

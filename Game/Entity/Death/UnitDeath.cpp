@@ -450,13 +450,20 @@ void UnitDeath::ClearOverrideDamage()
 void UnitDeath::ClearReferencesTo(const Entity* entity)
 {
     if (overrideDamageDealer == entity)
+    {
         overrideDamageDealer = nullptr;
+        valuesSum.MarkChanged();
+    }
     if (lastPlayerOwnedUnitToDamage == entity)
+    {
         lastPlayerOwnedUnitToDamage = nullptr;
+        valuesSum.MarkChanged();
+    }
 }
 
 void UnitDeath::ForgetUnits()
 {
     overrideDamageDealer = nullptr;
     lastPlayerOwnedUnitToDamage = nullptr;
+    valuesSum.MarkChanged();
 }

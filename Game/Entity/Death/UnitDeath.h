@@ -10,7 +10,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/EntityChecksumTerms.h"
@@ -41,11 +41,13 @@ public:
     {
         // Most units name no proxy source: the definition's lookup is called only for one that does.
         const auto proxyTerm = [](const Entity* proxy) { return proxy != nullptr ? ProxyDefIndexTerm(proxy) : 0u; };
-        const uint32_t sum = EntityIdTerm(overrideDamageDealer) + proxyTerm(overrideProxyRootSourceAbility) +
-                             proxyTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) +
-                             valuesSum.Get([this] { return SumValues(); });
-        checksum = static_cast<int32_t>(sum);
+        checksum = static_cast<int32_t>(valuesSum.Get([this, &proxyTerm] {
+            return EntityIdTerm(overrideDamageDealer) + proxyTerm(overrideProxyRootSourceAbility) +
+                   proxyTerm(overrideProxySourceAbility) + EntityIdTerm(lastPlayerOwnedUnitToDamage) + SumValues();
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return valuesSum; }
 
     // Logs the attempt, then kills a living unit (queueing its dead-unit record) unless it cannot
     // die, in which case the first would-be killer is remembered. The effective dealer's buffs
@@ -125,10 +127,10 @@ private:
     UnitPostDeathBehavior postDeathBehavior;
     float totalLifetime = -1.0f;
     float expectedTimeOfDeath = 0.0f;
-    // The sum of the values above, which change at a death, a respawn, a hit from a player's unit
-    // or a new lifetime: marked where those write them, and on a read.
-    KeptChecksum valuesSum;
-    // The entity references, which every checksum reads, beside the kept sum that it reads too.
+    // The sum of the values above and of the references below, which change at a death, a
+    // respawn, a hit from a player's unit, a new lifetime or a release of the unit they name:
+    // marked where those write them, and on a read.
+    PartKeptChecksum valuesSum;
     Entity* overrideDamageDealer = nullptr;
     Entity* overrideProxyRootSourceAbility = nullptr;
     Entity* overrideProxySourceAbility = nullptr;

@@ -34,15 +34,9 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , experience(*this, def->experience)
     , detect(thisEntity, def->detect)
     , damage(thisEntity, def->damage)
-    , death(thisEntity, def->death)
     , addons(thisEntity)
     , autoCastAi(thisEntity, *this)
-    , gate(thisEntity)
-    , creep(thisEntity)
-    , creepCamp(thisEntity, def->creepCamp)
-    , creepCampSpawner(thisEntity, def->creepCampSpawner)
     , captureTarget(thisEntity, def->captureTarget)
-    , wave(thisEntity)
     , thisEntity(thisEntity)
     , def(def)
     , eventPhysics(thisEntity)
@@ -57,6 +51,12 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , waveSpawner(thisEntity)
     , abilityDetect(thisEntity)
     , traits(thisEntity, *this)
+    , gate(thisEntity)
+    , creep(thisEntity)
+    , creepCamp(thisEntity, def->creepCamp)
+    , creepCampSpawner(thisEntity, def->creepCampSpawner)
+    , wave(thisEntity)
+    , death(thisEntity, def->death)
     , mesh(*this)
     , animator(*this)
     , effects(thisEntity)
@@ -80,6 +80,13 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     keptPartsSum.Join(waveSpawner.KeptSum(), 11);
     keptPartsSum.Join(abilityDetect.KeptSum(), 12);
     keptPartsSum.Join(traits.KeptSum(), 13);
+    keptPartsSum.Join(gate.KeptSum(), 14);
+    keptPartsSum.Join(script.KeptSum(), 15);
+    keptPartsSum.Join(creep.KeptSum(), 16);
+    keptPartsSum.Join(creepCamp.KeptSum(), 17);
+    keptPartsSum.Join(creepCampSpawner.KeptSum(), 18);
+    keptPartsSum.Join(wave.KeptSum(), 19);
+    keptPartsSum.Join(death.KeptSum(), 20);
 }
 
 IUnit::~IUnit() = default;
@@ -155,23 +162,17 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(experience);
     add(detect);
     add(damage);
-    add(death);
     add(addons);
     add(autoCastAi);
-    add(gate);
-    add(script);
-    add(creep);
-    add(creepCamp);
-    add(creepCampSpawner);
     add(captureTarget);
-    add(wave);
     if (metaData)
         add(*metaData);
     // The parts whose whole sum is kept, read only when one of them was marked.
     sum += keptPartsSum.Get(partSum(eventPhysics), partSum(ownership), partSum(skins), partSum(captureSource),
                             partSum(pet), partSum(waveMember), partSum(quest), partSum(pickUp), partSum(render),
                             partSum(renderBounds), partSum(attributes), partSum(waveSpawner), partSum(abilityDetect),
-                            partSum(traits));
+                            partSum(traits), partSum(gate), partSum(script), partSum(creep), partSum(creepCamp),
+                            partSum(creepCampSpawner), partSum(wave), partSum(death));
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -156,16 +156,9 @@ public:
     UnitExperience experience;
     UnitDetect detect;
     UnitDamage damage;
-    UnitDeath death;
     UnitAddons addons;
     UnitAutoCastAi autoCastAi;
-    UnitGate gate;
-    UnitScriptFlags script;
-    UnitCreep creep;
-    UnitCreepCamp creepCamp;
-    UnitCreepCampSpawner creepCampSpawner;
     UnitCaptureTarget captureTarget;
-    UnitWave wave;
 
 private:
     Entity* thisEntity;
@@ -174,7 +167,7 @@ private:
     // The kept sums of the parts whose whole checksum is kept, in the order of the members after
     // it; beside the meta data's flag, which every checksum reads: a checksum of a unit whose kept
     // parts are unchanged reads their marks and total in a line it reads anyway.
-    KeptPartsChecksum<14> keptPartsSum;
+    KeptPartsChecksum<21> keptPartsSum;
 
 public:
     UnitEventPhysics eventPhysics;
@@ -192,6 +185,15 @@ public:
     UnitWaveSpawner waveSpawner;
     UnitAbilityDetect abilityDetect;
     UnitTraits traits;
+    // Changed by the few units that are gates, creeps, camps, spawners or waves, and by scripts.
+    UnitGate gate;
+    UnitScriptFlags script;
+    UnitCreep creep;
+    UnitCreepCamp creepCamp;
+    UnitCreepCampSpawner creepCampSpawner;
+    UnitWave wave;
+    // Changed at a death, a respawn or a hit from a player's unit.
+    UnitDeath death;
 
     // Presentation only, or not summed: the checksum never reads these.
     UnitMesh mesh;

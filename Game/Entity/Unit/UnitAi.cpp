@@ -174,20 +174,15 @@ void UnitAi::GetChecksum(int32_t& checksum) const
             for (float time : {lastAggroTimeDueToAttackDamage, nextWaitChangeTime, nextStopRunningTime,
                                lastAutoAcquiredTargetTime, maxTimeToEngageAutoAcquiredTarget, cachedMaxAbilityRange})
                 values += ElementChecksum(time);
-            for (const EntityList* list :
-                 {&nearbyUnits, &nearbyEnemyUnits, &nearbyFriendlyUnits, &nearbyEnemySkillShots})
-                values += list->IdChecksum();
             return values;
         },
-        static_cast<const UnitAiDecisions&>(*this), state, ListStamps());
-    checksum = static_cast<int32_t>(sum);
+        static_cast<const UnitAiDecisions&>(*this), state);
+    checksum = static_cast<int32_t>(sum + NearbySum());
 }
 
-UnitAi::NearbyListStamps UnitAi::ListStamps() const
+uint32_t UnitAi::NearbySum() const
 {
-    return {{nearbyUnits.ChangeStamp(), nearbyUnits.Count(), nearbyEnemyUnits.ChangeStamp(), nearbyEnemyUnits.Count(),
-             nearbyFriendlyUnits.ChangeStamp(), nearbyFriendlyUnits.Count(), nearbyEnemySkillShots.ChangeStamp(),
-             nearbyEnemySkillShots.Count()}};
+    return nearbySum.Get(nearbyUnits, nearbyEnemyUnits, nearbyFriendlyUnits, nearbyEnemySkillShots);
 }
 
 void UnitAi::TakeTargetKindsFromDef()
@@ -742,6 +737,8 @@ void UnitAi::UpdateNearbyUnits()
             nearbyEnemySkillShots.PushBack(other);
         }
     }
+    // Summed while the units just scanned are at hand; the next checksum finds the sum kept.
+    NearbySum();
 }
 
 void UnitAi::TryAutoCastOrAttack()

@@ -9,6 +9,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptListGroupChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiDecisions.h"
@@ -181,23 +182,21 @@ private:
     // A move from the unit AI that keeps following hero, stopping arrivalDistance short of it.
     void FollowHero(Entity* hero, float arrivalDistance, bool ontoPosition);
 
+    // The id checksums of the four lists of units, kept between their changes.
+    uint32_t NearbySum() const;
+
     Entity* thisEntity;
     IUnit& unit;
     const UnitAiDef& def;
     UnitAiState state = UnitAiState::SelfOrder;
-    // The change stamp and count of each of the four lists, which stand for its elements: every
-    // insert, erase, clear and assignment moves the stamp, a splice the count.
-    struct NearbyListStamps
-    {
-        int32_t stampsAndCounts[8];
-    };
-    NearbyListStamps ListStamps() const;
-
-    // The plain values change at a decision, not every tick, and the lists of units only at a
-    // scan, once in many ticks, all four by clears and appends; the lists lose a unit before it
-    // is released (ClearReferencesTo, ForgetUnits). One sum kept for all, compared as the block
-    // of the base, the state and the lists' stamps and counts.
-    ComparedChecksum<UnitAiDecisions, UnitAiState, NearbyListStamps> valuesSum;
+    // The plain values change at a decision, not every tick: their sum is kept, compared as the
+    // block of the base and the state.
+    ComparedChecksum<UnitAiDecisions, UnitAiState> valuesSum;
+    // The lists of units change only at a scan, once in many ticks, all four by clears and
+    // appends; the lists lose a unit before it is released (ClearReferencesTo, ForgetUnits). Their
+    // sum is kept while their stamps and counts stay, and the scan sums them while it has their
+    // units at hand, so that a checksum between scans walks none of them.
+    KeptListGroupChecksum<Entity*, 4> nearbySum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -25,31 +25,39 @@ void UnitCreep::Visit(Io& io)
         io.EntityReferenceOrClear(*entities, "creepCamp", &creepCamp, EntityType::Unit);
     io.List("CreepAggroTeamCount", "CreepAggroTeam", creepAggroTeams, true);
     io.Object("startBasis", startBasis);
-    startBasisSum.MarkChanged();
     io.Int("overflowIndex", overflowIndex);
+    creepSum.MarkChanged();
 }
 
 void UnitCreep::SetCreepCamp(Entity* camp)
 {
     ASSERT_AS(camp == nullptr || creepCamp == nullptr, "creepCamp == NULL || _creepCamp == NULL");
     creepCamp = camp;
+    creepSum.MarkChanged();
 }
 
 void UnitCreep::ClearReferencesTo(const Entity* entity)
 {
     if (entity == creepCamp)
+    {
         creepCamp = nullptr;
+        creepSum.MarkChanged();
+    }
 }
 
 void UnitCreep::ForgetUnits()
 {
     creepCamp = nullptr;
+    creepSum.MarkChanged();
 }
 
 void UnitCreep::AddAggroTeam(int32_t teamIndex)
 {
     if (!HasAggroTeam(teamIndex) && creepAggroTeams.Count() < kMaxAggroTeamCount)
+    {
         creepAggroTeams.PushBack(teamIndex);
+        creepSum.MarkChanged();
+    }
 }
 
 bool UnitCreep::HasAggroTeam(int32_t teamIndex) const
@@ -66,7 +74,7 @@ void UnitCreep::SetStartBasis(const Basis& basis)
 {
     ASSERT_AS(&startBasis != &basis, "this != &rhs");
     startBasis = basis;
-    startBasisSum.MarkChanged();
+    creepSum.MarkChanged();
     World* world = thisEntity->World();
     if (world == nullptr)
         return;

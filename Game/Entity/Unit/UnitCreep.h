@@ -6,7 +6,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
-#include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 
 #include <cstdint>
@@ -28,17 +28,17 @@ public:
     // the overflow index, wrapping at 32 bits.
     void GetChecksum(int32_t& checksum) const override
     {
-        uint32_t sum = EntityIdTerm(creepCamp);
-        for (int32_t i = 0; i < creepAggroTeams.Count(); ++i)
-            sum += static_cast<uint32_t>(creepAggroTeams[i]);
-        sum += startBasisSum.Get([this] {
+        checksum = static_cast<int32_t>(creepSum.Get([this] {
+            uint32_t sum = EntityIdTerm(creepCamp);
+            for (int32_t i = 0; i < creepAggroTeams.Count(); ++i)
+                sum += static_cast<uint32_t>(creepAggroTeams[i]);
             int32_t basis = 0;
             startBasis.GetChecksum(basis);
-            return static_cast<uint32_t>(basis);
-        });
-        sum += static_cast<uint32_t>(overflowIndex);
-        checksum = static_cast<int32_t>(sum);
+            return sum + static_cast<uint32_t>(basis) + static_cast<uint32_t>(overflowIndex);
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return creepSum; }
 
     Entity* CreepCamp() const { return creepCamp; }
     // Joining a camp asserts that the creep had none.
@@ -51,7 +51,11 @@ public:
     // Each team once; a third one is not kept.
     void AddAggroTeam(int32_t teamIndex);
     bool HasAggroTeam(int32_t teamIndex) const;
-    void ClearAggroTeams() { creepAggroTeams.Clear(); }
+    void ClearAggroTeams()
+    {
+        creepAggroTeams.Clear();
+        creepSum.MarkChanged();
+    }
     const FixedVector<int32_t, kMaxAggroTeamCount>& AggroTeams() const { return creepAggroTeams; }
 
     const Basis& StartBasis() const { return startBasis; }
@@ -59,7 +63,7 @@ public:
     void RecordStartBasis(const Basis& basis)
     {
         startBasis = basis;
-        startBasisSum.MarkChanged();
+        creepSum.MarkChanged();
     }
     // Takes the basis, then moves its position to the nearest place on the navigation mesh where the
     // creep's collision circle is clear, on the ground.
@@ -67,16 +71,21 @@ public:
 
     // The overflow place of the camp the creep holds, -1 for a regular creep.
     int32_t OverflowIndex() const { return overflowIndex; }
-    void SetOverflowIndex(int32_t index) { overflowIndex = index; }
+    void SetOverflowIndex(int32_t index)
+    {
+        overflowIndex = index;
+        creepSum.MarkChanged();
+    }
 
 private:
     Entity* thisEntity;
     Entity* creepCamp = nullptr;
     FixedVector<int32_t, kMaxAggroTeamCount> creepAggroTeams;
     Basis startBasis;
-    // A creep's home is set when it spawns and seldom after, and a basis is a dozen terms.
-    KeptChecksum startBasisSum;
     int32_t overflowIndex = -1;
+    // A creep's camp, aggro and home are set when it spawns and seldom after, and a basis is a
+    // dozen terms: marked wherever any of them changes or is read.
+    PartKeptChecksum creepSum;
 
     template <typename Io>
     void Visit(Io& io);

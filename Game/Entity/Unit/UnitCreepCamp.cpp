@@ -32,6 +32,7 @@ DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCreepCamp)
 template <typename Io>
 void UnitCreepCamp::Visit(Io& io)
 {
+    campSum.MarkChanged();
     WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
@@ -47,6 +48,7 @@ void UnitCreepCamp::SetCreepCampSpawner(Entity* spawner)
               "(creepCampSpawner == NULL && _creepCampSpawner != NULL) || (creepCampSpawner != NULL && "
               "_creepCampSpawner == NULL)");
     creepCampSpawner = spawner;
+    campSum.MarkChanged();
 }
 
 Vector3 UnitCreepCamp::GroundPointAt(const Vector2& offset) const
@@ -135,6 +137,7 @@ void UnitCreepCamp::AddCreep(Entity* unit, bool isOverflow)
         }
     }
     units.PushBack(unit);
+    campSum.MarkChanged();
 }
 
 void UnitCreepCamp::QueueDelayedSpawn(Entity* proxy, float spawnTime, const Vector3& position)
@@ -142,6 +145,7 @@ void UnitCreepCamp::QueueDelayedSpawn(Entity* proxy, float spawnTime, const Vect
     if (delayedSpawnOverflowUnitInfos.Count() >= kMaxDelayedSpawnCount)
         return;
     DelayedSpawnOverflowUnitInfo& info = delayedSpawnOverflowUnitInfos.PushBack();
+    campSum.MarkChanged();
     info.proxySpawnUnit = proxy;
     info.spawnTime = spawnTime;
     info.spawnPosition = position;
@@ -163,6 +167,7 @@ void UnitCreepCamp::ProcessDelayedSpawns()
             continue;
         }
         delayedSpawnOverflowUnitInfos.Erase(delayedSpawnOverflowUnitInfos.Begin() + i);
+        campSum.MarkChanged();
         if (info.proxySpawnUnit == nullptr)
             continue;
         const Vector3 position =
@@ -226,6 +231,7 @@ void UnitCreepCamp::RemoveCreep(Entity* unit)
         return;
     unit->IUnit()->creep.SetCreepCamp(nullptr);
     units.TryRemove(unit);
+    campSum.MarkChanged();
 }
 
 void UnitCreepCamp::ClearReferencesTo(const Entity* entity)
@@ -238,6 +244,7 @@ void UnitCreepCamp::ClearReferencesTo(const Entity* entity)
 void UnitCreepCamp::ForgetUnits()
 {
     units.Clear();
+    campSum.MarkChanged();
 }
 
 void UnitCreepCamp::OnReleased()

@@ -10,6 +10,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
@@ -39,11 +40,13 @@ public:
     // checksum of the pending spawns.
     void GetChecksum(int32_t& checksum) const override
     {
-        // Most units are no camp and hold no delayed spawns: those add nothing, without a call.
-        const uint32_t delayed =
-            delayedSpawnOverflowUnitInfos.Count() > 0 ? ComputeContainerChecksum(delayedSpawnOverflowUnitInfos) : 0u;
-        checksum = static_cast<int32_t>(EntityIdTerm(creepCampSpawner) + units.IdChecksum() + delayed);
+        checksum = static_cast<int32_t>(campSum.Get([this] {
+            return EntityIdTerm(creepCampSpawner) + units.IdChecksum() +
+                   ComputeContainerChecksum(delayedSpawnOverflowUnitInfos);
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return campSum; }
 
     Entity* CreepCampSpawner() const { return creepCampSpawner; }
     // Setting and clearing alternate: setting over a spawner, or clearing none, asserts.
@@ -95,6 +98,8 @@ private:
     Entity* creepCampSpawner = nullptr;
     EntityList units;
     FixedVector<DelayedSpawnOverflowUnitInfo, kMaxDelayedSpawnCount> delayedSpawnOverflowUnitInfos;
+    // Marked wherever the spawner, the creeps or the pending spawns change or are read.
+    PartKeptChecksum campSum;
 
     template <typename Io>
     void Visit(Io& io);

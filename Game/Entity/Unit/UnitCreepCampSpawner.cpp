@@ -70,6 +70,7 @@ void UnitCreepCampSpawner::Visit(Io& io)
     io.Float("nextRespawnTime", nextRespawnTime);
     io.Int("spawnCount", spawnCount);
     io.Array("isMinimapIconVisibleToTeamCount", "isMinimapIconVisibleToTeam", isMinimapIconVisibleToTeam);
+    spawnerSum.MarkChanged();
 }
 
 void UnitCreepCampSpawner::Update()
@@ -147,6 +148,7 @@ Entity* UnitCreepCampSpawner::SpawnCamp(int32_t baitIndex)
     ++spawnCount;
     for (int32_t team = 0; team < kTeamCount; ++team)
         isMinimapIconVisibleToTeam[team] = true;
+    spawnerSum.MarkChanged();
     if (isBaited)
         spawner.buffs.TriggerCreepCampRespawnedWithBait();
     return camp;
@@ -160,7 +162,10 @@ void UnitCreepCampSpawner::SetNextRespawnTime(float respawnDelay, bool force)
         return;
     const float time = world->GetTimeSeconds() + respawnDelay;
     if (force || time > nextRespawnTime)
+    {
         nextRespawnTime = time;
+        spawnerSum.MarkChanged();
+    }
 }
 
 void UnitCreepCampSpawner::OnCampReleased()
@@ -169,6 +174,7 @@ void UnitCreepCampSpawner::OnCampReleased()
         return;
     creepCamp->IUnit()->creepCamp.SetCreepCampSpawner(nullptr);
     creepCamp = nullptr;
+    spawnerSum.MarkChanged();
     // A spawner that spawns once has no respawn time to wait.
     if (def.doesInfinitelyRespawn)
         SetNextRespawnTime(def.respawnTime, true);
@@ -180,14 +186,18 @@ void UnitCreepCampSpawner::OnReleased()
         return;
     creepCamp->IUnit()->creepCamp.SetCreepCampSpawner(nullptr);
     creepCamp = nullptr;
+    spawnerSum.MarkChanged();
 }
 
 void UnitCreepCampSpawner::UpdateMinimapIcon(int32_t teamIndex, bool isDetected)
 {
     if (teamIndex < 0 || teamIndex >= kTeamCount)
         return;
+    const bool wasVisible = isMinimapIconVisibleToTeam[teamIndex];
     if (creepCamp != nullptr)
         isMinimapIconVisibleToTeam[teamIndex] = true;
     else if (isDetected)
         isMinimapIconVisibleToTeam[teamIndex] = false;
+    if (isMinimapIconVisibleToTeam[teamIndex] != wasVisible)
+        spawnerSum.MarkChanged();
 }

@@ -5,9 +5,9 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 
@@ -36,14 +36,13 @@ public:
     // checksum of the two flags.
     void GetChecksum(int32_t& checksum) const override
     {
-        const uint32_t values = valuesSum.Get(
-            [this] {
-                return ElementChecksum(nextRespawnTime) + static_cast<uint32_t>(spawnCount) +
-                       ComputeContainerChecksum(isMinimapIconVisibleToTeam);
-            },
-            nextRespawnTime, spawnCount, isMinimapIconVisibleToTeam);
-        checksum = static_cast<int32_t>(EntityIdTerm(creepCamp) + values);
+        checksum = static_cast<int32_t>(spawnerSum.Get([this] {
+            return EntityIdTerm(creepCamp) + ElementChecksum(nextRespawnTime) + static_cast<uint32_t>(spawnCount) +
+                   ComputeContainerChecksum(isMinimapIconVisibleToTeam);
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return spawnerSum; }
 
     // Every 50 ticks: spawns when no camp lives, nothing keeps it and its time has come.
     void Update();
@@ -74,8 +73,9 @@ private:
     float nextRespawnTime;
     int32_t spawnCount = 0;
     FixedArray<bool, kTeamCount> isMinimapIconVisibleToTeam;
-    // The values but the camp, which change at a spawn: most units are no spawner at all.
-    ComparedChecksum<float, int32_t, FixedArray<bool, kTeamCount>> valuesSum;
+    // The values change at a spawn and as teams see the spawner, and most units are no spawner at
+    // all: marked wherever a value changes or is read.
+    PartKeptChecksum spawnerSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -60,6 +60,7 @@ void UnitGate::Update()
             (*i)->IUnit()->gate.RemoveGate(thisEntity);
     }
     unitsInGate.Swap(found);
+    relationSum.MarkChanged();
 }
 
 void UnitGate::AddGate(Entity* gate)
@@ -68,11 +69,13 @@ void UnitGate::AddGate(Entity* gate)
               "!thisEntity->IUnit()->traits.HasTrait(UnitTrait::Gate)");
     ASSERT_AS(!gates.Contains(gate), "!Contains(data)");
     gates.PushBack(gate);
+    relationSum.MarkChanged();
 }
 
 void UnitGate::RemoveGate(Entity* gate)
 {
     gates.Remove(gate);
+    relationSum.MarkChanged();
 }
 
 void UnitGate::RemoveEntity(Entity* entity)
@@ -82,16 +85,21 @@ void UnitGate::RemoveEntity(Entity* entity)
         for (EntityList::Iterator i = unitsInGate.Begin(); i != unitsInGate.End(); ++i)
             (*i)->IUnit()->gate.RemoveGate(thisEntity);
         unitsInGate.Clear();
+        relationSum.MarkChanged();
         return;
     }
     if (unitsInGate.TryRemove(entity))
+    {
+        relationSum.MarkChanged();
         entity->IUnit()->gate.RemoveGate(thisEntity);
+    }
 }
 
 void UnitGate::ForgetUnits()
 {
     unitsInGate.Clear();
     gates.Clear();
+    relationSum.MarkChanged();
 }
 
 DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitGate)
@@ -100,9 +108,11 @@ template <typename Io>
 void UnitGate::Visit(Io& io)
 {
     io.Bool("isOpen", isOpen);
+    relationSum.MarkChanged();
     WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
     io.EntityReferenceList(*entities, "unitsInGate", unitsInGate, EntityType::Unit);
     io.EntityReferenceList(*entities, "gates", gates, EntityType::Unit);
+    relationSum.MarkChanged();
 }

@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 
 #include <cstdint>
@@ -42,9 +43,11 @@ public:
     void Write(Archive& archive) override;
     void GetChecksum(int32_t& checksum) const override
     {
-        const uint32_t sum = (isOpen ? 1u : 0u) + unitsInGate.IdChecksum() + gates.IdChecksum();
-        checksum = static_cast<int32_t>(sum);
+        checksum = static_cast<int32_t>(
+            relationSum.Get([this] { return (isOpen ? 1u : 0u) + unitsInGate.IdChecksum() + gates.IdChecksum(); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return relationSum; }
 
 private:
     bool Qualifies(Entity* unit) const;
@@ -54,6 +57,8 @@ private:
     bool isOpen = false;
     EntityList unitsInGate;
     EntityList gates;
+    // Marked wherever the flag or either list changes or is read.
+    PartKeptChecksum relationSum;
 
     template <typename Io>
     void Visit(Io& io);

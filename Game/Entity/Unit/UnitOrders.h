@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/KeptListGroupChecksum.h"
 #include "Core/Type/RepeatedValueChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
@@ -94,7 +95,7 @@ public:
         const uint32_t sum = Fletcher32OfRepeatedValue(lastUpdateTime) +
                              timeWithoutOrdersSum.Get([this] { return ComputeFletcher32(totalTimeWithoutOrders); },
                                                       totalTimeWithoutOrders) +
-                             addedOrders.IdChecksum() + orders.IdChecksum();
+                             listsSum.Get(addedOrders, orders);
         checksum = static_cast<int32_t>(sum);
     }
     // After a state read: an entry that names no order entity of this unit, that repeats, or whose
@@ -130,6 +131,9 @@ private:
     // The time without orders stays while the unit has orders, which most units have most of the
     // time; the time of the last update moves at every tick and is summed directly.
     ComparedChecksum<float> timeWithoutOrdersSum;
+    // The lists change as orders come and go, through inserts, removals and clears alone, and an
+    // order leaves them before it is released: their sum is kept while their stamps and counts stay.
+    KeptListGroupChecksum<Entity*, 2> listsSum;
 
     template <typename Io>
     void Visit(Io& io);

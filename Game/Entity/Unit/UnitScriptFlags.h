@@ -4,6 +4,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/PartKeptChecksum.h"
 
 #include <cstdint>
 
@@ -14,21 +15,36 @@ public:
 
     // "scriptFlagCount", which must be 3, then three "scriptFlag"; another count is reported and
     // no flag is read.
-    void Read(Archive& archive) override { ReadFixedArray(archive, "scriptFlagCount", "scriptFlag", flags); }
+    void Read(Archive& archive) override
+    {
+        ReadFixedArray(archive, "scriptFlagCount", "scriptFlag", flags);
+        flagsSum.MarkChanged();
+    }
     void Write(Archive& archive) override { WriteFixedArray(archive, "scriptFlagCount", "scriptFlag", flags); }
-    // The number of set flags; overwrites the argument. Inline, so that a unit's checksum sums the
-    // flags without a call.
+    // The number of set flags; overwrites the argument.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = 0;
-        for (int32_t i = 0; i < kFlagCount; ++i)
-            checksum += flags[i] ? 1 : 0;
+        checksum = static_cast<int32_t>(flagsSum.Get([this] {
+            uint32_t set = 0;
+            for (int32_t i = 0; i < kFlagCount; ++i)
+                set += flags[i] ? 1u : 0u;
+            return set;
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return flagsSum; }
 
-    bool& operator[](int32_t i) { return flags[i]; }
+    // A flag given to be written is taken as changed.
+    bool& operator[](int32_t i)
+    {
+        flagsSum.MarkChanged();
+        return flags[i];
+    }
     bool operator[](int32_t i) const { return flags[i]; }
     bool operator==(const UnitScriptFlags& rhs) const;
 
 private:
     FixedArray<bool, kFlagCount> flags;
+    // Marked wherever a flag is given to be written or the flags are read.
+    PartKeptChecksum flagsSum;
 };

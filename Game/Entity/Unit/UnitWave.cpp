@@ -30,12 +30,14 @@ void UnitWave::Visit(Io& io)
         return;
     io.EntityReferenceOrClear(*entities, "waveSpawner", &waveSpawner, EntityType::Unit);
     io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
+    membersSum.MarkChanged();
 }
 
 void UnitWave::SetWaveSpawner(Entity* spawner)
 {
     ASSERT_AS(spawner == nullptr || waveSpawner == nullptr, "waveSpawner == NULL || _waveSpawner == NULL");
     waveSpawner = spawner;
+    membersSum.MarkChanged();
 }
 
 void UnitWave::SpawnUnits(const char* skinGroupName)
@@ -76,6 +78,7 @@ void UnitWave::SpawnUnits(const char* skinGroupName)
         unit->IUnit()->waveMember.SetWave(thisEntity);
         unit->IUnit()->waveMember.SetWaveMemberDefIndex(j);
         units.PushBack(unit);
+        membersSum.MarkChanged();
         created.PushBack(unit);
     }
     // Every member is in place before any of them sees or is seen.
@@ -92,6 +95,7 @@ void UnitWave::AddUnit(Entity* unit)
     unit->IUnit()->waveMember.SetWave(thisEntity);
     unit->IUnit()->waveMember.SetWaveMemberDefIndex(-1);
     units.PushBack(unit);
+    membersSum.MarkChanged();
 }
 
 void UnitWave::RemoveUnit(Entity* unit)
@@ -102,6 +106,7 @@ void UnitWave::RemoveUnit(Entity* unit)
     unit->IUnit()->waveMember.SetWave(nullptr);
     unit->IUnit()->waveMember.SetWaveMemberDefIndex(-1);
     units.Remove(unit);
+    membersSum.MarkChanged();
     if (units.Count() == 0)
         thisEntity->IUnit()->death.MakeDeadByType(DeathType::WaveEmpty);
 }
@@ -109,7 +114,10 @@ void UnitWave::RemoveUnit(Entity* unit)
 void UnitWave::ClearReferencesTo(const Entity* unit)
 {
     if (unit == waveSpawner)
+    {
         waveSpawner = nullptr;
+        membersSum.MarkChanged();
+    }
     Entity* member = const_cast<Entity*>(unit);
     if (units.Contains(member))
         RemoveUnit(member);
@@ -119,6 +127,7 @@ void UnitWave::ForgetUnits()
 {
     waveSpawner = nullptr;
     units.Clear();
+    membersSum.MarkChanged();
 }
 
 void UnitWave::Update()

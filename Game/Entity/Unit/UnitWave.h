@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
 
@@ -25,8 +26,11 @@ public:
     // The spawner's id (0 without one) plus the id checksum of the members.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(EntityIdTerm(waveSpawner) + units.IdChecksum());
+        checksum =
+            static_cast<int32_t>(membersSum.Get([this] { return EntityIdTerm(waveSpawner) + units.IdChecksum(); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return membersSum; }
 
     Entity* WaveSpawner() const { return waveSpawner; }
     // Asserts that the wave had no spawner.
@@ -51,6 +55,8 @@ private:
     Entity* thisEntity;
     Entity* waveSpawner = nullptr;
     EntityList units;
+    // Marked wherever the spawner or the members change or are read.
+    PartKeptChecksum membersSum;
 
     template <typename Io>
     void Visit(Io& io);
