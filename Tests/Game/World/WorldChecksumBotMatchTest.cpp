@@ -23,11 +23,9 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
-// The match of Support/BotMatchChecksums/Seed11.txt.
-constexpr int32_t kSeed = 11;
-constexpr int32_t kLongestTicks = 210000;
+// A skirmish between bots ends within 35 minutes of match time; its recording keeps five seconds more.
 constexpr int32_t kRecordedTicksAfterGameOver = 500;
+constexpr int32_t kTickBudget = 210000 + kRecordedTicksAfterGameOver;
 constexpr int32_t kCheckedTickInterval = 20;
 } // namespace
 
@@ -36,23 +34,23 @@ TEST(WorldChecksumBotMatchTest, EveryKeptSumIsTheFreshSumThroughoutAWholeBotMatc
 #ifdef NDEBUG
     GTEST_SKIP() << "only a build with assertions sums the kept parts afresh";
 #endif
-    HeadlessMatch match(HeadlessMatch::BotSeats(ShippedHeroNames()), kSeed, kGameMode);
+    // The match of Support/BotMatchChecksums/Seed11.txt.
+    HeadlessMatch match(HeadlessMatch::BotSeats(ShippedHeroNames()), 11, "Highmoor_Skirmish");
     match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
     const int32_t staleBefore = KeptChecksum::StaleCount();
     int32_t firstStaleTick = -1;
     int32_t checksums = 0;
     {
         OutputCapture capture;
-        match.RunHostToRecordingEnd(kLongestTicks + kRecordedTicksAfterGameOver,
-                                    [&](HeadlessMatch& running, int32_t tick) {
-                                        if (tick % kCheckedTickInterval == 0)
-                                        {
-                                            running.Host().CalculateChecksum(WorldChecksumParams::Whole());
-                                            ++checksums;
-                                        }
-                                        if (firstStaleTick == -1 && KeptChecksum::StaleCount() != staleBefore)
-                                            firstStaleTick = tick;
-                                    });
+        match.RunHostToRecordingEnd(kTickBudget, [&](HeadlessMatch& running, int32_t tick) {
+            if (tick % kCheckedTickInterval == 0)
+            {
+                running.Host().CalculateChecksum(WorldChecksumParams::Whole());
+                ++checksums;
+            }
+            if (firstStaleTick == -1 && KeptChecksum::StaleCount() != staleBefore)
+                firstStaleTick = tick;
+        });
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts())
                                        << testing::PrintToString(capture.Errors());
     }
