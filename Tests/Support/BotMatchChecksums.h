@@ -51,12 +51,14 @@ public:
 
     // Compares checksums with the kept file named (in Tests/Support/BotMatchChecksums/), or writes
     // the file when KESTU_WRITE_BOT_MATCH_CHECKSUMS is set. Empty when they agree or the file was
-    // written, else what differs first.
-    static std::string Compare(const char* fileName, const std::vector<WorldChecksum>& checksums)
+    // written, else what differs first. The checksums of a match played only part of the way are
+    // compared with the kept match's start, and never written over it.
+    static std::string Compare(const char* fileName, const std::vector<WorldChecksum>& checksums,
+                               bool isWholeMatch = true)
     {
         const std::string path = std::string(TestPaths::SourceDir()) + "/Tests/Support/BotMatchChecksums/" + fileName;
         const std::vector<std::string> lines = Lines(checksums);
-        if (std::getenv("KESTU_WRITE_BOT_MATCH_CHECKSUMS") != nullptr)
+        if (isWholeMatch && std::getenv("KESTU_WRITE_BOT_MATCH_CHECKSUMS") != nullptr)
             return Write(path, lines);
         std::ifstream file(path);
         if (!file)
@@ -70,7 +72,7 @@ public:
                 return "the checksums part in the 100 ticks up to tick " + TickOf(lines[i]) + ": kept \"" + kept +
                        "\", now \"" + lines[i] + "\"";
         }
-        if (std::getline(file, kept))
+        if (isWholeMatch && std::getline(file, kept))
             return "the kept match goes on to tick " + TickOf(kept) + ", past the match's last tick now";
         return "";
     }

@@ -1,17 +1,16 @@
 // The whole checksum of a world keeps the sums of its unchanged parts between changes, and those
 // kept sums must be the sums of the state as it stands. A build with assertions sums every kept
 // part afresh whenever a checksum asks for it and counts each kept sum that differs
-// (KeptChecksum::StaleCount); this test plays the whole ten-bot skirmish under the sanitizers and
-// takes the whole checksum before every 20th tick (the period of the slow ability and order
-// passes) as well as at every hundredth, where the match takes it: a sum left stale by a missed
-// mark stays stale until the next mark, so it shows here with the first tick it was seen at. A
-// checksum before every tick would take the sanitised match past its time limit. The match's
-// checksums are the kept sequence, which the optimised build's HeadlessBotMatchTest plays with its
-// sums unchecked.
+// (KeptChecksum::StaleCount); this test plays the first half of the ten-bot skirmish under the
+// sanitizers and takes the whole checksum before every 20th tick (the period of the slow ability and
+// order passes) as well as at every hundredth, where the match takes it: a sum left stale by a
+// missed mark stays stale until the next mark, so it shows here with the first tick it was seen
+// at. The whole match, or a checksum before every tick, would cost the sanitised build minutes.
+// The match's checksums are the start of the kept sequence, which the optimised build's
+// HeadlessBotMatchTest plays to its end with its sums unchecked.
 #include "Core/Type/KeptChecksum.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksumParams.h"
-#include "Game/World/WorldGameOver.h"
 #include "Support/BotMatchChecksums.h"
 #include "Support/HeadlessMatch.h"
 #include "Support/OutputCapture.h"
@@ -23,13 +22,12 @@
 
 namespace
 {
-// A skirmish between bots ends within 35 minutes of match time; its recording keeps five seconds more.
-constexpr int32_t kRecordedTicksAfterGameOver = 500;
-constexpr int32_t kTickBudget = 210000 + kRecordedTicksAfterGameOver;
+// The first 17 minutes of match time, about half of the skirmish.
+constexpr int32_t kCheckedTicks = 100000;
 constexpr int32_t kCheckedTickInterval = 20;
 } // namespace
 
-TEST(WorldChecksumBotMatchTest, EveryKeptSumIsTheFreshSumThroughoutAWholeBotMatch)
+TEST(WorldChecksumBotMatchTest, EveryKeptSumIsTheFreshSumThroughoutHalfABotMatch)
 {
 #ifdef NDEBUG
     GTEST_SKIP() << "only a build with assertions sums the kept parts afresh";
@@ -42,7 +40,7 @@ TEST(WorldChecksumBotMatchTest, EveryKeptSumIsTheFreshSumThroughoutAWholeBotMatc
     int32_t checksums = 0;
     {
         OutputCapture capture;
-        match.RunHostToRecordingEnd(kTickBudget, [&](HeadlessMatch& running, int32_t tick) {
+        const bool ran = match.RunHost(kCheckedTicks, [&](HeadlessMatch& running, int32_t tick) {
             if (tick % kCheckedTickInterval == 0)
             {
                 running.Host().CalculateChecksum(WorldChecksumParams::Whole());
@@ -51,12 +49,12 @@ TEST(WorldChecksumBotMatchTest, EveryKeptSumIsTheFreshSumThroughoutAWholeBotMatc
             if (firstStaleTick == -1 && KeptChecksum::StaleCount() != staleBefore)
                 firstStaleTick = tick;
         });
+        EXPECT_TRUE(ran);
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts())
                                        << testing::PrintToString(capture.Errors());
     }
-    EXPECT_TRUE(match.Host().GetGameOver().IsGameOver());
-    EXPECT_GT(checksums, kRecordedTicksAfterGameOver / kCheckedTickInterval);
+    EXPECT_EQ(checksums, kCheckedTicks / kCheckedTickInterval);
     EXPECT_EQ(firstStaleTick, -1) << "a kept sum was stale at tick " << firstStaleTick << " ("
                                   << KeptChecksum::StaleCount() - staleBefore << " stale sums in the match)";
-    EXPECT_EQ(BotMatchChecksums::Compare("Seed11.txt", match.HostChecksums()), "");
+    EXPECT_EQ(BotMatchChecksums::Compare("Seed11.txt", match.HostChecksums(), false), "");
 }
