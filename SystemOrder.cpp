@@ -111,6 +111,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -346,6 +347,7 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     SafeAssign(&g_gameAnalyze, new GameAnalyze());
+    SafeAssign(&g_screenLibrary, new ScreenLibrary());
     SafeAssign(&g_qorClient, new QorClient());
     SafeAssign(&g_qorSlots, new QorSlots());
     SafeAssign(&g_debug, new Debug());
@@ -764,6 +766,7 @@ void DestroyGameSystems()
     DestroySystem(g_gameSlots);
     DestroySystem(g_gameAnalyze);
     DestroySystem(g_game);
+    DestroySystem(g_screenLibrary);
     DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);

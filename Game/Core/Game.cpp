@@ -46,6 +46,7 @@
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -378,6 +379,9 @@ void Game::RegisterWindowDefs()
     windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
     debugOverlay->RegisterDef(*windowDefs);
+    // The style libraries last, just before every definition is read.
+    if (g_screenLibrary != nullptr)
+        g_screenLibrary->RegisterDefs(*g_windowDefSystem);
     g_windowDefSystem->LoadAllDefs();
 }
 
@@ -387,6 +391,8 @@ void Game::UnregisterWindowDefs()
         return;
     // In the order RegisterWindowDefs registered them.
     windowDefs.reset();
+    if (g_screenLibrary != nullptr)
+        g_screenLibrary->UnregisterDefs();
     g_windowDefSystem->Teardown();
 }
 
