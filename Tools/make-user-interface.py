@@ -188,14 +188,14 @@ def filled(s, label, margins=(0, 0, 0, 0)):
     layout(s, label, (1, 1, 1, 1), margins, (0, 0))
 
 
-def font(s, label, text_colour=WHITE):
+def font(s, label, text_colour=WHITE, align="Center"):
     with s.block(label):
         s.name("fontId", FONT)
         with s.block("fontStyle"):
             s("textDefaultColor", text_colour)
             s("dropShadowDefaultColor", BLACK)
             s("outerGlowDefaultColor", BLACK)
-            s.name("align", "Center")
+            s.name("align", align)
             s.name("multiLine", "Disabled")
             s("isClipped", "false")
 
@@ -812,14 +812,15 @@ def palette(colours):
     return textures.make_image(side, max(rows, 1) * PALETTE_CELL, pixel)
 
 
-def brush_file(brushes, colours):
+def brush_file(brushes, colours, texture=PALETTE_TEXTURE):
+    """The brush set of the names, each a cell of texture, the palette of colours (palette())."""
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
     for name in brushes:
         index = colours.index(colour_of(name))
         x = (index % PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4
         y = (index // PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4
         lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
-                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % PALETTE_TEXTURE,
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
                   "\t\tpixelBox %d, %d, %d, %d" % (x, y, PALETTE_CELL // 2, PALETTE_CELL // 2)]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
