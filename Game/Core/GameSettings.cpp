@@ -247,7 +247,10 @@ StringLanguage GameSettings::GetLanguage() const
 {
     const auto parsed = FromString<StringLanguage>(language.GetValue().GetBuffer());
     if (parsed != StringLanguage::Invalid)
+    {
+        hasRefusedLanguage = false;
         return parsed;
+    }
     const char* value = language.GetValue().GetBuffer();
     if (!hasRefusedLanguage || std::strcmp(lastRefusedLanguage.GetBuffer(), value) != 0)
     {

@@ -1,5 +1,7 @@
 #include "Support/RecordingArchive.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>

@@ -47,60 +47,70 @@ Archivable* ScreenStyle::ResolveStyleDef() const
 
 ButtonStyleDef* ScreenStyle::Button() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::Button);
+    if (!ASSERT(componentType == ScreenStyleComponentType::Button))
+        return nullptr;
     return static_cast<ButtonStyleDef*>(ResolveStyleDef());
 }
 
 CheckBoxStyleDef* ScreenStyle::CheckBox() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::CheckBox);
+    if (!ASSERT(componentType == ScreenStyleComponentType::CheckBox))
+        return nullptr;
     return static_cast<CheckBoxStyleDef*>(ResolveStyleDef());
 }
 
 ComboBoxStyleDef* ScreenStyle::ComboBox() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::ComboBox);
+    if (!ASSERT(componentType == ScreenStyleComponentType::ComboBox))
+        return nullptr;
     return static_cast<ComboBoxStyleDef*>(ResolveStyleDef());
 }
 
 LabelStyleDef* ScreenStyle::Label() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::Label);
+    if (!ASSERT(componentType == ScreenStyleComponentType::Label))
+        return nullptr;
     return static_cast<LabelStyleDef*>(ResolveStyleDef());
 }
 
 ListBoxStyleDef* ScreenStyle::ListBox() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::ListBox);
+    if (!ASSERT(componentType == ScreenStyleComponentType::ListBox))
+        return nullptr;
     return static_cast<ListBoxStyleDef*>(ResolveStyleDef());
 }
 
 ModalDialogStyleDef* ScreenStyle::ModalDialog() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::ModalDialog);
+    if (!ASSERT(componentType == ScreenStyleComponentType::ModalDialog))
+        return nullptr;
     return static_cast<ModalDialogStyleDef*>(ResolveStyleDef());
 }
 
 SliderStyleDef* ScreenStyle::Slider() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::Slider);
+    if (!ASSERT(componentType == ScreenStyleComponentType::Slider))
+        return nullptr;
     return static_cast<SliderStyleDef*>(ResolveStyleDef());
 }
 
 TextEntryStyleDef* ScreenStyle::TextEntry() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::TextEntry);
+    if (!ASSERT(componentType == ScreenStyleComponentType::TextEntry))
+        return nullptr;
     return static_cast<TextEntryStyleDef*>(ResolveStyleDef());
 }
 
 ToggleBoxStyleDef* ScreenStyle::ToggleBox() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::ToggleBox);
+    if (!ASSERT(componentType == ScreenStyleComponentType::ToggleBox))
+        return nullptr;
     return static_cast<ToggleBoxStyleDef*>(ResolveStyleDef());
 }
 
 GridBoxStyleDef* ScreenStyle::GridBox() const
 {
-    ASSERT(componentType == ScreenStyleComponentType::GridBox);
+    if (!ASSERT(componentType == ScreenStyleComponentType::GridBox))
+        return nullptr;
     return static_cast<GridBoxStyleDef*>(ResolveStyleDef());
 }

@@ -45,7 +45,8 @@ public:
     // screen library or for a kind outside the ten (both reported).
     Archivable* ResolveStyleDef() const;
 
-    // Each reports a style of another kind and answers it all the same (typed as asked).
+    // Each reports a style of another kind and answers null for it: a definition of one kind is
+    // never read as another's.
     ButtonStyleDef* Button() const;
     CheckBoxStyleDef* CheckBox() const;
     ComboBoxStyleDef* ComboBox() const;
