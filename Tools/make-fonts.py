@@ -2,10 +2,12 @@
 """Writes the bitmap fonts the program ships: for each font a ".fnt" file in "Data/Font" (the binary
 bitmap-font layout, version 3: info, common, pages, chars and kerning blocks) and its page image, a
 32-bit TGA in "Data/Texture" holding white glyphs whose alpha is their coverage. The glyphs are this
-script's own 5 x 7 pixel drawings below, drawn at a whole-number scale per font. Run it from
+script's own 5 x 7 pixel drawings below, drawn at a whole-number scale per font; and the font sets
+of FONT_SETS with their places in the font manifest. Run it from
 anywhere; the output is the same on every run, and the files are committed."""
 
 import os
+import re
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -140,7 +142,16 @@ class FontLook:
 FONTS = [
     FontLook("debug", "Kestu Pixel", 1, 1, 128),
     FontLook("interface", "Kestu Pixel Bold", 2, 2, 256),
+    FontLook("infocard", "Kestu Pixel Card", 3, 2, 256),
 ]
+
+# Font sets this script writes ("Data/Font/<name>.fontSet", listed in the font manifest): each
+# font's id, its file and the pixel height it is drawn at (the file's own line height, so that it
+# is drawn unscaled), with a one-pixel drop shadow. The info card's titles are 30 pixels high, its
+# other texts 20.
+FONT_SETS = {
+    "InfoCard": [("InfoCard_Title", "infocard", 30), ("InfoCard_Text", "interface", 20)],
+}
 
 
 def glyph_pixels(code):
@@ -233,11 +244,35 @@ def write(path, data):
         out.write(data)
 
 
+def font_set_bytes(fonts):
+    lines = ["\ufeffTXT", "versionNumber 0", "fontCount %d" % len(fonts)]
+    for font_id, file_name, height in fonts:
+        lines += ["font", '\tid "%s"' % font_id, '\tosFileName "%s"' % file_name, "\ttypefaceHeight %d" % height,
+                  "\thasDropShadow true", "\tdropShadow", "\t\toffset 1.0, 1.0", "\t\tminDistance 0.25",
+                  "\t\tmaxDistance 0.75"]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def write_font_sets():
+    """The sets above, and the manifest listing them after the sets it lists already."""
+    manifest_path = os.path.join(FONT_FOLDER, "_FontManifest.fontManifest")
+    with open(manifest_path, encoding="utf-8-sig") as f:
+        items = re.findall(r'^manifestItem "([^"]*)"', f.read(), re.M)
+    for name, fonts in FONT_SETS.items():
+        write(os.path.join(FONT_FOLDER, name + ".fontSet"), font_set_bytes(fonts))
+        if name not in items:
+            items.append(name)
+    lines = ["\ufeffTXT", "versionNumber 0", "manifestItemCount %d" % len(items)]
+    lines += ['manifestItem "%s"' % item for item in items]
+    write(manifest_path, ("\r\n".join(lines) + "\r\n").encode("utf-8"))
+
+
 def main():
     for look in FONTS:
         places = layout(look)
         write(os.path.join(FONT_FOLDER, look.file_name + ".fnt"), fnt_bytes(look, places))
         write(os.path.join(TEXTURE_FOLDER, look.page_name), tga_bytes(page_image(look, places)))
+    write_font_sets()
 
 
 if __name__ == "__main__":

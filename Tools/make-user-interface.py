@@ -802,6 +802,19 @@ def colour_of(name):
     return PLAIN_COLOUR
 
 
+def palette_colours(brushes=None):
+    """The palette's colours, in the order the brushes (by default the section's own) first use
+    them. Another brush set drawn from the palette (make-windows.py's) names its brushes so that
+    their colours are among these."""
+    if brushes is None:
+        brushes = section_names(section_text())["brush"]
+    colours = []
+    for name in brushes:
+        if colour_of(name) not in colours:
+            colours.append(colour_of(name))
+    return colours
+
+
 def palette(colours):
     rows = (len(colours) + PALETTE_COLUMNS - 1) // PALETTE_COLUMNS
     side = PALETTE_CELL * PALETTE_COLUMNS
@@ -812,15 +825,14 @@ def palette(colours):
     return textures.make_image(side, max(rows, 1) * PALETTE_CELL, pixel)
 
 
-def brush_file(brushes, colours, texture=PALETTE_TEXTURE):
-    """The brush set of the names, each a cell of texture, the palette of colours (palette())."""
+def brush_file(brushes, colours):
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
     for name in brushes:
         index = colours.index(colour_of(name))
         x = (index % PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4
         y = (index // PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4
         lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
-                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % PALETTE_TEXTURE,
                   "\t\tpixelBox %d, %d, %d, %d" % (x, y, PALETTE_CELL // 2, PALETTE_CELL // 2)]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
@@ -915,10 +927,7 @@ def main():
     if problems:
         return 1
 
-    colours = []
-    for name in kinds["brush"]:
-        if colour_of(name) not in colours:
-            colours.append(colour_of(name))
+    colours = palette_colours(kinds["brush"])
     texture_folder = os.path.join(data, "Texture")
     write(os.path.join(texture_folder, PALETTE_TEXTURE + ".tga"), textures.tga_bytes(palette(colours), 32, True, True))
     brush_manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")

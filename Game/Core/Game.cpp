@@ -46,6 +46,7 @@
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -104,12 +105,14 @@ Game::Game()
     gameInputStrings = std::make_unique<GameInputStrings>();
     heroPreferences = std::make_unique<HeroPreferences>();
     ignoreList = std::make_unique<IgnoreList>();
-    // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
-    // with their windows, and are handed to the client world here.
+    // Match-making configuration, UI tips, front end and HUD come with their windows, and are
+    // handed to the client world here.
     mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
+    gameInfoCard = std::make_unique<GameInfoCard>();
+    gameInfoCard->SetInputs(gameInputs.get(), gameInputStrings.get());
     debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
     lastCursorPosition = CursorPosition();
     if (g_dataSystem != nullptr)
@@ -139,6 +142,7 @@ Game::~Game()
     gameInputs->GetTargets().mainViewCamera = nullptr;
     gameInputs->GetTargets().inputFeedbackSystem = nullptr;
     worldClient->SetInputFeedbackSystem(nullptr);
+    gameInfoCard->SetInputs(nullptr, nullptr);
     if (g_gameInputs == gameInputs.get())
         g_gameInputs = nullptr;
     // The client's view goes with it.
@@ -150,6 +154,7 @@ Game::~Game()
     gameInputStrings.reset();
     heroPreferences.reset();
     ignoreList.reset();
+    gameInfoCard.reset();
     debugOverlay.reset();
 }
 
@@ -376,6 +381,8 @@ void Game::RegisterWindowDefs()
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
+    // The front end's, the HUD's and "MainView" come first, with their windows.
+    gameInfoCard->RegisterDef(*windowDefs);
     windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
     debugOverlay->RegisterDef(*windowDefs);
@@ -398,11 +405,23 @@ void Game::UnregisterWindowDefs()
 
 void Game::AttachWindows()
 {
-    // The debug overlay is the last child, so that it is drawn above everything else.
+    // In drawing order: the main view window, the HUD, the front end and the UI tip window come
+    // before the info card, which draws above them; the debug overlay is the last child, so that
+    // it is drawn above everything else.
     if (!ASSERT(g_rootWindow != NULL))
         return;
     rootWindows = std::make_unique<ScopedWindowChildren>(*g_rootWindow);
+    rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
+    // The log tells which windows the tree holds and in which order they draw.
+    DynamicString names;
+    for (const Window* child : g_rootWindow->Children())
+    {
+        if (!names.IsEmpty())
+            names.Append(", ");
+        names.Append(child->Name());
+    }
+    OUTPUT_PRINT("Root window children: %s", names.GetBuffer());
 }
 
 void Game::DetachWindows()

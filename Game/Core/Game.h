@@ -26,6 +26,7 @@
 #include <memory>
 
 class DebugOverlayWindow;
+class GameInfoCard;
 class DynamicString;
 class GameInputs;
 class GameInputStrings;
@@ -125,6 +126,8 @@ public:
     GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
+    // The one tooltip window, above the HUD and the front end.
+    GameInfoCard& GetGameInfoCard() { return *gameInfoCard; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
@@ -187,6 +190,7 @@ private:
     // The main view, in the main view window's place until that window wraps it.
     // The client's own.
     MainView* mainView = nullptr;
+    std::unique_ptr<GameInfoCard> gameInfoCard;
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;

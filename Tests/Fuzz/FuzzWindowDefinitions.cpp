@@ -14,6 +14,8 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/InfoCard/GameInfoCardDef.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 
 #include <cstring>
 
@@ -139,6 +141,44 @@ void CheckInputStrings(GameInputStrings& strings)
         }
     }
 }
+
+// Whatever the card's definition holds, no length that sizes a card is negative, a card of every
+// kind of line measures to a size of zero or more at any scale, and a rewrite reads back the same.
+void CheckInfoCard(GameInfoCardDef& card)
+{
+    const GameInfoCardRendererDef& def = card.rendererDef;
+    for (int32_t length : {def.minLineWidth, def.multiLineTextWidth, def.sectionVerticalGap,
+                           def.iconAndTextHorizontalGap, def.iconAndIconHorizontalGap, def.labelAndValueHorizontalGap,
+                           def.iconSize.width, def.iconSize.height, def.dividerSize.width, def.dividerSize.height,
+                           def.valueRangeSeperatorIconSize.width, def.valueRangeSeperatorIconSize.height})
+        FUZZ_CHECK(length >= 0);
+    for (int32_t i = 0; i < kGameInfoCardTitleTypeCount; ++i)
+    {
+        const GameInfoCardTitleDef& title = def.titleDefs[i];
+        FUZZ_CHECK(title.lineHeight >= 0 && title.iconSize.width >= 0 && title.iconSize.height >= 0);
+    }
+    GameInfoCardRenderer renderer(card.rendererDef);
+    for (float scale : {0.5f, 1.0f, 1.75f})
+    {
+        renderer.BeginRenderToNull(scale, scale);
+        renderer.AddTitle(GameInfoCardTitleType::UnitWideIcon, nullptr, "a");
+        renderer.BeginSection();
+        renderer.AddLabelAndIcons("b", nullptr, nullptr, 2);
+        renderer.AddDivider();
+        renderer.AddSectionGap();
+        renderer.EndRenderToNull();
+        FUZZ_CHECK(renderer.GetWidestLine() >= 0 && renderer.GetTotalHeight() >= 0);
+    }
+    GameInfoCardDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { card.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(reread.layoutResolution == card.layoutResolution);
+        FUZZ_CHECK(reread.rendererDef.contentMargins == def.contentMargins);
+        FUZZ_CHECK(reread.rendererDef.multiLineTextWidth == def.multiLineTextWidth);
+        FUZZ_CHECK(std::strcmp(reread.rendererDef.underlay.GetName(), def.underlay.GetName()) == 0);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -163,6 +203,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the debug overlay's layouts.
     DebugOverlayWindowDef overlay;
     defs.RegisterDef(&overlay, "FuzzSet");
+    // And as the info card's.
+    GameInfoCardDef infoCard;
+    defs.RegisterDef(&infoCard, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -177,6 +220,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
         if (layout.isValid)
             CheckLayout(layout);
     }
+    CheckInfoCard(infoCard);
+    defs.UnregisterDef(&infoCard);
     defs.UnregisterDef(&overlay);
     defs.UnregisterDef(&inputStrings);
     defs.UnregisterDef(&feedback);

@@ -23,6 +23,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Input/InputBindingsFile.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -328,17 +329,19 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     const ScopedGlobal<Prim2D> prim2DGlobal(g_prim2D, &prim);
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
     game.AttachWindows();
-    ASSERT_EQ(core.root.ChildCount(), 1);
-    EXPECT_EQ(core.root.Children()[0], &overlay);
+    ASSERT_EQ(core.root.ChildCount(), 2);
+    EXPECT_EQ(core.root.Children()[0], &game.GetGameInfoCard()) << "the info card just below the overlay";
+    EXPECT_EQ(core.root.Children()[1], &overlay);
     EXPECT_STREQ(overlay.Name(), "DebugOverlayWindow");
     EXPECT_EQ(overlay.Area(), core.root.Area());
+    EXPECT_EQ(game.GetGameInfoCard().Area(), core.root.Area());
 
     CursorWatchingWindow panel("panel");
     panel.SetArea(Rect(0, 0, 200, 100));
     core.root.AddChild(panel);
     game.OnRender(RenderParams());
-    ASSERT_EQ(core.root.ChildCount(), 2);
-    EXPECT_EQ(core.root.Children()[1], &overlay) << "back on top of the window that joined after it";
+    ASSERT_EQ(core.root.ChildCount(), 3);
+    EXPECT_EQ(core.root.Children()[2], &overlay) << "back on top of the window that joined after it";
     EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
 
     core.root.SetArea(Rect(0, 0, 300, 150));

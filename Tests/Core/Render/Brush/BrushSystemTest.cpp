@@ -443,11 +443,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(3, system.BrushSetCount());
+    ASSERT_EQ(4, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
-    // The brushes the user-interface constants name.
+    // The brushes the user-interface constants name, then the info card's.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(2)->texturePool);
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(3)->texturePool);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

@@ -1,0 +1,30 @@
+#include "Game/Window/InfoCard/GameInfoCardRendererDef.h"
+
+#include "Game/Window/InfoCard/GameInfoCardDefFields.h"
+
+template <typename Io>
+void GameInfoCardRendererDef::Visit(Io& io)
+{
+    io.Field("underlay", underlay);
+    io.Field("contentMargins", contentMargins);
+    VisitNonNegativeInt(io, "minLineWidth", minLineWidth);
+    VisitNonNegativeInt(io, "multiLineTextWidth", multiLineTextWidth);
+    VisitNonNegativeInt(io, "sectionVerticalGap", sectionVerticalGap);
+    VisitNonNegativeInt(io, "iconAndTextHorizontalGap", iconAndTextHorizontalGap);
+    VisitNonNegativeInt(io, "iconAndIconHorizontalGap", iconAndIconHorizontalGap);
+    VisitNonNegativeInt(io, "labelAndValueHorizontalGap", labelAndValueHorizontalGap);
+    VisitNonNegativeSize(io, "iconSize", iconSize);
+    io.Field("labelFormat", labelFormat);
+    io.Field("valueRangeSeperatorIcon", valueRangeSeperatorIcon);
+    VisitNonNegativeSize(io, "valueRangeSeperatorIconSize", valueRangeSeperatorIconSize);
+    io.Field("dividerBrush", dividerBrush);
+    VisitNonNegativeSize(io, "dividerSize", dividerSize);
+    io.Object("fonts", fonts);
+    io.Object("colors", colors);
+    io.Object("titleDefs", titleDefs);
+    // The other subjects' records join between these under their own keys as their cards come.
+    io.Object("floatingMenuRendererDef", floatingMenuRendererDef);
+    io.Object("inputMappingRendererDef", inputMappingRendererDef);
+}
+
+DEFINE_READ_WRITE_THROUGH_VISIT(GameInfoCardRendererDef)
