@@ -327,8 +327,16 @@ def info_card_negative_sizes(text):
 
 # Damaged forms of a written definition the fuzz corpus keeps beside it, by definition: the file
 # cut short, and one with values a read refuses.
+def count_overrun(text):
+    """The library claiming far more styles than its file holds, which a read must refuse whole."""
+    changed, count = re.subn(rb"^styleCount \d+", b"styleCount 900000", text, count=1, flags=re.M)
+    assert count == 1
+    return changed
+
+
 CORPUS_VARIANTS = {
     "GameInfoCard": (("cut", lambda text: text[:len(text) * 2 // 5]), ("negative-sizes", info_card_negative_sizes)),
+    "ScreenLibrary-Label": (("count-overrun", count_overrun),),
 }
 
 

@@ -13,6 +13,8 @@
 #include "Core/Window/WindowFlagCallback.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Screen/ButtonStyleDef.h"
 #include "Game/Window/Screen/ScreenBrushCallback.h"
 #include "Game/Window/Screen/ScreenInfoCardCallback.h"
@@ -213,8 +215,24 @@ Color ScreenButton::DropShadowColor() const
     return IsActive() ? style->dropShadowColorWhenActive : style->dropShadowColor;
 }
 
+void ScreenButton::SetSimpleCard(GameInfoCardAnchorType anchorType, GameInfoCardTitleType titleType, int32_t inputId)
+{
+    buttonDef.hasSimpleCardDef = true;
+    simpleCardAnchorType = anchorType;
+    simpleCardTitleType = titleType;
+    simpleCardInputId = inputId;
+}
+
 void ScreenButton::FillGameInfoCard(GameInfoCard& card, const Point& cursor)
 {
     if (infoCardCallback != nullptr)
+    {
         infoCardCallback->FillGameInfoCard(*this, card, cursor);
+        return;
+    }
+    if (!buttonDef.hasSimpleCardDef)
+        return;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    renderer.SetAnchor(simpleCardAnchorType, Area());
+    GameInfoCardRenderer::RenderSimpleCard(buttonDef.simpleCardDef, {renderer, simpleCardTitleType, simpleCardInputId});
 }

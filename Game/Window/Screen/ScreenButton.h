@@ -8,6 +8,7 @@
 
 #include "Core/Render/Color.h"
 #include "Core/Window/Button.h"
+#include "Game/Window/InfoCard/GameInfoCardEnums.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenComponent.h"
 
@@ -68,6 +69,11 @@ public:
     void SetSoundsWhenActive(bool flag) { soundsWhenActive = flag; }
     // Before the definition is read: its "nonEnglishFontScaling" is read only then.
     void SetHasNonEnglishFontScaling(bool flag) { buttonDef.hasNonEnglishFontScaling = flag; }
+    // Before the definition is read: its "simpleCardDef" is read only then, and shown as the card
+    // (unless an info-card callback fills it) anchored as given, with the title look and the game
+    // input whose keys it lists (-1: none).
+    void SetSimpleCard(GameInfoCardAnchorType anchorType,
+                       GameInfoCardTitleType titleType = GameInfoCardTitleType::Standard, int32_t inputId = -1);
 
     ScreenButtonDef& GetDef() { return buttonDef; }
     const ScreenButtonDef& GetDef() const { return buttonDef; }
@@ -93,4 +99,7 @@ private:
     bool glowing = false;
     bool pressedSoundEnabled = true;
     bool soundsWhenActive = true;
+    GameInfoCardAnchorType simpleCardAnchorType = GameInfoCardAnchorType::Invalid;
+    GameInfoCardTitleType simpleCardTitleType = GameInfoCardTitleType::Standard;
+    int32_t simpleCardInputId = -1;
 };

@@ -2,12 +2,15 @@
 // sound system: the hover sound's edge (enter, stay, leave, a disabled button, an active one with
 // its sounds off), the press sound, the pressed offsets, active and disabled colours and underlays,
 // the glow's frame on the program clock for two buttons at once, the toggle button's active look,
-// and the caption's scale by language.
+// the caption's scale by language, and its simple card or its owner's card.
 #include "Game/Window/Screen/ScreenButton.h"
 
 #include "Core/Render/Brush/BrushAnimationId.h"
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
+#include "Game/Window/Screen/ScreenInfoCardCallback.h"
 #include "Game/Window/Screen/ScreenToggleButton.h"
 #include "Support/BrushAnimationFiles.h"
 #include "Support/OutputCapture.h"
@@ -346,5 +349,36 @@ TEST_F(ScreenButtonTest, GlowingButtonsDrawTheGlowsFrameOfTheProgramClockAboveTh
     animations.Teardown();
     bed.bed.Root().RemoveChild(later);
     bed.bed.Registrations().UnregisterAll();
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
+}
+
+TEST_F(ScreenButtonTest, TheInfoCardCallbackWinsOverTheSimpleCardOfTheDefinition)
+{
+    strings.LoadTable({{"Button_Text", "Play"}, {"Card_Name", "Play"}, {"Card_Desc", "Starts a match"}});
+    button.SetSimpleCard(GameInfoCardAnchorType::TopRight);
+    bed.bed.WriteWindowFile(
+        "TestButton", ButtonFile({"simpleCardDef", "\ticon \"\"", "\tname \"Card_Name\"", "\tdesc \"Card_Desc\""}));
+    bed.bed.LoadAllDefs();
+    GameInfoCard card;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    renderer.BeginRenderToNull(1.0f, 1.0f);
+    button.FillGameInfoCard(card, inside);
+    EXPECT_EQ(GameInfoCardAnchorType::TopRight, renderer.GetAnchorType());
+    EXPECT_EQ(button.Area(), renderer.GetAnchorArea());
+    renderer.EndRenderToNull();
+
+    struct AnchorOnly : ScreenInfoCardCallback
+    {
+        void FillGameInfoCard(Window& window, GameInfoCard& filled, const Point&) override
+        {
+            filled.SetAnchor(GameInfoCardAnchorType::Top, window.Area());
+        }
+    } callback;
+    button.SetInfoCardCallback(&callback);
+    renderer.BeginRenderToNull(1.0f, 1.0f);
+    button.FillGameInfoCard(card, inside);
+    EXPECT_EQ(GameInfoCardAnchorType::Top, renderer.GetAnchorType());
+    renderer.EndRenderToNull();
+    button.SetInfoCardCallback(nullptr);
     EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }

@@ -1,15 +1,19 @@
 // Styled panels and labels on the window test bed: clicks made of a press and a release inside,
 // cancelled by a release elsewhere, one per mouse button; a panel that ignores the mouse letting
 // clicks and the cursor through; the underlay's state; a label's text from its definition or its
-// callback, its colours with and without a colour callback, and whether it takes the mouse.
+// callback, its colours with and without a colour callback, and whether it takes the mouse; the
+// simple-card panel's card.
 #include "Game/Window/Screen/ScreenPanel.h"
 
 #include "Core/Window/WindowDefSet.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Screen/LabelStyleDef.h"
 #include "Game/Window/Screen/ScreenColorCallback.h"
 #include "Game/Window/Screen/ScreenInfoCardCallback.h"
 #include "Game/Window/Screen/ScreenLabel.h"
 #include "Game/Window/Screen/ScreenTextCallback.h"
+#include "Game/Window/Screen/SimpleCardScreenPanel.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingWindow.h"
@@ -332,5 +336,28 @@ TEST_F(ScreenLabelTest, ALabelTakesTheMouseOnlyWithAnInfoCardCallback)
     EXPECT_EQ(&label, bed.bed.Root().FindWindowUnderCursor(onLabel, bed.bed.Root()));
     label.SetInfoCardCallback(nullptr);
     bed.bed.Root().RemoveChild(behind);
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
+}
+
+TEST(SimpleCardScreenPanelTest, TheCardOfTheDefinitionIsAnchoredBelowThePanel)
+{
+    OutputCapture output;
+    ScopedStringSystem strings;
+    SimpleCardScreenPanel panel{"CardPanel"};
+    ScreenTestBed bed{{"Panel"}};
+    GameInfoCard card;
+    strings.LoadTable({{"Card_Name", "Shield"}, {"Card_Desc", "Blocks a blow"}});
+    std::vector<std::string> lines = PanelFile();
+    lines.insert(lines.end(), {"simpleCardDef", "\ticon \"\"", "\tname \"Card_Name\"", "\tdesc \"Card_Desc\""});
+    bed.bed.WriteWindowFile("TestPanel", lines);
+    panel.RegisterDef(bed.bed.Registrations(), "TestPanel");
+    bed.bed.Attach(panel);
+    bed.bed.LoadAllDefs();
+    EXPECT_STREQ("Card_Desc", panel.GetDef().simpleCardDef.desc.GetId());
+    card.GetRenderer().BeginRenderToNull(1.0f, 1.0f);
+    panel.FillGameInfoCard(card, Point(150, 150));
+    EXPECT_EQ(GameInfoCardAnchorType::Bottom, card.GetRenderer().GetAnchorType());
+    EXPECT_EQ(panel.Area(), card.GetRenderer().GetAnchorArea());
+    card.GetRenderer().EndRenderToNull();
     EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }
