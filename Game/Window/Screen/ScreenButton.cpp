@@ -180,13 +180,7 @@ Brush* ScreenButton::IconBrush()
 
 void ScreenButton::GetText(char* buffer, int32_t capacity) const
 {
-    if (!ASSERT(buffer != NULL && capacity > 0))
-        return;
-    buffer[0] = '\0';
-    if (textCallback != nullptr)
-        textCallback->FillText(*this, buffer, capacity);
-    else
-        StringCopy(buffer, static_cast<size_t>(capacity), buttonDef.text.GetText());
+    ScreenTextCallback::Fill(textCallback, *this, buttonDef.text, buffer, capacity);
 }
 
 Color ScreenButton::TextColor() const

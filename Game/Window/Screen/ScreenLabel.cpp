@@ -31,13 +31,7 @@ void ScreenLabel::SetTextCallback(const ScreenTextCallback* callback)
 
 void ScreenLabel::GetText(char* buffer, int32_t capacity) const
 {
-    if (!ASSERT(buffer != NULL && capacity > 0))
-        return;
-    buffer[0] = '\0';
-    if (textCallback != nullptr)
-        textCallback->FillText(*this, buffer, capacity);
-    else
-        StringCopy(buffer, static_cast<size_t>(capacity), def.text.GetText());
+    ScreenTextCallback::Fill(textCallback, *this, def.text, buffer, capacity);
 }
 
 Color ScreenLabel::TextColor() const

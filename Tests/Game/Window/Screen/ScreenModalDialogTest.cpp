@@ -16,6 +16,7 @@
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/SdlEventPump.h"
 #include "Support/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
@@ -106,18 +107,13 @@ protected:
         g_inputSystem = previousInput;
     }
 
-    void Push(SDL_Event event) { ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError(); }
+    void Push(SDL_Event event) { PushSdlEvent(event); }
     // Every queued event into the input system, as the main window hands them on; what the windows
     // behind the dialogs received meanwhile.
     std::vector<std::string> Pump()
     {
         log.clear();
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
-        {
-            if (event.type == SDL_WINDOWEVENT || (event.type >= SDL_KEYDOWN && event.type < SDL_USEREVENT))
-                input.HandleWindowMessage(event);
-        }
+        PumpSdlEvents(input);
         return log;
     }
     void MoveTo(int32_t x, int32_t y)
