@@ -443,12 +443,15 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(4, system.BrushSetCount());
+    ASSERT_EQ(5, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
-    // The brushes the user-interface constants name, then the info card's.
+    // The brushes the user-interface constants name, then the info card's, then the style
+    // libraries'.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(2)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(3)->texturePool);
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(4)->texturePool);
+    EXPECT_NE(nullptr, system.FindBrush("ScreenDialog_FrameUnderlay", ""));
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);
