@@ -113,6 +113,7 @@
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/UserInterface/CursorIcons.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -339,6 +340,7 @@ void CreateGameSystems()
     SafeAssign(&g_gameSlots, new GameSlots());
     SafeAssign(&g_gameAnalyze, new GameAnalyze());
     SafeAssign(&g_cursorIcons, new CursorIcons());
+    SafeAssign(&g_screenLibrary, new ScreenLibrary());
     SafeAssign(&g_qorClient, new QorClient());
     SafeAssign(&g_qorSlots, new QorSlots());
     SafeAssign(&g_debug, new Debug());
@@ -805,6 +807,7 @@ void DestroyGameSystems()
     DestroySystem(g_gameAnalyze);
     DestroySystem(g_cursorIcons);
     DestroySystem(g_game);
+    DestroySystem(g_screenLibrary);
     DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);

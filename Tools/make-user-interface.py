@@ -188,14 +188,14 @@ def filled(s, label, margins=(0, 0, 0, 0)):
     layout(s, label, (1, 1, 1, 1), margins, (0, 0))
 
 
-def font(s, label, text_colour=WHITE):
+def font(s, label, text_colour=WHITE, align="Center"):
     with s.block(label):
         s.name("fontId", FONT)
         with s.block("fontStyle"):
             s("textDefaultColor", text_colour)
             s("dropShadowDefaultColor", BLACK)
             s("outerGlowDefaultColor", BLACK)
-            s.name("align", "Center")
+            s.name("align", align)
             s.name("multiLine", "Disabled")
             s("isClipped", "false")
 

@@ -47,6 +47,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -394,6 +395,9 @@ void Game::RegisterWindowDefs()
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
     uiTipSystem->GetWindow().RegisterDef(*windowDefs);
     debugOverlay->RegisterDef(*windowDefs);
+    // The style libraries last, just before every definition is read.
+    if (g_screenLibrary != nullptr)
+        g_screenLibrary->RegisterDefs(*g_windowDefSystem);
     g_windowDefSystem->LoadAllDefs();
 }
 
@@ -403,6 +407,8 @@ void Game::UnregisterWindowDefs()
         return;
     // In the order RegisterWindowDefs registered them.
     windowDefs.reset();
+    if (g_screenLibrary != nullptr)
+        g_screenLibrary->UnregisterDefs();
     g_windowDefSystem->Teardown();
 }
 

@@ -247,9 +247,17 @@ StringLanguage GameSettings::GetLanguage() const
 {
     const auto parsed = FromString<StringLanguage>(language.GetValue().GetBuffer());
     if (parsed != StringLanguage::Invalid)
+    {
+        hasRefusedLanguage = false;
         return parsed;
-    OUTPUT_PRINT("*** WARNING *** Failed to parse language setting (%s). Falling back to English.",
-                 language.GetValue().GetBuffer());
+    }
+    const char* value = language.GetValue().GetBuffer();
+    if (!hasRefusedLanguage || std::strcmp(lastRefusedLanguage.GetBuffer(), value) != 0)
+    {
+        OUTPUT_PRINT("*** WARNING *** Failed to parse language setting (%s). Falling back to English.", value);
+        lastRefusedLanguage = value;
+        hasRefusedLanguage = true;
+    }
     return StringLanguage::English;
 }
 

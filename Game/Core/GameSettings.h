@@ -44,7 +44,8 @@ public:
     // The language the platform reports for its user interface: taken once as "language" while
     // "shouldAutoPickLanguage" is on, and the changed groups are saved at once.
     void SetAutoPickedLanguage(StringLanguage pickedLanguage);
-    // "language" by name; English, with a warning, for a name that is no language.
+    // "language" by name; English for a name that is no language, with a warning once per such
+    // value (buttons ask on every frame).
     StringLanguage GetLanguage() const;
 
     // The match client the auto-attack switch goes to; null outside a match.
@@ -140,6 +141,10 @@ private:
     template <typename Action>
     void ForEachWatchedSetting(Action action);
     void SendAutoAttackEnabled();
+
+    // The last "language" value warned of, so that asking again stays quiet until it changes.
+    mutable SettingString lastRefusedLanguage;
+    mutable bool hasRefusedLanguage = false;
     static void SetRegionsFromSetting(RegionPickerModel& model, const Setting<SettingString>& setting);
 
     WorldClient* worldClient = nullptr;

@@ -16,6 +16,8 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
+#include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
 
 #include <cstring>
@@ -210,6 +212,20 @@ void CheckInfoCard(GameInfoCardDef& card)
         FUZZ_CHECK(std::strcmp(reread.rendererDef.underlay.GetName(), def.underlay.GetName()) == 0);
     }
 }
+// Every library read once raised the one generation once, and a name of a read style finds the
+// first style of that name.
+void CheckScreenLibrary(ScreenLibrary& library)
+{
+    FUZZ_CHECK(library.Generation() == (library.buttons.IsLoaded() ? kScreenStyleComponentTypeCount : 0));
+    const DynamicVector<ScreenLibraryStyle<ButtonStyleDef>>& styles = library.buttons.Styles();
+    for (int32_t i = 0; i < styles.Count(); ++i)
+    {
+        int32_t first = 0;
+        while (std::strcmp(styles[first].id.GetBuffer(), styles[i].id.GetBuffer()) != 0)
+            ++first;
+        FUZZ_CHECK(&library.buttons.FindStyle(styles[i].id.GetBuffer()) == &styles[first].style);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -240,6 +256,12 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the tips'.
     UiTipsDef tips;
     defs.RegisterDef(&tips, "FuzzSet");
+    // And as each of the ten style libraries, and a multi-layout panel's list.
+    ScreenLibrary library;
+    for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
+        defs.RegisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)), "FuzzSet");
+    MultiLayoutScreenPanelDef multiLayout;
+    defs.RegisterDef(&multiLayout, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -254,9 +276,15 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
         if (layout.isValid)
             CheckLayout(layout);
     }
-    CheckUiTips(tips);
-    defs.UnregisterDef(&tips);
     CheckInfoCard(infoCard);
+    CheckUiTips(tips);
+    CheckScreenLibrary(library);
+    for (const MultiLayoutData& layout : multiLayout.layouts)
+        CheckLayout(layout.layout);
+    defs.UnregisterDef(&multiLayout);
+    for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
+        defs.UnregisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)));
+    defs.UnregisterDef(&tips);
     defs.UnregisterDef(&infoCard);
     defs.UnregisterDef(&overlay);
     defs.UnregisterDef(&inputStrings);

@@ -2,12 +2,14 @@
 // test lists (each over one pretend texture), installed as the brush system while it lives. Its
 // files go to a data folder of its own, or to the test's when given (which must outlive it). A frame
 // painted between Start and Finish leaves what was queued: every brush image drawn, in order, with
-// its rectangle, tint and brush, and every text with its rectangle, scale and colours.
+// its rectangle, tint and brush, every filled rectangle, and every text with its rectangle, scale
+// and colours.
 #pragma once
 
 #include "Core/Render/Brush/Brush.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/PaintRect.h"
 #include "Core/Render/Paint/PaintText.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Paint/PainterHook.h"
@@ -79,6 +81,7 @@ public:
     void Start(const Rect& screen = Rect(0, 0, 640, 480))
     {
         drawnBrushes.clear();
+        drawnRects.clear();
         texts.clear();
         painter.StartPainting(screen);
     }
@@ -111,9 +114,11 @@ public:
 
     Painter painter;
     std::vector<DrawnBrush> drawnBrushes;
+    std::vector<PaintRect> drawnRects;
     std::vector<PaintText> texts;
 
 private:
+    void OnRenderRect(const PaintRect& rect) override { drawnRects.push_back(rect); }
     void OnRenderBrush(const PaintBrush& brush) override
     {
         drawnBrushes.push_back({brush.rect, brush.color, brush.brush, brush.scale, brush.state, brush.mode});

@@ -205,14 +205,26 @@ TEST_F(GameSettingsTest, ASettingThatIsNotWatchedIsReported)
     EXPECT_EQ(output.Asserts(), std::vector<std::string>{});
 }
 
-TEST_F(GameSettingsTest, AMisspelledLanguageIsReadAsEnglishWithAWarningEachTime)
+TEST_F(GameSettingsTest, AMisspelledLanguageIsReadAsEnglishWithAWarningOncePerBadValue)
 {
+    const auto warning = [](const char* value) {
+        return std::string("*** WARNING *** Failed to parse language setting (") + value +
+               "). Falling back to English.\n";
+    };
     settings.language.SetValue(SettingString("Frnech"));
     EXPECT_EQ(settings.GetLanguage(), StringLanguage::English);
     EXPECT_EQ(settings.GetLanguage(), StringLanguage::English);
-    EXPECT_EQ(output.Prints(), std::vector<std::string>(2, "*** WARNING *** Failed to parse language setting (Frnech). "
-                                                           "Falling back to English.\n"));
+    EXPECT_EQ(output.Prints(), std::vector<std::string>{warning("Frnech")});
     EXPECT_STREQ(settings.language.GetValue().GetBuffer(), "Frnech");
+    // Another bad value is told of once more; so is the first again after a good one.
+    settings.language.SetValue(SettingString("Germn"));
+    settings.GetLanguage();
+    settings.language.SetValue(SettingString("German"));
+    EXPECT_EQ(settings.GetLanguage(), StringLanguage::German);
+    settings.language.SetValue(SettingString("Germn"));
+    settings.GetLanguage();
+    settings.GetLanguage();
+    EXPECT_EQ(output.Prints(), (std::vector<std::string>{warning("Frnech"), warning("Germn"), warning("Germn")}));
 }
 
 TEST(GameSettingsLanguageTest, TheAutomaticChoiceIsTakenOnceSavedAtOnceAndKeptByTheNextStart)

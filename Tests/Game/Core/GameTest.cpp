@@ -40,6 +40,7 @@
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSteam.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/SdlEventPump.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/ShippedHeroes.h"
 #include "Support/TestENetHost.h"
@@ -633,19 +634,14 @@ protected:
         g_inputSystem = previousInput;
     }
 
-    void Push(SDL_Event event) { ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError(); }
+    void Push(SDL_Event event) { PushSdlEvent(event); }
 
     // Takes every queued event into the input system, as the main window does, and gives back
     // what the tree received meanwhile.
     std::vector<std::string> Pump()
     {
         log.clear();
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
-        {
-            if (event.type == SDL_WINDOWEVENT || (event.type >= SDL_KEYDOWN && event.type < SDL_USEREVENT))
-                input.HandleWindowMessage(event);
-        }
+        PumpSdlEvents(input);
         return log;
     }
 

@@ -443,7 +443,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(5, system.BrushSetCount());
+    ASSERT_EQ(6, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -452,6 +452,9 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(3)->texturePool);
     // The info card's.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(4)->texturePool);
+    // The style libraries'.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(5)->texturePool);
+    EXPECT_NE(nullptr, system.FindBrush("ScreenDialog_FrameUnderlay", ""));
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);
