@@ -352,8 +352,8 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     panel.SetArea(Rect(0, 0, 200, 100));
     core.root.AddChild(panel);
     game.OnRender(RenderParams());
-    ASSERT_EQ(core.root.ChildCount(), 3);
-    EXPECT_EQ(core.root.Children()[2], &overlay) << "back on top of the window that joined after it";
+    ASSERT_EQ(core.root.ChildCount(), 4);
+    EXPECT_EQ(core.root.Children()[3], &overlay) << "back on top of the window that joined after it";
     EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
 
     core.root.SetArea(Rect(0, 0, 300, 150));
@@ -364,6 +364,7 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     game.DetachWindows();
     EXPECT_EQ(overlay.Parent(), nullptr);
     EXPECT_EQ(tips.Parent(), nullptr);
+    EXPECT_EQ(game.GetGameInfoCard().Parent(), nullptr);
     EXPECT_EQ(core.root.ChildCount(), 0);
     EXPECT_TRUE(output.IsClean());
 }
