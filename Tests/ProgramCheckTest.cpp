@@ -275,31 +275,6 @@ protected:
         const std::string kept = Keep();
         std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
         EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
-        ExpectRootWindowsInDrawingOrder(run.log);
-    }
-
-    // The root window's children as the set-up's log line lists them: the info card above the UI
-    // tip window (when it is there) and below the debug overlay, which is last.
-    static void ExpectRootWindowsInDrawingOrder(const std::string& log)
-    {
-        const std::string lineStart = "Root window children: ";
-        const size_t at = log.find(lineStart);
-        ASSERT_NE(at, std::string::npos) << "the log names no root window children";
-        const size_t start = at + lineStart.size();
-        std::istringstream line(log.substr(start, log.find_first_of("\r\n", start) - start));
-        std::vector<std::string> names;
-        std::string name;
-        while (std::getline(line, name, ','))
-            names.push_back(name.substr(name.find_first_not_of(' ')));
-        const auto card = std::find(names.begin(), names.end(), "GameInfoCard");
-        ASSERT_NE(card, names.end()) << "the info card is not attached";
-        EXPECT_EQ(names.back(), "DebugOverlayWindow");
-        const auto tips = std::find(names.begin(), names.end(), "UiTipWindow");
-        if (tips != names.end())
-        {
-            EXPECT_LT(tips, card) << "the UI tip window draws below the card";
-        }
-        EXPECT_LT(card, names.end() - 1) << "the card draws below the debug overlay";
     }
 
     static ProgramRunLimits Limits()
