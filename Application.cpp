@@ -35,6 +35,7 @@
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/ENetLibraryScope.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -476,7 +477,9 @@ void Application::Shutdown()
         g_steam->Teardown();
     if (g_game != nullptr)
         g_game->GetStressTest().Teardown();
-    // The online-service REST worker
+    // The online-service REST worker: a transfer in flight ends as failed, the queue is dropped.
+    if (g_qorRestClient != nullptr)
+        g_qorRestClient->StopWorker();
     TeardownCoreAndGame();
     if (g_dataSystem != nullptr)
         g_dataSystem->TeardownProvider();

@@ -56,6 +56,7 @@
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefSystem.h"
+#include "CorePlatform/Curl/CurlRestTransfer.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlDecalMeshSystem.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
@@ -107,6 +108,7 @@
 #include "Game/Music/MusicSystem.h"
 #include "Game/Network/PacketPool.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainViewFloatingText.h"
 #include "Game/Render/SplashScreen.h"
@@ -126,6 +128,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 ErrorDialog* g_errorDialog = nullptr;
@@ -342,6 +345,7 @@ void CreateGameSystems()
     SafeAssign(&g_cursorIcons, new CursorIcons());
     SafeAssign(&g_screenLibrary, new ScreenLibrary());
     SafeAssign(&g_qorClient, new QorClient());
+    SafeAssign(&g_qorRestClient, new QorRestClient(std::make_unique<CurlRestTransfer>()));
     SafeAssign(&g_qorSlots, new QorSlots());
     SafeAssign(&g_debug, new Debug());
     SafeAssign(&g_game, new Game());
@@ -780,6 +784,8 @@ void DestroyGameSystems()
 {
     UnwireGameListeners();
     DestroySystem(g_qorClient);
+    // Its worker was stopped at shutdown.
+    DestroySystem(g_qorRestClient);
     DestroySystem(g_qorSlots);
     DestroySystem(g_queuedCommandPool);
     DestroySystem(g_queuedCommandListNodeFactory);

@@ -42,6 +42,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
@@ -190,6 +191,8 @@ void Game::OnUpdate(int32_t steps)
         UpdateStressTest(steps);
         if (g_qorClient != nullptr)
             g_qorClient->Update();
+        if (g_qorRestClient != nullptr)
+            g_qorRestClient->Update();
         if (g_counters != nullptr)
             g_counters->Update();
     }

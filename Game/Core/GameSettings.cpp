@@ -94,6 +94,7 @@ GameSettings::GameSettings()
     , shouldAutoPickLanguage("shouldAutoPickLanguage", "Language", true)
     , language("language", "Language", SettingString("English"))
     , isCombatLogEnabled("isCombatLogEnabled", "Hud", false)
+    , ChatStatusUrl("ChatStatusUrl", "StreamingService", SettingString(""))
 {
     // What a settings file may give the numbers whose meaning bounds them: each effect pool holds at
     // least one effect, and a bandwidth is bytes per second, 0 meaning unlimited.
@@ -139,7 +140,7 @@ void GameSettings::ForEachRegisteredSetting(Action action)
         &MatchSearchRegions, &isTeamChatEnabled, &isCrossTeamChatEnabled, &isVoiceChatEnabled,
         &isVoiceChatRecordingPushToTalk, &willVoiceChatMuteUnknownPlayers, &twitchUserName,
         &showChannelMemberJoinMessages, &showChannelMemberLeftMessages, &shouldAutoPickLanguage, &language,
-        &isCombatLogEnabled};
+        &isCombatLogEnabled, &ChatStatusUrl};
     static_assert(std::size(settings) == kRegisteredSettingCount, "every setting");
     for (SettingBase* setting : settings)
         action(*setting);

@@ -1,11 +1,11 @@
 // The typed settings of the game layer: online-service and Steam overrides, the LAN panel's
 // fields, display, input, communication, HUD scales, network bandwidths, regions, the streaming
-// user name, the language and the combat log. Each is a setting of the setting system, created in
-// the constructor in the order of the members below, and registered, so loaded and saved, in that
-// order: the four "Lan" settings among them, whose "LanPort" is also the stress test's host port,
-// so that a stress test run beside another can take one of its own. GameSettings also
-// reacts to changes of the settings it watches (OnSettingChanged) and holds the two region-picker
-// models that the region settings fill. One instance, g_gameSettings; main thread only.
+// user name, the language, the combat log and the streaming service's chat-status address. Each is a setting of the
+// setting system, created in the constructor in the order of the members below, and registered, so loaded and saved, in
+// that order: the four "Lan" settings among them, whose "LanPort" is also the stress test's host port, so that a stress
+// test run beside another can take one of its own. GameSettings also reacts to changes of the settings it watches
+// (OnSettingChanged) and holds the two region-picker models that the region settings fill. One instance,
+// g_gameSettings; main thread only.
 #pragma once
 
 #include "Core/String/StringLanguage.h"
@@ -25,7 +25,7 @@ public:
     static constexpr const char* kQorEndPointOverrideDefault = "127.0.0.1:27016";
     static constexpr const char* kQorApiBaseUrlOverrideDefault = "http://127.0.0.1:27081/api/";
     static constexpr const char* kQorCdnBaseUrlOverrideDefault = "http://127.0.0.1:27081/content/";
-    static constexpr int32_t kRegisteredSettingCount = 77;
+    static constexpr int32_t kRegisteredSettingCount = 78;
 
     // Creates every setting and watches the ones OnSettingChanged acts on.
     GameSettings();
@@ -132,6 +132,9 @@ public:
     Setting<bool> shouldAutoPickLanguage;
     Setting<SettingString> language;
     Setting<bool> isCombatLogEnabled;
+    // The streaming service's chat-status address, on which the chatters of a channel are asked
+    // for; empty (the default) for none, when they are never asked for.
+    Setting<SettingString> ChatStatusUrl;
 
 private:
     // The 73 registered settings in the order of the members.

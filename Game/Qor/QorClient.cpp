@@ -29,6 +29,7 @@
 #include "Game/Qor/Generated/StopMatchSearchResponse.h"
 #include "Game/Qor/QorMessageReader.h"
 #include "Game/Qor/QorMessageWriter.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Steam/Steam.h"
@@ -210,6 +211,8 @@ void QorClient::Shutdown()
     }
     StopConnection();
     ResetResources();
+    if (g_qorRestClient != nullptr)
+        g_qorRestClient->Reset();
     RaiseDisconnected(true);
     delete connectionClient;
     connectionClient = nullptr;
@@ -309,7 +312,8 @@ void QorClient::OnConnectFailed()
 {
     OUTPUT_PRINT("QorClient Connect Failed");
     ResetResources();
-    // The REST client's reset
+    if (g_qorRestClient != nullptr)
+        g_qorRestClient->Reset();
     QorSignal signal(QorSignalType::ConnectFailed);
     Raise(signal);
 }
@@ -318,7 +322,8 @@ void QorClient::OnDisconnected()
 {
     OUTPUT_PRINT("QorClient Disconnected");
     ResetResources();
-    // The REST client's reset
+    if (g_qorRestClient != nullptr)
+        g_qorRestClient->Reset();
     RaiseDisconnected(false);
 }
 
@@ -389,7 +394,8 @@ void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
     }
     StopConnection();
     ResetResources();
-    // The REST client's reset
+    if (g_qorRestClient != nullptr)
+        g_qorRestClient->Reset();
     RaiseDisconnected(true);
     QorSignal signal(QorSignalType::LoggedOutByServer);
     signal.logoutReason = notify.reason;

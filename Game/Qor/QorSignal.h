@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class QorRestResponse;
+
 class QorSignal
 {
 public:
@@ -32,6 +34,9 @@ public:
     int64_t bugId = 0;
     // SendFriendRecruitmentResponded: the recruited account.
     int64_t accountId = 0;
+    // The REST responses' types (PlayerHeroKitsReceived to AvailableBountiesReceived): the response,
+    // owned by the REST client.
+    QorRestResponse* restResponse = nullptr;
 
 private:
     QorSignalType type;

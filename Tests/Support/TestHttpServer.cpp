@@ -289,6 +289,12 @@ void TestHttpServer::SetAnswerBody(std::string body)
     answerBody = std::move(body);
 }
 
+void TestHttpServer::SetRoute(const std::string& path, int status, std::string body, std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    routes[path] = Route{status, std::move(body), delay};
+}
+
 std::vector<RecordedHttpRequest> TestHttpServer::Requests() const
 {
     std::lock_guard<std::mutex> guard(lock);
@@ -523,7 +529,34 @@ void TestHttpServer::Serve(Connection& connection)
                 std::lock_guard<std::mutex> guard(lock);
                 body = answerBody;
             }
-            if (request.target == "/stall")
+            bool isRouted = false;
+            std::chrono::milliseconds routeDelay{0};
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                auto route = routes.find(request.target);
+                if (route == routes.end())
+                    route = routes.find(request.target.substr(0, request.target.find('?')));
+                if (route != routes.end())
+                {
+                    isRouted = true;
+                    status = route->second.status;
+                    body = route->second.body;
+                    routeDelay = route->second.delay;
+                }
+            }
+            const bool isHead = request.method == "HEAD";
+            const auto answer = [&]() {
+                connection.Write(
+                    "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) +
+                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + (isHead ? std::string() : body));
+            };
+            if (isRouted)
+            {
+                if (SleepUnlessStopping(routeDelay))
+                    answer();
+            }
+            else if (request.target == "/stall")
             {
                 connection.Write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n"
                                  "Connection: close\r\n\r\n{\"stalled\":");
@@ -533,9 +566,7 @@ void TestHttpServer::Serve(Connection& connection)
             }
             else if (!slow || SleepUnlessStopping(responseDelay))
             {
-                connection.Write("HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) +
-                                 "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                answer();
             }
         }
     }

@@ -6,7 +6,10 @@
 //   /body         200 with the bytes given to SetAnswerBody;
 //   /stall        200 announcing a body of which it sends a few bytes, then nothing more
 //                 until the server stops;
+//   a path given to SetRoute  its status and body after its delay (the whole target is looked up
+//                 first, then the part before "?");
 //   anything else 200 with {"ok":true}.
+// A HEAD request gets the head of the answer its path would get, without the body.
 // A request carrying "Expect: 100-continue" is told to go on. Every answer closes its connection.
 #pragma once
 
@@ -15,6 +18,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -74,6 +78,10 @@ public:
 
     // The answer of /body: any bytes, zeros included.
     void SetAnswerBody(std::string body);
+    // The answer of path from now on: status and body (any bytes) after delay; a stopping server
+    // cuts the delay short and answers nothing.
+    void SetRoute(const std::string& path, int status, std::string body,
+                  std::chrono::milliseconds delay = std::chrono::milliseconds(0));
 
     // Requests received whole, in the order they completed.
     std::vector<RecordedHttpRequest> Requests() const;
@@ -115,4 +123,11 @@ private:
     size_t slowStepBytes = 4096;
     std::chrono::milliseconds slowStepDelay{5};
     std::string answerBody;
+    struct Route
+    {
+        int status = 200;
+        std::string body;
+        std::chrono::milliseconds delay{0};
+    };
+    std::map<std::string, Route> routes;
 };

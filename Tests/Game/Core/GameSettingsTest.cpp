@@ -76,10 +76,10 @@ TEST_F(GameSettingsTest, GroupsComeInTheOrderOfTheirFirstSettingTheLanSettingsAm
         groupNames.emplace_back(registered.system->GetGroup(i)->GetName());
         settingCount += registered.system->GetGroup(i)->SettingCount();
     }
-    EXPECT_EQ(groupNames,
-              (std::vector<std::string>{"Qor", "Steam", "Lan", "WorldEffects", "ScreenShot", "MiniMap", "Display",
-                                        "Input", "Communication", "HudScale", "Interface", "Network-Server",
-                                        "Network-Client", "QorRegions", "Twitch", "Language", "Hud"}));
+    EXPECT_EQ(groupNames, (std::vector<std::string>{"Qor", "Steam", "Lan", "WorldEffects", "ScreenShot", "MiniMap",
+                                                    "Display", "Input", "Communication", "HudScale", "Interface",
+                                                    "Network-Server", "Network-Client", "QorRegions", "Twitch",
+                                                    "Language", "Hud", "StreamingService"}));
     EXPECT_EQ(settingCount, GameSettings::kRegisteredSettingCount);
     // The LAN panel's entries are kept with the others: the stress test's port among them.
     const SettingGroup* lan = registered.system->GetGroup(2);

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetAvailableBountiesResponse.h"
+
+void GetAvailableBountiesResponse::Finish()
+{
+    RaiseSignal(QorSignalType::AvailableBountiesReceived);
+}

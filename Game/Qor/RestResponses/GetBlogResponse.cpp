@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetBlogResponse.h"
+
+void GetBlogResponse::Finish()
+{
+    RaiseSignal(QorSignalType::BlogReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetChannelListResponse.h"
+
+void GetChannelListResponse::Finish()
+{
+    RaiseSignal(QorSignalType::ChannelListReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetGameReportResponse.h"
+
+void GetGameReportResponse::Finish()
+{
+    RaiseSignal(QorSignalType::GameReceived);
+}

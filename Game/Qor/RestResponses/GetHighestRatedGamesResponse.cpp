@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetHighestRatedGamesResponse.h"
+
+void GetHighestRatedGamesResponse::Finish()
+{
+    RaiseSignal(QorSignalType::HighestRatedGamesReceived);
+}

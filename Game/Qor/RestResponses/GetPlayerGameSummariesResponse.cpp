@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerGameSummariesResponse.h"
+
+void GetPlayerGameSummariesResponse::Finish()
+{
+    RaiseSignal(QorSignalType::PlayerGameSummariesReceived);
+}

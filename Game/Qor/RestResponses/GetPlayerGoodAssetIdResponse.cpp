@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerGoodAssetIdResponse.h"
+
+void GetPlayerGoodAssetIdResponse::Finish()
+{
+    RaiseSignal(QorSignalType::GoodAssetIdReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerGoodsResponse.h"
+
+void GetPlayerGoodsResponse::Finish()
+{
+    RaiseSignal(QorSignalType::PlayerGoodsReceived);
+}

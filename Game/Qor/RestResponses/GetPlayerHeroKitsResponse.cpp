@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerHeroKitsResponse.h"
+
+void GetPlayerHeroKitsResponse::Finish()
+{
+    RaiseSignal(QorSignalType::PlayerHeroKitsReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerLastHitChallengeHeroGameReportResponse.h"
+
+void GetPlayerLastHitChallengeHeroGameReportResponse::Finish()
+{
+    RaiseSignal(QorSignalType::LastHitChallengeHeroGameReportReceived);
+}

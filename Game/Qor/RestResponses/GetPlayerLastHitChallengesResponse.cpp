@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerLastHitChallengesResponse.h"
+
+void GetPlayerLastHitChallengesResponse::Finish()
+{
+    RaiseSignal(QorSignalType::LastHitChallengesReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetPlayerTransactionsResponse.h"
+
+void GetPlayerTransactionsResponse::Finish()
+{
+    RaiseSignal(QorSignalType::PlayerTransactionsReceived);
+}

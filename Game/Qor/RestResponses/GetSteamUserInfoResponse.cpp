@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetSteamUserInfoResponse.h"
+
+void GetSteamUserInfoResponse::Finish()
+{
+    RaiseSignal(QorSignalType::SteamUserInfoReceived);
+}

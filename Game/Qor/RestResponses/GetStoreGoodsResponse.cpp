@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetStoreGoodsResponse.h"
+
+void GetStoreGoodsResponse::Finish()
+{
+    RaiseSignal(QorSignalType::StoreGoodsReceived);
+}

@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetStoreResponse.h"
+
+void GetStoreResponse::Finish()
+{
+    RaiseSignal(QorSignalType::StoreReceived);
+}

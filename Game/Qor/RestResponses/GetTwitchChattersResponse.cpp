@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetTwitchChattersResponse.h"
+
+void GetTwitchChattersResponse::Finish()
+{
+    RaiseSignal(QorSignalType::ChannelChattersReceived);
+}

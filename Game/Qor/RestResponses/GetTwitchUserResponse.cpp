@@ -1,0 +1,6 @@
+#include "Game/Qor/RestResponses/GetTwitchUserResponse.h"
+
+void GetTwitchUserResponse::Finish()
+{
+    RaiseSignal(QorSignalType::TwitchUserReceived);
+}
