@@ -27,20 +27,6 @@
 
 QorRestClient* g_qorRestClient = nullptr;
 
-namespace
-{
-// An encoded value of a path; empty (reported) when it does not fit.
-struct QorRestPathValue
-{
-    explicit QorRestPathValue(const char* text)
-    {
-        if (!QorRestUrlText::Encode(text, encoded))
-            REPORT_ERROR("REST request refused: a value of its path is too long");
-    }
-    QorRestUrlText::Url encoded;
-};
-} // namespace
-
 QorRestClient::QorRestClient(std::unique_ptr<RestTransfer> restTransfer)
     : transfer(std::move(restTransfer))
     , worker(transfer.get())
@@ -70,9 +56,25 @@ void QorRestClient::Setup(const char* webApiBase, const char* cdnBase)
                  cdnBaseUrl.GetBuffer());
 }
 
+const char* QorRestClient::PathValue(const char* text, QorRestUrlText::Url& out)
+{
+    if (!QorRestUrlText::Encode(text, out))
+    {
+        REPORT_ERROR("REST request refused: a value of its path is longer than %d characters encoded",
+                     QorRestUrlText::kUrlCapacity - 1);
+        isNextUrlRefused = true;
+    }
+    return out;
+}
+
 const char* QorRestClient::FormatUrl(const char* base, const char* format, va_list args)
 {
     ASSERT_AS(format != urlBuffer.GetBuffer(), "format != buffer");
+    if (isNextUrlRefused)
+    {
+        isNextUrlRefused = false;
+        return nullptr;
+    }
     QorRestUrlText::Url path;
     const int pathLength = std::vsnprintf(path.GetBuffer(), QorRestUrlText::kUrlCapacity, format, args);
     const int32_t baseLength = GetStringLength(base);
@@ -131,9 +133,9 @@ QorRestResponse* QorRestClient::Find(const QorRestRequestPolicy& policy, const c
     if (g_threadSystem != nullptr)
         ASSERT_AS(g_threadSystem->IsInMainThread(), "IsInMainThread()");
     if (contentType == QorRestContentType::File)
-        ASSERT_AS(!IsStringEmpty(fileName), "!IsStringEmpty(fileName)");
+        ASSERT_AS(fileName != nullptr && fileName[0] != '\0', "!IsStringEmpty(fileName)");
     // Whoever refused the address has said why.
-    if (IsStringEmpty(url))
+    if (url == nullptr || url[0] == '\0')
         return Refused(kind, make);
     if (GetStringLength(url) >= QorRestUrlText::kUrlCapacity)
     {
@@ -284,37 +286,42 @@ GetPlayerGoodsResponse* QorRestClient::GetPlayerGoods(int64_t accountId)
 GetPlayerHeroKitsResponse* QorRestClient::GetPlayerHeroKits(int64_t accountId, const char* heroName)
 {
     const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroKits, accountId);
-    const QorRestPathValue hero(heroName);
+    QorRestUrlText::Url hero;
+    PathValue(heroName, hero);
     return Request<GetPlayerHeroKitsResponse>(
-        policy, ApiUrl("players/%lld/herokits/%s", static_cast<long long>(accountId), hero.encoded.GetBuffer()));
+        policy, ApiUrl("players/%lld/herokits/%s", static_cast<long long>(accountId), hero.GetBuffer()));
 }
 
 GetPlayerHeroSummaryResponse* QorRestClient::GetPlayerHeroSummary(int64_t accountId, const char* heroName)
 {
     const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroSummary, accountId);
-    const QorRestPathValue hero(heroName);
+    QorRestUrlText::Url hero;
+    PathValue(heroName, hero);
     return Request<GetPlayerHeroSummaryResponse>(
-        policy, ApiUrl("players/%lld/herosummaries/%s", static_cast<long long>(accountId), hero.encoded.GetBuffer()));
+        policy, ApiUrl("players/%lld/herosummaries/%s", static_cast<long long>(accountId), hero.GetBuffer()));
 }
 
 GetPlayerGoodAssetIdResponse* QorRestClient::GetPlayerGoodAssetId(int64_t accountId, const char* goodName,
                                                                   const QorRestRequestPolicy& policy)
 {
-    const QorRestPathValue good(goodName);
+    QorRestUrlText::Url good;
+    PathValue(goodName, good);
     return Request<GetPlayerGoodAssetIdResponse>(
-        policy, ApiUrl("players/%lld/goods/%s/assetid", static_cast<long long>(accountId), good.encoded.GetBuffer()));
+        policy, ApiUrl("players/%lld/goods/%s/assetid", static_cast<long long>(accountId), good.GetBuffer()));
 }
 
 GetPlayerTransactionsResponse* QorRestClient::GetPlayerTransactions(int64_t accountId, const char* ticket,
                                                                     const char* filter, int32_t page, int32_t pageSize,
                                                                     const QorRestRequestPolicy& policy)
 {
-    const QorRestPathValue encodedTicket(ticket);
-    const QorRestPathValue encodedFilter(filter);
+    QorRestUrlText::Url encodedTicket;
+    PathValue(ticket, encodedTicket);
+    QorRestUrlText::Url encodedFilter;
+    PathValue(filter, encodedFilter);
     return Request<GetPlayerTransactionsResponse>(
         policy,
         ApiUrl("players/%lld/transactions?ticket=%s&filter=%s&page=%d&pagesize=%d", static_cast<long long>(accountId),
-               encodedTicket.encoded.GetBuffer(), encodedFilter.encoded.GetBuffer(), page, pageSize));
+               encodedTicket.GetBuffer(), encodedFilter.GetBuffer(), page, pageSize));
 }
 
 GetPlayerLastHitChallengesResponse* QorRestClient::GetPlayerLastHitChallenges(int64_t accountId,
@@ -327,10 +334,11 @@ GetPlayerLastHitChallengesResponse* QorRestClient::GetPlayerLastHitChallenges(in
 GetPlayerLastHitChallengeHeroGameReportResponse* QorRestClient::GetPlayerLastHitChallengeHeroGameReport(
     int64_t accountId, const char* heroName, const QorRestRequestPolicy& policy)
 {
-    const QorRestPathValue hero(heroName);
+    QorRestUrlText::Url hero;
+    PathValue(heroName, hero);
     return Request<GetPlayerLastHitChallengeHeroGameReportResponse>(
-        policy, ApiUrl("players/%lld/lasthitchallengeherogamereport/%s", static_cast<long long>(accountId),
-                       hero.encoded.GetBuffer()));
+        policy,
+        ApiUrl("players/%lld/lasthitchallengeherogamereport/%s", static_cast<long long>(accountId), hero.GetBuffer()));
 }
 
 GetGlobalStatisticsResponse* QorRestClient::GetGlobalStatistics()
@@ -371,19 +379,23 @@ GetTextureResponse* QorRestClient::GetTexture(const char* imageName, const QorRe
         REPORT_ERROR("Texture name refused: it would leave the downloads folder { Name:%s }", imageName);
         return &emptyTextureResponse;
     }
+    if (GetStringLength(imageName) + 4 >= FilePath::Capacity())
+    {
+        REPORT_ERROR("Texture name refused: it is longer than a file name may be { Length:%d }",
+                     GetStringLength(imageName));
+        return &emptyTextureResponse;
+    }
+    if (g_fileSystem == nullptr)
+        return &emptyTextureResponse;
     FilePath fileName;
     fileName.Format("%s.tga", imageName);
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, kDownloadsFolderName);
     FilePath localPath;
-    if (g_fileSystem != nullptr)
-    {
-        FilePath folder;
-        g_fileSystem->GetUserFilePath(folder, kDownloadsFolderName);
-        g_fileSystem->CombinePath(localPath, folder, fileName);
-    }
-    const QorRestPathValue name(imageName);
-    if (name.encoded.IsEmpty() || localPath.IsEmpty())
-        return &emptyTextureResponse;
-    return Download<GetTextureResponse>(policy, CdnUrl("%s.tga", name.encoded.GetBuffer()), localPath, true);
+    g_fileSystem->CombinePath(localPath, folder, fileName);
+    QorRestUrlText::Url name;
+    PathValue(imageName, name);
+    return Download<GetTextureResponse>(policy, CdnUrl("%s.tga", name.GetBuffer()), localPath, true);
 }
 
 GetTwitchChattersResponse* QorRestClient::GetTwitchChatters(const char* channelName, const QorRestRequestPolicy& policy)
@@ -400,10 +412,11 @@ GetTwitchChattersResponse* QorRestClient::GetTwitchChatters(const char* channelN
     FixedString<256> channel(channelName != nullptr ? channelName : "");
     for (char* at = channel.GetBuffer(); *at != '\0'; ++at)
         *at = static_cast<char>(std::tolower(static_cast<unsigned char>(*at)));
-    const QorRestPathValue name(channel);
+    QorRestUrlText::Url name;
+    PathValue(channel, name);
     // The address is the endpoint's own, with or without its closing "/".
     QorRestUrlText::Url base(chatStatusUrl);
     if (base.Length() > 0 && base.GetBuffer()[base.Length() - 1] == '/')
         base.GetBuffer()[base.Length() - 1] = '\0';
-    return Request<GetTwitchChattersResponse>(policy, UrlOn(base, "/group/user/%s/chatters", name.encoded.GetBuffer()));
+    return Request<GetTwitchChattersResponse>(policy, UrlOn(base, "/group/user/%s/chatters", name.GetBuffer()));
 }

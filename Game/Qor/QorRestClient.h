@@ -149,6 +149,8 @@ private:
     // The class's response of refused addresses, never fetched.
     QorRestResponse* Refused(const void* kind, Factory make);
     const char* FormatUrl(const char* base, const char* format, va_list args) __attribute__((format(printf, 3, 0)));
+    // text percent-encoded into out; one that does not fit is reported and refuses the next address.
+    const char* PathValue(const char* text, QorRestUrlText::Url& out);
     const char* UrlOn(const char* base, const char* format, ...) __attribute__((format(printf, 3, 4)));
     static void SetBaseUrl(QorRestUrlText::Url& out, const char* url);
 
@@ -163,6 +165,7 @@ private:
     // Addresses already warned of as asked before Setup; kept over resets.
     std::set<std::string> notSetupWarnings;
     bool hasWarnedOfNoChatStatusUrl = false;
+    bool isNextUrlRefused = false;
     GetTextureResponse emptyTextureResponse;
     QorRestClientPlayerCaching playerCaching;
     float lastGlobalStatisticsSeconds = 0.0f;

@@ -131,7 +131,7 @@ void QorRestClientWorker::Log(const char* format, ...)
     va_start(args, format);
     line.FormatWithVaList(format, args);
     va_end(args);
-    logFile->WriteText(line);
+    logFile->WriteBytes(line.GetBuffer(), line.Length());
 }
 
 void QorRestClientWorker::LogBytes(const char* data, int32_t count)

@@ -12,11 +12,11 @@
 
 namespace
 {
-constexpr int kMaxNames = 8;
-constexpr int kMaxNameLength = 31;
-constexpr int kMaxDepth = 2;
+constexpr int kFuzzRestJsonMaxNames = 8;
+constexpr int kFuzzRestJsonMaxNameLength = 31;
+constexpr int kFuzzRestJsonMaxDepth = 2;
 
-void ReadThroughEveryGetter(const QorRestJsonObject& object, const std::vector<std::string>& names, int depth)
+void ReadRestJsonThroughEveryGetter(const QorRestJsonObject& object, const std::vector<std::string>& names, int depth)
 {
     for (const std::string& each : names)
     {
@@ -43,14 +43,14 @@ void ReadThroughEveryGetter(const QorRestJsonObject& object, const std::vector<s
         for (int32_t i = 0; i < count; ++i)
         {
             const rapidjson::Value& element = object.GetArrayElement(name, i);
-            if (depth < kMaxDepth && element.IsObject())
-                ReadThroughEveryGetter(QorRestJsonObject(element), names, depth + 1);
+            if (depth < kFuzzRestJsonMaxDepth && element.IsObject())
+                ReadRestJsonThroughEveryGetter(QorRestJsonObject(element), names, depth + 1);
         }
         // One past the end is answered, not read.
         if (count > 0)
             FUZZ_CHECK(object.GetArrayElement(name, count).IsObject());
-        if (depth < kMaxDepth && object.HasObject(name))
-            ReadThroughEveryGetter(QorRestJsonObject(object.GetValue()[name]), names, depth + 1);
+        if (depth < kFuzzRestJsonMaxDepth && object.HasObject(name))
+            ReadRestJsonThroughEveryGetter(QorRestJsonObject(object.GetValue()[name]), names, depth + 1);
     }
 }
 
@@ -66,7 +66,7 @@ public:
     {
         hasParsed = true;
         if (root.IsObject())
-            ReadThroughEveryGetter(QorRestJsonObject(root), names, 0);
+            ReadRestJsonThroughEveryGetter(QorRestJsonObject(root), names, 0);
     }
 
     const std::vector<std::string>& names;
@@ -79,11 +79,11 @@ void FuzzQorRestJsonObject(const uint8_t* data, size_t size)
     FuzzOutputScope output;
     FuzzInput input(data, size);
     std::vector<std::string> names;
-    const int nameCount = input.TakeByte() % (kMaxNames + 1);
+    const int nameCount = input.TakeByte() % (kFuzzRestJsonMaxNames + 1);
     for (int i = 0; i < nameCount; ++i)
     {
         size_t taken = 0;
-        const uint8_t* name = input.TakeBytes(input.TakeByte() % (kMaxNameLength + 1), taken);
+        const uint8_t* name = input.TakeBytes(input.TakeByte() % (kFuzzRestJsonMaxNameLength + 1), taken);
         names.emplace_back(reinterpret_cast<const char*>(name), taken);
     }
     size_t bodySize = 0;

@@ -54,21 +54,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, QorRestJsonObjectCaseTest, testing::Values(
 
 namespace
 {
-using JsonGetter = std::string (*)(const QorRestJsonObject& object);
+using RestJsonGetter = std::string (*)(const QorRestJsonObject& object);
 
-std::string Text(const char* text)
+std::string JsonText(const char* text)
 {
     return std::string("'") + text + "'";
 }
 
-std::string Number(double value)
+std::string JsonNumber(double value)
 {
     std::ostringstream text;
     text << value;
     return text.str();
 }
 
-std::string Texts(const DynamicVector<DynamicString>& texts)
+std::string JsonTexts(const DynamicVector<DynamicString>& texts)
 {
     std::string joined;
     for (const DynamicString& text : texts)
@@ -76,63 +76,63 @@ std::string Texts(const DynamicVector<DynamicString>& texts)
     return joined;
 }
 
-struct GetterCase
+struct RestJsonGetterCase
 {
     const char* label;
-    JsonGetter getter;
+    RestJsonGetter getter;
     const char* json;
     std::string value;
     // The one report expected, empty for none.
     std::string report;
 };
 
-std::ostream& operator<<(std::ostream& out, const GetterCase& c)
+std::ostream& operator<<(std::ostream& out, const RestJsonGetterCase& c)
 {
     return out << c.label << " on " << c.json;
 }
 
-class QorRestJsonObjectGetterTest : public testing::TestWithParam<GetterCase>
+class QorRestJsonObjectGetterTest : public testing::TestWithParam<RestJsonGetterCase>
 {
 };
 
 // clang-format off
-const JsonGetter kString = [](const QorRestJsonObject& o) { return Text(o.GetString("V")); };
-const JsonGetter kOptionalString = [](const QorRestJsonObject& o) { return Text(o.GetOptionalString("V")); };
-const JsonGetter kInt = [](const QorRestJsonObject& o) { return Number(o.GetInt("V")); };
-const JsonGetter kOptionalInt = [](const QorRestJsonObject& o) { return Number(o.GetOptionalInt("V", -1)); };
-const JsonGetter kInt64 = [](const QorRestJsonObject& o) { return std::to_string(o.GetInt64("V")); };
-const JsonGetter kOptionalInt64 = [](const QorRestJsonObject& o) { return std::to_string(o.GetOptionalInt64("V")); };
-const JsonGetter kFloat = [](const QorRestJsonObject& o) { return Number(o.GetFloat("V")); };
-const JsonGetter kOptionalFloat = [](const QorRestJsonObject& o) { return Number(o.GetOptionalFloat("V", 1.5f)); };
-const JsonGetter kBool = [](const QorRestJsonObject& o) { return std::string(o.GetBool("V") ? "true" : "false"); };
-const JsonGetter kOptionalBool = [](const QorRestJsonObject& o) { return std::string(o.GetOptionalBool("V") ? "true" : "false"); };
-const JsonGetter kDate = [](const QorRestJsonObject& o) { return std::to_string(o.GetDateTime("V").GetTime()); };
-const JsonGetter kOptionalDate = [](const QorRestJsonObject& o) { return std::to_string(o.GetOptionalDateTime("V").GetTime()); };
-const JsonGetter kCount = [](const QorRestJsonObject& o) { return Number(o.GetArrayCount("V")); };
-const JsonGetter kStrings = [](const QorRestJsonObject& o) { return Texts(o.GetStringArray("V")); };
-const JsonGetter kInts = [](const QorRestJsonObject& o) {
+const RestJsonGetter kGetString = [](const QorRestJsonObject& o) { return JsonText(o.GetString("V")); };
+const RestJsonGetter kGetOptionalString = [](const QorRestJsonObject& o) { return JsonText(o.GetOptionalString("V")); };
+const RestJsonGetter kGetInt = [](const QorRestJsonObject& o) { return JsonNumber(o.GetInt("V")); };
+const RestJsonGetter kGetOptionalInt = [](const QorRestJsonObject& o) { return JsonNumber(o.GetOptionalInt("V", -1)); };
+const RestJsonGetter kGetInt64 = [](const QorRestJsonObject& o) { return std::to_string(o.GetInt64("V")); };
+const RestJsonGetter kGetOptionalInt64 = [](const QorRestJsonObject& o) { return std::to_string(o.GetOptionalInt64("V")); };
+const RestJsonGetter kGetFloat = [](const QorRestJsonObject& o) { return JsonNumber(o.GetFloat("V")); };
+const RestJsonGetter kGetOptionalFloat = [](const QorRestJsonObject& o) { return JsonNumber(o.GetOptionalFloat("V", 1.5f)); };
+const RestJsonGetter kGetBool = [](const QorRestJsonObject& o) { return std::string(o.GetBool("V") ? "true" : "false"); };
+const RestJsonGetter kGetOptionalBool = [](const QorRestJsonObject& o) { return std::string(o.GetOptionalBool("V") ? "true" : "false"); };
+const RestJsonGetter kGetDate = [](const QorRestJsonObject& o) { return std::to_string(o.GetDateTime("V").GetTime()); };
+const RestJsonGetter kGetOptionalDate = [](const QorRestJsonObject& o) { return std::to_string(o.GetOptionalDateTime("V").GetTime()); };
+const RestJsonGetter kGetCount = [](const QorRestJsonObject& o) { return JsonNumber(o.GetArrayCount("V")); };
+const RestJsonGetter kGetStrings = [](const QorRestJsonObject& o) { return JsonTexts(o.GetStringArray("V")); };
+const RestJsonGetter kGetInts = [](const QorRestJsonObject& o) {
     std::string joined;
     for (int32_t value : o.GetIntArray("V"))
         joined += (joined.empty() ? "" : ",") + std::to_string(value);
     return joined;
 };
-const JsonGetter kIsInt = [](const QorRestJsonObject& o) { return std::string(o.IsInt("V") ? "true" : "false"); };
-const JsonGetter kEnum = [](const QorRestJsonObject& o) { return Number(static_cast<int32_t>(o.GetEnum<Qor::Region>("V"))); };
-const JsonGetter kOptionalEnum = [](const QorRestJsonObject& o) { return Number(static_cast<int32_t>(o.GetOptionalEnum<Qor::Region>("V"))); };
+const RestJsonGetter kGetIsInt = [](const QorRestJsonObject& o) { return std::string(o.IsInt("V") ? "true" : "false"); };
+const RestJsonGetter kGetEnum = [](const QorRestJsonObject& o) { return JsonNumber(static_cast<int32_t>(o.GetEnum<Qor::Region>("V"))); };
+const RestJsonGetter kGetOptionalEnum = [](const QorRestJsonObject& o) { return JsonNumber(static_cast<int32_t>(o.GetOptionalEnum<Qor::Region>("V"))); };
 
-const std::string kStringMissing = "Value(string) not found in JSON object : V";
-const std::string kStringWrong = "Value found on JSON object but is incorrect type. Expected string : V";
-const std::string kIntWrong = "Value found on JSON object but is incorrect type. Expected int : V";
-const std::string kInt64Wrong = "Value found on JSON object but is incorrect type. Expected int64 : V";
-const std::string kDoubleWrong = "Value found on JSON object but is incorrect type. Expected double : V";
-const std::string kBoolWrong = "Value found on JSON object but is incorrect type. Expected bool : V";
-const std::string kNotArray = "Value found on JSON object expected to be array. { Name:V }";
+const std::string kGetStringMissing = "Value(string) not found in JSON object : V";
+const std::string kGetStringWrong = "Value found on JSON object but is incorrect type. Expected string : V";
+const std::string kGetIntWrong = "Value found on JSON object but is incorrect type. Expected int : V";
+const std::string kGetInt64Wrong = "Value found on JSON object but is incorrect type. Expected int64 : V";
+const std::string kGetDoubleWrong = "Value found on JSON object but is incorrect type. Expected double : V";
+const std::string kGetBoolWrong = "Value found on JSON object but is incorrect type. Expected bool : V";
+const std::string kGetNotArray = "Value found on JSON object expected to be array. { Name:V }";
 // clang-format on
 } // namespace
 
 TEST_P(QorRestJsonObjectGetterTest, AnswersItsValueOrDefaultWithTheReportOfTheCell)
 {
-    const GetterCase& c = GetParam();
+    const RestJsonGetterCase& c = GetParam();
     OutputCapture capture;
     rapidjson::Document document;
     document.Parse(c.json);
@@ -147,71 +147,71 @@ TEST_P(QorRestJsonObjectGetterTest, AnswersItsValueOrDefaultWithTheReportOfTheCe
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cells, QorRestJsonObjectGetterTest, testing::Values(
-    GetterCase{"string", kString, R"({"V": "ash"})", "'ash'", ""},
-    GetterCase{"string", kString, R"({})", "''", kStringMissing},
-    GetterCase{"string", kString, R"({"V": null})", "''", ""},
-    GetterCase{"string", kString, R"({"V": 5})", "''", kStringWrong},
-    GetterCase{"optional string", kOptionalString, R"({})", "''", ""},
-    GetterCase{"optional string", kOptionalString, R"({"V": null})", "''", ""},
-    GetterCase{"optional string", kOptionalString, R"({"V": true})", "''", kStringWrong},
-    GetterCase{"int", kInt, R"({"V": 5})", "5", ""},
-    GetterCase{"int", kInt, R"({"V": 5.0})", "0", kIntWrong},
-    GetterCase{"int", kInt, R"({"V": 3000000000})", "0", kIntWrong},
-    GetterCase{"int", kInt, R"({})", "0", "Value(int) not found in JSON object : V"},
-    GetterCase{"int", kInt, R"({"V": null})", "0", ""},
-    GetterCase{"optional int", kOptionalInt, R"({})", "-1", ""},
-    GetterCase{"optional int", kOptionalInt, R"({"V": null})", "-1", ""},
-    GetterCase{"optional int", kOptionalInt, R"({"V": "five"})", "-1", kIntWrong},
-    GetterCase{"optional int", kOptionalInt, R"({"V": 7})", "7", ""},
-    GetterCase{"int64", kInt64, R"({"V": 3000000000})", "3000000000", ""},
-    GetterCase{"int64", kInt64, R"({"V": 5})", "5", ""},
-    GetterCase{"int64", kInt64, R"({"V": 1e3})", "0", kInt64Wrong},
-    GetterCase{"int64", kInt64, R"({})", "0", "Value(int64) not found in JSON object : V"},
-    GetterCase{"optional int64", kOptionalInt64, R"({})", "0", ""},
-    GetterCase{"optional int64", kOptionalInt64, R"({"V": "1"})", "0", kInt64Wrong},
-    GetterCase{"float", kFloat, R"({"V": 30})", "0", kDoubleWrong},
-    GetterCase{"float", kFloat, R"({"V": 30.0})", "30", ""},
-    GetterCase{"float", kFloat, R"({"V": 1e3})", "1000", ""},
-    GetterCase{"float", kFloat, R"({"V": 1e300})", "3.40282e+38", ""},
-    GetterCase{"float", kFloat, R"({})", "0", "Value(float) not found in JSON object : V"},
-    GetterCase{"float", kFloat, R"({"V": null})", "0", ""},
-    GetterCase{"optional float", kOptionalFloat, R"({})", "1.5", ""},
-    GetterCase{"optional float", kOptionalFloat, R"({"V": null})", "0", ""},
-    GetterCase{"optional float", kOptionalFloat, R"({"V": 5})", "1.5", kDoubleWrong},
-    GetterCase{"optional float", kOptionalFloat, R"({"V": 2.25})", "2.25", ""},
-    GetterCase{"bool", kBool, R"({"V": true})", "true", ""},
-    GetterCase{"bool", kBool, R"({"V": 1})", "false", kBoolWrong},
-    GetterCase{"bool", kBool, R"({})", "false", "Value(bool) not found in JSON object : V"},
-    GetterCase{"bool", kBool, R"({"V": null})", "false", ""},
-    GetterCase{"optional bool", kOptionalBool, R"({})", "false", ""},
-    GetterCase{"optional bool", kOptionalBool, R"({"V": "true"})", "false", kBoolWrong},
-    GetterCase{"date", kDate, R"({"V": ""})", "0", ""},
-    GetterCase{"date", kDate, R"({})", "0", kStringMissing},
-    GetterCase{"date", kDate, R"({"V": null})", "0", ""},
-    GetterCase{"date", kDate, R"({"V": 5})", "0", kStringWrong},
-    GetterCase{"date", kDate, R"({"V": "soon"})", "0", "Value found on JSON object is not a time. { Name:V , Value:soon }"},
-    GetterCase{"date", kDate, R"({"V": "1970-01-02T00:00:00Z"})", "86400", ""},
-    GetterCase{"optional date", kOptionalDate, R"({})", "0", ""},
-    GetterCase{"optional date", kOptionalDate, R"({"V": []})", "0", kStringWrong},
-    GetterCase{"array count", kCount, R"({"V": [1, "a", null]})", "3", ""},
-    GetterCase{"array count", kCount, R"({})", "0", ""},
-    GetterCase{"array count", kCount, R"({"V": null})", "0", ""},
-    GetterCase{"array count", kCount, R"({"V": {}})", "0", kNotArray},
-    GetterCase{"string array", kStrings, R"({"V": ["ash", 3, "elm"]})", "ash,elm", ""},
-    GetterCase{"string array", kStrings, R"({"V": "ash"})", "", kNotArray},
-    GetterCase{"string array", kStrings, R"({})", "", ""},
-    GetterCase{"int array", kInts, R"({"V": [1, 2.0, "3", 4, 3000000000]})", "1,4", ""},
-    GetterCase{"int array", kInts, R"({"V": 4})", "", kNotArray},
-    GetterCase{"is int", kIsInt, R"({"V": 5})", "true", ""},
-    GetterCase{"is int", kIsInt, R"({"V": 5.0})", "false", ""},
-    GetterCase{"is int", kIsInt, R"({"V": 3000000000})", "false", ""},
-    GetterCase{"is int", kIsInt, R"({})", "false", ""},
-    GetterCase{"enum", kEnum, R"({"V": "EuWest"})", "3", ""},
-    GetterCase{"enum", kEnum, R"({"V": "euwest"})", "-1", "Value found on JSON object has invalid enum value. { Name:V , EnumValue:euwest }"},
-    GetterCase{"enum", kEnum, R"({"V": null})", "-1", "Value found on JSON object has invalid enum value. { Name:V , EnumValue: }"},
-    GetterCase{"optional enum", kOptionalEnum, R"({"V": "euwest"})", "-1", ""},
-    GetterCase{"optional enum", kOptionalEnum, R"({})", "-1", ""},
-    GetterCase{"optional enum", kOptionalEnum, R"({"V": "Brazil"})", "6", ""}));
+    RestJsonGetterCase{"string", kGetString, R"({"V": "ash"})", "'ash'", ""},
+    RestJsonGetterCase{"string", kGetString, R"({})", "''", kGetStringMissing},
+    RestJsonGetterCase{"string", kGetString, R"({"V": null})", "''", ""},
+    RestJsonGetterCase{"string", kGetString, R"({"V": 5})", "''", kGetStringWrong},
+    RestJsonGetterCase{"optional string", kGetOptionalString, R"({})", "''", ""},
+    RestJsonGetterCase{"optional string", kGetOptionalString, R"({"V": null})", "''", ""},
+    RestJsonGetterCase{"optional string", kGetOptionalString, R"({"V": true})", "''", kGetStringWrong},
+    RestJsonGetterCase{"int", kGetInt, R"({"V": 5})", "5", ""},
+    RestJsonGetterCase{"int", kGetInt, R"({"V": 5.0})", "0", kGetIntWrong},
+    RestJsonGetterCase{"int", kGetInt, R"({"V": 3000000000})", "0", kGetIntWrong},
+    RestJsonGetterCase{"int", kGetInt, R"({})", "0", "Value(int) not found in JSON object : V"},
+    RestJsonGetterCase{"int", kGetInt, R"({"V": null})", "0", ""},
+    RestJsonGetterCase{"optional int", kGetOptionalInt, R"({})", "-1", ""},
+    RestJsonGetterCase{"optional int", kGetOptionalInt, R"({"V": null})", "-1", ""},
+    RestJsonGetterCase{"optional int", kGetOptionalInt, R"({"V": "five"})", "-1", kGetIntWrong},
+    RestJsonGetterCase{"optional int", kGetOptionalInt, R"({"V": 7})", "7", ""},
+    RestJsonGetterCase{"int64", kGetInt64, R"({"V": 3000000000})", "3000000000", ""},
+    RestJsonGetterCase{"int64", kGetInt64, R"({"V": 5})", "5", ""},
+    RestJsonGetterCase{"int64", kGetInt64, R"({"V": 1e3})", "0", kGetInt64Wrong},
+    RestJsonGetterCase{"int64", kGetInt64, R"({})", "0", "Value(int64) not found in JSON object : V"},
+    RestJsonGetterCase{"optional int64", kGetOptionalInt64, R"({})", "0", ""},
+    RestJsonGetterCase{"optional int64", kGetOptionalInt64, R"({"V": "1"})", "0", kGetInt64Wrong},
+    RestJsonGetterCase{"float", kGetFloat, R"({"V": 30})", "0", kGetDoubleWrong},
+    RestJsonGetterCase{"float", kGetFloat, R"({"V": 30.0})", "30", ""},
+    RestJsonGetterCase{"float", kGetFloat, R"({"V": 1e3})", "1000", ""},
+    RestJsonGetterCase{"float", kGetFloat, R"({"V": 1e300})", "3.40282e+38", ""},
+    RestJsonGetterCase{"float", kGetFloat, R"({})", "0", "Value(float) not found in JSON object : V"},
+    RestJsonGetterCase{"float", kGetFloat, R"({"V": null})", "0", ""},
+    RestJsonGetterCase{"optional float", kGetOptionalFloat, R"({})", "1.5", ""},
+    RestJsonGetterCase{"optional float", kGetOptionalFloat, R"({"V": null})", "0", ""},
+    RestJsonGetterCase{"optional float", kGetOptionalFloat, R"({"V": 5})", "1.5", kGetDoubleWrong},
+    RestJsonGetterCase{"optional float", kGetOptionalFloat, R"({"V": 2.25})", "2.25", ""},
+    RestJsonGetterCase{"bool", kGetBool, R"({"V": true})", "true", ""},
+    RestJsonGetterCase{"bool", kGetBool, R"({"V": 1})", "false", kGetBoolWrong},
+    RestJsonGetterCase{"bool", kGetBool, R"({})", "false", "Value(bool) not found in JSON object : V"},
+    RestJsonGetterCase{"bool", kGetBool, R"({"V": null})", "false", ""},
+    RestJsonGetterCase{"optional bool", kGetOptionalBool, R"({})", "false", ""},
+    RestJsonGetterCase{"optional bool", kGetOptionalBool, R"({"V": "true"})", "false", kGetBoolWrong},
+    RestJsonGetterCase{"date", kGetDate, R"({"V": ""})", "0", ""},
+    RestJsonGetterCase{"date", kGetDate, R"({})", "0", kGetStringMissing},
+    RestJsonGetterCase{"date", kGetDate, R"({"V": null})", "0", ""},
+    RestJsonGetterCase{"date", kGetDate, R"({"V": 5})", "0", kGetStringWrong},
+    RestJsonGetterCase{"date", kGetDate, R"({"V": "soon"})", "0", "Value found on JSON object is not a time. { Name:V , Value:soon }"},
+    RestJsonGetterCase{"date", kGetDate, R"({"V": "1970-01-02T00:00:00Z"})", "86400", ""},
+    RestJsonGetterCase{"optional date", kGetOptionalDate, R"({})", "0", ""},
+    RestJsonGetterCase{"optional date", kGetOptionalDate, R"({"V": []})", "0", kGetStringWrong},
+    RestJsonGetterCase{"array count", kGetCount, R"({"V": [1, "a", null]})", "3", ""},
+    RestJsonGetterCase{"array count", kGetCount, R"({})", "0", ""},
+    RestJsonGetterCase{"array count", kGetCount, R"({"V": null})", "0", ""},
+    RestJsonGetterCase{"array count", kGetCount, R"({"V": {}})", "0", kGetNotArray},
+    RestJsonGetterCase{"string array", kGetStrings, R"({"V": ["ash", 3, "elm"]})", "ash,elm", ""},
+    RestJsonGetterCase{"string array", kGetStrings, R"({"V": "ash"})", "", kGetNotArray},
+    RestJsonGetterCase{"string array", kGetStrings, R"({})", "", ""},
+    RestJsonGetterCase{"int array", kGetInts, R"({"V": [1, 2.0, "3", 4, 3000000000]})", "1,4", ""},
+    RestJsonGetterCase{"int array", kGetInts, R"({"V": 4})", "", kGetNotArray},
+    RestJsonGetterCase{"is int", kGetIsInt, R"({"V": 5})", "true", ""},
+    RestJsonGetterCase{"is int", kGetIsInt, R"({"V": 5.0})", "false", ""},
+    RestJsonGetterCase{"is int", kGetIsInt, R"({"V": 3000000000})", "false", ""},
+    RestJsonGetterCase{"is int", kGetIsInt, R"({})", "false", ""},
+    RestJsonGetterCase{"enum", kGetEnum, R"({"V": "EuWest"})", "3", ""},
+    RestJsonGetterCase{"enum", kGetEnum, R"({"V": "euwest"})", "-1", "Value found on JSON object has invalid enum value. { Name:V , EnumValue:euwest }"},
+    RestJsonGetterCase{"enum", kGetEnum, R"({"V": null})", "-1", "Value found on JSON object has invalid enum value. { Name:V , EnumValue: }"},
+    RestJsonGetterCase{"optional enum", kGetOptionalEnum, R"({"V": "euwest"})", "-1", ""},
+    RestJsonGetterCase{"optional enum", kGetOptionalEnum, R"({})", "-1", ""},
+    RestJsonGetterCase{"optional enum", kGetOptionalEnum, R"({"V": "Brazil"})", "6", ""}));
 // clang-format on
 
 TEST(QorRestJsonObjectTest, AMissingRequiredEnumReportsTheMissingTextAndThenTheInvalidValue)
@@ -221,7 +221,7 @@ TEST(QorRestJsonObjectTest, AMissingRequiredEnumReportsTheMissingTextAndThenTheI
     document.Parse("{}");
     EXPECT_EQ(QorRestJsonObject(document).GetEnum<Qor::Region>("V"), Qor::Region::Invalid);
     EXPECT_EQ(capture.Errors(),
-              (std::vector<std::string>{kStringMissing,
+              (std::vector<std::string>{kGetStringMissing,
                                         "Value found on JSON object has invalid enum value. { Name:V , EnumValue: }"}));
 }
 
@@ -272,7 +272,7 @@ TEST(QorRestJsonObjectTest, ObjectArraysReadOneRecordPerElementAndElementsOutsid
     OutputCapture capture;
     rapidjson::Document document;
     document.Parse(R"({"Assets": [{"GoodName": "Hat", "QuantityDelta": 2}, {"GoodName": "Cape", "QuantityDelta": -1}],
-        "Text": "x"})");
+        "JsonText": "x"})");
     const QorRestJsonObject object(document);
     DynamicVector<AssetRecord> assets;
     object.GetObjectArray("Assets", &assets);
@@ -290,9 +290,9 @@ TEST(QorRestJsonObjectTest, ObjectArraysReadOneRecordPerElementAndElementsOutsid
     EXPECT_TRUE(object.GetArrayElement("Assets", 2).IsObject());
     EXPECT_EQ(object.GetArrayElement("Assets", 2).MemberCount(), 0u);
     EXPECT_TRUE(object.GetArrayElement("Assets", -1).IsObject());
-    EXPECT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(capture.Errors().size(), 3u);
     capture.Clear();
-    EXPECT_TRUE(object.GetArrayElement("Text", 0).IsObject());
+    EXPECT_TRUE(object.GetArrayElement("JsonText", 0).IsObject());
     EXPECT_TRUE(object.GetArrayElement("Missing", 0).IsObject());
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"arrayValue.IsArray()", "_jsonValue.HasMember(name)"}));
 }
