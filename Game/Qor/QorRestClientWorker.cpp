@@ -33,16 +33,16 @@ void QorRestClientWorker::Start()
     if (!ASSERT_AS(!thread.IsRunning(), "_threadHandle == NULL"))
         return;
     OpenLogFile();
-    {
-        std::lock_guard<std::mutex> guard(eventLock);
-        isAbortSignalled = false;
-        hasQueuedRequestsSignalled = false;
-    }
+    bool hasQueued = false;
     {
         // Whatever was queued while no thread ran waits for this one.
         std::lock_guard<std::mutex> guard(queueLock);
-        if (!queue.IsEmpty())
-            hasQueuedRequestsSignalled = true;
+        hasQueued = !queue.IsEmpty();
+    }
+    {
+        std::lock_guard<std::mutex> guard(eventLock);
+        isAbortSignalled = false;
+        hasQueuedRequestsSignalled = hasQueued;
     }
     if (!thread.Start([this] { ThreadFunc(this); }))
         ASSERT_AS(false, "_threadHandle != NULL");

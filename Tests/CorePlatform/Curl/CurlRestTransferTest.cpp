@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -329,4 +332,63 @@ TEST_F(CurlRestTransferTest, BodiesKeepEveryByteZerosIncluded)
         EXPECT_EQ(BodyText(response).size(), body.size());
         EXPECT_TRUE(BodyText(response) == body);
     }
+}
+
+TEST_F(CurlRestTransferTest, AnAnswerAboveTheBodyBoundFailsItsTransferWithOneReport)
+{
+    server.SetRoute("/huge", 200, std::string(static_cast<size_t>(RestTransfer::kMaxBodyBytes) + 1, 'x'));
+    ScopedTempFolder folder;
+    const std::string path = folder / "huge.tga";
+    ASSERT_TRUE(transfer.Open(Options()));
+    ThreadedRestResponse body;
+    transfer.Perform(Get(server.Url("/huge")), body);
+    ThreadedRestResponse file;
+    transfer.Download(Get(server.Url("/huge")), path.c_str(), file);
+    transfer.Close();
+    for (const ThreadedRestResponse* response : {&body, &file})
+    {
+        EXPECT_EQ(response->_transferResult, 63); // maximum file size exceeded
+        EXPECT_EQ(response->_receivedBody.Count(), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + RestTransfer::kPartialDownloadSuffix));
+    const std::string report = "REST answer refused: it is larger than 67108864 bytes";
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{report, report}));
+}
+
+TEST_F(CurlRestTransferTest, SizeQueriesAskForTheHeadAloneAndDownloadsReplaceTheirFileOnlyOnSuccess)
+{
+    server.SetRoute("/image.tga", 200, "image bytes");
+    server.SetRoute("/missing.tga", 404, "error page");
+    ScopedTempFolder folder;
+    const std::string path = folder / "image.tga";
+    ASSERT_TRUE(transfer.Open(Options()));
+    RestSizeQuery size;
+    transfer.QuerySize(server.Url("/image.tga").c_str(), size);
+    EXPECT_EQ(size.transferResult, 0);
+    EXPECT_EQ(size.httpStatus, 200);
+    EXPECT_EQ(size.contentLength, 11);
+    RestSizeQuery missing;
+    transfer.QuerySize(server.Url("/missing.tga").c_str(), missing);
+    EXPECT_EQ(missing.httpStatus, 404);
+
+    ThreadedRestResponse response;
+    transfer.Download(Get(server.Url("/image.tga")), path.c_str(), response);
+    EXPECT_EQ(response._httpStatus, 200);
+    std::ifstream written(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "image bytes");
+    ThreadedRestResponse failed;
+    transfer.Download(Get(server.Url("/missing.tga")), path.c_str(), failed);
+    transfer.Close();
+    EXPECT_EQ(failed._httpStatus, 404);
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "image bytes");
+    EXPECT_FALSE(std::filesystem::exists(path + RestTransfer::kPartialDownloadSuffix));
+
+    std::vector<std::string> methods;
+    for (const RecordedHttpRequest& request : server.Requests())
+        methods.push_back(request.method + " " + request.target);
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"HEAD /image.tga", "HEAD /missing.tga", "GET /image.tga", "GET /missing.tga"}));
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }
