@@ -63,6 +63,7 @@
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainViewFloatingText.h"
 #include "Game/Steam/Steam.h"
@@ -144,11 +145,12 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 // render device's, the meshes', the outlines', the debug container's and the game's, before the
 // counters' and the profiler's.
 inline const std::vector<std::string> kProgramSettingGroupNames = {
-    "Render-Shadows",  "Render-Device",  "PostProcess",    "User",       "User-Input",  "LocalSteam",    "Render-Debug",
-    "Render-Textures", "Render-Meshes",  "Outline",        "Debug",      "Qor",         "Steam",         "Lan",
-    "WorldEffects",    "ScreenShot",     "MiniMap",        "Display",    "Input",       "Communication", "HudScale",
-    "Interface",       "Network-Server", "Network-Client", "QorRegions", "Twitch",      "Language",      "Hud",
-    "Effects",         "Decal",          "Counters",       "Profiler",   "GameAnalyze", "Sound",         "StressTest",
+    "Render-Shadows",   "Render-Device",  "PostProcess",    "User",       "User-Input", "LocalSteam",    "Render-Debug",
+    "Render-Textures",  "Render-Meshes",  "Outline",        "Debug",      "Qor",        "Steam",         "Lan",
+    "WorldEffects",     "ScreenShot",     "MiniMap",        "Display",    "Input",      "Communication", "HudScale",
+    "Interface",        "Network-Server", "Network-Client", "QorRegions", "Twitch",     "Language",      "Hud",
+    "StreamingService", "Effects",        "Decal",          "Counters",   "Profiler",   "GameAnalyze",   "Sound",
+    "StressTest",
 };
 
 // CreateRenderSystems.
@@ -189,6 +191,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_gameAnalyze", &IsSystemSet<g_gameAnalyze>},
     {"g_cursorIcons", &IsSystemSet<g_cursorIcons>},
     {"g_qorClient", &IsSystemSet<g_qorClient>},
+    {"g_qorRestClient", &IsSystemSet<g_qorRestClient>},
     {"g_qorSlots", &IsSystemSet<g_qorSlots>},
     {"g_debug", &IsSystemSet<g_debug>},
     {"g_game", &IsSystemSet<g_game>},
