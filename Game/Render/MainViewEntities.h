@@ -117,8 +117,8 @@ public:
     static bool PicksBefore(const PickCandidate& lhs, const PickCandidate& rhs);
     // The candidates among units hit by the ray, precisely (mesh or box) or coarsely (sphere), in
     // list order.
-    static void RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise,
-                                UnitSelectionMode mode, DynamicVector<PickCandidate>& candidates);
+    static void RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise, UnitSelectionMode mode,
+                                DynamicVector<PickCandidate>& candidates);
     // Precise hits first, the coarse ones only when there are none; sorted, the cursor action
     // chooses among them, else the first is taken. Null without a hit. candidates is the caller's
     // scratch, which keeps its capacity from frame to frame.
