@@ -310,7 +310,10 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     allowedChatCount = 0;
     if (isChatConstrained)
         OUTPUT_PRINT("WorldClient Chat is constrained. AllowedChatCount = %d", allowedChatCount);
-    cursorAction->RegisterSignals();
+    // Only a client that raises signals hears them: the stress test's hidden clients would fill the
+    // slots with cursor actions no one sees.
+    if (ShouldSendGameSignals())
+        cursorAction->RegisterSignals();
     SendSignal(GameSignalType::WorldClientSetUp);
 
     bool isStarted = true;
