@@ -3,6 +3,7 @@
 // end a state, and the pan icon.
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 
+#include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -550,4 +551,40 @@ TEST_F(CursorActionTest, TheContextActionsNeedAHeroAndAUnitThatFits)
     EXPECT_FALSE(Action().TryAttackUnit(*enemyCreep));
     EXPECT_TRUE(client.sentCommands.empty());
     EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(CursorActionTest, APingPressedOverAHeroIconIsPlacedOnThatHeroAtTheRelease)
+{
+    CursorInputEventParams overIcon;
+    overIcon.SetLocation(CursorInputEventLocation::TeamMemberHeroIcon);
+    overIcon.SetUnit(hero);
+    Action().EnterPingState(WorldPingType::Retreat);
+    EXPECT_TRUE(Action().OnPressed(overIcon));
+    EXPECT_EQ(WorldPingType::Retreat, Action().GetPingState().GetPingType());
+    EXPECT_TRUE(client.sentCommands.empty());
+    // The release places what the press found, wherever the cursor has gone since.
+    EXPECT_TRUE(Action().OnReleased(AtGround(NearHero(5.0f, 5.0f))));
+    EXPECT_EQ("Ping anchorUnitId=" + Id(hero) + ";", Sent({"anchorUnitId"}));
+    EXPECT_TRUE(Action().IsInDefaultState());
+    EXPECT_EQ(WorldPingType::Invalid, Action().GetPingState().GetPingType());
+}
+
+TEST_F(CursorActionTest, TheDebugSpawnSendsItsUnitsAtEachGroundPressAndStays)
+{
+    EntityDefId id;
+    id.SetName("Minion_Fenguard");
+    DebugSpawnEntityState::SpawnParams spawn;
+    spawn.count = 2;
+    spawn.teamIndex = 1;
+    Action().EnterDebugSpawnEntityState(*id.GetProxyUnit(), spawn);
+    EXPECT_EQ(CursorIconType::Move, Action().ChooseCursorIcon(AtGround(NearHero(1.0f, 1.0f))));
+    EXPECT_TRUE(Action().OnPressed(CursorInputEventParams()));
+    EXPECT_TRUE(client.sentCommands.empty());
+    EXPECT_TRUE(Action().OnPressed(AtGround(NearHero(1.0f, 1.0f))));
+    EXPECT_TRUE(Action().OnPressed(AtGround(NearHero(2.0f, 1.0f))));
+    const std::string spawned =
+        "ExecuteDebugAction action=" + std::to_string(static_cast<int32_t>(ExecuteDebugActionType::SpawnUnits)) +
+        " entityDefId=" + std::to_string(id.GetProxyUnit()->Def()->entityDefId.Index()) + " count=2 spawnTeamIndex=1;";
+    EXPECT_EQ(spawned + spawned, Sent({"action", "entityDefId", "count", "spawnTeamIndex"}));
+    EXPECT_EQ(&Action().GetDebugSpawnEntityState(), Action().GetCurrentState());
 }
