@@ -15,6 +15,7 @@
 #include "Game/Entity/Unit/Query/ShopQuery.h"
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
+#include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/HighmoorHeroInputs.h"
@@ -587,4 +588,47 @@ TEST_F(CursorActionTest, TheDebugSpawnSendsItsUnitsAtEachGroundPressAndStays)
         " entityDefId=" + std::to_string(id.GetProxyUnit()->Def()->entityDefId.Index()) + " count=2 spawnTeamIndex=1;";
     EXPECT_EQ(spawned + spawned, Sent({"action", "entityDefId", "count", "spawnTeamIndex"}));
     EXPECT_EQ(&Action().GetDebugSpawnEntityState(), Action().GetCurrentState());
+}
+
+TEST_F(CursorActionTest, TheAimedAbilityDrawsItsDecalsOnlyWhileTheHeroControlsIt)
+{
+    UserInterfaceBillboards billboards(client);
+    Entity* ability = Special(WorldActionTargetingType::PointTarget, true);
+    Action().EnterUseAbilityState(*ability, false);
+    EXPECT_EQ(ability, Action().TargetedAbility());
+    Action().RenderBillboardMarkers(billboards);
+    EXPECT_TRUE(capture.Errors().empty());
+
+    // Swapped away to its secondary, the ability is not the one the hero controls.
+    ability->IAbility()->isSwappedToChild = true;
+    EXPECT_EQ(nullptr, Action().TargetedAbility());
+    Action().RenderBillboardMarkers(billboards);
+    ability->IAbility()->isSwappedToChild = false;
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_NE(std::string::npos, capture.Errors()[0].find("CursorAction::UseAbilityState is still active but " +
+                                                          std::string(ability->Def()->entityDefId.GetName()) +
+                                                          " is no longer controllable."))
+        << capture.Errors()[0];
+}
+
+TEST_F(CursorActionTest, TheDraggedButtonIsCentredOnTheCursorLessTheGrab)
+{
+    struct Case
+    {
+        Point cursor;
+        Point grab;
+        Size size;
+        Rect area;
+    };
+    const std::vector<Case> cases = {
+        {Point(100, 50), Point(0, 0), Size(40, 20), Rect(80, 40, 120, 60)},
+        {Point(100, 50), Point(5, -3), Size(40, 20), Rect(75, 43, 115, 63)},
+        // Odd sizes halve toward zero.
+        {Point(10, 10), Point(0, 0), Size(7, 5), Rect(7, 8, 14, 13)},
+    };
+    for (const Case& each : cases)
+    {
+        EXPECT_EQ(each.area, ItemDragState::ButtonArea(each.cursor, each.grab, each.size))
+            << each.cursor.x << "," << each.cursor.y << " grabbed at " << each.grab.x << "," << each.grab.y;
+    }
 }
