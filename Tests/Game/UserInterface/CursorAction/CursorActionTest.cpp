@@ -46,7 +46,6 @@ enum class StartState
     Default,
     Attack,
     UsePointAbility,
-    UseEntityAbility,
     UseUnlearnedAbility,
 };
 
@@ -153,9 +152,6 @@ protected:
             break;
         case StartState::UsePointAbility:
             Action().EnterUseAbilityState(*Special(WorldActionTargetingType::PointTarget, true), false);
-            break;
-        case StartState::UseEntityAbility:
-            Action().EnterUseAbilityState(*Special(WorldActionTargetingType::EntityTarget, true), false);
             break;
         case StartState::UseUnlearnedAbility:
             Action().EnterUseAbilityState(*Special(WorldActionTargetingType::PointTarget, false), true);
