@@ -47,6 +47,7 @@
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
@@ -114,6 +115,7 @@ Game::Game()
     // client world here.
     mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
+    AimCursorActionAtShownClient();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
     gameInfoCard = std::make_unique<GameInfoCard>();
@@ -145,6 +147,7 @@ Game::~Game()
     worldClient->SetHeroPreferences(nullptr);
     worldClient->SetIgnoreList(nullptr);
     gameInputs->GetTargets().mainViewCamera = nullptr;
+    gameInputs->GetTargets().cursorAction = nullptr;
     gameInputs->GetTargets().inputFeedbackSystem = nullptr;
     gameInputs->GetTargets().uiTipWindow = nullptr;
     worldClient->SetInputFeedbackSystem(nullptr);
@@ -189,6 +192,8 @@ void Game::OnUpdate(int32_t steps)
         // The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
         worldClient->Update(steps);
         UpdateStressTest(steps);
+        // After the stress test's step, which may have started or ended the client it shows.
+        AimCursorActionAtShownClient();
         if (g_qorClient != nullptr)
             g_qorClient->Update();
         if (g_qorRestClient != nullptr)
@@ -210,6 +215,7 @@ void Game::OnRender(const RenderParams& frame)
         startMilliseconds = GetMillisecondTime();
         if (g_counters != nullptr)
             g_counters->RenderUpdate();
+        ShownCursorAction().SetCursorIcon();
         if (g_meshBlender != nullptr && g_meshBlender->IsRunning())
             g_meshBlender->CollectJobs();
         if (g_renderDevice != nullptr && g_renderDevice->BeginScene())
@@ -259,6 +265,17 @@ void Game::AimCameraInputsAtPresentedView()
 {
     MainView* view = PresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &(view != nullptr ? view : mainView)->GetCamera();
+}
+
+CursorAction& Game::ShownCursorAction() const
+{
+    WorldClient* first = stressTest.IsRunning() ? stressTest.GetFirstClient() : nullptr;
+    return (worldClient->IsPlaying() || first == nullptr ? *worldClient : *first).GetCursorAction();
+}
+
+void Game::AimCursorActionAtShownClient()
+{
+    gameInputs->GetTargets().cursorAction = &ShownCursorAction();
 }
 
 const MainViewCamera* Game::GetListenerCamera() const
@@ -330,7 +347,7 @@ void Game::RenderWindowTree(const RenderParams& frame)
     RenderMainView(frame);
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
     g_rootWindow->SetWindowUnderCursor(nullptr);
-    // The cursor action after the windows
+    ShownCursorAction().RenderAfterWindows(context);
     stressTest.Render(context);
     g_painter->StopPainting();
 }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+class CursorAction;
 class DebugOverlayWindow;
 class GameInfoCard;
 class DynamicString;
@@ -179,6 +180,11 @@ private:
     // The camera toggles, the reset and the cursor inputs act on the presented view's camera, and
     // on the client world's own when nothing is shown.
     void AimCameraInputsAtPresentedView();
+    // The cursor action of the client shown: the client world's while it plays, else the stress
+    // test's first client's while the stress test runs, else the client world's.
+    CursorAction& ShownCursorAction() const;
+    // The game inputs act on that cursor action.
+    void AimCursorActionAtShownClient();
     // The presented view's camera; null when no match is shown.
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();

@@ -117,10 +117,10 @@ void GameInputActions::Execute(GameInput& input, GameInputs& inputs)
         ToggleCinematicMode();
         break;
     case Id::ToggleSelectHeroOnlyMode:
-        ToggleSelectionMode(inputs, static_cast<int32_t>(HudUnitSelectionMode::HeroesOnly));
+        ToggleSelectionMode(inputs, static_cast<int32_t>(UnitSelectionMode::HeroOnly));
         break;
     case Id::ToggleSelectNonHeroNonStructureOnlyMode:
-        ToggleSelectionMode(inputs, static_cast<int32_t>(HudUnitSelectionMode::NonHeroNonStructureOnly));
+        ToggleSelectionMode(inputs, static_cast<int32_t>(UnitSelectionMode::NonHeroNonStructureOnly));
         break;
     case Id::OpenTeamChatEntry:
     case Id::OpenAllChatEntry:
@@ -285,8 +285,8 @@ void GameInputActions::ToggleSelectionMode(GameInputs& inputs, int32_t mode)
     HudInputs* hud = inputs.GetTargets().hud;
     if (hud == nullptr)
         return;
-    const HudUnitSelectionMode wanted = static_cast<HudUnitSelectionMode>(mode);
-    const HudUnitSelectionMode newMode = hud->GetUnitSelectionMode() == wanted ? HudUnitSelectionMode::Normal : wanted;
+    const UnitSelectionMode wanted = static_cast<UnitSelectionMode>(mode);
+    const UnitSelectionMode newMode = hud->GetUnitSelectionMode() == wanted ? UnitSelectionMode::All : wanted;
     hud->SetUnitSelectionMode(newMode);
     if (inputs.GetTargets().inputFeedbackSystem != nullptr)
         inputs.GetTargets().inputFeedbackSystem->AddUnitSelectionModeChanged(newMode);

@@ -446,18 +446,18 @@ GameInputs::CameraStrafeDirections GameInputs::GetCameraStrafeDirections() const
     return directions;
 }
 
-HudUnitSelectionMode GameInputs::GetUnitSelectionMode() const
+UnitSelectionMode GameInputs::GetUnitSelectionMode() const
 {
     if (worldClient == nullptr || targets.hud == nullptr)
-        return HudUnitSelectionMode::Normal;
-    const HudUnitSelectionMode hudMode = targets.hud->GetUnitSelectionMode();
+        return UnitSelectionMode::All;
+    const UnitSelectionMode hudMode = targets.hud->GetUnitSelectionMode();
     const bool heroesOnly = IsInputDown(GameInputId::IsSelectHeroOnlyActive);
     const bool nonHeroesOnly = IsInputDown(GameInputId::IsSelectNonHeroNonStructureOnlyActive);
     if (heroesOnly == nonHeroesOnly)
         return hudMode;
-    const HudUnitSelectionMode held =
-        heroesOnly ? HudUnitSelectionMode::HeroesOnly : HudUnitSelectionMode::NonHeroNonStructureOnly;
-    return hudMode == held ? HudUnitSelectionMode::Normal : held;
+    const UnitSelectionMode held =
+        heroesOnly ? UnitSelectionMode::HeroOnly : UnitSelectionMode::NonHeroNonStructureOnly;
+    return hudMode == held ? UnitSelectionMode::All : held;
 }
 
 int32_t GameInputs::GetChatHistoryToShow() const

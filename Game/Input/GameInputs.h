@@ -13,7 +13,7 @@
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputTargets.h"
-#include "Game/Window/Hud/HudUnitSelectionMode.h"
+#include "Game/UserInterface/UnitSelectionMode.h"
 
 #include <array>
 #include <cstdint>
@@ -86,9 +86,9 @@ public:
 
     // The keys and the screen edges that strafe the camera; none while a modal dialog is open.
     CameraStrafeDirections GetCameraStrafeDirections() const;
-    // The HUD's mode, turned by holding exactly one of the two selection inputs; Normal without a
+    // The HUD's mode, turned by holding exactly one of the two selection inputs; All without a
     // world client or HUD.
-    HudUnitSelectionMode GetUnitSelectionMode() const;
+    UnitSelectionMode GetUnitSelectionMode() const;
     // The chat history held open: 0 general, 2 Twitch, 3 Steam, 1 combat log; -1 for none or while
     // a chat entry is open.
     int32_t GetChatHistoryToShow() const;

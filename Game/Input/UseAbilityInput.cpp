@@ -202,8 +202,8 @@ void UseAbilityInput::UseAtCursor(Entity& ability, bool shouldMoveToWithinRange)
     if (cursorAction == nullptr)
         return;
     const CursorInput* cursor = inputs->GetCursorInput(GameInputId::ContextSensitiveActionCursor);
-    cursorAction->UseAbilityAt(ability, shouldMoveToWithinRange,
-                               cursor != nullptr ? cursor->BuildEventParams() : CursorInputEventParams());
+    cursorAction->UseAbilityAtCursor(ability, cursor != nullptr ? cursor->BuildEventParams() : CursorInputEventParams(),
+                                     shouldMoveToWithinRange);
 }
 
 void UseAbilityInput::OnPressed()
@@ -238,7 +238,7 @@ void UseAbilityInput::OnPressed()
         else if (ShouldQuickCastOnKeyUp())
         {
             if (cursorAction != nullptr)
-                cursorAction->EnterAbilityTargetingState(*ability, move);
+                cursorAction->EnterUseAbilityState(*ability, move);
         }
         else
             UseAtCursor(*ability, move);
@@ -247,7 +247,7 @@ void UseAbilityInput::OnPressed()
         if (!isCursorTargetted)
             SendUseCommand(*ability, move, false);
         else if (cursorAction != nullptr)
-            cursorAction->EnterAbilityTargetingState(*ability, move);
+            cursorAction->EnterUseAbilityState(*ability, move);
         break;
     }
 }
@@ -262,5 +262,5 @@ void UseAbilityInput::OnReleased()
         !ShouldQuickCastOnKeyUp() || cursorAction->TargetedAbility() != ability)
         return;
     UseAtCursor(*ability, preferred[pairing].shouldMoveWithinRange);
-    cursorAction->ReturnToDefaultState();
+    cursorAction->CancelToDefaultState();
 }

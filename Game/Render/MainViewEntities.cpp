@@ -309,37 +309,20 @@ Entity* MainViewEntities::GetNonCachedUnderCursorUnit(Camera& camera, bool isCur
     Ray ray;
     if (!camera.GetPickRay(Point(x, y), ray))
         return nullptr;
-    const HudUnitSelectionMode mode =
-        g_gameInputs != nullptr ? g_gameInputs->GetUnitSelectionMode() : HudUnitSelectionMode::Normal;
+    const UnitSelectionMode mode =
+        g_gameInputs != nullptr ? g_gameInputs->GetUnitSelectionMode() : UnitSelectionMode::All;
     return PickUnit(visibleUnits, LineSegment3(ray.origin, ray.direction), mode, pickCandidates);
 }
 
-bool MainViewEntities::PassesSelectionMode(const Entity& unit, HudUnitSelectionMode mode)
-{
-    const IUnit* part = unit.IUnit();
-    if (part == nullptr)
-        return false;
-    const bool isHero = static_cast<bool>(part->traits.HasTrait(UnitTrait::Hero));
-    switch (mode)
-    {
-    case HudUnitSelectionMode::HeroesOnly:
-        return isHero;
-    case HudUnitSelectionMode::NonHeroNonStructureOnly:
-        return !isHero && !static_cast<bool>(part->traits.HasTrait(UnitTrait::Structure));
-    default:
-        return true;
-    }
-}
-
 void MainViewEntities::RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise,
-                                       HudUnitSelectionMode mode, DynamicVector<PickCandidate>& candidates)
+                                       UnitSelectionMode mode, DynamicVector<PickCandidate>& candidates)
 {
     ProfilerScope scope("RayIntersection");
     for (Entity* unit : units)
     {
         const IUnit* part = unit != nullptr ? unit->IUnit() : nullptr;
         if (part == nullptr || part->Def() == nullptr || !part->Def()->ui.isSelectable || part->death.IsDead() ||
-            !PassesSelectionMode(*unit, mode))
+            !IsUnitSelectable(unit, mode))
             continue;
         float distance = 0.0f;
         if (!part->mesh.DoesRayIntersectForUserInterface(ray, precise, distance))
@@ -359,7 +342,7 @@ bool MainViewEntities::PicksBefore(const PickCandidate& lhs, const PickCandidate
     return lhs.distance < rhs.distance;
 }
 
-Entity* MainViewEntities::PickUnit(const EntityList& units, const LineSegment3& ray, HudUnitSelectionMode mode,
+Entity* MainViewEntities::PickUnit(const EntityList& units, const LineSegment3& ray, UnitSelectionMode mode,
                                    DynamicVector<PickCandidate>& candidates)
 {
     candidates.Clear();

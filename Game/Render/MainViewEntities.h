@@ -14,7 +14,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Render/MainViewEntityRenderGroup.h"
-#include "Game/Window/Hud/HudUnitSelectionMode.h"
+#include "Game/UserInterface/UnitSelectionMode.h"
 
 #include <cstdint>
 
@@ -115,16 +115,14 @@ public:
     static bool CastsShadowAt(ShadowQuality quality, bool isHero, bool isStructure);
     // Ascending priority, then ascending distance; a stable sort keeps equal hits in list order.
     static bool PicksBefore(const PickCandidate& lhs, const PickCandidate& rhs);
-    // Whether the unit passes the selection mode: heroes only, or neither heroes nor structures.
-    static bool PassesSelectionMode(const Entity& unit, HudUnitSelectionMode mode);
     // The candidates among units hit by the ray, precisely (mesh or box) or coarsely (sphere), in
     // list order.
-    static void RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise,
-                                HudUnitSelectionMode mode, DynamicVector<PickCandidate>& candidates);
+    static void RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise, UnitSelectionMode mode,
+                                DynamicVector<PickCandidate>& candidates);
     // Precise hits first, the coarse ones only when there are none; sorted, the cursor action
     // chooses among them, else the first is taken. Null without a hit. candidates is the caller's
     // scratch, which keeps its capacity from frame to frame.
-    static Entity* PickUnit(const EntityList& units, const LineSegment3& ray, HudUnitSelectionMode mode,
+    static Entity* PickUnit(const EntityList& units, const LineSegment3& ray, UnitSelectionMode mode,
                             DynamicVector<PickCandidate>& candidates);
 
 private:

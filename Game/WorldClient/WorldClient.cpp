@@ -46,6 +46,7 @@
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainPackageItem.h"
 #include "Game/Terrain/TerrainSubPatches.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
@@ -91,6 +92,7 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
     , alerts(*this)
     , potentiallyVisibleUnits(*this)
     , selection(std::make_unique<WorldClientSelection>(*this))
+    , cursorAction(std::make_unique<CursorAction>(*this))
     , controlGroups(std::make_unique<WorldClientControlGroups>(*this))
     , itemHints(std::make_unique<WorldClientItemHints>(*this))
     , gamePerformance(std::make_unique<WorldClientGamePerformance>(*this))
@@ -104,6 +106,7 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
     presentedMainView = std::make_unique<MainView>(*this);
     mainView = presentedMainView.get();
     userInterfaceBillboards = std::make_unique<UserInterfaceBillboards>(*this);
+    userInterfaceBillboards->SetCursorActionMarkers(cursorAction.get());
     clickFeedback = std::make_unique<GameViewCommandClickFeedback>(*this);
     SetCommandClickFeedback(clickFeedback.get());
     damagePresentation = std::make_unique<GameViewDamagePresentation>(*this);
@@ -307,6 +310,10 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     allowedChatCount = 0;
     if (isChatConstrained)
         OUTPUT_PRINT("WorldClient Chat is constrained. AllowedChatCount = %d", allowedChatCount);
+    // Only a client that raises signals hears them: the stress test's hidden clients would fill the
+    // slots with cursor actions no one sees.
+    if (ShouldSendGameSignals())
+        cursorAction->RegisterSignals();
     SendSignal(GameSignalType::WorldClientSetUp);
 
     bool isStarted = true;
@@ -500,6 +507,7 @@ void WorldClient::RunStep()
         mainView->Update(kStepSeconds);
     if (hud != nullptr)
         hud->Update(kStepSeconds);
+    cursorAction->Update();
     if (!isGameStarted)
         return;
     pingLimiter.Update();
@@ -878,6 +886,7 @@ void WorldClient::StopWatchingSignals()
         presentedMainView->GetCamera().StopWatchingSignals();
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->StopWatchingSignals();
+    cursorAction->StopWatchingSignals();
 }
 
 void WorldClient::SetGameRewardInfo(const Qor::GameRewardInfo& info)
@@ -950,6 +959,7 @@ void WorldClient::OnUnitReleased(Entity& unit)
     if (IWorldEffects* effects = World::EffectsOf(GetWorld()); effects != nullptr)
         effects->ReleaseEntity(unit);
     GetAlerts().RemoveAlertsOfUnit(&unit);
+    cursorAction->OnEntityRemoved(unit);
     if (selection->SelectedUnit() == &unit)
         selection->Deselect();
     controlGroups->RemoveUnit(&unit);
@@ -1090,6 +1100,8 @@ void WorldClient::Teardown(const char* context)
         worldEffects->Clear();
     if (effectSystem != nullptr)
         effectSystem->GetParticleEffectSystem().RemoveAllEffects();
+    // Whatever the cursor was doing in the match ends with it.
+    cursorAction->CancelToDefaultState();
     activePlayer.SetActivePlayer(-1, false);
     // The recorder's summary belongs to this match alone.
     if (combatLogRecorder != nullptr)

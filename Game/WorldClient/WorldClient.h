@@ -51,6 +51,7 @@
 #include <memory>
 
 class Command;
+class CursorAction;
 class DebugActiveHeroCombatLog;
 class DebugLatency;
 class Entity;
@@ -273,6 +274,8 @@ public:
     // the load. False when the snapshot could not be read.
     bool ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
 
+    // The world view's cursor action, the client's for its whole life.
+    CursorAction& GetCursorAction() { return *cursorAction; }
     WorldClientSelection& GetSelection() { return *selection; }
     WorldClientControlGroups& GetControlGroups() { return *controlGroups; }
     WorldClientItemHints& GetItemHints() { return *itemHints; }
@@ -312,7 +315,7 @@ public:
     bool HasSavedChecksumMismatch() const { return hasSavedChecksumMismatch; }
     const Qor::GameRewardInfo& GetGameRewardInfo() const { return gameRewardInfo; }
     const StepFigures& GetStepFigures() const { return stepFigures; }
-    // At the program's end: its view's and its billboards' slots leave the game slots.
+    // At the program's end: its view's, its billboards' and its cursor action's slots leave the game slots.
     void StopWatchingSignals();
     // The host connection's round trip as the network thread last saw it; 0 without one.
     virtual uint32_t RoundTripMilliseconds() const { return network.GetThread().GetRoundTripTime(); }
@@ -390,6 +393,7 @@ private:
     WorldClientAlerts alerts;
     PotentiallyVisibleUnits potentiallyVisibleUnits;
     std::unique_ptr<WorldClientSelection> selection;
+    std::unique_ptr<CursorAction> cursorAction;
     std::unique_ptr<WorldClientControlGroups> controlGroups;
     std::unique_ptr<WorldClientItemHints> itemHints;
     std::unique_ptr<WorldClientGamePerformance> gamePerformance;

@@ -125,8 +125,8 @@ public:
         calls.push_back("close top window");
         return hasClosableWindow;
     }
-    HudUnitSelectionMode GetUnitSelectionMode() const override { return selectionMode; }
-    void SetUnitSelectionMode(HudUnitSelectionMode mode) override { selectionMode = mode; }
+    UnitSelectionMode GetUnitSelectionMode() const override { return selectionMode; }
+    void SetUnitSelectionMode(UnitSelectionMode mode) override { selectionMode = mode; }
     bool CanToggleQuickGlyphPurchasePanel(int32_t) const override { return canToggleGlyphPanel; }
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override
     {
@@ -143,7 +143,7 @@ public:
     bool hasClosableWindow = false;
     bool canToggleGlyphPanel = false;
     bool isFollowSuspended = false;
-    HudUnitSelectionMode selectionMode = HudUnitSelectionMode::Normal;
+    UnitSelectionMode selectionMode = UnitSelectionMode::All;
     FakeHudChatManager chat;
     std::vector<std::string> calls;
     HudMiniMapInputs* miniMap = nullptr;
@@ -169,10 +169,12 @@ public:
     void RenderBeforeMeshes() override { calls.push_back("render before meshes"); }
     void RenderAfterMeshes() override { calls.push_back("render after meshes"); }
     bool IsInDefaultState() const override { return state == "default"; }
-    void CancelToDefaultState() override
+    bool CancelToDefaultState() override
     {
         calls.push_back("cancel " + state);
+        const bool wasElsewhere = !IsInDefaultState();
         state = "default";
+        return wasElsewhere;
     }
     void EnterPingState(WorldPingType pingType) override
     {
@@ -184,16 +186,17 @@ public:
         state = "attack";
         calls.push_back(state);
     }
-    void EnterAbilityTargetingState(Entity& ability, bool shouldMoveToWithinRange) override
+    void EnterUseAbilityState(Entity& ability, bool shouldMoveToWithinRange) override
     {
         state = "targeting";
         targetedAbility = &ability;
         calls.push_back(std::string("target ") + (shouldMoveToWithinRange ? "moving" : "standing"));
     }
-    void UseAbilityAt(Entity& ability, bool, const CursorInputEventParams&) override
+    bool UseAbilityAtCursor(Entity& ability, const CursorInputEventParams&, bool) override
     {
         usedAbilities.push_back(&ability);
         calls.push_back("use at cursor");
+        return true;
     }
     Entity* TargetedAbility() const override { return state == "targeting" ? targetedAbility : nullptr; }
     // A state other than the default one takes presses and releases when it says so.
@@ -206,12 +209,6 @@ public:
     {
         calls.push_back("release " + state);
         return !IsInDefaultState() && takesPresses;
-    }
-    void OnClicked(const CursorInputEventParams&) override { calls.push_back("click " + state); }
-    void ReturnToDefaultState() override
-    {
-        calls.push_back("return " + state);
-        state = "default";
     }
     // Each accepts the units of its list.
     bool TryAttackUnit(Entity& unit) override { return Tried("attack", unit, attackableUnits); }
@@ -253,7 +250,7 @@ public:
     {
         lines.push_back(query.Ability() != nullptr ? "level-up refused" : "level-up of nothing");
     }
-    void AddUnitSelectionModeChanged(HudUnitSelectionMode mode) override
+    void AddUnitSelectionModeChanged(UnitSelectionMode mode) override
     {
         lines.push_back(std::string("selection ") + ToString(mode));
     }

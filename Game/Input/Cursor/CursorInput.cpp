@@ -107,8 +107,7 @@ bool CursorInput::HandleCursorAction(const CursorInputEventParams& params) const
         return false;
     if (!action->IsInDefaultState())
     {
-        action->OnClicked(params);
-        action->ReturnToDefaultState();
+        action->CancelToDefaultState();
         return true;
     }
     Entity* unit = params.GetLiveUnit();

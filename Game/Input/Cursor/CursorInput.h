@@ -25,16 +25,16 @@ public:
     // Empty params unless the world client is in a match; else what lies under the cursor: the
     // minimap's point, else a team member's hero icon, else the main view's unit and terrain point.
     CursorInputEventParams BuildEventParams() const;
-    // Whether the cursor action consumed the click: a state other than the default one clicks and
-    // returns to the default; in the default state the live unit under the cursor is attacked,
+    // Whether the cursor action consumed the click: a state other than the default one is left
+    // for the default one; in the default state the live unit under the cursor is attacked,
     // captured or picked up, the first that accepts.
     bool HandleCursorAction(const CursorInputEventParams& params) const;
+    // The cursor's position in screen pixels; (0, 0) without a cursor.
+    static Point GetCursorPoint();
 
 protected:
     // The match check of the game inputs.
     bool IsInMatch() const;
-    // The cursor's position in screen pixels; (0, 0) without a cursor.
-    static Point GetCursorPoint();
     // Seconds of the world client's world: its tick times 0.01; 0 without a world.
     float GetWorldSeconds() const;
     // The command through the world client; nothing without one.

@@ -342,18 +342,18 @@ void InputFeedbackSystem::IncreaseAbilityLevel(const IncreaseAbilityLevelQuery& 
     EndFeedback("IncreaseAbilityLevel");
 }
 
-void InputFeedbackSystem::AddUnitSelectionModeChanged(HudUnitSelectionMode mode)
+void InputFeedbackSystem::AddUnitSelectionModeChanged(UnitSelectionMode mode)
 {
     BeginFeedback();
     switch (mode)
     {
-    case HudUnitSelectionMode::Normal:
+    case UnitSelectionMode::All:
         AddFeedback(FeedbackId::UnitSelectionModeSetToNormal, nullptr);
         break;
-    case HudUnitSelectionMode::HeroesOnly:
+    case UnitSelectionMode::HeroOnly:
         AddFeedback(FeedbackId::UnitSelectionModeSetToHeroesOnly, nullptr);
         break;
-    case HudUnitSelectionMode::NonHeroNonStructureOnly:
+    case UnitSelectionMode::NonHeroNonStructureOnly:
         AddFeedback(FeedbackId::UnitSelectionModeSetToNonHeroNonStructureOnly, nullptr);
         break;
     default:

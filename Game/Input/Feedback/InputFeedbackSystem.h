@@ -8,7 +8,7 @@
 #include "Core/String/DynamicString.h"
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
-#include "Game/Window/Hud/HudUnitSelectionMode.h"
+#include "Game/UserInterface/UnitSelectionMode.h"
 
 class IncreaseAbilityLevelQuery;
 class PurchaseItemQuery;
@@ -41,7 +41,7 @@ public:
     void PurchaseItem(const PurchaseItemQuery& query);
     void PurchaseGlyph(const PurchaseItemQuery& query);
     virtual void IncreaseAbilityLevel(const IncreaseAbilityLevelQuery& query);
-    virtual void AddUnitSelectionModeChanged(HudUnitSelectionMode mode);
+    virtual void AddUnitSelectionModeChanged(UnitSelectionMode mode);
 
     // After a match: nothing shown, at time 0.
     void Reset();

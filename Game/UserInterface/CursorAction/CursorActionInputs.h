@@ -1,7 +1,8 @@
-// The world view's cursor-action state machine as the game inputs reach it: whether it rests in
-// its default state, ending the current state, the ping and attack states, the current state's
-// press, release and click, the attack, capture and pick-up of a unit, and the choice of the unit
-// under the cursor.
+// The world view's cursor-action state machine as the game inputs and the main view reach it:
+// whether it rests in its default state, ending the current state, the ping, attack and use-ability
+// states, the current state's press and release, the attack, capture and pick-up of a unit, the use
+// of an ability at the cursor, the choice of the unit under the cursor and the 3D drawing of the
+// current state.
 #pragma once
 
 #include "Game/World/WorldEnums.h"
@@ -14,24 +15,23 @@ class CursorActionInputs
 {
 public:
     virtual bool IsInDefaultState() const = 0;
-    // Ends the current state and returns to the default one.
-    virtual void CancelToDefaultState() = 0;
+    // Leaves the current state for the default one; false, doing nothing, when already there.
+    virtual bool CancelToDefaultState() = 0;
     // Asserts "_pingType != WorldPingType::Invalid".
     virtual void EnterPingState(WorldPingType pingType) = 0;
     virtual void EnterAttackState() = 0;
-    // Targeting with the cursor for the ability (its owner walks into range when told to).
-    virtual void EnterAbilityTargetingState(Entity& ability, bool shouldMoveToWithinRange) = 0;
-    // The ability used at once where the params say the cursor points.
-    virtual void UseAbilityAt(Entity& ability, bool shouldMoveToWithinRange, const CursorInputEventParams& params) = 0;
-    // The ability the targeting state aims; null in every other state.
+    // Aiming the ability with the cursor (its owner walks into range when told to); the ability
+    // or its proxy.
+    virtual void EnterUseAbilityState(Entity& ability, bool shouldMoveWithinRange) = 0;
+    // The active player's hero uses its ability of the ability's proxy where the params say the
+    // cursor points: whether a command was sent.
+    virtual bool UseAbilityAtCursor(Entity& ability, const CursorInputEventParams& params,
+                                    bool shouldMoveWithinRange) = 0;
+    // The hero's ability the use-ability state aims; null in every other state.
     virtual Entity* TargetedAbility() const = 0;
     // The current state's press and release at the cursor: whether the state took them.
     virtual bool OnPressed(const CursorInputEventParams& params) = 0;
     virtual bool OnReleased(const CursorInputEventParams& params) = 0;
-    // The current state's click at the cursor, after which the caller returns to the default state.
-    virtual void OnClicked(const CursorInputEventParams& params) = 0;
-    // Back to the default state once the current state has done its part.
-    virtual void ReturnToDefaultState() = 0;
     // Whether the active player's hero was set to attack, capture or pick up the unit.
     virtual bool TryAttackUnit(Entity& unit) = 0;
     virtual bool TryCaptureUnit(Entity& unit) = 0;

@@ -4,7 +4,7 @@
 // icons and ping wheels that the cursor inputs use.
 #pragma once
 
-#include "Game/Window/Hud/HudUnitSelectionMode.h"
+#include "Game/UserInterface/UnitSelectionMode.h"
 
 #include <cstdint>
 
@@ -22,8 +22,8 @@ public:
     virtual void ToggleDeathSummary() = 0;
     // Whether it closed one.
     virtual bool CloseTopWindow() = 0;
-    virtual HudUnitSelectionMode GetUnitSelectionMode() const = 0;
-    virtual void SetUnitSelectionMode(HudUnitSelectionMode mode) = 0;
+    virtual UnitSelectionMode GetUnitSelectionMode() const = 0;
+    virtual void SetUnitSelectionMode(UnitSelectionMode mode) = 0;
     // Glyph button 0 or 1.
     virtual bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const = 0;
     virtual void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) = 0;

@@ -212,10 +212,10 @@ TEST_F(GameInputActionsTest, HudInputsReachTheirWindowsChatAndSelectionMode)
     EXPECT_EQ((std::vector<int32_t>{0, 1, 4}), targets.hud.chat.activatedChannels);
 
     sdl.Tap(SDLK_h, SDL_SCANCODE_H, KMOD_LCTRL);
-    EXPECT_EQ(HudUnitSelectionMode::HeroesOnly, targets.hud.selectionMode);
+    EXPECT_EQ(UnitSelectionMode::HeroOnly, targets.hud.selectionMode);
     sdl.Tap(SDLK_h, SDL_SCANCODE_H, KMOD_LCTRL);
-    EXPECT_EQ(HudUnitSelectionMode::Normal, targets.hud.selectionMode);
-    EXPECT_EQ((std::vector<std::string>{"selection HeroesOnly", "selection Normal"}), targets.feedback.lines);
+    EXPECT_EQ(UnitSelectionMode::All, targets.hud.selectionMode);
+    EXPECT_EQ((std::vector<std::string>{"selection HeroOnly", "selection All"}), targets.feedback.lines);
 
     sdl.Tap(SDLK_v, SDL_SCANCODE_V, KMOD_LSHIFT);
     EXPECT_EQ("ping Retreat", targets.cursorAction.state);

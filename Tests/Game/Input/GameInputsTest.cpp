@@ -288,16 +288,16 @@ TEST_F(GameInputsTest, StrafeDirectionsTakeOneOfEachPairAndStopForChatAndDialogs
 
 TEST_F(GameInputsTest, SelectionModeAndChatHistoryFollowTheHeldInputs)
 {
-    EXPECT_EQ(HudUnitSelectionMode::Normal, Inputs().GetUnitSelectionMode());
+    EXPECT_EQ(UnitSelectionMode::All, Inputs().GetUnitSelectionMode());
     sdl.Press(SDLK_h, SDL_SCANCODE_H);
-    EXPECT_EQ(HudUnitSelectionMode::HeroesOnly, Inputs().GetUnitSelectionMode());
-    targets.hud.selectionMode = HudUnitSelectionMode::HeroesOnly;
-    EXPECT_EQ(HudUnitSelectionMode::Normal, Inputs().GetUnitSelectionMode());
+    EXPECT_EQ(UnitSelectionMode::HeroOnly, Inputs().GetUnitSelectionMode());
+    targets.hud.selectionMode = UnitSelectionMode::HeroOnly;
+    EXPECT_EQ(UnitSelectionMode::All, Inputs().GetUnitSelectionMode());
     // Both held: the HUD's mode.
     sdl.Press(SDLK_g, SDL_SCANCODE_G);
-    EXPECT_EQ(HudUnitSelectionMode::HeroesOnly, Inputs().GetUnitSelectionMode());
+    EXPECT_EQ(UnitSelectionMode::HeroOnly, Inputs().GetUnitSelectionMode());
     sdl.Release(SDLK_h, SDL_SCANCODE_H);
-    EXPECT_EQ(HudUnitSelectionMode::NonHeroNonStructureOnly, Inputs().GetUnitSelectionMode());
+    EXPECT_EQ(UnitSelectionMode::NonHeroNonStructureOnly, Inputs().GetUnitSelectionMode());
 
     EXPECT_EQ(-1, Inputs().GetChatHistoryToShow());
     sdl.Press(SDLK_l, SDL_SCANCODE_L);

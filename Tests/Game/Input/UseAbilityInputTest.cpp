@@ -64,7 +64,7 @@ TEST_F(UseAbilityInputTest, AQuickByDefaultAbilityCastsAtThePressOrOnTheRelease)
     sdl.Press(SDLK_q, SDL_SCANCODE_Q);
     EXPECT_EQ(std::vector<std::string>{"target standing"}, targets.cursorAction.calls);
     sdl.Release(SDLK_q, SDL_SCANCODE_Q);
-    EXPECT_EQ((std::vector<std::string>{"target standing", "use at cursor", "return targeting"}),
+    EXPECT_EQ((std::vector<std::string>{"target standing", "use at cursor", "cancel targeting"}),
               targets.cursorAction.calls);
     EXPECT_EQ(std::vector<Entity*>{lance}, targets.cursorAction.usedAbilities);
     EXPECT_TRUE(client.sentCommands.empty());

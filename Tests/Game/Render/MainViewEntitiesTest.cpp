@@ -64,7 +64,7 @@ protected:
             list.PushBack(unit);
         DynamicVector<MainViewEntities::PickCandidate> candidates;
         const LineSegment3 ray(Vector3(x, y, -10.0f), Vector3(0.0f, 0.0f, 1.0f));
-        return MainViewEntities::PickUnit(list, ray, HudUnitSelectionMode::Normal, candidates);
+        return MainViewEntities::PickUnit(list, ray, UnitSelectionMode::All, candidates);
     }
 
     TestClock clock;

@@ -363,10 +363,10 @@ TEST_F(CursorInputTest, AClickATargetingStateConsumesNeitherSelectsNorClearsTheS
         (std::vector<std::string>{"press targeting", "release targeting", "press targeting", "release targeting"}),
         targets.cursorAction.calls);
 
-    // The move button's click goes to the state, which then returns to the default one.
+    // The move button's click leaves the state for the default one and moves nobody.
     targets.cursorAction.calls.clear();
     Click(SDL_BUTTON_RIGHT);
-    EXPECT_EQ((std::vector<std::string>{"click targeting", "return targeting"}), targets.cursorAction.calls);
+    EXPECT_EQ((std::vector<std::string>{"cancel targeting"}), targets.cursorAction.calls);
     EXPECT_TRUE(client.sentCommands.empty());
 
     // In the default state the cursor action may attack the live unit under the cursor.

@@ -191,7 +191,7 @@ TEST_F(InputFeedbackSystemTest, TogglingTheHeroOnlySelectionModeTwiceGoesThereAn
     EXPECT_EQ(FeedbackId::UnitSelectionModeSetToHeroesOnly, feedback.GetLastId());
     GameInputActions::Execute(toggle, inputs);
     EXPECT_EQ(FeedbackId::UnitSelectionModeSetToNormal, feedback.GetLastId());
-    EXPECT_EQ(HudUnitSelectionMode::Normal, targets.hud.GetUnitSelectionMode());
+    EXPECT_EQ(UnitSelectionMode::All, targets.hud.GetUnitSelectionMode());
 }
 
 TEST_F(InputFeedbackSystemTest, ABracketShowsItsFirstIdAndAnEmptyOneWarns)

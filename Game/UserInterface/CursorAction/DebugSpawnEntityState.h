@@ -1,0 +1,42 @@
+// The debug tools' spawn: while the state lasts, every press on the ground spawns units of the
+// proxy's definition there through an ExecuteDebugAction command; the cursor shows Move. The state
+// stays until it is cancelled.
+#pragma once
+
+#include "Game/UserInterface/CursorAction/CursorActionState.h"
+
+#include <cstdint>
+
+class DebugSpawnEntityState final : public CursorActionState
+{
+public:
+    // What the spawn command carries besides the definition and the point.
+    struct SpawnParams
+    {
+        int32_t count = 1;
+        // -1: no player, respectively no team.
+        int32_t playerIndex = -1;
+        int32_t teamIndex = -1;
+        // Degrees about the vertical axis.
+        float initialRotation = 0.0f;
+    };
+
+    explicit DebugSpawnEntityState(CursorAction& cursorAction)
+        : CursorActionState(cursorAction)
+    {
+    }
+
+    // proxy: the proxy unit of the definition to spawn.
+    void Enter(Entity* proxy, const SpawnParams& params);
+    Entity* GetProxyEntity() const { return proxyEntity; }
+    const SpawnParams& GetSpawnParams() const { return spawnParams; }
+
+    CursorIconType GetCursorIcon(const CursorInputEventParams&) const override { return CursorIconType::Move; }
+    // With a ground point, the spawn command of the proxy's definition there. Taken either way.
+    bool OnPressed(const CursorInputEventParams& params) override;
+    void OnExit() override { proxyEntity = nullptr; }
+
+private:
+    Entity* proxyEntity = nullptr;
+    SpawnParams spawnParams;
+};
