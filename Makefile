@@ -38,9 +38,9 @@ run: build
 
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests
 # before anything is built: `make format` applies the layout. Each stage's wall and CPU time is
-# printed at the end (Tools/stage.sh). ctest runs each test suite in a process of its own; its
-# timeout only catches a hung suite. Line tables (-g1) are all a sanitizer report needs, and they
-# build the tests in about two thirds of the time full debug information takes. The tests labelled
+# printed at the end (Tools/stage.sh). ctest runs the test suites in groups, a group in a process
+# of its own (Tools/cmake/AddTestSuites.cmake); its timeout only catches a hung one. Line tables
+# (-g1) are all a sanitizer report needs, and they build the tests in about two thirds of the time full debug information takes. The tests labelled
 # "match" play whole headless matches of a hundred thousand ticks and more: they run in the
 # optimised build, several times faster than under the sanitizers; the code paths they take also run
 # under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
