@@ -1,10 +1,10 @@
 # Run by ctest when it loads the test list, once for each test program: asks the program for its
-# tests and adds one ctest test per test suite, which runs that suite's tests in one process. Set by
-# the caller: KESTU_TEST_PROGRAM and KESTU_TEST_PROGRAM_NAME, KESTU_TEST_PROGRAM_RUNS_MATCHES (ON for
+# tests and adds a ctest test for each group of neighbouring suites (below), which runs their tests
+# in one process. Set by the caller: KESTU_TEST_PROGRAM and KESTU_TEST_PROGRAM_NAME, KESTU_TEST_PROGRAM_RUNS_MATCHES (ON for
 # the program that holds the suites below), KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT,
 # KESTU_TEST_SLOW_SUITES (a regular expression of the suites that run longest, whose tests start
-# first and are labelled "match"), KESTU_TEST_LONG_SUITES (the longest of the other suites, which
-# start before the rest), KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build") and
+# first and are labelled "match"), KESTU_TEST_LONG_SUITES (the longest of the other suites, each in
+# a process of its own, which start before the rest), KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build") and
 # KESTU_CMAKE. `make test` runs the "match" and "every-build" tests in the optimised build, where it
 # builds only the program that holds them. A program given KESTU_TEST_PROGRAM_LABEL (the program
 # check, "program") has each of its tests in a process of its own under that label, as the
@@ -38,10 +38,10 @@ if(KESTU_TEST_PROGRAM_LABEL)
   set(slow_label "${KESTU_TEST_PROGRAM_LABEL}")
 endif()
 # The other suites run in groups of neighbours (in the order the program lists them), a group in
-# one process: a sanitised process takes about half a second of CPU time to
-# start and to check for leaks at its exit, and a suite of a few short tests took three times as
-# long in a process of its own as in a group. A crash loses only its group's results, and the
-# output names the test it crashed in. The test's name is that of the group's first and last suite.
+# one process: a sanitised process takes about half a second of CPU time to start and to check for
+# leaks at its exit, and a suite of a few short tests took three times as long in a process of its
+# own as in a group. A crash loses only its group's results, and the output names the test it
+# crashed in. A group's ctest name is that of its first and last suite.
 set(kSuitesPerGroup 16)
 set(group_suites "")
 macro(kestu_add_suite_group)
