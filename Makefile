@@ -36,18 +36,18 @@ run: build
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then export SDL_VIDEODRIVER=offscreen; fi && \
 	exec ../../$(RUN_DIR)/KestuClient $(ARGS)
 
-# An unformatted file, or a platform header included from Core/ or Game/, fails the tests
-# before anything is built: `make format` applies the layout. Each stage's wall and CPU time is
-# printed at the end (Tools/stage.sh). ctest runs each test suite in a process of its own; its
-# timeout only catches a hung suite. Line tables (-g1) are all a sanitizer report needs, and they
-# build the tests in about two thirds of the time full debug information takes. The tests labelled
-# "match" play whole headless matches of a hundred thousand ticks and more: they run in the
-# optimised build, several times faster than under the sanitizers; the code paths they take also run
-# under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
-# give the same bits whatever the optimisation) run in both builds. Those suites form a program of
-# their own, KestuMatchTests. Beside them the optimised stage builds the program itself and the
-# program check (KestuProgramCheck, label "program"), which starts it as a person would and reads
-# what it leaves.
+# An unformatted file, or a platform header included from Core/ or Game/, fails the tests before
+# anything is built: `make format` applies the layout. Each stage's wall and CPU time is printed at
+# the end (Tools/stage.sh). ctest runs the test suites in groups, a group in a process of its own
+# (Tools/cmake/AddTestSuites.cmake); its timeout only catches a hung one. Line tables (-g1) are all
+# a sanitizer report needs, and they build the tests in about two thirds of the time full debug
+# information takes. The tests labelled "match" play whole headless matches of a hundred thousand
+# ticks and more: they run in the optimised build, several times faster than under the sanitizers;
+# the code paths they take also run under the sanitizers in the shorter tests. The suites labelled
+# "every-build" (the maths that must give the same bits whatever the optimisation) run in both
+# builds. Those suites form a program of their own, KestuMatchTests. Beside them the optimised stage
+# builds the program itself and the program check (KestuProgramCheck, label "program"), which starts
+# it as a person would and reads what it leaves.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
