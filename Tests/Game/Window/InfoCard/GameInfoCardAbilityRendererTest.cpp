@@ -15,86 +15,6 @@ namespace
 {
 using W = InfoCardAbilityWorld;
 
-std::vector<std::string> Sections()
-{
-    return {"descriptionSectionCount 2",
-            "descriptionSection",
-            "\tdescription \"Card_First\"",
-            "\tsectionVisibleMinimumLevel 0",
-            "\tinfoCardValueCount 1",
-            "\tinfoCardValue",
-            "\t\tvalueType \"Damage0\"",
-            "\t\tcompoundOperatorCount 0",
-            "\t\tvalueFormat \"RoundZeroDecimal\"",
-            "\t\trawRatioFormat \"PercentageZeroDecimal\"",
-            "\t\tcalculatedRatioFormat \"RoundOneDecimal\"",
-            "\t\tlabel \"Card_Damage\"",
-            "\t\tformatVisibleMinimumLevel 0",
-            "descriptionSection",
-            "\tdescription \"Card_Second\"",
-            "\tsectionVisibleMinimumLevel 2",
-            "\tinfoCardValueCount 0"};
-}
-
-std::vector<std::string> Values(const char* count, const std::vector<std::vector<std::string>>& extra = {})
-{
-    std::vector<std::vector<std::string>> parts = {
-        {std::string("actionValueCount ") + count}, W::Table("Damage0", {100, 150, 200, 250}),
-        W::Table("Range0", {6, 6, 6, 6}),           W::Table("TravelSpeed0", {20, 20, 20, 20}),
-        W::Table("AbilityCooldown", {9, 8, 7, 6}),  W::Table("AbilityResourceCost", {60, 65, 70, 75})};
-    parts.insert(parts.end(), extra.begin(), extra.end());
-    return W::Join(parts);
-}
-
-std::vector<std::string> Cost(const char* type, const char* value)
-{
-    return {"resourceCost", std::string("\tresourceType \"") + type + "\"",
-            std::string("\tresourceValue \"") + value + "\""};
-}
-
-// Test_CardAbility: a Mana cost; Test_CardFree: none; Test_CardTwoCosts: Mana, then Health;
-// Test_CardPassive: no active action; Test_CardUnit carries Test_CardAbility in its one set.
-std::vector<std::string> Entities()
-{
-    std::string passive = AbilityUnitWorld::AbilityText("Test_CardPassive", "Special");
-    passive.replace(passive.find("\t\tdescriptionSectionCount 0"), std::string::npos,
-                    "\t\tdescriptionSectionCount 1\r\n\t\tdescriptionSection\r\n\t\t\tdescription \"Card_First\"\r\n"
-                    "\t\t\tsectionVisibleMinimumLevel 0\r\n\t\t\tinfoCardValueCount 0\r\n");
-    return {
-        W::CardAbilityText("Test_CardAbility", Values("5"),
-                           W::Join({{"resourceCostCount 1"}, Cost("Mana", "AbilityResourceCost")}), Sections()),
-        W::CardAbilityText("Test_CardFree", Values("5"), {"resourceCostCount 0"}, Sections()),
-        W::CardAbilityText(
-            "Test_CardTwoCosts", Values("6", {W::Table("AbilityHitPointCost", {5, 5, 5, 5})}),
-            W::Join(
-                {{"resourceCostCount 2"}, Cost("Mana", "AbilityResourceCost"), Cost("Health", "AbilityHitPointCost")}),
-            Sections()),
-        passive,
-        AbilityUnitWorld::UnitText("Test_CardUnit", AbilityUnitWorld::Lines({"\tabilities",
-                                                                             "\t\tabilityCount 2",
-                                                                             "\t\tability \"Test_Attack\"",
-                                                                             "\t\tability \"Test_CardAbility\"",
-                                                                             "\t\tabilitySetCount 1",
-                                                                             "\t\tabilitySet",
-                                                                             "\t\t\tattackIndex 0",
-                                                                             "\t\t\tspecialCount 1",
-                                                                             "\t\t\tspecial 1",
-                                                                             "\t\t\temoteCount 0",
-                                                                             "\t\tcaptureIndexCount 0",
-                                                                             "\t\tspawnIndex -1",
-                                                                             "\t\tbuffRewardIndex -1",
-                                                                             "\t\thasRecall false",
-                                                                             "\t\tbaseSpecialPower 0.0",
-                                                                             "\t\tperLevelSpecialPower 0.0",
-                                                                             "\t\tresourceCount 1",
-                                                                             "\t\tresource",
-                                                                             "\t\t\ttype \"Mana\"",
-                                                                             "\t\t\tbaseMaxPoints 300.0",
-                                                                             "\t\t\tperLevelMaxPoints 0.0",
-                                                                             "\t\t\tbasePointRestoreRate 1.0",
-                                                                             "\t\t\tperLevelPointRestoreRate 0.0"}))};
-}
-
 class GameInfoCardAbilityRendererTest : public InfoCardAbilityWorld
 {
 protected:
@@ -145,6 +65,87 @@ protected:
     }
 
     size_t DividersDrawn() const { return card.recording.BrushesOf("Divider").size(); }
+
+    static std::vector<std::string> Sections()
+    {
+        return {"descriptionSectionCount 2",
+                "descriptionSection",
+                "\tdescription \"Card_First\"",
+                "\tsectionVisibleMinimumLevel 0",
+                "\tinfoCardValueCount 1",
+                "\tinfoCardValue",
+                "\t\tvalueType \"Damage0\"",
+                "\t\tcompoundOperatorCount 0",
+                "\t\tvalueFormat \"RoundZeroDecimal\"",
+                "\t\trawRatioFormat \"PercentageZeroDecimal\"",
+                "\t\tcalculatedRatioFormat \"RoundOneDecimal\"",
+                "\t\tlabel \"Card_Damage\"",
+                "\t\tformatVisibleMinimumLevel 0",
+                "descriptionSection",
+                "\tdescription \"Card_Second\"",
+                "\tsectionVisibleMinimumLevel 2",
+                "\tinfoCardValueCount 0"};
+    }
+
+    static std::vector<std::string> Values(const char* count, const std::vector<std::vector<std::string>>& extra = {})
+    {
+        std::vector<std::vector<std::string>> parts = {
+            {std::string("actionValueCount ") + count}, W::Table("Damage0", {100, 150, 200, 250}),
+            W::Table("Range0", {6, 6, 6, 6}),           W::Table("TravelSpeed0", {20, 20, 20, 20}),
+            W::Table("AbilityCooldown", {9, 8, 7, 6}),  W::Table("AbilityResourceCost", {60, 65, 70, 75})};
+        parts.insert(parts.end(), extra.begin(), extra.end());
+        return W::Join(parts);
+    }
+
+    static std::vector<std::string> Cost(const char* type, const char* value)
+    {
+        return {"resourceCost", std::string("\tresourceType \"") + type + "\"",
+                std::string("\tresourceValue \"") + value + "\""};
+    }
+
+    // Test_CardAbility: a Mana cost; Test_CardFree: none; Test_CardTwoCosts: Mana, then Health;
+    // Test_CardPassive: no active action; Test_CardUnit carries Test_CardAbility in its one set.
+    static std::vector<std::string> Entities()
+    {
+        std::string passive = AbilityUnitWorld::AbilityText("Test_CardPassive", "Special");
+        passive.replace(
+            passive.find("\t\tdescriptionSectionCount 0"), std::string::npos,
+            "\t\tdescriptionSectionCount 1\r\n\t\tdescriptionSection\r\n\t\t\tdescription \"Card_First\"\r\n"
+            "\t\t\tsectionVisibleMinimumLevel 0\r\n\t\t\tinfoCardValueCount 0\r\n");
+        return {W::CardAbilityText("Test_CardAbility", Values("5"),
+                                   W::Join({{"resourceCostCount 1"}, Cost("Mana", "AbilityResourceCost")}), Sections()),
+                W::CardAbilityText("Test_CardFree", Values("5"), {"resourceCostCount 0"}, Sections()),
+                W::CardAbilityText("Test_CardTwoCosts", Values("6", {W::Table("AbilityHitPointCost", {5, 5, 5, 5})}),
+                                   W::Join({{"resourceCostCount 2"},
+                                            Cost("Mana", "AbilityResourceCost"),
+                                            Cost("Health", "AbilityHitPointCost")}),
+                                   Sections()),
+                passive,
+                AbilityUnitWorld::UnitText("Test_CardUnit",
+                                           AbilityUnitWorld::Lines({"\tabilities",
+                                                                    "\t\tabilityCount 2",
+                                                                    "\t\tability \"Test_Attack\"",
+                                                                    "\t\tability \"Test_CardAbility\"",
+                                                                    "\t\tabilitySetCount 1",
+                                                                    "\t\tabilitySet",
+                                                                    "\t\t\tattackIndex 0",
+                                                                    "\t\t\tspecialCount 1",
+                                                                    "\t\t\tspecial 1",
+                                                                    "\t\t\temoteCount 0",
+                                                                    "\t\tcaptureIndexCount 0",
+                                                                    "\t\tspawnIndex -1",
+                                                                    "\t\tbuffRewardIndex -1",
+                                                                    "\t\thasRecall false",
+                                                                    "\t\tbaseSpecialPower 0.0",
+                                                                    "\t\tperLevelSpecialPower 0.0",
+                                                                    "\t\tresourceCount 1",
+                                                                    "\t\tresource",
+                                                                    "\t\t\ttype \"Mana\"",
+                                                                    "\t\t\tbaseMaxPoints 300.0",
+                                                                    "\t\t\tperLevelMaxPoints 0.0",
+                                                                    "\t\t\tbasePointRestoreRate 1.0",
+                                                                    "\t\t\tperLevelPointRestoreRate 0.0"}))};
+    }
 
     OutputCapture output;
 };
