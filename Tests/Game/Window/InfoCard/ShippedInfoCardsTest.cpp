@@ -20,8 +20,7 @@
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Support/InfoCardTestBed.h"
 #include "Support/OutputCapture.h"
-#include "Support/ReadWholeFile.h"
-#include "Support/TestPaths.h"
+#include "Support/ShippedEnglishStrings.h"
 #include "Support/TwoHeroMatch.h"
 
 #include <gtest/gtest.h>
@@ -59,20 +58,6 @@ protected:
         card.emplace();
         card->strings.LoadTable(ShippedEnglishStrings());
         card->def.labelFormat = StringId("InfoCard_LabelFormat");
-    }
-
-    // The shipped English table's entries, so that every text a shipped card names is found.
-    static std::vector<std::pair<std::string, std::string>> ShippedEnglishStrings()
-    {
-        const std::string text = ReadWholeFile(std::string(TestPaths::DataDir()) + "/String/en.string");
-        std::vector<std::pair<std::string, std::string>> entries;
-        const auto quoted = [&text](size_t at) {
-            const size_t begin = text.find('"', at) + 1;
-            return text.substr(begin, text.find('"', begin) - begin);
-        };
-        for (size_t at = text.find("\tid \""); at != std::string::npos; at = text.find("\tid \"", at + 1))
-            entries.emplace_back(quoted(at), quoted(text.find("\tvalue \"", at)));
-        return entries;
     }
 
     Strings Draw(const InfoCardTestBed::Fill& fill)
