@@ -4,10 +4,13 @@
 // level with their value lines.
 #include "Game/Window/InfoCard/GameInfoCardAbilityRenderer.h"
 
+#include "Core/Render/Paint/Painter.h"
+#include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Support/InfoCardAbilityWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedAllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +283,41 @@ TEST_F(GameInfoCardAbilityRendererTest, ASetterRefusesWhatIsNoAbility)
     EXPECT_EQ(output.Asserts(),
               (Strings{"ability != NULL && ability->IAbility() != NULL",
                        "ability != NULL && ability->IAbility() != NULL && !ability->IsProxy()", "_ability != NULL"}));
+}
+
+TEST_F(GameInfoCardAbilityRendererTest, ACardOnTheStackAllocatesNothingOnceItsBuffersHaveGrown)
+{
+    Entity* ability = LiveAbility(1);
+    ASSERT_NE(ability, nullptr);
+    Painter& painter = card.bed.GetPainter();
+    WindowRenderContext context;
+    context.painter = &painter;
+    const auto fill = [&](GameInfoCardRenderer& r) {
+        GameInfoCardAbilityRenderer renderer(r);
+        renderer.SetAbilityForLevelUp(ability);
+        renderer.SetDamageDealt(DamageType::Physical, 12.0f);
+        renderer.showAllSections = true;
+        renderer.Render();
+    };
+    // Measured, then drawn, as the card does every frame.
+    const auto frame = [&] {
+        card.renderer.BeginRenderToNull(1.0f, 1.0f);
+        fill(card.renderer);
+        card.renderer.EndRenderToNull();
+        card.renderer.BeginRenderToWindow(1.0f, 1.0f, Rect(0, 0, 600, 1000), context);
+        fill(card.renderer);
+        card.renderer.EndRenderToWindow();
+    };
+    card.bed.StartPainting();
+    frame();
+    card.bed.StartPainting();
+    uint64_t allocations = 0;
+    {
+        ScopedAllocationCount count(ScopedAllocationCount::Scope::ProgramOnly);
+        frame();
+        allocations = count.Count();
+    }
+    card.bed.StopPainting();
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
 }
