@@ -717,7 +717,26 @@ INFO_CARD_BRUSH_SET = "GameInfoCard"
 INFO_CARD_UNDERLAY = "InfoCard_Underlay"
 INFO_CARD_DIVIDER = "InfoCard_Divider_Stat"
 INFO_CARD_RANGE_SEPARATOR = "InfoCard_RangeSeparator_Stat"
-INFO_CARD_BRUSHES = [INFO_CARD_UNDERLAY, INFO_CARD_DIVIDER, INFO_CARD_RANGE_SEPARATOR]
+INFO_CARD_GOLD_ICON = "InfoCard_Gold_Glow"
+# The icon of each ratio kind (WorldActionValueRatioType, in order), a palette cell of the colour
+# its name picks, with the card colour of its amount.
+RATIO_KINDS = [
+    ("UnitExperienceLevel", "InfoCard_Ratio_Level_Stat", "Info"),
+    ("TotalAttackPower", "InfoCard_Ratio_AttackPower_Warning", "PhysicalDamage"),
+    ("BonusAttackPower", "InfoCard_Ratio_BonusAttackPower_Warning", "PhysicalDamage"),
+    ("TotalSpecialPower", "InfoCard_Ratio_SpecialPower_MagicShield", "MagicDamage"),
+    ("BonusSpecialPower", "InfoCard_Ratio_BonusSpecialPower_MagicShield", "MagicDamage"),
+    ("TotalMaxMana", "InfoCard_Ratio_MaxMana", "Mana"),
+    ("BonusMaxMana", "InfoCard_Ratio_BonusMaxMana", "Mana"),
+    ("TotalMaxHealth", "InfoCard_Ratio_MaxHealth_Active", "Health"),
+    ("BonusMaxHealth", "InfoCard_Ratio_BonusMaxHealth_Active", "Health"),
+    ("TotalPhysicalArmor", "InfoCard_Ratio_PhysicalArmor_Shield", "Info"),
+    ("BonusPhysicalArmor", "InfoCard_Ratio_BonusPhysicalArmor_Shield", "Info"),
+    ("TotalMagicArmor", "InfoCard_Ratio_MagicArmor_Progress", "Info"),
+    ("BonusMagicArmor", "InfoCard_Ratio_BonusMagicArmor_Progress", "Info"),
+]
+INFO_CARD_BRUSHES = [INFO_CARD_UNDERLAY, INFO_CARD_DIVIDER, INFO_CARD_RANGE_SEPARATOR, INFO_CARD_GOLD_ICON] + [
+    icon for _, icon, _ in RATIO_KINDS]
 # The card's fonts (Tools/make-fonts.py): titles at 30 pixels, every other text at 20.
 INFO_CARD_TITLE_FONT = "InfoCard_Title"
 INFO_CARD_TEXT_FONT = "InfoCard_Text"
@@ -759,6 +778,177 @@ INFO_CARD_TEXTS = {
                       "Indisponible pour le moment", "Non disponibile al momento", "Teraz niedostępne",
                       "Indisponível no momento", "Indisponibil acum", "Сейчас недоступно", "Зараз недоступно"),
 }
+
+# The names of the ratio kinds, in the order of RATIO_KINDS and of LANGUAGES.
+RATIO_NAMES = [
+    ("level", "Stufe", "nivel", "niveau", "livello", "poziom", "nível", "nivel", "уровень", "рівень"),
+    ("attack power", "Angriffskraft", "poder de ataque", "puissance d'attaque", "potenza d'attacco", "siła ataku",
+     "poder de ataque", "putere de atac", "сила атаки", "сила атаки"),
+    ("bonus attack power", "zusätzliche Angriffskraft", "poder de ataque adicional", "puissance d'attaque bonus",
+     "potenza d'attacco bonus", "dodatkowa siła ataku", "poder de ataque adicional", "putere de atac bonus",
+     "доп. сила атаки", "дод. сила атаки"),
+    ("special power", "Spezialkraft", "poder especial", "puissance spéciale", "potenza speciale", "siła specjalna",
+     "poder especial", "putere specială", "особая сила", "особлива сила"),
+    ("bonus special power", "zusätzliche Spezialkraft", "poder especial adicional", "puissance spéciale bonus",
+     "potenza speciale bonus", "dodatkowa siła specjalna", "poder especial adicional", "putere specială bonus",
+     "доп. особая сила", "дод. особлива сила"),
+    ("maximum mana", "maximales Mana", "maná máximo", "mana maximum", "mana massimo", "maksymalna mana",
+     "mana máximo", "mana maximă", "макс. мана", "макс. мана"),
+    ("bonus maximum mana", "zusätzliches maximales Mana", "maná máximo adicional", "mana maximum bonus",
+     "mana massimo bonus", "dodatkowa maksymalna mana", "mana máximo adicional", "mana maximă bonus",
+     "доп. макс. мана", "дод. макс. мана"),
+    ("maximum health", "maximale Gesundheit", "salud máxima", "santé maximum", "salute massima",
+     "maksymalne zdrowie", "vida máxima", "viață maximă", "макс. здоровье", "макс. здоров'я"),
+    ("bonus maximum health", "zusätzliche maximale Gesundheit", "salud máxima adicional", "santé maximum bonus",
+     "salute massima bonus", "dodatkowe maksymalne zdrowie", "vida máxima adicional", "viață maximă bonus",
+     "доп. макс. здоровье", "дод. макс. здоров'я"),
+    ("armour", "Rüstung", "armadura", "armure", "armatura", "pancerz", "armadura", "armură", "броня", "броня"),
+    ("bonus armour", "zusätzliche Rüstung", "armadura adicional", "armure bonus", "armatura bonus",
+     "dodatkowy pancerz", "armadura adicional", "armură bonus", "доп. броня", "дод. броня"),
+    ("magic armour", "Magierüstung", "armadura mágica", "armure magique", "armatura magica", "pancerz magiczny",
+     "armadura mágica", "armură magică", "магическая броня", "магічна броня"),
+    ("bonus magic armour", "zusätzliche Magierüstung", "armadura mágica adicional", "armure magique bonus",
+     "armatura magica bonus", "dodatkowy pancerz magiczny", "armadura mágica adicional", "armură magică bonus",
+     "доп. магическая броня", "дод. магічна броня"),
+]
+
+# The texts of the ability, item, buff, unit and value-line parts of the card, by key of their
+# record, in the order of LANGUAGES.
+SUBJECT_TEXTS = {
+    "RawRatioSeparator": (" of ", " von ", " de ", " de ", " di ", " z ", " de ", " din ", " от ", " від "),
+    "Cooldown": ("Cooldown", "Abklingzeit", "Enfriamiento", "Recharge", "Ricarica", "Odnowienie", "Recarga",
+                 "Reîncărcare", "Перезарядка", "Перезаряджання"),
+    "NoLevel": ("Not learned yet", "Noch nicht erlernt", "Aún no aprendida", "Pas encore apprise",
+                "Non ancora appresa", "Jeszcze nie poznana", "Ainda não aprendida", "Încă neînvățată",
+                "Ещё не изучено", "Ще не вивчено"),
+    "TotalDamage": ("Damage dealt", "Verursachter Schaden", "Daño infligido", "Dégâts infligés", "Danni inflitti",
+                    "Zadane obrażenia", "Dano causado", "Daune provocate", "Нанесённый урон", "Завдана шкода"),
+    "Damage_Physical": ("Physical", "Physisch", "Físico", "Physiques", "Fisici", "Fizyczne", "Físico", "Fizice",
+                        "Физический", "Фізична"),
+    "Damage_Magic": ("Magic", "Magisch", "Mágico", "Magiques", "Magici", "Magiczne", "Mágico", "Magice",
+                     "Магический", "Магічна"),
+    "Damage_Pure": ("Pure", "Rein", "Puro", "Purs", "Puri", "Czyste", "Puro", "Pure", "Чистый", "Чиста"),
+    "Damage_SelfInflicted": ("Self-inflicted", "Selbst zugefügt", "Autoinfligido", "Auto-infligés",
+                             "Autoinflitti", "Zadane sobie", "Autoinfligido", "Autoprovocate", "По себе",
+                             "По собі"),
+    "Resource_Mana": ("Mana", "Mana", "Maná", "Mana", "Mana", "Mana", "Mana", "Mana", "Мана", "Мана"),
+    "Resource_Health": ("Health", "Gesundheit", "Salud", "Santé", "Salute", "Zdrowie", "Vida", "Viață",
+                        "Здоровье", "Здоров'я"),
+    "Resource_Rage": ("Rage", "Wut", "Furia", "Rage", "Furia", "Furia", "Fúria", "Furie", "Ярость", "Лють"),
+    "Resource_Energy": ("Energy", "Energie", "Energía", "Énergie", "Energia", "Energia", "Energia", "Energie",
+                        "Энергия", "Енергія"),
+    "StackLimit": ("Stack limit", "Stapelgrenze", "Límite de acumulación", "Limite de cumul", "Limite di accumulo",
+                   "Limit stosu", "Limite de acúmulo", "Limită de stivă", "Предел стопки", "Межа стосу"),
+    "PurchasePrice": ("Price", "Preis", "Precio", "Prix", "Prezzo", "Cena", "Preço", "Preț", "Цена", "Ціна"),
+    "SellPrice": ("Sells for", "Verkaufswert", "Se vende por", "Se revend", "Si vende a", "Sprzedaż za",
+                  "Vende por", "Se vinde cu", "Продаётся за", "Продається за"),
+    "GlyphDisabled": ("Disabled", "Deaktiviert", "Desactivado", "Désactivé", "Disattivato", "Wyłączony",
+                      "Desativado", "Dezactivat", "Отключено", "Вимкнено"),
+    "Consumable": ("Consumable", "Verbrauchbar", "Consumible", "Consommable", "Consumabile", "Jednorazowy",
+                   "Consumível", "Consumabil", "Расходуемый", "Витратний"),
+    "Stackable": ("Stackable", "Stapelbar", "Acumulable", "Cumulable", "Accumulabile", "Stosowalny", "Acumulável",
+                  "Stivuibil", "Складывается", "Складається"),
+    "CanManuallyDrop": ("Can be dropped", "Kann abgelegt werden", "Se puede soltar", "Peut être lâché",
+                        "Si può lasciare", "Można upuścić", "Pode ser largado", "Poate fi lăsat",
+                        "Можно выбросить", "Можна викинути"),
+    "ExclusivityFormat": ("Unique: {0}", "Einzigartig: {0}", "Único: {0}", "Unique : {0}", "Unico: {0}",
+                          "Unikalny: {0}", "Único: {0}", "Unic: {0}", "Уникальное: {0}", "Унікальне: {0}"),
+    "Exclusivity_Boots": ("boots", "Stiefel", "botas", "bottes", "stivali", "buty", "botas", "cizme", "сапоги",
+                          "чоботи"),
+    "Exclusivity_AttackDamageBlock": ("attack block", "Angriffsabwehr", "bloqueo de ataques", "blocage d'attaque",
+                                      "blocco degli attacchi", "blok ataków", "bloqueio de ataques",
+                                      "blocarea atacurilor", "блок атак", "блок атак"),
+    "Exclusivity_OnStruckSlow": ("slow when struck", "Verlangsamung bei Treffer", "ralentizar al recibir golpes",
+                                 "ralentissement à l'impact", "rallentamento se colpito", "spowolnienie po trafieniu",
+                                 "lentidão ao ser atingido", "încetinire la lovire", "замедление при ударе",
+                                 "сповільнення при ударі"),
+    "Exclusivity_AntiCrowdControl": ("crowd control cleanse", "Kontrollbefreiung", "purga de control",
+                                     "purge de contrôle", "purificazione dal controllo", "oczyszczenie z kontroli",
+                                     "purificação de controle", "curățare de control", "снятие контроля",
+                                     "зняття контролю"),
+    "Exclusivity_MagicDamageShield": ("magic shield", "Magieschild", "escudo mágico", "bouclier magique",
+                                      "scudo magico", "tarcza magiczna", "escudo mágico", "scut magic",
+                                      "магический щит", "магічний щит"),
+    "Exclusivity_HungeringBlade": ("hungering blade", "Hungerklinge", "hoja hambrienta", "lame affamée",
+                                   "lama affamata", "głodne ostrze", "lâmina faminta", "lama flămândă",
+                                   "голодный клинок", "голодний клинок"),
+    "Exclusivity_SoulCatcher": ("soul catcher", "Seelenfänger", "atrapaalmas", "attrape-âme", "cattura anime",
+                                "łapacz dusz", "apanhador de almas", "prinzător de suflete", "ловец душ",
+                                "ловець душ"),
+    "Exclusivity_Jungle": ("jungle", "Dschungel", "jungla", "jungle", "giungla", "dżungla", "selva", "junglă",
+                           "лес", "ліс"),
+    "GlyphType": ("Glyph type", "Glyphenart", "Tipo de glifo", "Type de glyphe", "Tipo di glifo", "Rodzaj glifu",
+                  "Tipo de glifo", "Tip de glifă", "Тип глифа", "Тип гліфа"),
+    "Glyph_Offense": ("Offense", "Angriff", "Ataque", "Attaque", "Attacco", "Atak", "Ataque", "Atac", "Атака",
+                      "Атака"),
+    "Glyph_Defense": ("Defense", "Verteidigung", "Defensa", "Défense", "Difesa", "Obrona", "Defesa", "Apărare",
+                      "Защита", "Захист"),
+    "Glyph_Mobility": ("Mobility", "Beweglichkeit", "Movilidad", "Mobilité", "Mobilità", "Mobilność",
+                       "Mobilidade", "Mobilitate", "Мобильность", "Мобільність"),
+    "Glyph_StrategicMobility": ("Map mobility", "Kartenbeweglichkeit", "Movilidad en el mapa", "Mobilité sur la carte",
+                                "Mobilità sulla mappa", "Mobilność na mapie", "Mobilidade no mapa",
+                                "Mobilitate pe hartă", "Мобильность по карте", "Мобільність мапою"),
+    "Glyph_StrategicVision": ("Vision", "Sicht", "Visión", "Vision", "Visione", "Widzenie", "Visão", "Vedere",
+                              "Обзор", "Огляд"),
+    "Glyph_Jungle": ("Jungle", "Dschungel", "Jungla", "Jungle", "Giungla", "Dżungla", "Selva", "Junglă", "Лес",
+                     "Ліс"),
+    "Duration": ("Time left", "Restzeit", "Tiempo restante", "Temps restant", "Tempo rimasto", "Pozostały czas",
+                 "Tempo restante", "Timp rămas", "Осталось", "Залишилося"),
+    "Source": ("From", "Von", "De", "De", "Da", "Od", "De", "De la", "От", "Від"),
+    "Trait_Positive": ("Helpful", "Hilfreich", "Beneficioso", "Bénéfique", "Benefico", "Korzystny", "Benéfico",
+                       "Benefic", "Полезный", "Корисний"),
+    "Trait_Negative": ("Harmful", "Schädlich", "Perjudicial", "Néfaste", "Dannoso", "Szkodliwy", "Prejudicial",
+                       "Dăunător", "Вредный", "Шкідливий"),
+    "Trait_Snare": ("Snare", "Fessel", "Atadura", "Entrave", "Intrappolamento", "Unieruchomienie", "Enredo",
+                    "Imobilizare", "Обездвиживание", "Знерухомлення"),
+    "Trait_UnitBasedSlow": ("Slow", "Verlangsamung", "Ralentización", "Ralentissement", "Rallentamento",
+                            "Spowolnienie", "Lentidão", "Încetinire", "Замедление", "Сповільнення"),
+    "Trait_AreaBasedSlow": ("Slowing ground", "Verlangsamender Boden", "Suelo ralentizador", "Sol ralentissant",
+                            "Terreno rallentante", "Spowalniający teren", "Terreno lento", "Teren încetinitor",
+                            "Замедляющая земля", "Сповільнювальна земля"),
+    "Trait_Dispellable": ("Can be dispelled", "Bannbar", "Disipable", "Dissipable", "Dissolvibile",
+                          "Można rozproszyć", "Dissipável", "Poate fi risipit", "Можно рассеять",
+                          "Можна розсіяти"),
+    "Trait_NegatedByAbilityImmunity": ("Blocked by ability immunity", "Von Fähigkeitsimmunität abgewehrt",
+                                       "Bloqueado por inmunidad", "Bloqué par l'immunité",
+                                       "Bloccato dall'immunità", "Blokowany przez odporność",
+                                       "Bloqueado por imunidade", "Blocat de imunitate",
+                                       "Блокируется невосприимчивостью", "Блокується несприйнятливістю"),
+    "Trait_DurationReducedByTenacity": ("Shortened by tenacity", "Durch Zähigkeit verkürzt",
+                                        "Acortado por tenacidad", "Réduit par la ténacité",
+                                        "Ridotto dalla tenacia", "Skracany przez nieustępliwość",
+                                        "Reduzido pela tenacidade", "Scurtat de tenacitate",
+                                        "Сокращается стойкостью", "Скорочується стійкістю"),
+    "Trait_Quest": ("Event", "Ereignis", "Evento", "Événement", "Evento", "Wydarzenie", "Evento", "Eveniment",
+                    "Событие", "Подія"),
+    "Bounty": ("Bounty", "Kopfgeld", "Recompensa", "Prime", "Taglia", "Nagroda", "Recompensa", "Recompensă",
+               "Награда", "Нагорода"),
+    "Respawn": ("Respawns after", "Erscheint wieder nach", "Reaparece tras", "Réapparaît après",
+                "Ricompare dopo", "Odradza się po", "Reaparece após", "Reapare după", "Возрождается через",
+                "Відроджується через"),
+    "BuffReward": ("Rewards", "Belohnt mit", "Recompensa con", "Récompense", "Ricompensa", "Nagradza",
+                   "Recompensa com", "Răsplătește cu", "Награждает", "Нагороджує"),
+    "BaitBuffReward": ("When baited, rewards", "Angelockt belohnt mit", "Con cebo, recompensa con",
+                       "Appâté, récompense", "Con esca, ricompensa", "Zwabiony, nagradza", "Com isca, recompensa com",
+                       "Momit, răsplătește cu", "С приманкой награждает", "З приманкою нагороджує"),
+    "LargeMonster": ("Large monster", "Großes Monster", "Monstruo grande", "Grand monstre", "Mostro grande",
+                     "Duży potwór", "Monstro grande", "Monstru mare", "Крупный монстр", "Великий монстр"),
+    "EpicMonster": ("Epic monster", "Episches Monster", "Monstruo épico", "Monstre épique", "Mostro epico",
+                    "Epicki potwór", "Monstro épico", "Monstru epic", "Эпический монстр", "Епічний монстр"),
+    "BeastAltar": ("Beast altar", "Bestienaltar", "Altar de bestia", "Autel de bête", "Altare della bestia",
+                   "Ołtarz bestii", "Altar da fera", "Altarul fiarei", "Алтарь зверя", "Вівтар звіра"),
+    "PlantAltar": ("Plant altar", "Pflanzenaltar", "Altar de planta", "Autel de plante", "Altare della pianta",
+                   "Ołtarz rośliny", "Altar da planta", "Altarul plantei", "Алтарь растения", "Вівтар рослини"),
+}
+
+
+def subject_text(key):
+    return "InfoCard_%s" % key
+
+
+def ratio_name(kind):
+    return "InfoCard_Ratio_%s" % kind
+
 
 # The floating menu's actions (FloatingMenuAction, in order): the card's title of each, in the
 # order of LANGUAGES. The title is also what the action's card says it does.
@@ -885,7 +1075,84 @@ def info_card_texts():
     texts = dict(INFO_CARD_TEXTS)
     for action, titles in FLOATING_MENU_ACTIONS:
         texts[action_title(action)] = titles
+    for key, values in SUBJECT_TEXTS.items():
+        texts[subject_text(key)] = values
+    for (kind, _, _), names in zip(RATIO_KINDS, RATIO_NAMES):
+        texts[ratio_name(kind)] = names
     return texts
+
+
+def enum_values(header, macro):
+    """The value names of an enumeration's list macro, from its header, so that the two cannot drift apart."""
+    with open(os.path.join(HERE, "..", header), encoding="utf-8") as file:
+        text = file.read()
+    start = text.index("#define %s(VALUE)" % macro)
+    return re.findall(r"VALUE\((\w+)\)", text[start:text.index("DEFINE_LISTED_ENUM", start)])
+
+
+def label_color(s, label, key, color):
+    with s.block(label):
+        s.name("label", subject_text(key) if key else "")
+        s("color", '"%s"' % color)
+
+
+def subject_renderer_defs(s):
+    """The item, buff, value-line, ability and unit parts of the card, in the renderer def's order."""
+    with s.block("itemRendererDef"):
+        for label, key in (("stackLimitLabel", "StackLimit"), ("purchasePriceLabel", "PurchasePrice"),
+                           ("sellPriceLabel", "SellPrice")):
+            s.name(label, subject_text(key))
+        s.name("goldIcon", INFO_CARD_GOLD_ICON)
+        for label, key in (("glyphDisabledTag", "GlyphDisabled"), ("consumableTag", "Consumable"),
+                           ("stackableTag", "Stackable"), ("canManuallyDropTag", "CanManuallyDrop"),
+                           ("exclusivityFormat", "ExclusivityFormat")):
+            s.name(label, subject_text(key))
+        with s.block("exclusivityTags"):
+            for name in enum_values("Game/Entity/Item/ItemEnums.h", "ITEM_EXCLUSIVITY_TYPE_VALUES"):
+                s.name(name, subject_text("Exclusivity_" + name))
+        s.name("glyphTypeLabel", subject_text("GlyphType"))
+        with s.block("glyphTypeTags"):
+            for name in enum_values("Game/Entity/Item/ItemEnums.h", "ITEM_GLYPH_TYPE_VALUES"):
+                s.name(name, subject_text("Glyph_" + name))
+    with s.block("buffRendererDef"):
+        s.name("durationLabel", subject_text("Duration"))
+        s.name("sourceUnitLabel", subject_text("Source"))
+        with s.block("buffTraitTags"):
+            for name in enum_values("Game/Entity/Buff/BuffEnums.h", "BUFF_TRAIT_VALUES"):
+                # The monster traits say nothing a player acts on: no tag.
+                key = "Trait_" + name
+                s.name(name, subject_text(key) if key in SUBJECT_TEXTS else "")
+    with s.block("worldActionValueRendererDef"):
+        s("valueAndRatioHorizontalGap", 6)
+        s.name("ratioValueIconSeperatorWhenRaw", subject_text("RawRatioSeparator"))
+        kinds = enum_values("Game/World/Action/WorldActionValueEnums.h", "WORLD_ACTION_VALUE_RATIO_TYPE_VALUES")
+        if kinds != [kind for kind, _, _ in RATIO_KINDS]:
+            sys.exit("ratio kinds: the enumeration holds %s" % kinds)
+        with s.block("ratioDefs"):
+            for kind, icon, color in RATIO_KINDS:
+                with s.block(kind):
+                    s("color", '"%s"' % color)
+                    s.name("icon", icon)
+                    s.name("name", ratio_name(kind))
+    with s.block("abilityRendererDef"):
+        s("resourceCostAndCooldownHorizontalGap", 16)
+        s.name("cooldownLabel", subject_text("Cooldown"))
+        s.name("abilityHasNoLevelDescription", subject_text("NoLevel"))
+        s.name("totalDamageDealtLabel", subject_text("TotalDamage"))
+        with s.block("damageDealtPerTypeDefs"):
+            for name, color in (("Physical", "PhysicalDamage"), ("Magic", "MagicDamage"), ("Pure", "PureDamage"),
+                                ("SelfInflicted", "Info")):
+                label_color(s, name, "Damage_" + name, color)
+        with s.block("resourceCostDefs"):
+            for name in ("Mana", "Health", "Rage", "Energy"):
+                label_color(s, name, "Resource_" + name, name)
+    with s.block("unitRendererDef"):
+        s.name("goldIcon", INFO_CARD_GOLD_ICON)
+        for label, key in (("bountyLabel", "Bounty"), ("respawnTimeLabel", "Respawn"),
+                           ("buffRewardLabel", "BuffReward"), ("baitBuffRewardLabel", "BaitBuffReward"),
+                           ("largeMonsterTraitTag", "LargeMonster"), ("epicMonsterTraitTag", "EpicMonster"),
+                           ("beastBuffTraitTag", "BeastAltar"), ("plantBuffTraitTag", "PlantAltar")):
+            s.name(label, subject_text(key))
 
 
 def text_color(s, label, foreground):
@@ -938,6 +1205,7 @@ def game_info_card(s):
                         s.name("descriptionText", "")
                         s.name("disabledText", ACTION_DISABLED)
             s.name("urlLabelText", URL_LABEL)
+        subject_renderer_defs(s)
         with s.block("inputMappingRendererDef"):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)

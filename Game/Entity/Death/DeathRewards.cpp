@@ -173,20 +173,22 @@ void DeathRewards::AddAssistingPlayers(const Entity* except, EntityList& candida
     }
 }
 
+float DeathRewards::KillRewardGold() const
+{
+    if (UnitHasTrait(&deadUnit, UnitTrait::Hero))
+        return world.GetScript() != nullptr ? world.GetScript()->HeroKillReward(deadUnit).GetGold() : 0.0f;
+    const UnitDeathDef& def = deadUnit.IUnit()->Def()->death;
+    const float minimum = def.minBaseAssetsRewardOnDeath.GetGold();
+    const float maximum = def.maxBaseAssetsRewardOnDeath.GetGold();
+    return minimum + deadUnit.IUnit()->death.AssetRewardRangePercentage() * (maximum - minimum) +
+           static_cast<float>(UnitLevel(*deadUnit.IUnit())) * def.perLevelAssetsRewardOnDeath.GetGold();
+}
+
 void DeathRewards::GiveGold(const Killer& killer, const EntityList& goldEarners) const
 {
     const UnitDeathDef& def = deadUnit.IUnit()->Def()->death;
     const bool isHero = UnitHasTrait(&deadUnit, UnitTrait::Hero);
-    float reward = 0.0f;
-    if (isHero)
-        reward = world.GetScript() != nullptr ? world.GetScript()->HeroKillReward(deadUnit).GetGold() : 0.0f;
-    else
-    {
-        const float minimum = def.minBaseAssetsRewardOnDeath.GetGold();
-        const float maximum = def.maxBaseAssetsRewardOnDeath.GetGold();
-        reward = minimum + deadUnit.IUnit()->death.AssetRewardRangePercentage() * (maximum - minimum) +
-                 static_cast<float>(UnitLevel(*deadUnit.IUnit())) * def.perLevelAssetsRewardOnDeath.GetGold();
-    }
+    const float reward = KillRewardGold();
     const bool isPlayerOwned = deadUnit.IUnit()->ownership.HasPlayer();
     const bool isFull = def.deathRewardDistribution == UnitDeathRewardDistribution::FullPerCandidate;
     if (killer.player != nullptr)

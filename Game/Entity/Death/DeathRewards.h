@@ -33,6 +33,9 @@ public:
     // For a dead hero: the heroes of the assisting players other than the killer's, once each.
     // assistingHeroes must be empty.
     void GetAssistingHeroes(const Entity* killerPlayer, EntityList& assistingHeroes) const;
+    // The gold the unit's death pays its killer before the killer's bounty factor: a hero's from
+    // the world script, any other unit's from its definition's range and level.
+    float KillRewardGold() const;
 
 private:
     void AddCandidates(const Killer& killer, EntityList& goldEarners, EntityList& experienceOwners) const;

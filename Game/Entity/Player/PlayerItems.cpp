@@ -601,7 +601,7 @@ bool PlayerItems::CanManuallyDropQuestItem() const
     return def != nullptr && def->dropOff.canBeDroppedOff && def->dropOff.canManuallyDrop;
 }
 
-int32_t PlayerItems::GetItemLevel(const Entity* proxyItem, const EntityList& ownedGlyphProxies) const
+int32_t PlayerItems::GetItemLevel(const Entity* proxyItem, const EntityList& ownedGlyphProxies)
 {
     const IItemDef* def = ItemDefOf(proxyItem);
     ItemRecipePath path;

@@ -96,7 +96,7 @@ public:
     ShopRangeQuery CreateShopRangeQuery() const;
     bool CanManuallyDropQuestItem() const;
     // The level an item of the proxy gets from the owned glyphs; -1 for a source without one.
-    int32_t GetItemLevel(const Entity* proxyItem, const EntityList& ownedGlyphProxies) const;
+    static int32_t GetItemLevel(const Entity* proxyItem, const EntityList& ownedGlyphProxies);
     static void GetMostUpgradedGlyphs(const EntityList& glyphProxies, EntityList& mostUpgraded);
     static void GetGlyphUpgradeChain(const EntityList& glyphProxies, Entity* glyph, EntityList& chain);
     // The proxy ability of the first glyph of the ability's parent item's recipe, or null.

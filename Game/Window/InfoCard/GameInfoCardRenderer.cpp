@@ -216,6 +216,13 @@ void GameInfoCardRenderer::EndLine()
     lineWidth = 0;
 }
 
+void GameInfoCardRenderer::AddHorizontalGap(int32_t layoutPixels)
+{
+    const int32_t gap = Scaled(layoutPixels);
+    pen.x += gap;
+    lineWidth += gap;
+}
+
 void GameInfoCardRenderer::BeginLine(FontId& font)
 {
     OpenLine(font.GetLineHeight(textScale));

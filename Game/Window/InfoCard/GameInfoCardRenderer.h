@@ -19,6 +19,7 @@
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
+#include "Game/Window/InfoCard/GameInfoCardReportedReads.h"
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
 #include "Game/Window/InfoCard/TextColorPair.h"
 
@@ -105,6 +106,8 @@ public:
     // A line of the font's height for callers that place several runs and icons themselves.
     void BeginLine(FontId& font);
     void EndLine();
+    // Inside an open line: the pen moves on by the layout length.
+    void AddHorizontalGap(int32_t layoutPixels);
     // A paragraph wrapped at multiLineTextWidth; the card is at least that wide once it has one.
     void AddMultiLineText(Font* font, const Color& foreGround, const Color& dropShadow, const char* text);
     void AddMultiLineText(GameInfoCardTextFont font, GameInfoCardTextColor color, const char* text);
@@ -122,6 +125,9 @@ public:
     GameInfoCardRendererDef& GetDef() const { return def; }
     // A buffer a subject renderer formats a value into before adding it; kept between frames.
     DynamicString& GetValueText() { return valueText; }
+    // The faulty definition reads the subject renderers have reported, so that each is reported
+    // once however many frames show it.
+    GameInfoCardReportedReads& GetReportedReads() { return reportedReads; }
 
     float GetLayoutScale() const { return layoutScale; }
     float GetTextScale() const { return textScale; }
@@ -166,6 +172,7 @@ private:
     // Kept between frames so that formatting allocates only while they grow.
     DynamicString labelText;
     DynamicString valueText;
+    GameInfoCardReportedReads reportedReads;
     const GameInputs* gameInputs = nullptr;
     const GameInputStrings* gameInputStrings = nullptr;
     // What an index outside its enumeration gets.

@@ -12,10 +12,15 @@
 #include "Core/String/StringId.h"
 #include "Core/Type/EnumIndexedArray.h"
 #include "Core/Window/WindowMargins.h"
+#include "Game/Window/InfoCard/GameInfoCardAbilityRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardBuffRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
+#include "Game/Window/InfoCard/GameInfoCardUnitRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardWorldActionValueRendererDef.h"
 #include "Game/Window/InfoCard/TextColorPair.h"
 
 #include <cstdint>
@@ -46,6 +51,11 @@ public:
     EnumIndexedArray<GameInfoCardTextColor, TextColorPair, kGameInfoCardTextColorCount> colors;
     EnumIndexedArray<GameInfoCardTitleType, GameInfoCardTitleDef, kGameInfoCardTitleTypeCount> titleDefs;
     GameInfoCardFloatingMenuRendererDef floatingMenuRendererDef;
+    GameInfoCardItemRendererDef itemRendererDef;
+    GameInfoCardBuffRendererDef buffRendererDef;
+    GameInfoCardWorldActionValueRendererDef worldActionValueRendererDef;
+    GameInfoCardAbilityRendererDef abilityRendererDef;
+    GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
 
 private:
