@@ -5,22 +5,17 @@
 // game's listeners, and copy, cut and paste through the system clipboard.
 #include "Game/Window/Screen/ScreenTextEntry.h"
 
-#include "Core/Core/DeterminilisticFloatingPointControl.h"
-#include "Core/Debug/Counters.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Window/WindowDebugHook.h"
 #include "CorePlatform/Sdl/SdlClipboard.h"
-#include "CorePlatform/Sdl/SdlInputSystem.h"
-#include "Game/Core/Game.h"
-#include "Support/FakeCursor.h"
 #include "Support/OutputCapture.h"
-#include "Support/RecordingGameSlots.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/ScreenTestBed.h"
 #include "Support/SdlEventPump.h"
+#include "Support/SdlListeningGame.h"
 #include "Support/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
@@ -221,26 +216,15 @@ namespace
 class ScreenTextEntrySdlTest : public ScreenTextEntryTest
 {
 protected:
-    ScreenTextEntrySdlTest()
-        : previousInput(g_inputSystem)
-    {
-        g_inputSystem = &input;
-        input.AddListener(&game);
-        entry.TakeFocus();
-    }
-    ~ScreenTextEntrySdlTest() override
-    {
-        SDL_SetModState(KMOD_NONE);
-        input.RemoveListener(&game);
-        g_inputSystem = previousInput;
-    }
+    ScreenTextEntrySdlTest() { entry.TakeFocus(); }
+    ~ScreenTextEntrySdlTest() override { SDL_SetModState(KMOD_NONE); }
 
     void PressKey(SDL_Keycode key, SDL_Scancode scancode, uint16_t mod = KMOD_NONE)
     {
         SDL_SetModState(static_cast<SDL_Keymod>(mod));
         PushSdlEvent(SdlTestKeyEvent(SDL_KEYDOWN, key, scancode, mod));
         PushSdlEvent(SdlTestKeyEvent(SDL_KEYUP, key, scancode, mod));
-        PumpSdlEvents(input);
+        PumpSdlEvents(listening.input);
         SDL_SetModState(KMOD_NONE);
     }
     std::u16string Text() const { return entry.Text(); }
@@ -248,15 +232,7 @@ protected:
     ScopedSdlVideo video;
     SdlClipboard clipboard;
     ScopedGlobal<PlatformClipboard> clipboardGlobal{g_platformClipboard, &clipboard};
-    DeterminilisticFloatingPointControl lock;
-    ScopedGlobal<DeterminilisticFloatingPointControl> lockGlobal{g_determinilisticFloatingPointControl, &lock};
-    Counters counters;
-    ScopedGlobal<Counters> countersGlobal{g_counters, &counters};
-    RecordingGameSlots slots;
-    FakeCursor cursor;
-    SdlInputSystem input{nullptr};
-    InputSystem* previousInput;
-    Game game;
+    SdlListeningGame listening;
 };
 } // namespace
 
@@ -264,7 +240,7 @@ TEST_F(ScreenTextEntrySdlTest, KeysAndCharactersReachTheFocusedEntryThroughTheGa
 {
     ASSERT_TRUE(entry.HasFocus());
     PushSdlEvent(SdlTestTextEvent("ab\xC3\xBC\xF0\x9F\x98\x80"));
-    PumpSdlEvents(input);
+    PumpSdlEvents(listening.input);
     EXPECT_EQ(u"abü\U0001F600", Text());
     PressKey(SDLK_LEFT, SDL_SCANCODE_LEFT);
     PressKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
