@@ -18,6 +18,8 @@
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
+#include "Game/Window/Screen/ScreenListBoxDef.h"
+#include "Game/Window/Screen/ScreenTextEntryDef.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
 
 #include <cstring>
@@ -226,6 +228,26 @@ void CheckScreenLibrary(ScreenLibrary& library)
         FUZZ_CHECK(&library.buttons.FindStyle(styles[i].id.GetBuffer()) == &styles[first].style);
     }
 }
+// A styled text entry's and list box's definitions keep their layout, style name and hint through
+// a rewrite.
+void CheckStyledWidgets(ScreenTextEntryDef& entry, ScreenListBoxDef& list)
+{
+    if (entry.layout.isValid)
+        CheckLayout(entry.layout);
+    ScreenTextEntryDef rereadEntry;
+    if (CheckBinaryReread([&](Archive& archive) { entry.Write(archive); },
+                          [&](Archive& archive) { rereadEntry.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(rereadEntry.hintText.GetId(), entry.hintText.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(rereadEntry.style.Name(), entry.style.Name()) == 0);
+        if (entry.layout.isValid)
+            FUZZ_CHECK(rereadEntry.layout == entry.layout);
+    }
+    ScreenListBoxDef rereadList;
+    if (CheckBinaryReread([&](Archive& archive) { list.Write(archive); },
+                          [&](Archive& archive) { rereadList.Read(archive); }))
+        FUZZ_CHECK(std::strcmp(rereadList.style.Name(), list.style.Name()) == 0);
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -262,6 +284,11 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
         defs.RegisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)), "FuzzSet");
     MultiLayoutScreenPanelDef multiLayout;
     defs.RegisterDef(&multiLayout, "FuzzSet");
+    // And as a styled text entry's and list box's.
+    ScreenTextEntryDef textEntry;
+    defs.RegisterDef(&textEntry, "FuzzSet");
+    ScreenListBoxDef listBox;
+    defs.RegisterDef(&listBox, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -281,6 +308,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckScreenLibrary(library);
     for (const MultiLayoutData& layout : multiLayout.layouts)
         CheckLayout(layout.layout);
+    CheckStyledWidgets(textEntry, listBox);
+    defs.UnregisterDef(&listBox);
+    defs.UnregisterDef(&textEntry);
     defs.UnregisterDef(&multiLayout);
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         defs.UnregisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)));
