@@ -2,13 +2,25 @@
 // text selected on focus gain, the style's colours at the window's alpha and the disabled colour
 // over all of them, the hint, margins larger than the entry and the red outline; then SDL on the
 // dummy driver: keys and characters pushed as SDL events reaching the focused entry through the
-// game's listeners, and copy, cut and paste through the system clipboard.
+// game's listeners, and copy, cut and paste through the system clipboard; and one frame of a
+// styled entry and list box on the OpenGL device against a kept picture.
 #include "Game/Window/Screen/ScreenTextEntry.h"
 
+#include "Core/Data/FileWatcher.h"
 #include "Core/Input/PlatformClipboard.h"
+#include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
+#include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDebugHook.h"
+#include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Sdl/SdlClipboard.h"
+#include "Game/Window/Screen/ScreenListBox.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReadWholeFile.h"
+#include "Support/RecordingPrim2DLine.h"
+#include "Support/ScopedGlPrim2D.h"
+#include "Support/ScopedGlShaders.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedStringSystem.h"
@@ -17,10 +29,13 @@
 #include "Support/SdlEventPump.h"
 #include "Support/SdlListeningGame.h"
 #include "Support/SdlTestEvents.h"
+#include "Support/ShippedPainterShaders.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -284,4 +299,137 @@ TEST_F(ScreenTextEntrySdlTest, CopyCutAndPasteRoundTripThroughTheSystemClipboard
     EXPECT_TRUE(entry.GetTextUtf8(utf8, TextEntry::kUtf8BufferSize));
     EXPECT_EQ(std::string(255, 'x'), utf8);
     EXPECT_TRUE(output.IsClean());
+}
+
+namespace
+{
+RenderDeviceOptions DrawingWindow()
+{
+    RenderDeviceOptions options = SmallNormalWindow();
+    options.windowSize = Size(160, 96);
+    return options;
+}
+
+// A styled entry with a selection and its caret, and a styled list with its scroll bar, in the
+// shipped default styles with the shipped brushes and fonts on the OpenGL device, compared with
+// kept pictures.
+class ScreenWidgetDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shaders.IsCreated());
+        SetupShippedPainterShaders(shaders);
+        // The focused entry's brushes draw in their focused look.
+        shaders.data.Write("Shader/Prim2DBrushStateFocused.fxo",
+                           ReadWholeFile(std::string(TestPaths::DataDir()) + "/Shader/Prim2DBrushStateFocused.fxo"));
+        shaders.system->CreateShaderById(ShaderId::Prim2DBrushStateFocused);
+        for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
+        {
+            const std::string file = std::string("Window/") +
+                                     ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)) +
+                                     WindowDefSystem::kExtension;
+            shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
+        }
+        shaders.scoped.Device().GetBackBufferSize(width, height);
+        gl = std::make_unique<ScopedGlPrim2D>(shaders);
+        g_fontSystem = &fonts;
+        fonts.Setup();
+        brushes.Setup();
+        library.RegisterDefs(defs);
+        defs.LoadAllDefs();
+        for (ScreenComponentDef* def :
+             {static_cast<ScreenComponentDef*>(&entry.GetDef()), static_cast<ScreenComponentDef*>(&list.GetDef())})
+        {
+            def->isLayoutSetByCode = true;
+            def->style.SetName("Default");
+        }
+        root.SetArea(Rect(0, 0, width, height));
+        panel.CreateFocusController(false);
+        panel.SetArea(root.Area());
+        panel.AddChild(entry);
+        panel.AddChild(list);
+        root.AddChild(panel);
+        entry.SetArea(Rect(4, 4, 156, 30));
+        list.SetArea(Rect(4, 36, 156, 92));
+    }
+
+    void TearDown() override
+    {
+        list.ClearItems();
+        root.RemoveAllChildren();
+        panel.RemoveAllChildren();
+        library.UnregisterDefs();
+        defs.Teardown();
+        brushes.Teardown();
+        if (fonts.IsSetup())
+            fonts.Teardown();
+        g_fontSystem = nullptr;
+        gl.reset();
+    }
+
+    RenderedImage DrawFrame()
+    {
+        shaders.BeginFrame();
+        painter.StartPainting(root.Area());
+        WindowRenderContext context;
+        context.painter = &painter;
+        context.cursorX = -1;
+        context.cursorY = -1;
+        root.RenderRecursive(context, root);
+        painter.StopPainting();
+        return shaders.ReadBack();
+    }
+
+    void ExpectLike(const RenderedImage& image, const char* name)
+    {
+        const std::string drawn = std::string(name) + "-drawn.bmp";
+        const RenderedImage reference = RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) +
+                                                               "/Tests/Game/Window/Screen/Fixtures/" + name + ".bmp");
+        ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp(drawn);
+        EXPECT_EQ("", image.Differences(reference)) << "drawn: " << image.SaveToTemp(drawn);
+    }
+
+    ScopedTestClock clock;
+    ScopedGlShaders shaders{DrawingWindow()};
+    int32_t width = 0;
+    int32_t height = 0;
+    std::unique_ptr<ScopedGlPrim2D> gl;
+    FontSystem fonts;
+    BrushSystem brushes;
+    ScopedGlobal<BrushSystem> brushesGlobal{g_brushSystem, &brushes};
+    FileWatcher watcher;
+    ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
+    WindowDefSystem defs;
+    ScopedGlobal<WindowDefSystem> defsGlobal{g_windowDefSystem, &defs};
+    ScreenLibrary library;
+    ScopedGlobal<ScreenLibrary> libraryGlobal{g_screenLibrary, &library};
+    // The selection's one-pixel border is recorded, not drawn: the picture holds the fills, brushes
+    // and texts.
+    RecordingPrim2DLine lines;
+    ScopedGlobal<Prim2DLine> linesGlobal{g_prim2DLine, &lines};
+    Painter painter;
+    ScreenTextEntry entry{"Entry"};
+    ScreenListBox list{"List"};
+    Window panel{"Panel"};
+    RootWindow root;
+    ScopedGlobal<RootWindow> rootGlobal{g_rootWindow, &root};
+};
+} // namespace
+
+TEST_F(ScreenWidgetDrawingTest, AnEntryWithASelectionAndAListWithItsScrollBarLookAsKept)
+{
+    entry.SetText(u"Kestu entry");
+    entry.TakeFocus();
+    entry.SetSelection(2, 7);
+    for (const char* text : {"First", "Second", "Third", "Fourth", "Fifth"})
+        list.AddItemWithText(text, 0);
+    list.SelectIndex(1);
+    ASSERT_TRUE(entry.HasFocus());
+    ASSERT_TRUE(list.GetScrollBar().IsVisible());
+    const RenderedImage image = DrawFrame();
+    ExpectLike(image, "ScreenTextEntryAndListBox");
+    EXPECT_FALSE(lines.drawn.empty());
+    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
+    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
 }
