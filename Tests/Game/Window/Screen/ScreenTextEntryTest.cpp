@@ -8,9 +8,6 @@
 
 #include "Core/Data/FileWatcher.h"
 #include "Core/Input/PlatformClipboard.h"
-#include "Core/Render/Brush/BrushSystem.h"
-#include "Core/Render/Font/FontSystem.h"
-#include "Core/Render/Paint/Painter.h"
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDebugHook.h"
 #include "Core/Window/WindowDefSystem.h"
@@ -19,8 +16,6 @@
 #include "Support/OutputCapture.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/RecordingPrim2DLine.h"
-#include "Support/ScopedGlPrim2D.h"
-#include "Support/ScopedGlShaders.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedStringSystem.h"
@@ -29,7 +24,7 @@
 #include "Support/SdlEventPump.h"
 #include "Support/SdlListeningGame.h"
 #include "Support/SdlTestEvents.h"
-#include "Support/ShippedPainterShaders.h"
+#include "Support/ShippedGlPainter.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -318,8 +313,8 @@ class ScreenWidgetDrawingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(shaders.IsCreated());
-        SetupShippedPainterShaders(shaders);
+        ASSERT_TRUE(drawing.Setup());
+        ScopedGlShaders& shaders = drawing.shaders;
         // The focused entry's brushes draw in their focused look.
         shaders.data.Write("Shader/Prim2DBrushStateFocused.fxo",
                            ReadWholeFile(std::string(TestPaths::DataDir()) + "/Shader/Prim2DBrushStateFocused.fxo"));
@@ -331,11 +326,6 @@ protected:
                                      WindowDefSystem::kExtension;
             shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
         }
-        shaders.scoped.Device().GetBackBufferSize(width, height);
-        gl = std::make_unique<ScopedGlPrim2D>(shaders);
-        g_fontSystem = &fonts;
-        fonts.Setup();
-        brushes.Setup();
         library.RegisterDefs(defs);
         defs.LoadAllDefs();
         for (ScreenComponentDef* def :
@@ -344,7 +334,7 @@ protected:
             def->isLayoutSetByCode = true;
             def->style.SetName("Default");
         }
-        root.SetArea(Rect(0, 0, width, height));
+        root.SetArea(Rect(0, 0, drawing.width, drawing.height));
         panel.CreateFocusController(false);
         panel.SetArea(root.Area());
         panel.AddChild(entry);
@@ -361,24 +351,7 @@ protected:
         panel.RemoveAllChildren();
         library.UnregisterDefs();
         defs.Teardown();
-        brushes.Teardown();
-        if (fonts.IsSetup())
-            fonts.Teardown();
-        g_fontSystem = nullptr;
-        gl.reset();
-    }
-
-    RenderedImage DrawFrame()
-    {
-        shaders.BeginFrame();
-        painter.StartPainting(root.Area());
-        WindowRenderContext context;
-        context.painter = &painter;
-        context.cursorX = -1;
-        context.cursorY = -1;
-        root.RenderRecursive(context, root);
-        painter.StopPainting();
-        return shaders.ReadBack();
+        drawing.Teardown();
     }
 
     void ExpectLike(const RenderedImage& image, const char* name)
@@ -391,13 +364,7 @@ protected:
     }
 
     ScopedTestClock clock;
-    ScopedGlShaders shaders{DrawingWindow()};
-    int32_t width = 0;
-    int32_t height = 0;
-    std::unique_ptr<ScopedGlPrim2D> gl;
-    FontSystem fonts;
-    BrushSystem brushes;
-    ScopedGlobal<BrushSystem> brushesGlobal{g_brushSystem, &brushes};
+    ShippedGlPainter drawing{DrawingWindow()};
     FileWatcher watcher;
     ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
     WindowDefSystem defs;
@@ -408,7 +375,6 @@ protected:
     // and texts.
     RecordingPrim2DLine lines;
     ScopedGlobal<Prim2DLine> linesGlobal{g_prim2DLine, &lines};
-    Painter painter;
     ScreenTextEntry entry{"Entry"};
     ScreenListBox list{"List"};
     Window panel{"Panel"};
@@ -427,9 +393,9 @@ TEST_F(ScreenWidgetDrawingTest, AnEntryWithASelectionAndAListWithItsScrollBarLoo
     list.SelectIndex(1);
     ASSERT_TRUE(entry.HasFocus());
     ASSERT_TRUE(list.GetScrollBar().IsVisible());
-    const RenderedImage image = DrawFrame();
+    const RenderedImage image = drawing.DrawFrame(root, Point(-1, -1));
     ExpectLike(image, "ScreenTextEntryAndListBox");
     EXPECT_FALSE(lines.drawn.empty());
-    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Asserts().empty()) << drawing.shaders.capture.Asserts()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Errors().empty()) << drawing.shaders.capture.Errors()[0];
 }
