@@ -44,10 +44,10 @@ public:
     }
 };
 
-class FocusableWindow : public Window
+class FuzzFocusableWindow : public Window
 {
 public:
-    FocusableWindow()
+    FuzzFocusableWindow()
         : Window("FuzzOther")
     {
     }
@@ -128,7 +128,7 @@ std::string TakeUtf8(FuzzInput& input)
     return text;
 }
 
-void RunStep(FuzzInput& input, FuzzEntry& entry, FocusableWindow& other)
+void RunStep(FuzzInput& input, FuzzEntry& entry, FuzzFocusableWindow& other)
 {
     const uint8_t op = input.TakeByte() % 11;
     WindowRenderContext context;
@@ -209,7 +209,7 @@ void FuzzTextEntryEditing(const uint8_t* data, size_t size)
     g_platformClipboard = &clipboard;
     {
         Window panel("FuzzPanel");
-        FocusableWindow other;
+        FuzzFocusableWindow other;
         FuzzEntry entry;
         panel.CreateFocusController(true);
         panel.AddChild(other);

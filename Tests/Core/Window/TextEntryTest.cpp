@@ -38,10 +38,10 @@ public:
     float CaretBlinkPeriod() const override { return 0.5f; }
 };
 
-class FocusableWindow : public Window
+class FocusableSibling : public Window
 {
 public:
-    FocusableWindow()
+    FocusableSibling()
         : Window("Other")
     {
     }
@@ -69,7 +69,7 @@ public:
     std::u16string contents;
 };
 
-class CountingCallback : public TextEntryCallback
+class EntryCountingCallback : public TextEntryCallback
 {
 public:
     void OnTextChanged(TextEntry&) override { ++changes; }
@@ -149,8 +149,8 @@ protected:
     ScopedTestClock clock;
     MemoryClipboard clipboard;
     ScopedGlobal<PlatformClipboard> clipboardGlobal{g_platformClipboard, &clipboard};
-    CountingCallback callback;
-    FocusableWindow other;
+    EntryCountingCallback callback;
+    FocusableSibling other;
     FixedWidthEntry entry;
     Window panel{"Panel"};
     WindowTestBed bed;

@@ -65,10 +65,10 @@ std::vector<std::string> EntryFile()
             "\tsize 200, 30", "style \"Field\"",      "hintText \"Entry_Hint\""};
 }
 
-class FocusableWindow : public Window
+class FocusableNeighbour : public Window
 {
 public:
-    FocusableWindow()
+    FocusableNeighbour()
         : Window("Other")
     {
     }
@@ -82,7 +82,7 @@ public:
 };
 
 // Colours compared by their components.
-void ExpectColor(const Color& expected, const Color& actual)
+void ExpectEntryColor(const Color& expected, const Color& actual)
 {
     EXPECT_EQ(expected.r, actual.r);
     EXPECT_EQ(expected.g, actual.g);
@@ -137,7 +137,7 @@ protected:
     ScopedTestClock clock;
     EnabledFlag enabled;
     ScreenTextEntry entry{"Entry"};
-    FocusableWindow other;
+    FocusableNeighbour other;
     Window panel{"Panel"};
     ScreenTestBed bed{{"Under", "Over"}};
 };
@@ -170,7 +170,7 @@ TEST_F(ScreenTextEntryTest, TheStylesColoursAtTheWindowsAlphaAndTheDisabledColou
     std::vector<PaintText> texts = TextsIn(entry.Area());
     ASSERT_EQ(1u, texts.size());
     EXPECT_EQ("Type here", texts[0].text);
-    ExpectColor(Color(0.0f, 0.0f, 1.0f, 0.5f), texts[0].params.color);
+    ExpectEntryColor(Color(0.0f, 0.0f, 1.0f, 0.5f), texts[0].params.color);
     const std::vector<RecordingPainter::DrawnBrush> under = bed.painter.BrushesOf("Under");
     ASSERT_EQ(1u, under.size());
     EXPECT_EQ(entry.Area(), under[0].rect);
@@ -182,14 +182,14 @@ TEST_F(ScreenTextEntryTest, TheStylesColoursAtTheWindowsAlphaAndTheDisabledColou
     bed.Render();
     texts = TextsIn(entry.Area());
     ASSERT_EQ(1u, texts.size());
-    ExpectColor(Color(1.0f, 1.0f, 0.0f, 0.5f), texts[0].params.color);
+    ExpectEntryColor(Color(1.0f, 1.0f, 0.0f, 0.5f), texts[0].params.color);
 
     // Disabled: the text, the hint and the selection all in the disabled colour.
     enabled.enabled = false;
     bed.Render();
     texts = TextsIn(entry.Area());
     ASSERT_EQ(1u, texts.size());
-    ExpectColor(Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 0.5f), texts[0].params.color);
+    ExpectEntryColor(Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 0.5f), texts[0].params.color);
     EXPECT_EQ(static_cast<int32_t>(BrushState::Disabled), bed.painter.BrushesOf("Under")[0].state);
     EXPECT_TRUE(output.IsClean());
 }
@@ -215,7 +215,7 @@ TEST_F(ScreenTextEntryTest, TheDebugOutlineShowsTheTextAreaInRed)
     // The entry outlines its text area in red; the tree then outlines the entry.
     ASSERT_EQ(2u, bed.painter.drawnBorders.size());
     EXPECT_EQ(entry.GetTextArea(), bed.painter.drawnBorders[0].rect);
-    ExpectColor(Color(1.0f, 0.0f, 0.0f, 1.0f), bed.painter.drawnBorders[0].color);
+    ExpectEntryColor(Color(1.0f, 0.0f, 0.0f, 1.0f), bed.painter.drawnBorders[0].color);
     EXPECT_TRUE(output.IsClean());
 }
 
