@@ -1402,7 +1402,8 @@ LIST_ITEMS = {"underlay": "", "selectedUnderlay": "FrontEnd_Button", "overlay": 
 
 
 def screen_library_list_box(s):
-    """The default list box."""
+    """The default list box: rows of the interface's font over the dialog backdrop, the selected row
+    on the front end's button, and a scroll bar of the quiet button with the button as its thumb."""
     library(s, [("underlay", "brush"), ("overlay", "brush"), ("font", "font"), ("firstItemBrushes", "brushes"),
                 ("middleItemBrushes", "brushes"), ("lastItemBrushes", "brushes"), ("scrollBarWidth", "int"),
                 ("scrollBarMinThumbHeight", "int"), ("scrollBarThumbIconHeight", "int"),
@@ -1411,8 +1412,8 @@ def screen_library_list_box(s):
             {"underlay": "ScreenDialog_ContentBackdrop", "overlay": "", "font": (WHITE, "Left"),
              "firstItemBrushes": LIST_ITEMS, "middleItemBrushes": LIST_ITEMS, "lastItemBrushes": LIST_ITEMS,
              "scrollBarWidth": 12, "scrollBarMinThumbHeight": 16, "scrollBarThumbIconHeight": 8,
-             "scrollBarUnderlay": "", "scrollBarThumbUnderlay": "", "scrollBarThumbIcon": "", "itemHeightBuffer": 4,
-             "itemContainerMargins": "4, 4, 4, 4"},
+             "scrollBarUnderlay": "FrontEnd_ButtonQuiet", "scrollBarThumbUnderlay": "FrontEnd_Button",
+             "scrollBarThumbIcon": "", "itemHeightBuffer": 4, "itemContainerMargins": "4, 4, 4, 4"},
             [("Default", {})])
 
 
@@ -1445,7 +1446,8 @@ def screen_library_slider(s):
 
 
 def screen_library_text_entry(s):
-    """The default text entry."""
+    """The default text entry: the interface's font over the dialog backdrop inset by six and four
+    pixels, a blue selection, a grey hint and a white caret that fades out and in again every second."""
     library(s, [("underlay", "brush"), ("overlay", "brush"), ("font", "fontId"),
                 ("selectionAreaFillColor", "colour"), ("selectionAreaBorderColor", "colour"),
                 ("textMargins", "margins"), ("textColorWhenNotSelected", "colour"),

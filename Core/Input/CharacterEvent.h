@@ -13,4 +13,7 @@ struct CharacterEvent
     char16_t character = 0;
     // lParam & 0xF.
     uint32_t lParamLowBits = 0;
+    // How many times the character was typed (a held key's repeats folded into one event); SDL's
+    // text input gives each character once.
+    int32_t repeatCount = 1;
 };

@@ -10,6 +10,7 @@
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/PaintRect.h"
+#include "Core/Render/Paint/PaintRectBorder.h"
 #include "Core/Render/Paint/PaintText.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Paint/PainterHook.h"
@@ -82,6 +83,7 @@ public:
     {
         drawnBrushes.clear();
         drawnRects.clear();
+        drawnBorders.clear();
         texts.clear();
         painter.StartPainting(screen);
     }
@@ -115,10 +117,12 @@ public:
     Painter painter;
     std::vector<DrawnBrush> drawnBrushes;
     std::vector<PaintRect> drawnRects;
+    std::vector<PaintRectBorder> drawnBorders;
     std::vector<PaintText> texts;
 
 private:
     void OnRenderRect(const PaintRect& rect) override { drawnRects.push_back(rect); }
+    void OnRenderRectBorder(const PaintRectBorder& border) override { drawnBorders.push_back(border); }
     void OnRenderBrush(const PaintBrush& brush) override
     {
         drawnBrushes.push_back({brush.rect, brush.color, brush.brush, brush.scale, brush.state, brush.mode});

@@ -91,6 +91,8 @@ public:
     PainterRenderState GetRenderState() const { return renderState; }
     int32_t QueuedCount() const { return queue.Count(); }
     const PaintItems<::PaintText, 512>& GetTexts() const { return texts; }
+    const PaintItems<::PaintBatch, 1024>& GetBatches() const { return batches; }
+    const PaintItems<::PaintRect, 512>& GetRects() const { return rects; }
 
 private:
     // kind and index on the queue; a full queue drops it after its one warning.

@@ -14,11 +14,9 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/InfoCardTestBed.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedGlPrim2D.h"
-#include "Support/ScopedGlShaders.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedTestClock.h"
-#include "Support/ShippedPainterShaders.h"
+#include "Support/ShippedGlPainter.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -272,17 +270,11 @@ class GameInfoCardDrawingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(shaders.IsCreated());
-        SetupShippedPainterShaders(shaders);
-        shaders.scoped.Device().GetBackBufferSize(width, height);
-        gl = std::make_unique<ScopedGlPrim2D>(shaders);
-        g_fontSystem = &fonts;
-        fonts.Setup();
-        brushes.Setup();
-        root.SetArea(Rect(0, 0, width, height));
+        ASSERT_TRUE(drawing.Setup());
+        root.SetArea(Rect(0, 0, drawing.width, drawing.height));
         root.AddChild(target);
         root.AddChild(card);
-        card.GetDef().layoutResolution = Size(width, height);
+        card.GetDef().layoutResolution = Size(drawing.width, drawing.height);
         GameInfoCardRendererDef& def = card.GetDef().rendererDef;
         def.underlay = BrushId("InfoCard_Underlay");
         def.contentMargins.left = 3;
@@ -295,36 +287,12 @@ protected:
     void TearDown() override
     {
         root.RemoveAllChildren();
-        brushes.Teardown();
-        if (fonts.IsSetup())
-            fonts.Teardown();
-        g_fontSystem = nullptr;
-        gl.reset();
+        drawing.Teardown();
     }
 
-    RenderedImage DrawFrame(const Point& cursor)
-    {
-        shaders.BeginFrame();
-        painter.StartPainting(root.Area());
-        WindowRenderContext context;
-        context.painter = &painter;
-        context.cursorX = cursor.x;
-        context.cursorY = cursor.y;
-        root.SetWindowUnderCursor(root.FindWindowUnderCursor(cursor, root));
-        root.RenderRecursive(context, root);
-        root.SetWindowUnderCursor(nullptr);
-        painter.StopPainting();
-        return shaders.ReadBack();
-    }
+    RenderedImage DrawFrame(const Point& cursor) { return drawing.DrawFrame(root, cursor); }
 
-    ScopedGlShaders shaders;
-    int32_t width = 0;
-    int32_t height = 0;
-    std::unique_ptr<ScopedGlPrim2D> gl;
-    FontSystem fonts;
-    BrushSystem brushes;
-    ScopedGlobal<BrushSystem> brushesGlobal{g_brushSystem, &brushes};
-    Painter painter;
+    ShippedGlPainter drawing;
     WorldConst worldConst;
     ScopedGlobal<WorldConst> worldConstGlobal{g_worldConst, &worldConst};
     CardTarget target{"Hi", Rect(2, 2, 12, 12), true};
@@ -346,6 +314,6 @@ TEST_F(GameInfoCardDrawingTest, TheCardAndItsUnderlayAreDrawnBesideTheirAnchorAf
         std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/InfoCard/Fixtures/InfoCardBesideItsAnchor.bmp");
     ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp("InfoCardBesideItsAnchor-drawn.bmp");
     EXPECT_EQ("", image.Differences(reference)) << "drawn: " << image.SaveToTemp("InfoCardBesideItsAnchor-drawn.bmp");
-    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Asserts().empty()) << drawing.shaders.capture.Asserts()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Errors().empty()) << drawing.shaders.capture.Errors()[0];
 }

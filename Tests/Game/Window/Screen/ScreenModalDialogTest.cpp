@@ -4,19 +4,16 @@
 // kept from the windows behind, two dialogs stacked; and its close button, its fade and its layout.
 #include "Game/Window/Screen/ScreenModalDialog.h"
 
-#include "Core/Core/DeterminilisticFloatingPointControl.h"
-#include "Core/Debug/Counters.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "Game/Core/Game.h"
 #include "Game/Core/GameSignal.h"
-#include "Support/FakeCursor.h"
 #include "Support/OutputCapture.h"
-#include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScreenTestBed.h"
 #include "Support/SdlEventPump.h"
+#include "Support/SdlListeningGame.h"
 #include "Support/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +81,7 @@ class ScreenModalDialogTest : public ::testing::Test
 {
 protected:
     ScreenModalDialogTest()
-        : previousInput(g_inputSystem)
     {
-        g_inputSystem = &input;
-        input.AddListener(&game);
         bed.WriteLibrary(ScreenStyleComponentType::ModalDialog, DialogStyleFile());
         bed.bed.WriteWindowFile("TestDialog", DialogFile());
         first.RegisterDef(bed.bed.Registrations(), "TestDialog");
@@ -101,19 +95,13 @@ protected:
         bed.bed.Attach(second);
         log.clear();
     }
-    ~ScreenModalDialogTest() override
-    {
-        input.RemoveListener(&game);
-        g_inputSystem = previousInput;
-    }
-
     void Push(SDL_Event event) { PushSdlEvent(event); }
     // Every queued event into the input system, as the main window hands them on; what the windows
     // behind the dialogs received meanwhile.
     std::vector<std::string> Pump()
     {
         log.clear();
-        PumpSdlEvents(input);
+        PumpSdlEvents(listening.input);
         return log;
     }
     void MoveTo(int32_t x, int32_t y)
@@ -147,15 +135,7 @@ protected:
     CountedDialog first{"First"};
     CountedDialog second{"Second"};
     ScreenTestBed bed{{"Frame", "Close"}};
-    DeterminilisticFloatingPointControl lock;
-    ScopedGlobal<DeterminilisticFloatingPointControl> lockGlobal{g_determinilisticFloatingPointControl, &lock};
-    Counters counters;
-    ScopedGlobal<Counters> countersGlobal{g_counters, &counters};
-    RecordingGameSlots slots;
-    FakeCursor cursor;
-    SdlInputSystem input{nullptr};
-    InputSystem* previousInput;
-    Game game;
+    SdlListeningGame listening;
 };
 } // namespace
 
@@ -191,18 +171,18 @@ TEST_F(ScreenModalDialogTest, EscapeClosesADialogThatMayCloseAndIsTakenEitherWay
     Escape();
     EXPECT_TRUE(first.IsVisible());
     EXPECT_EQ(0, first.closedCount);
-    EXPECT_TRUE(slots.Types().empty());
+    EXPECT_TRUE(listening.slots.Types().empty());
 
     first.canClose = true;
     Escape();
     EXPECT_FALSE(first.IsVisible());
     EXPECT_EQ(1, first.closedCount);
     EXPECT_TRUE(Open().IsEmpty());
-    EXPECT_TRUE(slots.Types().empty());
+    EXPECT_TRUE(listening.slots.Types().empty());
     // Hidden, it neither takes Escape nor closes again.
     Escape();
     EXPECT_EQ(1, first.closedCount);
-    EXPECT_EQ((std::vector<GameSignalType>{GameSignalType::UnhandledKeyPressed}), slots.Types());
+    EXPECT_EQ((std::vector<GameSignalType>{GameSignalType::UnhandledKeyPressed}), listening.slots.Types());
     first.Close();
     EXPECT_EQ(1, first.closedCount);
     EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
