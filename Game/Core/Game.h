@@ -21,6 +21,7 @@
 #include "Core/Window/MouseButtonEvent.h"
 #include "Game/Core/GameSettingArchiver.h"
 #include "Game/Core/GameStressTest.h"
+#include "Game/Core/GameStressTestListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,10 @@ class DynamicString;
 class GameInputs;
 class GameInputStrings;
 class HeroPreferences;
+class Hud;
 class MainView;
 class MainViewCamera;
+class MainViewWindow;
 class IgnoreList;
 class InputFeedbackSystem;
 class ScopedWindowChildren;
@@ -40,6 +43,7 @@ class UiTipSystem;
 class WindowDefRegistrations;
 class WorldClient;
 class WorldServer;
+struct WindowRenderContext;
 template <typename T>
 class DynamicVector;
 
@@ -49,7 +53,8 @@ class Game : public CoreGame,
              public SettingChangedCallback,
              public DataSystemCloseStreamCallback,
              public OutputFlushListener,
-             public RaygunTagProvider
+             public RaygunTagProvider,
+             public GameStressTestListener
 {
 public:
     static constexpr const char* kCrashReportGameIdFormat = "GameId:%s";
@@ -111,6 +116,8 @@ public:
     void OnSettingChanged(SettingBase& setting) override;
     void OnStreamClosed(const char* streamName, uint32_t openMilliseconds) override;
     void OnOutputFlush() override { FlushLogs(); }
+    // The stress test's first client goes: what it was handed to show goes back to the game's own.
+    void OnStressTestClientsEnding() override;
     void GetTags(DynamicVector<DynamicString>& tags) override { GetCrashReportInfo(tags); }
 
     // The client world's, then the host world's event log and both packet logs; files that are
@@ -128,6 +135,13 @@ public:
     InputFeedbackSystem& GetInputFeedbackSystem() { return *inputFeedbackSystem; }
     GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
+    // The window the world is drawn in, the root window's first child.
+    MainViewWindow& GetMainViewWindow() { return *mainViewWindow; }
+    Hud& GetHud() { return *hud; }
+    // The client world the program shows: the game's own while it plays, else the stress test's
+    // first client while the test runs, else the game's own. It holds the main view window, the HUD
+    // and the input feedback system, and the game inputs and the tips act on it.
+    WorldClient* GetShownClient() const { return shownClient; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
     // The one tooltip window, above the HUD and the front end.
     GameInfoCard& GetGameInfoCard() { return *gameInfoCard; }
@@ -173,18 +187,22 @@ private:
     // Every client connected: the stress test's random play once its host's game has started, else
     // the start of that game.
     void UpdateStressTest(int32_t steps);
-    // The main view drawn this frame: the client world's while it plays, else the stress test's
-    // first client's while that plays; null when no match is shown.
+    // The main view drawn this frame: the shown client's while it plays; null otherwise.
     MainView* PresentedMainView() const;
-    // The camera toggles, the reset and the cursor inputs act on the presented view's camera, and
-    // on the client world's own when nothing is shown.
-    void AimCameraInputsAtPresentedView();
+    // The client to show now (see GetShownClient).
+    WorldClient* ChooseShownClient() const;
+    // Hands the client the main view window, the HUD and the input feedback system, and points the
+    // game inputs (their client, the main view's camera), the feedback and the tips at it, after
+    // taking them back from the client shown before; nothing when it is shown already.
+    void ShowClient(WorldClient* client);
+    // The shown client gives back what it was handed; the inputs, the feedback and the tips act on
+    // the game's own client again and nothing is shown.
+    void TakeBackShownClient();
     // The presented view's camera; null when no match is shown.
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();
-    // The main view's frame, drawn in its window's place inside the painting bracket: the camera's
-    // motion, then the whole view of the client that plays.
-    void RenderMainView(const RenderParams& frame);
+    // A program without a window tree to paint still draws the world, over the whole back buffer.
+    void RenderMainViewWithoutWindows(const WindowRenderContext& context);
 
     std::unique_ptr<WorldClient> worldClient;
     std::unique_ptr<WorldServer> worldServer;
@@ -193,9 +211,12 @@ private:
     std::unique_ptr<InputFeedbackSystem> inputFeedbackSystem;
     // Read with the window definitions.
     std::unique_ptr<GameInputStrings> gameInputStrings;
-    // The main view, in the main view window's place until that window wraps it.
-    // The client's own.
+    // The client's own main view.
     MainView* mainView = nullptr;
+    // Both attached first, in this order, and shown by the shown client.
+    std::unique_ptr<MainViewWindow> mainViewWindow;
+    std::unique_ptr<Hud> hud;
+    WorldClient* shownClient = nullptr;
     std::unique_ptr<GameInfoCard> gameInfoCard;
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;

@@ -888,13 +888,14 @@ void WorldClient::SetGameRewardInfo(const Qor::GameRewardInfo& info)
 
 void WorldClient::SetMainView(WorldClientMainView* view)
 {
-    ASSERT_AS(mainView == nullptr, "*lhs == NULL");
-    mainView = view;
+    // One window at a time stands in for the client's own view; null gives the own view back.
+    ASSERT_AS(view == nullptr || mainView == nullptr || mainView == presentedMainView.get(), "*lhs == NULL");
+    mainView = view != nullptr ? view : presentedMainView.get();
 }
 
 void WorldClient::SetHud(WorldClientHud* newHud)
 {
-    ASSERT_AS(hud == nullptr, "*lhs == NULL");
+    ASSERT_AS(newHud == nullptr || hud == nullptr, "*lhs == NULL");
     hud = newHud;
 }
 
@@ -1126,6 +1127,7 @@ void WorldClient::Teardown(const char* context)
     {
         hud->DetachFromWorld();
         hud->ClearEventLog();
+        hud->OnWorldClientTeardown();
     }
     if (terrainOverlayTexture != nullptr)
         terrainOverlayTexture->Reload(nullptr);
