@@ -371,6 +371,10 @@ void Game::RenderWindowTree(const RenderParams& frame)
         return;
     }
     KeepDebugOverlayLast();
+    if (mainViewWindow->IsVisible())
+        ++matchFrameCount;
+    if (hud->IsVisible())
+        ++hudFrameCount;
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
@@ -523,6 +527,14 @@ void Game::RegisterCounters()
     worldServer->GetNetwork().GetCounters().Register();
     // The drawn props of the client's map: "Prop Meshes" and "Prop Mesh Batches".
     worldClient->GetTerrainProps().RegisterCounters();
+}
+
+void Game::LogWindowFigures() const
+{
+    OUTPUT_PRINT("Main view window drew %d of the %d frames that showed a match", mainViewWindow->RenderedFrameCount(),
+                 matchFrameCount);
+    OUTPUT_PRINT("HUD frame panel drew its underlay in %d of the %d frames that showed the HUD",
+                 hud->GetFramePanel().UnderlayDrawCount(), hudFrameCount);
 }
 
 void Game::UnregisterCounters()

@@ -93,6 +93,9 @@ public:
     // The client world's counters, then the host's.
     void RegisterCounters();
     void UnregisterCounters();
+    // With the run's figures: "Main view window drew <n> of the <m> frames that showed a match" and
+    // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD".
+    void LogWindowFigures() const;
     void LoadUserFiles();
     // Hero preferences and ignore list only when changed, their marks cleared.
     void SaveUserFiles();
@@ -231,6 +234,9 @@ private:
     std::unique_ptr<ScopedWindowChildren> rootWindows;
     uint32_t renderMilliseconds = 0;
     int32_t renderCount = 0;
+    // Frames drawn with the main view window visible, and with the HUD visible.
+    int32_t matchFrameCount = 0;
+    int32_t hudFrameCount = 0;
     Point lastCursorPosition;
     GameStressTest stressTest;
     GameSettingArchiver settingArchiver;

@@ -159,6 +159,7 @@ void MainViewWindow::OnRender(const WindowRenderContext& context)
     params.cursorPosition = cursor;
     params.isCursorOverView = IsCursorOverView(cursor);
     view->RenderUpdate(params);
+    ++renderedFrameCount;
     if (IsBandBoxActive(cursor))
         RenderBandBox(context);
     for (MainViewWindowHook* hook : hooks)

@@ -58,6 +58,7 @@ public:
     void AddHook(MainViewWindowHook& hook);
     void RemoveHook(MainViewWindowHook& hook);
     int32_t HookCount() const { return hooks.Count(); }
+    bool HasHook(MainViewWindowHook& hook) const { return hooks.Contains(&hook); }
 
     // Relative mouse motion: while visible, the camera turns by dx while the rotate input is held
     // and by dy while the pitch input is held.
@@ -73,6 +74,8 @@ public:
     Rect BandBoxRect(const Point& point) const;
 
     MainViewWindowDef& GetDef() { return def; }
+    // The frames in which it drew its client's world.
+    int32_t RenderedFrameCount() const { return renderedFrameCount; }
 
     // Window.
     void OnRender(const WindowRenderContext& context) override;
@@ -127,4 +130,5 @@ private:
     Point bandBoxAnchor{0, 0};
     // While set no band box counts as active; nothing sets it yet.
     bool isBandBoxSuppressed = false;
+    int32_t renderedFrameCount = 0;
 };
