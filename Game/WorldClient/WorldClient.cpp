@@ -828,7 +828,7 @@ bool WorldClient::IsPlaying() const
 {
     using State = WorldClientLoading::LoadingState;
     const State state = loading.GetLoadingState();
-    return isGameStarted && !isInPostGame &&
+    return IsGameStarted() && !IsInPostGame() &&
            (state == State::Invalid || state == State::PreparedForNewGameWithNoServer || state == State::Loaded);
 }
 

@@ -119,6 +119,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { run.log = run.log.substr(0, run.log.find("[0:00:48] Frame loop ran")); },
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
+          "the log does not say how many frames the main view window drew",
+          "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",

@@ -35,18 +35,18 @@ namespace
 {
 using namespace std::chrono_literals;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 360;
+constexpr int32_t kPathScreenWidth = 640;
+constexpr int32_t kPathScreenHeight = 360;
 
 // A device whose every scene begins, with the root window's back buffer.
-class SceneRenderDevice : public FakeRenderDevice
+class PathSceneRenderDevice : public FakeRenderDevice
 {
 public:
     bool BeginScene() override { return true; }
     void GetBackBufferSize(int32_t& width, int32_t& height) const override
     {
-        width = kWidth;
-        height = kHeight;
+        width = kPathScreenWidth;
+        height = kPathScreenHeight;
     }
 };
 
@@ -78,7 +78,7 @@ protected:
     {
         input.AddListener(game.game.get());
         game.game->GetGameInputs().Setup();
-        game.root.SetArea(Rect(0, 0, kWidth, kHeight));
+        game.root.SetArea(Rect(0, 0, kPathScreenWidth, kPathScreenHeight));
         game.game->AttachWindows();
         game.StressTest().clientCount.SetValue(1);
     }
@@ -100,35 +100,37 @@ protected:
         PushSdlEvent(event);
         PumpSdlEvents(input);
     }
-    void RightClickAt(int32_t x, int32_t y)
+    // A right click at the point, the cursor moved there first and a frame drawn; whether the
+    // world view's move input was held between the press and the release, as the game's next
+    // frame told it.
+    bool RightClickAt(int32_t x, int32_t y)
     {
         Push(MotionTo(x, y));
         Frame(0);
         Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+        Frame(0);
+        const bool wasHeld = game.game->GetGameInputs().IsInputDown(GameInputId::HeroMoveCursor);
         Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+        Frame(0);
+        return wasHeld;
     }
-    // Whether, within frames of a step each, the first client's queue holds the player's move to
-    // the ground point.
-    bool QueuesMoveTo(WorldClient& client, const Vector3& ground, int32_t frames)
+    // Whether the client's queue holds the player's move to the ground point.
+    static bool HoldsMoveTo(WorldClient& client, const Vector3& ground)
     {
         const int32_t player = client.GetActivePlayer().PlayerIndex();
-        for (int32_t frame = 0; frame < frames; ++frame)
+        QueuedCommands& queued = client.GetQueuedCommands();
+        for (auto i = queued.Begin(); i != queued.End(); ++i)
         {
-            Frame(1);
-            QueuedCommands& queued = client.GetQueuedCommands();
-            for (auto i = queued.Begin(); i != queued.End(); ++i)
-            {
-                const QueuedCommand& record = **i;
-                const auto* move = dynamic_cast<const HeroMoveToPositionCommand*>(record.GetCommand());
-                if (move != nullptr && record.PlayerIndex() == player && std::fabs(move->x - ground.x) < 1e-3f &&
-                    std::fabs(move->z - ground.z) < 1e-3f && !move->isInputTypeHold)
-                    return true;
-            }
+            const QueuedCommand& record = **i;
+            const auto* move = dynamic_cast<const HeroMoveToPositionCommand*>(record.GetCommand());
+            if (move != nullptr && record.PlayerIndex() == player && std::fabs(move->x - ground.x) < 1e-3f &&
+                std::fabs(move->z - ground.z) < 1e-3f && !move->isInputTypeHold)
+                return true;
         }
         return false;
     }
 
-    SceneRenderDevice device;
+    PathSceneRenderDevice device;
     ScopedGlobal<RenderDevice> deviceGlobal{g_renderDevice, &device};
     RecordingPrim2D prim;
     ScopedGlobal<Prim2D> primGlobal{g_prim2D, &prim};
@@ -160,21 +162,38 @@ TEST_F(HudInputPathTest, ARightClickOnTheGroundMovesTheFirstClientsHeroThereAndN
     ASSERT_TRUE(game.game->GetMainViewWindow().IsVisible());
     MainView* view = first.GetPresentedMainView();
     ASSERT_NE(view, nullptr);
+    // The camera stays where it is, so that the ground under the cursor is the clicked point.
+    first.GetMainView()->SetCameraMode(WorldClientMainView::CameraMode::Free);
+    Frame(1);
 
-    RightClickAt(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(RightClickAt(kPathScreenWidth / 2, kPathScreenHeight / 2));
     Vector3 ground;
     ASSERT_TRUE(view->GetCamera().RayCastTerrain(ground));
-    EXPECT_TRUE(QueuesMoveTo(first, ground, 200)) << "the move to " << ground.x << ", " << ground.z;
+    // The host's batch brings it back to the client, a frame of a step at a time; the client's
+    // packets are taken before its next step runs the batch's ticks.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Frame(1);
+            first.GetNetwork().Update();
+            return HoldsMoveTo(first, ground);
+        },
+        30s))
+        << "the move to " << ground.x << ", " << ground.z;
 
     // Under a modal dialog the same click is the dialog's.
     CoveringDialog dialog;
     game.root.AddChild(dialog);
     game.root.OpenModalDialogs().PushBack(&dialog);
     Frame(1);
-    RightClickAt(kWidth / 2 + 40, kHeight / 2 + 20);
+    EXPECT_FALSE(RightClickAt(kPathScreenWidth / 2 + 40, kPathScreenHeight / 2 + 20)) << "the dialog took the press";
     Vector3 covered;
     ASSERT_TRUE(view->GetCamera().RayCastTerrain(covered));
-    EXPECT_FALSE(QueuesMoveTo(first, covered, 60));
+    for (int32_t frame = 0; frame < 20; ++frame)
+    {
+        Frame(1);
+        first.GetNetwork().Update();
+        EXPECT_FALSE(HoldsMoveTo(first, covered));
+    }
     game.root.OpenModalDialogs().Remove(&dialog);
     game.root.RemoveChild(dialog);
 }

@@ -20,10 +20,10 @@
 
 namespace
 {
-constexpr int32_t kDesignWidth = 1920;
-constexpr int32_t kDesignHeight = 1080;
+constexpr int32_t kHudDesignWidth = 1920;
+constexpr int32_t kHudDesignHeight = 1080;
 
-std::vector<std::string> NamesOf(const Window& window)
+std::vector<std::string> ChildNamesOf(const Window& window)
 {
     std::vector<std::string> names;
     for (const Window* child : window.Children())
@@ -48,22 +48,24 @@ protected:
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
     FakeMatchClient client;
     Hud hud{&client};
-    ScreenTestBed screen{
-        {"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"}, {}, kDesignWidth, kDesignHeight};
+    ScreenTestBed screen{{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
+                         {},
+                         kHudDesignWidth,
+                         kHudDesignHeight};
 };
 } // namespace
 
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(NamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
+    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
     EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
-    EXPECT_EQ(NamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
+    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
     EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
-    EXPECT_EQ(hud.GetDef().layoutSize, Point(kDesignWidth, kDesignHeight));
+    EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_TRUE(capture.Asserts().empty());
@@ -75,7 +77,7 @@ TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWo
     screen.Render(Point(960, 540));
     const std::vector<RecordingPainter::DrawnBrush> border = screen.painter.BrushesOf("HudFrame_Border");
     ASSERT_EQ(border.size(), 1u);
-    EXPECT_EQ(border[0].rect, Rect(0, 0, kDesignWidth, kDesignHeight));
+    EXPECT_EQ(border[0].rect, Rect(0, 0, kHudDesignWidth, kHudDesignHeight));
     EXPECT_EQ(hud.GetFramePanel().UnderlayDrawCount(), 1);
     for (const Point& point : {Point(5, 5), Point(960, 540), Point(1915, 1075)})
         EXPECT_EQ(screen.bed.Root().FindWindowUnderCursor(point, screen.bed.Root()), &hud) << point.x;
@@ -183,14 +185,14 @@ TEST_F(HudTest, TheCardAnchorsStandAboveTheLowerCornersOnEitherSideOfTheMiniMap)
 {
     // The shipped offsets: 0, -24 above the hero overview, 0, -320 above the minimap.
     settings.miniMapScale.SetValue(0.5f);
-    screen.bed.SetResolution(kDesignWidth, kDesignHeight);
-    ASSERT_EQ(hud.GetFramePanel().Area(), Rect(0, 0, kDesignWidth, kDesignHeight));
+    screen.bed.SetResolution(kHudDesignWidth, kHudDesignHeight);
+    ASSERT_EQ(hud.GetFramePanel().Area(), Rect(0, 0, kHudDesignWidth, kHudDesignHeight));
     settings.isMiniMapOnRight.SetValue(true);
-    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kDesignHeight - 24));
-    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kDesignWidth, kDesignHeight - 160));
+    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kHudDesignHeight - 24));
+    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kHudDesignWidth, kHudDesignHeight - 160));
     settings.isMiniMapOnRight.SetValue(false);
-    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kDesignHeight - 160));
-    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kDesignWidth, kDesignHeight - 24));
+    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kHudDesignHeight - 160));
+    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kHudDesignWidth, kHudDesignHeight - 24));
     EXPECT_EQ(hud.BottomLeftInfoCardAnchorOffset(), Point(16, -16));
     EXPECT_EQ(hud.BottomRightInfoCardAnchorOffset(), Point(-16, -16));
     EXPECT_FLOAT_EQ(hud.HudLayoutScale(), 1.0f);

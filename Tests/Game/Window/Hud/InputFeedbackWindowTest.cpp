@@ -8,6 +8,8 @@
 #include "Game/World/World.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingSoundSystem.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/SharedHighmoorWorld.h"
 #include "Support/WindowTestBed.h"
 
@@ -59,6 +61,8 @@ protected:
     }
 
     OutputCapture capture;
+    RecordingSoundSystem sound;
+    ScopedGlobal<SoundSystem> soundGlobal{g_soundSystem, &sound};
     int32_t savedTick;
     FakeMatchClient client;
     InputFeedbackSystem feedback{&client};
@@ -81,7 +85,7 @@ TEST_F(InputFeedbackWindowTest, EachWindowShowsOnlyItsChannelAndTheShopsOnlyWhil
     EXPECT_FLOAT_EQ(shopWindow.MessageAlpha(), 0.0f) << "the shop is closed";
     shopWindow.SetShopShown(true);
     EXPECT_FLOAT_EQ(shopWindow.MessageAlpha(), 1.0f);
-    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_TRUE(capture.Asserts().empty()) << (capture.Asserts().empty() ? "" : capture.Asserts()[0]);
 }
 
 TEST_F(InputFeedbackWindowTest, AMessageShowsForItsDisplayTimeThenFadesOnTheWorldsTime)

@@ -34,7 +34,7 @@ public:
     PauseWindowDef& def;
 };
 
-std::vector<std::string> DefLines(const char* fadeTimePeriod)
+std::vector<std::string> PauseDefLines(const char* fadeTimePeriod)
 {
     return {"backdropColor 80000000",
             "centerOffset 0, -100",
@@ -64,7 +64,7 @@ protected:
 
     void Load(const char* fadeTimePeriod)
     {
-        bed.WriteWindowFile("Pause", DefLines(fadeTimePeriod));
+        bed.WriteWindowFile("Pause", PauseDefLines(fadeTimePeriod));
         bed.Register(fileDef, "Pause");
         bed.LoadAllDefs();
     }
@@ -108,6 +108,7 @@ TEST_F(PauseWindowTest, APauseEndingHalfWayThroughTheFadeInFadesOutFromThere)
     bed.Render();
     EXPECT_FLOAT_EQ(window.Alpha(), 0.0f);
     client.GetPause().SetServerPaused(true);
+    bed.Render();
     clock.Advance(3000);
     bed.Render();
     EXPECT_FLOAT_EQ(window.Alpha(), 1.0f) << "held at full";

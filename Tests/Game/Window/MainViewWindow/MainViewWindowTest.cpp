@@ -32,8 +32,8 @@
 
 namespace
 {
-constexpr int32_t kWidth = 800;
-constexpr int32_t kHeight = 600;
+constexpr int32_t kViewWindowWidth = 800;
+constexpr int32_t kViewWindowHeight = 600;
 
 // A hook that notes every call and answers as it is told.
 class RecordingHook : public MainViewWindowHook
@@ -83,7 +83,7 @@ public:
     Rect panel{0, 500, 200, 600};
 };
 
-MouseButtonEvent Button(MouseButton button, const Point& at)
+MouseButtonEvent ButtonAt(MouseButton button, const Point& at)
 {
     MouseButtonEvent event;
     event.button = button;
@@ -121,8 +121,8 @@ protected:
     // Presses the left button at down, then previews and releases it at up, as the root window does.
     bool PressAndPreviewRelease(const Point& down, const Point& up)
     {
-        window.OnMouseButtonPressed(Button(MouseButton::Left, down));
-        return window.PreviewMouseButtonReleased(Button(MouseButton::Left, up));
+        window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, down));
+        return window.PreviewMouseButtonReleased(ButtonAt(MouseButton::Left, up));
     }
 
     OutputCapture capture;
@@ -138,16 +138,16 @@ protected:
     RecordingHook first{"first", log};
     RecordingHook second{"second", log};
     MainViewWindow window{nullptr};
-    WindowTestBed bed{kWidth, kHeight};
+    WindowTestBed bed{kViewWindowWidth, kViewWindowHeight};
 };
 } // namespace
 
 TEST_F(MainViewWindowTest, ItCoversItsParentAsTheCamerasViewportAndShowsOnlyWhileItsClientPlays)
 {
     EXPECT_STREQ(window.Name(), "MainView");
-    EXPECT_EQ(window.Area(), Rect(0, 0, kWidth, kHeight));
-    EXPECT_EQ(view.GetCamera().viewport.width, static_cast<uint32_t>(kWidth));
-    EXPECT_EQ(view.GetCamera().viewport.height, static_cast<uint32_t>(kHeight));
+    EXPECT_EQ(window.Area(), Rect(0, 0, kViewWindowWidth, kViewWindowHeight));
+    EXPECT_EQ(view.GetCamera().viewport.width, static_cast<uint32_t>(kViewWindowWidth));
+    EXPECT_EQ(view.GetCamera().viewport.height, static_cast<uint32_t>(kViewWindowHeight));
     bed.SetResolution(640, 360);
     EXPECT_EQ(window.Area(), Rect(0, 0, 640, 360));
     EXPECT_EQ(view.GetCamera().viewport.width, 640u);
@@ -216,12 +216,12 @@ TEST_F(MainViewWindowTest, ABandBoxCountsOnlyBeyondTheToleranceOnEitherAxis)
 TEST_F(MainViewWindowTest, ABoxDraggedUpAndLeftIsGivenLeftToRightAndTopToBottomAndStopsCursorFeedback)
 {
     window.AddHook(first);
-    window.OnMouseButtonPressed(Button(MouseButton::Left, Point(500, 400)));
+    window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, Point(500, 400)));
     ASSERT_TRUE(window.IsPossiblyBandBoxing());
     EXPECT_EQ(window.BandBoxAnchor(), Point(500, 400));
     EXPECT_TRUE(window.IsBandBoxActive(Point(420, 330)));
     EXPECT_FALSE(window.IsCursorOverView(Point(420, 330))) << "no cursor feedback during a band box";
-    EXPECT_TRUE(window.PreviewMouseButtonReleased(Button(MouseButton::Left, Point(420, 330))));
+    EXPECT_TRUE(window.PreviewMouseButtonReleased(ButtonAt(MouseButton::Left, Point(420, 330))));
     ASSERT_EQ(first.boxes.size(), 1u);
     EXPECT_EQ(first.boxes[0], Rect(420, 330, 500, 400));
     EXPECT_EQ(log, (std::vector<std::string>{"first press", "first band box", "first preview"}));
@@ -231,18 +231,18 @@ TEST_F(MainViewWindowTest, HooksAreAskedInOrderUntilOneHandlesAndTheBandBoxArmsO
 {
     // Without a hook a left press arms nothing and neither press nor release is taken, so the
     // cursor inputs get them.
-    EXPECT_FALSE(window.OnMouseButtonPressed(Button(MouseButton::Left, Point(10, 10))));
+    EXPECT_FALSE(window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, Point(10, 10))));
     EXPECT_FALSE(window.IsPossiblyBandBoxing());
-    EXPECT_FALSE(window.PreviewMouseButtonReleased(Button(MouseButton::Left, Point(200, 200))));
-    EXPECT_FALSE(window.OnMouseButtonReleased(Button(MouseButton::Left, Point(200, 200))));
+    EXPECT_FALSE(window.PreviewMouseButtonReleased(ButtonAt(MouseButton::Left, Point(200, 200))));
+    EXPECT_FALSE(window.OnMouseButtonReleased(ButtonAt(MouseButton::Left, Point(200, 200))));
     EXPECT_FALSE(bed.Click(MouseButton::Right, Point(100, 100)));
 
     window.AddHook(first);
     window.AddHook(second);
     first.handlesPresses = true;
-    EXPECT_TRUE(window.OnMouseButtonPressed(Button(MouseButton::Left, Point(10, 10))));
+    EXPECT_TRUE(window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, Point(10, 10))));
     EXPECT_TRUE(window.IsPossiblyBandBoxing()) << "a handled press still arms the band box";
-    window.PreviewMouseButtonReleased(Button(MouseButton::Left, Point(10, 10)));
+    window.PreviewMouseButtonReleased(ButtonAt(MouseButton::Left, Point(10, 10)));
     EXPECT_EQ(log, (std::vector<std::string>{"first press", "first no band box", "second no band box", "first preview",
                                              "second preview"}));
 
@@ -251,16 +251,16 @@ TEST_F(MainViewWindowTest, HooksAreAskedInOrderUntilOneHandlesAndTheBandBoxArmsO
     log.clear();
     first.handlesPresses = false;
     second.handlesReleases = true;
-    EXPECT_FALSE(window.OnMouseButtonPressed(Button(MouseButton::Right, Point(10, 10))));
+    EXPECT_FALSE(window.OnMouseButtonPressed(ButtonAt(MouseButton::Right, Point(10, 10))));
     EXPECT_FALSE(window.IsPossiblyBandBoxing());
-    EXPECT_TRUE(window.OnMouseButtonReleased(Button(MouseButton::Right, Point(10, 10))));
+    EXPECT_TRUE(window.OnMouseButtonReleased(ButtonAt(MouseButton::Right, Point(10, 10))));
     EXPECT_EQ(log, (std::vector<std::string>{"first press", "second press", "first release", "second release"}));
     second.blocksBandBox = true;
-    window.OnMouseButtonPressed(Button(MouseButton::Left, Point(10, 10)));
+    window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, Point(10, 10)));
     EXPECT_FALSE(window.IsPossiblyBandBoxing());
     second.blocksBandBox = false;
     targets.cursorAction.state = "attack";
-    window.OnMouseButtonPressed(Button(MouseButton::Left, Point(10, 10)));
+    window.OnMouseButtonPressed(ButtonAt(MouseButton::Left, Point(10, 10)));
     EXPECT_FALSE(window.IsPossiblyBandBoxing());
 
     // A fourth hook is refused.
