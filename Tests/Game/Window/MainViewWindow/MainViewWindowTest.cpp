@@ -138,6 +138,8 @@ protected:
     RecordingHook first{"first", log};
     RecordingHook second{"second", log};
     MainViewWindow window{nullptr};
+    // A modal dialog a test may open over the world view.
+    Window dialog{"Dialog"};
     WindowTestBed bed{kViewWindowWidth, kViewWindowHeight};
 };
 } // namespace
@@ -280,7 +282,6 @@ TEST_F(MainViewWindowTest, NoCursorFeedbackOverAHudPanelOrUnderAModalDialog)
     EXPECT_FALSE(window.IsCursorOverView(Point(100, 550))) << "over the HUD's panel";
     EXPECT_TRUE(window.IsCursorOverView(Point(200, 550))) << "just beside it";
 
-    Window dialog("Dialog");
     bed.Attach(dialog);
     bed.Root().OpenModalDialogs().PushBack(&dialog);
     EXPECT_FALSE(window.IsCursorOverView(Point(400, 300)));
