@@ -1,7 +1,7 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the debug HUD's update history, the HUD test state, the client's and the host's latency simulators, the
-// profiler tracer and the active hero's combat log. The program entry creates it in the game layer
+// groups, the debug HUD's update history, the HUD test state, the client's and the host's latency
+// simulators, the profiler tracer and the active hero's combat log. The program entry creates it in the game layer
 // before the game object and deletes it at the end. Only four of its "Debug" switches are stored
 // with the user's settings (RegisterEarlySettings); every other switch starts from its default at
 // every run. Main thread only.
