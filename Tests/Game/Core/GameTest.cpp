@@ -587,10 +587,13 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     EXPECT_EQ(sound.listenerPositions.back().y, listener.y);
     EXPECT_EQ(sound.listenerPositions.back().z, listener.z);
 
-    // A drawn frame moves the main view's camera by the frame's time before the windows draw.
+    // The client's step moves the main view's camera through the main view window, by the step's
+    // time.
     MainViewCamera& camera = game->GetMainView().GetCamera();
     const float yawBefore = camera.GetYaw();
     camera.yawVelocity = 10.0f;
+    game->GetMainViewWindow().Update(0.1f);
+    EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
     SceneCountingRenderDevice device;
     RenderDevice* previousDevice = g_renderDevice;
     g_renderDevice = &device;
@@ -599,10 +602,11 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     game->OnRender(frame);
     g_renderDevice = previousDevice;
     EXPECT_EQ(device.endedScenes, 1);
-    EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
-    // The frame draws the playing client's view, before the window tree.
+    // The frame draws the playing client's view through the main view window, which the client
+    // holds as its view.
     EXPECT_EQ(game->GetMainView().GetFrameCount(), 1);
-    EXPECT_EQ(&game->GetMainView(), game->GetWorldClient().GetMainView());
+    EXPECT_EQ(game->GetMainViewWindow().RenderedFrameCount(), 1);
+    EXPECT_EQ(game->GetWorldClient().GetMainView(), &game->GetMainViewWindow());
 
     // What the worlds logged reaches the disk at a flush, before either log is closed: the files
     // end with a whole line, where the file's buffer alone would cut one.
