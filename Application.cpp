@@ -433,6 +433,8 @@ void Application::LogRunFigures()
     const uint32_t steps = g_core != nullptr ? g_core->GetStepCount() : 0;
     OUTPUT_PRINT("Frame loop ran %.1f s: %d frames drawn, %u steps run", static_cast<double>(frameLoopMs) / 1000.0,
                  frames, steps);
+    if (g_game != nullptr)
+        g_game->LogWindowFigures();
     if (g_game != nullptr && g_game->GetStressTest().IsRunning() && g_game->GetStressTest().GetServer() != nullptr)
     {
         WorldServer& server = *g_game->GetStressTest().GetServer();

@@ -148,9 +148,10 @@ FONTS = [
 # Font sets this script writes ("Data/Font/<name>.fontSet", listed in the font manifest): each
 # font's id, its file and the pixel height it is drawn at (the file's own line height, so that it
 # is drawn unscaled), with a one-pixel drop shadow. The info card's titles are 30 pixels high, its
-# other texts 20.
+# other texts 20; the HUD's pause text 30, its feedback messages 20.
 FONT_SETS = {
     "InfoCard": [("InfoCard_Title", "infocard", 30), ("InfoCard_Text", "interface", 20)],
+    "Hud": [("Hud_Pause", "infocard", 30), ("Hud_Feedback", "interface", 20)],
 }
 
 

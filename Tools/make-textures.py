@@ -876,6 +876,27 @@ def ui_tip_underlay(x, y):
     return UI_TIP_UNDERLAY_RIM + (255,) if edge < 2 else UI_TIP_UNDERLAY_FILL + (220,)
 
 
+# The HUD's frame around the world view: a 64 x 64 ring image stretched by its 16-pixel margin, a
+# dark rim, a gold bevel and a dark band that fades out toward the middle, which is clear, so the
+# world shows through everything inside the border. The band box: a bright rim over a faint fill.
+HUD_FRAME_BORDER_SIZE = 64
+HUD_FRAME_BORDER_RINGS = [(12, 10, 8, 255), (150, 110, 50, 255), (210, 170, 90, 255), (170, 130, 60, 255),
+                          (60, 48, 34, 235), (40, 34, 28, 200), (30, 26, 24, 150), (24, 22, 22, 100),
+                          (20, 20, 20, 60), (16, 16, 16, 30), (0, 0, 0, 0)]
+HUD_BAND_BOX_SIZE = 16
+HUD_BAND_BOX_RIM = (120, 240, 120)
+
+
+def hud_frame_border(x, y):
+    edge = min(x, y, HUD_FRAME_BORDER_SIZE - 1 - x, HUD_FRAME_BORDER_SIZE - 1 - y)
+    return HUD_FRAME_BORDER_RINGS[min(edge, len(HUD_FRAME_BORDER_RINGS) - 1)]
+
+
+def hud_band_box(x, y):
+    edge = min(x, y, HUD_BAND_BOX_SIZE - 1 - x, HUD_BAND_BOX_SIZE - 1 - y)
+    return HUD_BAND_BOX_RIM + ((255,) if edge < 1 else (48,))
+
+
 def ui_tip_arrow_sheet(pointing_down):
     """A triangle with its tip toward the control, nearer to it and back again over the frames."""
     def pixel(x, y):
@@ -1000,6 +1021,10 @@ def main():
                                              True)
     images["uitips_underlay.tga"] = tga_bytes(make_image(UI_TIP_FRAME_SIZE, UI_TIP_FRAME_SIZE, ui_tip_underlay), 32,
                                               True, True)
+    images["hud_frame_border.tga"] = tga_bytes(
+        make_image(HUD_FRAME_BORDER_SIZE, HUD_FRAME_BORDER_SIZE, hud_frame_border), 32, True, True)
+    images["hud_band_box.tga"] = tga_bytes(make_image(HUD_BAND_BOX_SIZE, HUD_BAND_BOX_SIZE, hud_band_box), 32, True,
+                                           True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

@@ -1522,6 +1522,183 @@ def write_screen_texts(data):
                               {string_id: values[index] for string_id, values in SCREEN_TEXTS.items()})
 
 
+
+# --- The main view window ("MainView") and the HUD ("Hud") --------------------------------------
+
+# The HUD's own brush set: the frame's border (a ring image whose middle is clear, so the world
+# shows through it), the band box and the feedback message's underlay, each an image of
+# make-textures.py stretched by its margin.
+HUD_BRUSH_SET = "HudFrame"
+HUD_BRUSHES = {
+    "HudFrame_Border": ("hud_frame_border", 64, 16),
+    "HudFrame_PlaybackBorder": ("hud_frame_border", 64, 16),
+    "HudFrame_BandBox": ("hud_band_box", 16, 3),
+    "HudFrame_FeedbackUnderlay": ("uitips_underlay", 32, 8),
+}
+# The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
+HUD_PAUSE_FONT = "Hud_Pause"
+HUD_FEEDBACK_FONT = "Hud_Feedback"
+HUD_DESIGN_SIZE = (1920, 1080)
+# The frame's border is this wide at the design size; a playback leaves room for its bar below.
+HUD_FRAME_BORDER = 12
+HUD_PLAYBACK_BAR_HEIGHT = 96
+# Every text of the HUD, in the order of LANGUAGES; "{0}" and "{1}" are the parameters.
+HUD_TEXTS = {
+    "Hud_Disconnected": ("Connection to the match lost.", "Verbindung zum Spiel verloren.",
+                         "Se perdió la conexión con la partida.", "Connexion à la partie perdue.",
+                         "Connessione alla partita persa.", "Utracono połączenie z meczem.",
+                         "Conexão com a partida perdida.", "Conexiunea cu meciul s-a pierdut.",
+                         "Соединение с матчем потеряно.", "З'єднання з матчем втрачено."),
+    "Hud_GamePaused": ("{0} paused the game ({1} pauses left).", "{0} hat das Spiel pausiert (noch {1} Pausen).",
+                       "{0} pausó la partida (quedan {1} pausas).", "{0} a mis la partie en pause ({1} pauses restantes).",
+                       "{0} ha messo in pausa la partita ({1} pause rimaste).",
+                       "{0} wstrzymał grę (pozostało pauz: {1}).", "{0} pausou a partida ({1} pausas restantes).",
+                       "{0} a pus jocul pe pauză ({1} pauze rămase).", "{0} поставил игру на паузу (осталось пауз: {1}).",
+                       "{0} поставив гру на паузу (залишилось пауз: {1})."),
+    "Hud_GameUnpaused": ("{0} resumed the game.", "{0} hat das Spiel fortgesetzt.", "{0} reanudó la partida.",
+                         "{0} a repris la partie.", "{0} ha ripreso la partita.", "{0} wznowił grę.",
+                         "{0} retomou a partida.", "{0} a reluat jocul.", "{0} возобновил игру.",
+                         "{0} відновив гру."),
+    "Hud_PlayerDisconnected": ("{0} disconnected.", "{0} hat die Verbindung verloren.", "{0} se desconectó.",
+                               "{0} s'est déconnecté.", "{0} si è disconnesso.", "{0} rozłączył się.",
+                               "{0} desconectou.", "{0} s-a deconectat.", "{0} отключился.", "{0} від'єднався."),
+    "Hud_PlayerRejoined": ("{0} rejoined the match.", "{0} ist dem Spiel wieder beigetreten.",
+                           "{0} volvió a la partida.", "{0} a rejoint la partie.", "{0} è rientrato nella partita.",
+                           "{0} wrócił do meczu.", "{0} voltou à partida.", "{0} a revenit în meci.",
+                           "{0} вернулся в матч.", "{0} повернувся до матчу."),
+    "Hud_PlayerWarnAfk": ("You seem to be away. Act soon or you will leave the match.",
+                          "Du scheinst abwesend zu sein. Handle bald, sonst verlässt du das Spiel.",
+                          "Parece que estás ausente. Actúa pronto o saldrás de la partida.",
+                          "Vous semblez absent. Agissez vite ou vous quitterez la partie.",
+                          "Sembri assente. Agisci presto o lascerai la partita.",
+                          "Wygląda na to, że cię nie ma. Zrób coś, albo opuścisz mecz.",
+                          "Você parece ausente. Aja logo ou sairá da partida.",
+                          "Se pare că ești absent. Acționează curând sau vei părăsi meciul.",
+                          "Похоже, вы отошли. Действуйте, иначе покинете матч.",
+                          "Схоже, ви відійшли. Дійте, інакше покинете матч."),
+    "Hud_PlayerQuitToJoinAnotherMatch": ("{0} left to join another match.",
+                                         "{0} ist gegangen, um einem anderen Spiel beizutreten.",
+                                         "{0} se fue para unirse a otra partida.",
+                                         "{0} est parti rejoindre une autre partie.",
+                                         "{0} è uscito per unirsi a un'altra partita.",
+                                         "{0} wyszedł, aby dołączyć do innego meczu.",
+                                         "{0} saiu para entrar em outra partida.",
+                                         "{0} a plecat pentru a intra în alt meci.",
+                                         "{0} ушёл в другой матч.", "{0} пішов до іншого матчу."),
+    "Hud_GlyphPointSummaryName": ("Glyph points", "Glyphenpunkte", "Puntos de glifo", "Points de glyphe",
+                                  "Punti glifo", "Punkty glifów", "Pontos de glifo", "Puncte de glifă",
+                                  "Очки глифов", "Очки гліфів"),
+    "Hud_GlyphPointSummaryDesc": ("Earned in the match and spent on glyphs.",
+                                  "Im Spiel verdient und für Glyphen ausgegeben.",
+                                  "Se ganan en la partida y se gastan en glifos.",
+                                  "Gagnés pendant la partie et dépensés en glyphes.",
+                                  "Guadagnati nella partita e spesi in glifi.",
+                                  "Zdobywane w meczu i wydawane na glify.",
+                                  "Ganhos na partida e gastos em glifos.",
+                                  "Câștigate în meci și cheltuite pe glife.",
+                                  "Зарабатываются в матче и тратятся на глифы.",
+                                  "Заробляються в матчі й витрачаються на гліфи."),
+    "Hud_Paused": ("Paused", "Pausiert", "En pausa", "En pause", "In pausa", "Wstrzymano", "Pausado", "Pauză",
+                   "Пауза", "Пауза"),
+    "Hud_MatchStartsIn": ("The match starts in {0}", "Das Spiel beginnt in {0}", "La partida empieza en {0}",
+                          "La partie commence dans {0}", "La partita inizia tra {0}", "Mecz zacznie się za {0}",
+                          "A partida começa em {0}", "Meciul începe în {0}", "Матч начнётся через {0}",
+                          "Матч почнеться через {0}"),
+}
+HUD_STRINGS = [("disconnected", "Hud_Disconnected"), ("gamePausedMessage", "Hud_GamePaused"),
+               ("gameUnpausedMessage", "Hud_GameUnpaused"), ("playerDisconnectedMessage", "Hud_PlayerDisconnected"),
+               ("playerRejoinedMessage", "Hud_PlayerRejoined"), ("playerWarnAfkMessage", "Hud_PlayerWarnAfk"),
+               ("playerQuitGameToJoinAnotherMatchedGameMessage", "Hud_PlayerQuitToJoinAnotherMatch"),
+               ("glyphPointSummaryName", "Hud_GlyphPointSummaryName"),
+               ("glyphPointSummaryDesc", "Hud_GlyphPointSummaryDesc")]
+
+
+def main_view_window(s):
+    """The world view: a band box counts once the cursor moved 4 pixels, drawn with its brush."""
+    s("bandBoxTolerance", 4)
+    s.name("bandBoxBrush", "HudFrame_BandBox")
+    s("cameraRotateTolerance", 2)
+
+
+def hud_font(s, label, font_id, align):
+    with s.block(label):
+        s.name("fontId", font_id)
+        with s.block("fontStyle"):
+            s("textDefaultColor", WHITE)
+            s("dropShadowDefaultColor", "ff000000")
+            s("outerGlowDefaultColor", "ff000000")
+            s.name("align", align)
+            s.name("multiLine", "Disabled")
+            s("isClipped", "false")
+
+
+def input_feedback_window(s, label, bottom):
+    """A message centred above the bottom of the screen, shown for 2.5 s and faded over 0.75 s."""
+    with s.block(label):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, bottom), (720, 44))
+        s.name("feedbackUnderlay", "HudFrame_FeedbackUnderlay")
+        filled(s, "textLayout", (12, 8, 12, 8))
+        hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
+        with s.block("fader"):
+            s("displayDuration", "2.5")
+            s("fadeDuration", "0.75")
+
+
+def hud_window(s):
+    """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
+    frame (its border around the world view in a match; in a playback around the view above the
+    playback bar), the pause's dimming with its centred text, and the two feedback messages, the
+    shop's above the game's."""
+    s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
+    s("bottomLeftInfoCardAnchorOffset", "16, -16")
+    s("bottomRightInfoCardAnchorOffset", "-16, -16")
+    s("topOfHeroOverviewWindowAnchorOffset", "0, -24")
+    s("topOfMiniMapWindowAnchorOffset", "0, -320")
+    with s.block("strings"):
+        for key, string_id in HUD_STRINGS:
+            s.name(key, string_id)
+    with s.block("framePanel"):
+        s("layoutDataCount", 2)
+        with s.block("data"):
+            filled(s, "layout")
+            s.name("underlay", "HudFrame_Border")
+        with s.block("data"):
+            filled(s, "layout", (0, 0, 0, HUD_PLAYBACK_BAR_HEIGHT))
+            s.name("underlay", "HudFrame_PlaybackBorder")
+    with s.block("pauseWindow"):
+        s("backdropColor", "a0000000")
+        s("centerOffset", "0, -160")
+        hud_font(s, "font", HUD_PAUSE_FONT, "Left")
+        s.name("noCountdownText", "Hud_Paused")
+        s.name("coundownTextFormat", "Hud_MatchStartsIn")
+        s("fadeTimePeriod", "0.35")
+    input_feedback_window(s, "gameInputFeedbackWindow", 220)
+    input_feedback_window(s, "shopInputFeedbackWindow", 280)
+
+
+def hud_brush_file():
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(HUD_BRUSHES)]
+    for name, (texture, side, margin) in HUD_BRUSHES.items():
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins true", "\tstretchMargins"]
+        lines += ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+        lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
+                  "\t\tpixelBox 0, 0, %d, %d" % (side, side)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def write_hud_data(data):
+    """The HUD's brushes, listed in the manifest, and its texts in every string table."""
+    for values in HUD_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    assert all(string_id in HUD_TEXTS for _, string_id in HUD_STRINGS)
+    write(os.path.join(data, "Brush", HUD_BRUSH_SET + ".brush"), hud_brush_file())
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, HUD_BRUSH_SET)))
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in HUD_TEXTS.items()})
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -1537,6 +1714,8 @@ WINDOWS = (
     ("ScreenLibrary-TextEntry", screen_library_text_entry),
     ("ScreenLibrary-ToggleBox", screen_library_toggle_box),
     ("ScreenLibrary-GridBox", screen_library_grid_box),
+    ("MainView", main_view_window),
+    ("Hud", hud_window),
 )
 
 
@@ -1557,6 +1736,7 @@ def main():
     write_info_card_data(data)
     write_screen_brushes(data, texts)
     write_screen_texts(data)
+    write_hud_data(data)
     return 0
 
 

@@ -46,9 +46,12 @@
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/World.h"
@@ -115,12 +118,20 @@ Game::Game()
     // client world here.
     mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
-    AimCursorActionAtShownClient();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
     gameInfoCard = std::make_unique<GameInfoCard>();
     gameInfoCard->SetInputs(gameInputs.get(), gameInputStrings.get());
     debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
+    mainViewWindow = std::make_unique<MainViewWindow>(nullptr);
+    hud = std::make_unique<Hud>(nullptr);
+    mainViewWindow->SetHud(hud.get());
+    gameInfoCard->SetMainViewAnchors(hud.get());
+    gameInputs->GetTargets().hud = hud.get();
+    gameInputs->GetTargets().mainViewWindow = mainViewWindow.get();
+    uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, hud.get(), mainViewWindow.get());
+    stressTest.SetListener(this);
+    ShowClient(worldClient.get());
     lastCursorPosition = CursorPosition();
     if (g_dataSystem != nullptr)
         g_dataSystem->SetCloseStreamCallback(this);
@@ -137,6 +148,14 @@ Game::~Game()
 {
     rootWindows.reset();
     windowDefs.reset();
+    TakeBackShownClient();
+    stressTest.SetListener(nullptr);
+    uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
+    gameInputs->GetTargets().hud = nullptr;
+    gameInputs->GetTargets().mainViewWindow = nullptr;
+    gameInfoCard->SetMainViewAnchors(nullptr);
+    hud.reset();
+    mainViewWindow.reset();
     if (g_dataSystem != nullptr)
         g_dataSystem->RemoveCloseStreamCallback(this);
     if (g_debug != nullptr)
@@ -180,8 +199,8 @@ void Game::OnUpdate(int32_t steps)
         if (g_musicSystem != nullptr)
             g_musicSystem->Update(worldClient.get());
         UpdateSoundListener();
-        // The camera inputs act on the view that is shown.
-        AimCameraInputsAtPresentedView();
+        // The inputs, the HUD and the main view window act on the client that is shown.
+        ShowClient(ChooseShownClient());
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
         // The held move command and the ping cursor controllers.
@@ -192,8 +211,6 @@ void Game::OnUpdate(int32_t steps)
         // The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
         worldClient->Update(steps);
         UpdateStressTest(steps);
-        // After the stress test's step, which may have started or ended the client it shows.
-        AimCursorActionAtShownClient();
         if (g_qorClient != nullptr)
             g_qorClient->Update();
         if (g_qorRestClient != nullptr)
@@ -253,29 +270,69 @@ void Game::AddUpdateRecord(uint32_t updateMilliseconds) const
 
 MainView* Game::PresentedMainView() const
 {
-    if (worldClient->IsPlaying())
-        return mainView;
-    if (!stressTest.IsRunning())
-        return nullptr;
-    const WorldClient* first = stressTest.GetFirstClient();
-    return first != nullptr && first->IsPlaying() ? first->GetPresentedMainView() : nullptr;
+    return shownClient != nullptr && shownClient->IsPlaying() ? shownClient->GetPresentedMainView() : nullptr;
 }
 
-void Game::AimCameraInputsAtPresentedView()
+WorldClient* Game::ChooseShownClient() const
 {
-    MainView* view = PresentedMainView();
+    if (worldClient->IsPlaying())
+        return worldClient.get();
+    WorldClient* first = stressTest.IsRunning() ? stressTest.GetFirstClient() : nullptr;
+    return first != nullptr ? first : worldClient.get();
+}
+
+void Game::ShowClient(WorldClient* client)
+{
+    if (client == shownClient)
+        return;
+    TakeBackShownClient();
+    if (client == nullptr)
+        return;
+    shownClient = client;
+    client->SetMainView(mainViewWindow.get());
+    client->SetHud(hud.get());
+    if (UserInterfaceBillboards* billboards = client->GetUserInterfaceBillboards())
+        billboards->SetHudMarkers(hud.get());
+    client->SetInputFeedbackSystem(inputFeedbackSystem.get());
+    mainViewWindow->SetWorldClient(client);
+    hud->SetWorldClient(client, inputFeedbackSystem.get());
+    gameInputs->SetWorldClient(client);
+    gameInputs->GetTargets().cursorAction = &client->GetCursorAction();
+    inputFeedbackSystem->SetWorldClient(client);
+    uiTipSystem->SetWorldClient(client);
+    // A client without presentation has no view: the camera inputs keep to the game's own.
+    MainView* view = client->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &(view != nullptr ? view : mainView)->GetCamera();
 }
 
 CursorAction& Game::ShownCursorAction() const
 {
-    WorldClient* first = stressTest.IsRunning() ? stressTest.GetFirstClient() : nullptr;
-    return (worldClient->IsPlaying() || first == nullptr ? *worldClient : *first).GetCursorAction();
+    return (shownClient != nullptr ? *shownClient : *worldClient).GetCursorAction();
 }
 
-void Game::AimCursorActionAtShownClient()
+void Game::TakeBackShownClient()
 {
-    gameInputs->GetTargets().cursorAction = &ShownCursorAction();
+    if (shownClient == nullptr)
+        return;
+    shownClient->SetMainView(nullptr);
+    shownClient->SetHud(nullptr);
+    if (UserInterfaceBillboards* billboards = shownClient->GetUserInterfaceBillboards())
+        billboards->SetHudMarkers(nullptr);
+    shownClient->SetInputFeedbackSystem(nullptr);
+    shownClient = nullptr;
+    mainViewWindow->SetWorldClient(nullptr);
+    hud->SetWorldClient(nullptr, inputFeedbackSystem.get());
+    gameInputs->SetWorldClient(worldClient.get());
+    gameInputs->GetTargets().cursorAction = &worldClient->GetCursorAction();
+    inputFeedbackSystem->SetWorldClient(worldClient.get());
+    uiTipSystem->SetWorldClient(worldClient.get());
+    gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
+}
+
+void Game::OnStressTestClientsEnding()
+{
+    if (shownClient != worldClient.get())
+        TakeBackShownClient();
 }
 
 const MainViewCamera* Game::GetListenerCamera() const
@@ -293,30 +350,19 @@ void Game::UpdateSoundListener()
     g_soundSystem->Update(listener.position, listener.rotation);
 }
 
-void Game::RenderMainView(const RenderParams& frame)
+void Game::RenderMainViewWithoutWindows(const WindowRenderContext& context)
 {
-    MainView* view = PresentedMainView();
-    if (view == nullptr)
-        return;
-    MainViewCamera& camera = view->GetCamera();
     if (g_renderDevice != nullptr)
     {
         int32_t width = 0;
         int32_t height = 0;
         g_renderDevice->GetBackBufferSize(width, height);
-        if (camera.viewport.width != static_cast<uint32_t>(width) ||
-            camera.viewport.height != static_cast<uint32_t>(height))
-        {
-            camera.viewport = Viewport(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f);
-            camera.transformsValid = false;
-        }
+        const Rect backBuffer(0, 0, width, height);
+        if (mainViewWindow->Area() != backBuffer)
+            mainViewWindow->SetArea(backBuffer);
     }
-    camera.Update(frame.elapsedSeconds);
-    MainViewRenderParams params;
-    params.timeElapsed = frame.elapsedSeconds;
-    params.painter = g_painter;
-    params.cursorPosition = CursorPosition();
-    view->RenderUpdate(params);
+    if (mainViewWindow->IsVisible())
+        mainViewWindow->OnRender(context);
 }
 
 void Game::RenderWindowTree(const RenderParams& frame)
@@ -334,17 +380,18 @@ void Game::RenderWindowTree(const RenderParams& frame)
     lastCursorPosition = cursor;
     if (g_painter == nullptr || g_rootWindow == nullptr)
     {
-        // Without windows to paint (a program built without them) the view still draws its world.
-        RenderMainView(frame);
+        RenderMainViewWithoutWindows(context);
         return;
     }
     KeepDebugOverlayLast();
+    if (mainViewWindow->IsVisible())
+        ++matchFrameCount;
+    if (hud->IsVisible())
+        ++hudFrameCount;
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
-    // The main view paints its status bars, names and floating texts, so it draws inside the
-    // painting bracket, first, where the main view window stands in the tree until it wraps it.
-    RenderMainView(frame);
+    // The world is drawn by the main view window, the root window's first child.
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
     g_rootWindow->SetWindowUnderCursor(nullptr);
     ShownCursorAction().RenderAfterWindows(context);
@@ -410,6 +457,8 @@ void Game::RegisterWindowDefs()
         return;
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
     // The front end's, the HUD's and "MainView" come first, with their windows.
+    hud->RegisterDefs(*windowDefs);
+    mainViewWindow->RegisterDef(*windowDefs);
     gameInfoCard->RegisterDef(*windowDefs);
     windowDefs->Register(*gameInputStrings, GameInputStrings::kSetName);
     windowDefs->Register(inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
@@ -442,11 +491,14 @@ void Game::AttachWindows()
     rootWindows = std::make_unique<ScopedWindowChildren>(*g_rootWindow);
     // The main view window, the HUD and the front end come before the tips; the info card draws
     // above them all but the debug overlay.
+    rootWindows->Add(*mainViewWindow);
+    rootWindows->Add(*hud);
     rootWindows->Add(uiTipSystem->GetWindow());
     rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
     LogRootWindows();
-    // Tips can show from now on.
+    // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
+    hud->ConnectSlots();
     uiTipSystem->ConnectSlots();
 }
 
@@ -473,6 +525,7 @@ void Game::RemoveGameSlots()
     gameInputs->StopWatchingSignals();
     worldClient->StopWatchingSignals();
     uiTipSystem->DisconnectSlots();
+    hud->DisconnectSlots();
 }
 
 void Game::KeepDebugOverlayLast()
@@ -487,6 +540,14 @@ void Game::RegisterCounters()
     worldServer->GetNetwork().GetCounters().Register();
     // The drawn props of the client's map: "Prop Meshes" and "Prop Mesh Batches".
     worldClient->GetTerrainProps().RegisterCounters();
+}
+
+void Game::LogWindowFigures() const
+{
+    OUTPUT_PRINT("Main view window drew %d of the %d frames that showed a match", mainViewWindow->RenderedFrameCount(),
+                 matchFrameCount);
+    OUTPUT_PRINT("HUD frame panel drew its underlay in %d of the %d frames that showed the HUD",
+                 hud->GetFramePanel().UnderlayDrawCount(), hudFrameCount);
 }
 
 void Game::UnregisterCounters()
@@ -587,8 +648,9 @@ void Game::OnMouseMoved(int32_t x, int32_t y)
         g_cursor->SetPosition(x, y);
 }
 
-void Game::OnRawMouseMoved(int32_t /*dx*/, int32_t /*dy*/)
+void Game::OnRawMouseMoved(int32_t dx, int32_t dy)
 {
+    mainViewWindow->OnMouseMoved(dx, dy);
 }
 
 void Game::OnMouseWheelMoved(float notches)

@@ -21,6 +21,7 @@
 #include "Core/Window/MouseButtonEvent.h"
 #include "Game/Core/GameSettingArchiver.h"
 #include "Game/Core/GameStressTest.h"
+#include "Game/Core/GameStressTestListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,8 +33,10 @@ class DynamicString;
 class GameInputs;
 class GameInputStrings;
 class HeroPreferences;
+class Hud;
 class MainView;
 class MainViewCamera;
+class MainViewWindow;
 class IgnoreList;
 class InputFeedbackSystem;
 class ScopedWindowChildren;
@@ -41,6 +44,7 @@ class UiTipSystem;
 class WindowDefRegistrations;
 class WorldClient;
 class WorldServer;
+struct WindowRenderContext;
 template <typename T>
 class DynamicVector;
 
@@ -50,7 +54,8 @@ class Game : public CoreGame,
              public SettingChangedCallback,
              public DataSystemCloseStreamCallback,
              public OutputFlushListener,
-             public RaygunTagProvider
+             public RaygunTagProvider,
+             public GameStressTestListener
 {
 public:
     static constexpr const char* kCrashReportGameIdFormat = "GameId:%s";
@@ -89,6 +94,9 @@ public:
     // The client world's counters, then the host's.
     void RegisterCounters();
     void UnregisterCounters();
+    // With the run's figures: "Main view window drew <n> of the <m> frames that showed a match" and
+    // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD".
+    void LogWindowFigures() const;
     void LoadUserFiles();
     // Hero preferences and ignore list only when changed, their marks cleared.
     void SaveUserFiles();
@@ -112,6 +120,8 @@ public:
     void OnSettingChanged(SettingBase& setting) override;
     void OnStreamClosed(const char* streamName, uint32_t openMilliseconds) override;
     void OnOutputFlush() override { FlushLogs(); }
+    // The stress test's first client goes: what it was handed to show goes back to the game's own.
+    void OnStressTestClientsEnding() override;
     void GetTags(DynamicVector<DynamicString>& tags) override { GetCrashReportInfo(tags); }
 
     // The client world's, then the host world's event log and both packet logs; files that are
@@ -129,6 +139,13 @@ public:
     InputFeedbackSystem& GetInputFeedbackSystem() { return *inputFeedbackSystem; }
     GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
+    // The window the world is drawn in, the root window's first child.
+    MainViewWindow& GetMainViewWindow() { return *mainViewWindow; }
+    Hud& GetHud() { return *hud; }
+    // The client world the program shows: the game's own while it plays, else the stress test's
+    // first client while the test runs, else the game's own. It holds the main view window, the HUD
+    // and the input feedback system, and the game inputs and the tips act on it.
+    WorldClient* GetShownClient() const { return shownClient; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
     // The one tooltip window, above the HUD and the front end.
     GameInfoCard& GetGameInfoCard() { return *gameInfoCard; }
@@ -174,23 +191,24 @@ private:
     // Every client connected: the stress test's random play once its host's game has started, else
     // the start of that game.
     void UpdateStressTest(int32_t steps);
-    // The main view drawn this frame: the client world's while it plays, else the stress test's
-    // first client's while that plays; null when no match is shown.
+    // The main view drawn this frame: the shown client's while it plays; null otherwise.
     MainView* PresentedMainView() const;
-    // The camera toggles, the reset and the cursor inputs act on the presented view's camera, and
-    // on the client world's own when nothing is shown.
-    void AimCameraInputsAtPresentedView();
-    // The cursor action of the client shown: the client world's while it plays, else the stress
-    // test's first client's while the stress test runs, else the client world's.
+    // The cursor action of the client shown, else the client world's.
     CursorAction& ShownCursorAction() const;
-    // The game inputs act on that cursor action.
-    void AimCursorActionAtShownClient();
+    // The client to show now (see GetShownClient).
+    WorldClient* ChooseShownClient() const;
+    // Hands the client the main view window, the HUD and the input feedback system, and points the
+    // game inputs (their client, the main view's camera), the feedback and the tips at it, after
+    // taking them back from the client shown before; nothing when it is shown already.
+    void ShowClient(WorldClient* client);
+    // The shown client gives back what it was handed; the inputs, the feedback and the tips act on
+    // the game's own client again and nothing is shown.
+    void TakeBackShownClient();
     // The presented view's camera; null when no match is shown.
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();
-    // The main view's frame, drawn in its window's place inside the painting bracket: the camera's
-    // motion, then the whole view of the client that plays.
-    void RenderMainView(const RenderParams& frame);
+    // A program without a window tree to paint still draws the world, over the whole back buffer.
+    void RenderMainViewWithoutWindows(const WindowRenderContext& context);
 
     std::unique_ptr<WorldClient> worldClient;
     std::unique_ptr<WorldServer> worldServer;
@@ -199,9 +217,12 @@ private:
     std::unique_ptr<InputFeedbackSystem> inputFeedbackSystem;
     // Read with the window definitions.
     std::unique_ptr<GameInputStrings> gameInputStrings;
-    // The main view, in the main view window's place until that window wraps it.
-    // The client's own.
+    // The client's own main view.
     MainView* mainView = nullptr;
+    // Both attached first, in this order, and shown by the shown client.
+    std::unique_ptr<MainViewWindow> mainViewWindow;
+    std::unique_ptr<Hud> hud;
+    WorldClient* shownClient = nullptr;
     std::unique_ptr<GameInfoCard> gameInfoCard;
     std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
@@ -216,6 +237,9 @@ private:
     std::unique_ptr<ScopedWindowChildren> rootWindows;
     uint32_t renderMilliseconds = 0;
     int32_t renderCount = 0;
+    // Frames drawn with the main view window visible, and with the HUD visible.
+    int32_t matchFrameCount = 0;
+    int32_t hudFrameCount = 0;
     Point lastCursorPosition;
     GameStressTest stressTest;
     GameSettingArchiver settingArchiver;

@@ -11,7 +11,7 @@ DEFINE_ENUM_NAMES(GameSignalType, kGameSignalTypeCount, kEnumInvalidNamed, kEnum
                   "LanFrontEndSettingChanged", "JoinedGame", "JoinGameFailed", "LobbyChanged", "LobbyStateChanged",
                   "ActivePlayerSlotChanged", "ActivePlayerHeroDefChanged", "ActivePlayerSkinDefChanged",
                   "ActivePlayerChanged", "ActivePlayerHeroChanged", "PlayerItemsChanged", "ActiveHeroBuffsChanged",
-                  "Unused45", "DebugDetectionSettingChanged", "Unused47", "Unused48", "Unused49",
+                  "Unused45", "DebugDetectionSettingChanged", "Unused47", "Unused48", "DebugHudTestStateChanged",
                   "CinematicModeChanged", "PlaybackToggleChanged", "UnitKilled", "ActiveHeroRespawned", "HeroKilled",
                   "HeroRespawned", "SettingChanged", "TeamTargetHeroMarked", "QuestStarted", "QuestEnded",
                   "ShowMajorAlert", "GameOver", "PausedChanged", "SteamReady", "SteamFriendsChanged",

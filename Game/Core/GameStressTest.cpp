@@ -28,6 +28,7 @@
 #include "Game/Command/Type/PurchaseItemCommand.h"
 #include "Game/Command/Type/SellItemCommand.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Core/GameStressTestListener.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
@@ -321,7 +322,8 @@ void GameStressTest::CreateClient(const char* name, int32_t index, int32_t port)
     // any container, where the machine's own name may resolve to no reachable interface.
     params.ConnectionEndPoint = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), port);
     params.SetWorldEventLog(eventLogPath);
-    params.ShouldSendGameSignals = false;
+    // The shown client's signals reach the HUD and the inputs; the others keep theirs to themselves.
+    params.ShouldSendGameSignals = index == 0;
     params.HasEffects = isShown;
     entry.worldClient->Setup(params);
     clients.push_back(std::move(entry));
@@ -766,6 +768,8 @@ void GameStressTest::Teardown()
     if (!isRunning)
         return;
     ProfilerScope scope("GameStressTest::Teardown");
+    if (listener != nullptr)
+        listener->OnStressTestClientsEnding();
     for (GameStressTestClient& client : clients)
     {
         if (client.worldClient->IsSetup())

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Entity;
+class GameStressTestListener;
 class Font;
 class Painter;
 class World;
@@ -58,8 +59,11 @@ public:
     void Rejoin();
     // The status overlay while running; before, the reason the test stopped at its start, if any.
     void Render(const WindowRenderContext& context);
-    // Every client, then the host, torn down and deleted; nothing unless running.
+    // Every client, then the host, torn down and deleted, the listener told first; nothing unless
+    // running.
     void Teardown();
+    // Not owned; null for none.
+    void SetListener(GameStressTestListener* newListener) { listener = newListener; }
     // Creates, sets up and appends one client joining 127.0.0.1 at port.
     void CreateClient(const char* name, int32_t index, int32_t port);
 
@@ -67,7 +71,8 @@ public:
     WorldServer* GetServer() const { return server.get(); }
     int32_t GetClientCount() const { return static_cast<int32_t>(clients.size()); }
     GameStressTestClient& GetClient(int32_t index) { return clients[static_cast<size_t>(index)]; }
-    // The client the main view shows (the only one with presentation), null while there is none.
+    // The client the program shows while the test runs (the only one with presentation and the
+    // only one that raises game signals), null while there is none.
     WorldClient* GetFirstClient() const;
     RandomStream& GetRandom() { return random; }
     // The seed Start took, 0 before.
@@ -103,6 +108,7 @@ private:
     void Stop(const char* reason);
 
     bool isRunning = false;
+    GameStressTestListener* listener = nullptr;
     std::unique_ptr<WorldServer> server;
     std::vector<GameStressTestClient> clients;
     RandomStream random;

@@ -1,7 +1,7 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the debug HUD's update history, the client's and the host's latency simulators, the
-// profiler tracer and the active hero's combat log. The program entry creates it in the game layer
+// groups, the debug HUD's update history, the HUD test state, the client's and the host's latency
+// simulators, the profiler tracer and the active hero's combat log. The program entry creates it in the game layer
 // before the game object and deletes it at the end. Only four of its "Debug" switches are stored
 // with the user's settings (RegisterEarlySettings); every other switch starts from its default at
 // every run. Main thread only.
@@ -11,6 +11,7 @@
 #include "Core/Utility/Setting.h"
 #include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugHud.h"
+#include "Game/Debug/DebugHudTestState.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugProfilerTracer.h"
 #include "Game/Debug/DebugWorldSettings.h"
@@ -74,6 +75,7 @@ public:
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
     DebugHud& GetDebugHud() { return debugHud; }
+    DebugHudTestState& GetHudTestState() { return hudTestState; }
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
     DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
@@ -106,6 +108,7 @@ private:
     RenderDebugSettings renderDebugSettings;
     DebugWorldSettings debugWorldSettings;
     DebugHud debugHud;
+    DebugHudTestState hudTestState{kGroupName};
     DebugLatency clientLatency;
     DebugLatency serverLatency;
     DebugProfilerTracer profilerTracer;

@@ -88,6 +88,11 @@ void GameInput::SetupInput(GameInputs& owner, KeyboardKey key, InputModifiers mo
     FinishSetup(owner, &mapping, nullptr);
 }
 
+WorldClient* GameInput::GetWorldClient() const
+{
+    return gameInputs != nullptr ? gameInputs->GetWorldClient() : worldClient;
+}
+
 void GameInput::SetupInput(GameInputs& owner, const InputMapping& primary, const InputMapping& secondary)
 {
     FinishSetup(owner, &primary, &secondary);

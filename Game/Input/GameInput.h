@@ -43,8 +43,8 @@ public:
     // The id's name.
     const char* GetName() const override;
     Check GetCheck() const { return check; }
-    // Null until SetupInput ran.
-    WorldClient* GetWorldClient() const { return worldClient; }
+    // Null until SetupInput ran; then the owner's, which follows the client the program shows.
+    WorldClient* GetWorldClient() const;
 
     // Whether the action may run now; true for an input without a check.
     virtual bool CanExecute() const;

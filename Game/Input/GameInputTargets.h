@@ -7,6 +7,7 @@ class CursorActionInputs;
 class FrontEndInputs;
 class HudInputs;
 class InputFeedbackSystem;
+class MainViewWindowInputs;
 class MainViewCamera;
 class RebindKeysListBoxInputs;
 class UiTipWindowInputs;
@@ -20,4 +21,6 @@ struct GameInputTargets
     RebindKeysListBoxInputs* rebindKeysListBox = nullptr;
     InputFeedbackSystem* inputFeedbackSystem = nullptr;
     MainViewCamera* mainViewCamera = nullptr;
+    // What lies under the cursor in the world view.
+    MainViewWindowInputs* mainViewWindow = nullptr;
 };

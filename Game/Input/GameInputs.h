@@ -98,6 +98,8 @@ public:
     bool IsChatEntryOpen() const;
 
     WorldClient* GetWorldClient() const { return worldClient; }
+    // The client the inputs act on from now on: the one the program shows. Not owned; may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
     GameInputTargets& GetTargets() { return targets; }
     const GameInputTargets& GetTargets() const { return targets; }
     bool IsDebugInput(GameInputId id) const;

@@ -421,6 +421,13 @@ void MainViewCamera::AddZoom(float amount)
     zoomVelocity = GetConstData().zoom.Accelerate(zoomVelocity, amount);
 }
 
+void MainViewCamera::AddMouseRotation(float dx, float dy)
+{
+    const MainViewCameraConstData& data = GetConstData();
+    yawVelocity = data.yaw.Accelerate(yawVelocity, dx * data.mouseMoveUnitsToAngleUnitsMultiplier);
+    pitchVelocity = data.pitch.Accelerate(pitchVelocity, dy * data.mouseMoveUnitsToAngleUnitsMultiplier);
+}
+
 void MainViewCamera::SetYawPitchZoom(float newYaw, float newPitch, float newZoom)
 {
     state.yaw = newYaw;

@@ -54,6 +54,9 @@ public:
     void ApplyMode(bool resetFocus);
     // The wheel: positive zooms in, toward the ground point under the cursor.
     void AddZoom(float amount);
+    // Relative mouse motion turning the camera: dx accelerates the yaw, dy the pitch, each by the
+    // constants' "mouseMoveUnitsToAngleUnitsMultiplier".
+    void AddMouseRotation(float dx, float dy);
     // The focus becomes p, clamped; the zoom target follows and the basis is recomputed.
     void SetFocusPosition(const Vector3& p);
     // The newest entry of the unit's basis history; nothing for null.

@@ -836,7 +836,7 @@ bool WorldClient::IsPlaying() const
 {
     using State = WorldClientLoading::LoadingState;
     const State state = loading.GetLoadingState();
-    return isGameStarted && !isInPostGame &&
+    return IsGameStarted() && !IsInPostGame() &&
            (state == State::Invalid || state == State::PreparedForNewGameWithNoServer || state == State::Loaded);
 }
 
@@ -897,13 +897,14 @@ void WorldClient::SetGameRewardInfo(const Qor::GameRewardInfo& info)
 
 void WorldClient::SetMainView(WorldClientMainView* view)
 {
-    ASSERT_AS(mainView == nullptr, "*lhs == NULL");
-    mainView = view;
+    // One window at a time stands in for the client's own view; null gives the own view back.
+    ASSERT_AS(view == nullptr || mainView == nullptr || mainView == presentedMainView.get(), "*lhs == NULL");
+    mainView = view != nullptr ? view : presentedMainView.get();
 }
 
 void WorldClient::SetHud(WorldClientHud* newHud)
 {
-    ASSERT_AS(hud == nullptr, "*lhs == NULL");
+    ASSERT_AS(newHud == nullptr || hud == nullptr, "*lhs == NULL");
     hud = newHud;
 }
 
@@ -1138,6 +1139,7 @@ void WorldClient::Teardown(const char* context)
     {
         hud->DetachFromWorld();
         hud->ClearEventLog();
+        hud->OnWorldClientTeardown();
     }
     if (terrainOverlayTexture != nullptr)
         terrainOverlayTexture->Reload(nullptr);

@@ -152,8 +152,9 @@ public:
     // Whether a world set-up packet of the host may start a loading now; logged when not.
     bool CanStartLoadingFromHost(const char* packetName) const;
 
-    // Presentation the game object hands over once; none by default. A client with presentation
-    // has its own main view.
+    // Presentation the game object hands to the client it shows and takes back (null) when it
+    // shows another; none by default. A client with presentation has its own main view, which a
+    // view handed over stands in for and which null gives back.
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
     // Null until the HUD exists.

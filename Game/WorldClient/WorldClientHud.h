@@ -19,6 +19,8 @@ public:
     virtual void AttachToWorld(World& world) = 0;
     virtual void DetachFromWorld() = 0;
     virtual void ClearEventLog() = 0;
+    // The client's match was torn down: what the HUD kept of it goes.
+    virtual void OnWorldClientTeardown() = 0;
     // The main view's frame: which pings its camera sees, before its scene passes; then the pings
     // of each category, drawn at that category's point of the passes with the frame's painter.
     virtual void RenderUpdatePings(const Camera& camera) = 0;

@@ -14,8 +14,12 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/Hud/HudDef.h"
+#include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
+#include "Game/Window/MainViewWindow/MainViewWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
@@ -256,6 +260,56 @@ void CheckStyledWidgets(ScreenTextEntryDef& entry, ScreenListBoxDef& list, Scree
                           [&](Archive& archive) { rereadList.Read(archive); }))
         FUZZ_CHECK(std::strcmp(rereadList.style.Name(), list.style.Name()) == 0);
 }
+
+// The main view's tolerances stay within their range whatever was read, and a rewrite reads back
+// the same.
+void CheckMainView(MainViewWindowDef& mainView)
+{
+    FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
+    FUZZ_CHECK(mainView.cameraRotateTolerance >= 0 &&
+               mainView.cameraRotateTolerance <= MainViewWindowDef::kMaxTolerance);
+    MainViewWindowDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { mainView.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(reread.bandBoxTolerance == mainView.bandBoxTolerance);
+        FUZZ_CHECK(std::strcmp(reread.bandBoxBrush.GetName(), mainView.bandBoxBrush.GetName()) == 0);
+    }
+}
+
+// The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
+// range, and a rewrite of the whole definition reads back the same.
+void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
+              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback)
+{
+    for (const MultiLayoutData& layout : frame.layouts)
+        CheckLayout(layout.layout);
+    for (const InputFeedbackWindowDef* feedback : {&gameFeedback, &shopFeedback})
+    {
+        for (const WindowLayout* layout : {&feedback->layout, &feedback->textLayout})
+        {
+            if (layout->isValid)
+                CheckLayout(*layout);
+        }
+        CheckFade(feedback->fader);
+    }
+    FUZZ_CHECK(pause.fadeTimePeriod >= -PauseWindowDef::kMaxFadeTimePeriod &&
+               pause.fadeTimePeriod <= PauseWindowDef::kMaxFadeTimePeriod);
+    MultiLayoutScreenPanelDef frameAgain;
+    PauseWindowDef pauseAgain;
+    InputFeedbackWindowDef gameAgain;
+    InputFeedbackWindowDef shopAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain);
+    if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(reread.layoutSize == hud.layoutSize);
+        FUZZ_CHECK(reread.bottomLeftInfoCardAnchorOffset == hud.bottomLeftInfoCardAnchorOffset);
+        FUZZ_CHECK(frameAgain.layouts.Count() == frame.layouts.Count());
+        FUZZ_CHECK(pauseAgain.fadeTimePeriod == pause.fadeTimePeriod);
+        FUZZ_CHECK(std::strcmp(reread.strings.disconnected.GetId(), hud.strings.disconnected.GetId()) == 0);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -299,6 +353,15 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&listBox, "FuzzSet");
     ScreenCheckBoxButtonDef checkBox;
     defs.RegisterDef(&checkBox, "FuzzSet");
+    // And as the main view window's and the HUD's, with the HUD's windows' own.
+    MainViewWindowDef mainView;
+    defs.RegisterDef(&mainView, "FuzzSet");
+    MultiLayoutScreenPanelDef hudFrame;
+    PauseWindowDef hudPause;
+    InputFeedbackWindowDef hudGameFeedback;
+    InputFeedbackWindowDef hudShopFeedback;
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    defs.RegisterDef(&hud, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -319,6 +382,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     for (const MultiLayoutData& layout : multiLayout.layouts)
         CheckLayout(layout.layout);
     CheckStyledWidgets(textEntry, listBox, checkBox);
+    CheckMainView(mainView);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    defs.UnregisterDef(&hud);
+    defs.UnregisterDef(&mainView);
     defs.UnregisterDef(&checkBox);
     defs.UnregisterDef(&listBox);
     defs.UnregisterDef(&textEntry);

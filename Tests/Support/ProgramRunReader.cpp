@@ -28,9 +28,12 @@ constexpr const char* kDrawLine = "Draws under ";
 constexpr const char* kRejoinSaveText = "Rejoin-Client";
 constexpr const char* kPictureLine = "Last frame saved: ";
 constexpr const char* kRootWindowsLine = "Root windows : ";
-// The root window's children the program attaches, in the order they draw: the tips below the one
-// info card, the debug overlay above everything.
-const std::vector<std::string> kRootWindowsInDrawingOrder = {"UiTipWindow", "GameInfoCard", "DebugOverlayWindow"};
+constexpr const char* kMainViewLine = "Main view window drew ";
+constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
+// The root window's children the program attaches, in the order they draw: the world's window
+// first, the HUD over it, the tips below the one info card, the debug overlay above everything.
+const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView", "Hud", "UiTipWindow", "GameInfoCard",
+                                                             "DebugOverlayWindow"};
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -143,6 +146,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     if (run.isStress)
     {
         ReadStress(run);
+        ReadWindows(run);
         ReadLastFrame(run);
         ReadAnalysisReport(run);
     }
@@ -323,6 +327,34 @@ void ProgramRunReader::ReadStress(const ProgramRun& run)
     if (LinesWith(run.log, {kRejoinSaveText}).empty())
         faults.push_back("no client rejoined: the log names no rejoined client's save (\"" +
                          std::string(kRejoinSaveText) + "\")");
+}
+
+void ProgramRunReader::ReadWindows(const ProgramRun& run)
+{
+    const std::string mainView = LastLineWith(run.log, kMainViewLine);
+    int drawn = 0;
+    int shown = 0;
+    if (mainView.empty() ||
+        std::sscanf(mainView.c_str(), "Main view window drew %d of the %d frames that showed a match", &drawn,
+                    &shown) != 2)
+        faults.push_back("the log does not say how many frames the main view window drew (\"" +
+                         std::string(kMainViewLine) + "\")");
+    else if (shown == 0)
+        faults.push_back("no frame showed the match: " + mainView);
+    else if (drawn != shown)
+        faults.push_back("the main view window did not draw every frame of the match: " + mainView);
+    else
+        figures.push_back(mainView);
+    const std::string frame = LastLineWith(run.log, kHudFrameLine);
+    if (frame.empty() ||
+        std::sscanf(frame.c_str(), "HUD frame panel drew its underlay in %d of the %d frames that showed the HUD",
+                    &drawn, &shown) != 2)
+        faults.push_back("the log does not say in how many frames the HUD's frame drew its underlay (\"" +
+                         std::string(kHudFrameLine) + "\")");
+    else if (shown == 0 || drawn != shown)
+        faults.push_back("the HUD's frame did not draw its underlay in every frame that showed the HUD: " + frame);
+    else
+        figures.push_back(frame);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

@@ -3,8 +3,10 @@
 // found in it, each on a line a person can act on: reports (with the first few of them and their
 // count), checksum mismatches and kicks, crashes and sanitizer reports, a slow stop, fewer cursor
 // icons loaded at the set-up than the program ships, fewer frames or steps than the frame loop's time
-// allows, a tip window missing from the root window's children or drawn above the info card or the
-// debug overlay and, for a stress match, what its last frame failed to draw. Apart from any
+// allows, a root window missing from the root window's children or out of its drawing order (the
+// main view window, the HUD, the tips, the info card, the debug overlay) and, for a stress match, a
+// frame of the match the main view window did not draw or the HUD's frame drew without its underlay,
+// and what its last frame failed to draw. Apart from any
 // process, so that kept logs test it.
 #pragma once
 
@@ -64,11 +66,14 @@ private:
     void ReadReports(const ProgramRun& run);
     void ReadEnd(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadSetup(const ProgramRun& run, const ProgramRunLimits& limits);
-    // The root window's children as the program logs them: the tip window among them, below the
-    // info card and the debug overlay.
+    // The root window's children as the program logs them: each of the program's among them, in
+    // their drawing order.
     void ReadRootWindows(const ProgramRun& run);
     void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadStress(const ProgramRun& run);
+    // The main view window drew every frame that showed the match, and the HUD's frame its underlay
+    // in every frame that showed the HUD.
+    void ReadWindows(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
     void AddFault(const std::string& what, const std::vector<std::string>& lines);

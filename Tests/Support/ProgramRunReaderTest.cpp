@@ -119,6 +119,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { run.log = run.log.substr(0, run.log.find("[0:00:48] Frame loop ran")); },
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
+          "the log does not say how many frames the main view window drew",
+          "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
@@ -158,7 +160,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              const size_t line = run.log.find("UiTipWindow, ");
              run.log.erase(line, std::string("UiTipWindow, ").size());
          },
-         {"UiTipWindow is not attached: Root windows : GameInfoCard, DebugOverlayWindow"}},
+         {"UiTipWindow is not attached: Root windows : MainView, Hud, GameInfoCard, DebugOverlayWindow"}},
         {"the tip window above the card and the overlay",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -173,6 +175,30 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              run.log.erase(line, std::string("GameInfoCard, ").size());
          },
          {"GameInfoCard is not attached"}},
+        {"the HUD under the main view window",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "MainView, Hud, ", "Hud, MainView, "); },
+         {"MainView is drawn above Hud"}},
+        {"a frame of the match the main view window did not draw",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "drew 995 of the 995 frames", "drew 994 of the 995 frames"); },
+         {"the main view window did not draw every frame of the match"}},
+        {"no frame showed the match",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "drew 995 of the 995 frames", "drew 0 of the 0 frames"); },
+         {"no frame showed the match"}},
+        {"the frame without its underlay",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "underlay in 995 of", "underlay in 0 of"); },
+         {"the HUD's frame did not draw its underlay in every frame that showed the HUD"}},
+        {"no word of the windows' frames",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             ReplaceFirst(run.log, "Main view window drew", "Main view drew");
+             ReplaceFirst(run.log, "HUD frame panel drew", "HUD frame drew");
+         },
+         {"the log does not say how many frames the main view window drew",
+          "the log does not say in how many frames the HUD's frame drew its underlay"}},
         {"no root windows told",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -197,7 +223,7 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
     run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
-              "[0:00:01] Root windows : UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
+              "[0:00:01] Root windows : MainView, Hud, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();

@@ -33,6 +33,16 @@ struct FontStyle : public Archivable, public ReflectionAdaptor
         fields.Bool("isClipped", isClipped);
     }
 
+    // The style with its three colours' alpha multiplied by alpha: a text fading with its window.
+    FontStyle Faded(float alpha) const
+    {
+        FontStyle faded = *this;
+        faded.textDefaultColor.a *= alpha;
+        faded.dropShadowDefaultColor.a *= alpha;
+        faded.outerGlowDefaultColor.a *= alpha;
+        return faded;
+    }
+
     Color textDefaultColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     Color dropShadowDefaultColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
     // Carried and archived; the drawing does not use it.

@@ -6,12 +6,11 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Input/GameInputActions.h"
 #include "Game/Input/GameInputs.h"
-#include "Game/Render/MainView.h"
-#include "Game/Render/MainViewCamera.h"
 #include "Game/UserInterface/CursorAction/CursorActionInputs.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/HudMiniMapInputs.h"
 #include "Game/Window/Hud/HudTeamMemberHeroIconsInputs.h"
+#include "Game/Window/MainViewWindow/MainViewWindowInputs.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -85,17 +84,10 @@ CursorInputEventParams CursorInput::BuildEventParams() const
                   "params.GetLocation() == CursorInputEventLocation::TeamMemberHeroIcon");
         return params;
     }
-    params.SetLocation(CursorInputEventLocation::MainView);
-    MainViewCamera* camera = targets.mainViewCamera;
-    MainView* view = camera != nullptr ? camera->GetMainView() : nullptr;
-    if (view == nullptr)
-        return params;
-    Entity* underCursorUnit = view->GetEntities().GetUnderCursorUnit();
-    if (underCursorUnit != nullptr && ASSERT_AS(underCursorUnit->IUnit() != NULL, "underCursorUnit->IUnit() != NULL"))
-        params.SetUnit(underCursorUnit);
-    Vector3 terrainPoint;
-    if (camera->RayCastTerrain(terrainPoint))
-        params.SetTerrainPosition(terrainPoint);
+    if (targets.mainViewWindow != nullptr)
+        targets.mainViewWindow->GetCursorInputEventParams(params);
+    else
+        params.SetLocation(CursorInputEventLocation::MainView);
     return params;
 }
 

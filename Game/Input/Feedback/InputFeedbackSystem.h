@@ -43,10 +43,14 @@ public:
     virtual void IncreaseAbilityLevel(const IncreaseAbilityLevelQuery& query);
     virtual void AddUnitSelectionModeChanged(UnitSelectionMode mode);
 
+    // The client whose world times the feedback and whose hero speaks it, from now on; may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
+
     // After a match: nothing shown, at time 0.
     void Reset();
 
     InputFeedbackDef& GetDef() { return def; }
+    const InputFeedbackDef& GetDef() const { return def; }
     InputFeedbackId GetLastId() const { return lastId; }
     const char* GetLastText() const { return lastText.GetBuffer(); }
     // The world client's tick in seconds when the last feedback was added.

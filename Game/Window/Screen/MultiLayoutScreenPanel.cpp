@@ -11,7 +11,10 @@ MultiLayoutScreenPanel::~MultiLayoutScreenPanel() = default;
 
 void MultiLayoutScreenPanel::OnRender(const WindowRenderContext& context)
 {
-    RenderBrush(context, UnderlayBrush());
+    Brush* underlay = UnderlayBrush();
+    if (underlay != nullptr)
+        ++underlayDrawCount;
+    RenderBrush(context, underlay);
 }
 
 void MultiLayoutScreenPanel::OnParentAreaChanged()

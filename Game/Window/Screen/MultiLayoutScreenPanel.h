@@ -24,10 +24,13 @@ public:
     virtual WindowLayout CurrentLayout() const;
 
     MultiLayoutScreenPanelDef& GetDef() { return multiDef; }
+    // The frames in which the panel drew an underlay (a brush found for the current layout).
+    int32_t UnderlayDrawCount() const { return underlayDrawCount; }
 
     // Chosen by the owner.
     int32_t layoutIndex = 0;
 
 private:
     MultiLayoutScreenPanelDef multiDef;
+    int32_t underlayDrawCount = 0;
 };

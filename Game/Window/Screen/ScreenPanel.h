@@ -33,6 +33,10 @@ public:
 
     ScreenPanelDef& GetDef() { return panelDef; }
     const ScreenPanelDef& GetDef() const { return panelDef; }
+    // The choice of an owner that places the panel among others: whether the panel keeps presses
+    // from what lies behind it, and whether it is ever the window under the cursor.
+    void SetTrapsMouseInput(bool flag) { trapsMouseInput = flag; }
+    void SetIgnoresMouse(bool flag) { ignoresMouse = flag; }
 
 protected:
     // def: a derived panel's extended definition, its own member.

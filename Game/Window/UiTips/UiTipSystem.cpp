@@ -16,6 +16,12 @@
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 #include "Game/WorldClient/WorldClientLobby.h"
 
+void UiTipSystem::SetWorldClient(WorldClient* client)
+{
+    worldClient = client;
+    window.SetWorldClient(client);
+}
+
 UiTipSystem::UiTipSystem(WorldClient* worldClient)
     : worldClient(worldClient)
     , window(worldClient)

@@ -42,6 +42,9 @@ public:
     UiTipSystem(const UiTipSystem&) = delete;
     UiTipSystem& operator=(const UiTipSystem&) = delete;
 
+    // The client whose match the tips follow from now on, the window's too; may be null.
+    void SetWorldClient(WorldClient* client);
+
     // Watches online-service signals 3 and 77 and game signals 36, 4, 10, 58 and 43.
     void ConnectSlots();
     // Out of the online-service slots (while they exist) and the game slots; once only.

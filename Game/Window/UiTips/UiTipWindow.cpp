@@ -49,16 +49,6 @@ void PlayIfNamed(SoundId& sound)
     if (sound.GetName()[0] != '\0')
         sound.PlaySound2d();
 }
-
-// The style's colours at alpha times their own.
-FontStyle FadedStyle(const FontStyle& style, float alpha)
-{
-    FontStyle faded = style;
-    faded.textDefaultColor.a *= alpha;
-    faded.dropShadowDefaultColor.a *= alpha;
-    faded.outerGlowDefaultColor.a *= alpha;
-    return faded;
-}
 } // namespace
 
 UiTipWindow::UiTipWindow(WorldClient* worldClient)
@@ -259,7 +249,7 @@ void UiTipWindow::OnRender(const WindowRenderContext& context)
     const Rect textRect = PlaceIn(renderData.textLayout, placement.underlay, LayoutScale());
     FontRef& font = renderData.textFont;
     context.painter->PaintText(font.fontId.GetFont(), tipDef->text.GetText(), TextScale(), FontRect(textRect),
-                               FadedStyle(font.fontStyle, alpha));
+                               font.fontStyle.Faded(alpha));
 }
 
 bool UiTipWindow::IgnoresMouse(const Point& point) const

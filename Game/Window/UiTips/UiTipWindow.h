@@ -38,6 +38,8 @@ public:
     UiTipWindow(const UiTipWindow&) = delete;
     UiTipWindow& operator=(const UiTipWindow&) = delete;
 
+    // Not owned, may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
     // The roots asked for a tip's highlight, in this order; each may be null (not asked). Not owned.
     void SetHighlightAreaProviders(UiTipHighlightAreaProvider* frontEnd, UiTipHighlightAreaProvider* hud,
                                    UiTipHighlightAreaProvider* mainView);

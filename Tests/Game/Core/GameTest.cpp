@@ -23,7 +23,9 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Input/InputBindingsFile.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -151,7 +153,14 @@ TEST_F(GameTest, TheInputsAndTheMainViewCameraAreHandedOutWhileTheGameLives)
     EXPECT_EQ(g_gameInputs, &game.GetGameInputs());
     EXPECT_EQ(game.GetGameInputs().GetWorldClient(), &game.GetWorldClient());
     EXPECT_EQ(game.GetGameInputs().GetTargets().mainViewCamera, &game.GetMainView().GetCamera());
-    EXPECT_EQ(game.GetWorldClient().GetMainView(), &game.GetMainView());
+    // The client the program shows holds the main view window and the HUD, which show it.
+    EXPECT_EQ(game.GetShownClient(), &game.GetWorldClient());
+    EXPECT_EQ(game.GetWorldClient().GetMainView(), &game.GetMainViewWindow());
+    EXPECT_EQ(game.GetWorldClient().GetHud(), &game.GetHud());
+    EXPECT_EQ(game.GetMainViewWindow().GetMainView(), &game.GetMainView());
+    EXPECT_EQ(game.GetHud().GetWorldClient(), &game.GetWorldClient());
+    EXPECT_EQ(game.GetGameInputs().GetTargets().hud, &game.GetHud());
+    EXPECT_EQ(game.GetGameInputs().GetTargets().mainViewWindow, &game.GetMainViewWindow());
 }
 
 TEST_F(GameTest, TheSoundListenerStaysOutsideAMatch)
@@ -332,12 +341,18 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
     UiTipWindow& tips = game.GetUiTipSystem().GetWindow();
     game.AttachWindows();
-    // The tips below the info card and the overlay (and, once they come, above the main view, the
-    // HUD and the front end), hidden until a tip shows.
-    ASSERT_EQ(core.root.ChildCount(), 3);
-    EXPECT_EQ(core.root.Children()[0], &tips);
-    EXPECT_EQ(core.root.Children()[1], &game.GetGameInfoCard()) << "the info card just below the overlay";
-    EXPECT_EQ(core.root.Children()[2], &overlay);
+    // The main view window first, the HUD over it, the tips below the info card and the overlay,
+    // hidden until a tip shows.
+    ASSERT_EQ(core.root.ChildCount(), 5);
+    EXPECT_EQ(core.root.Children()[0], &game.GetMainViewWindow());
+    EXPECT_EQ(core.root.Children()[1], &game.GetHud());
+    EXPECT_EQ(core.root.Children()[2], &tips);
+    EXPECT_EQ(core.root.Children()[3], &game.GetGameInfoCard()) << "the info card just below the overlay";
+    EXPECT_EQ(core.root.Children()[4], &overlay);
+    EXPECT_FALSE(game.GetMainViewWindow().IsVisible()) << "no match plays";
+    EXPECT_FALSE(game.GetHud().IsVisible());
+    EXPECT_EQ(game.GetMainViewWindow().Area(), core.root.Area());
+    EXPECT_EQ(game.GetHud().Area(), core.root.Area());
     EXPECT_STREQ(tips.Name(), "UiTipWindow");
     EXPECT_FALSE(tips.IsVisible());
     EXPECT_EQ(tips.Area(), core.root.Area());
@@ -345,15 +360,16 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     EXPECT_EQ(overlay.Area(), core.root.Area());
     EXPECT_EQ(game.GetGameInfoCard().Area(), core.root.Area());
     const std::vector<std::string> lines = output.PrintedLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Root windows : UiTipWindow, GameInfoCard, DebugOverlayWindow"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Root windows : MainView, Hud, UiTipWindow, GameInfoCard, DebugOverlayWindow"),
               lines.end());
 
     CursorWatchingWindow panel("panel");
     panel.SetArea(Rect(0, 0, 200, 100));
     core.root.AddChild(panel);
     game.OnRender(RenderParams());
-    ASSERT_EQ(core.root.ChildCount(), 4);
-    EXPECT_EQ(core.root.Children()[3], &overlay) << "back on top of the window that joined after it";
+    ASSERT_EQ(core.root.ChildCount(), 6);
+    EXPECT_EQ(core.root.Children()[5], &overlay) << "back on top of the window that joined after it";
     EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
 
     core.root.SetArea(Rect(0, 0, 300, 150));
@@ -571,10 +587,13 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     EXPECT_EQ(sound.listenerPositions.back().y, listener.y);
     EXPECT_EQ(sound.listenerPositions.back().z, listener.z);
 
-    // A drawn frame moves the main view's camera by the frame's time before the windows draw.
+    // The client's step moves the main view's camera through the main view window, by the step's
+    // time.
     MainViewCamera& camera = game->GetMainView().GetCamera();
     const float yawBefore = camera.GetYaw();
     camera.yawVelocity = 10.0f;
+    game->GetMainViewWindow().Update(0.1f);
+    EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
     SceneCountingRenderDevice device;
     RenderDevice* previousDevice = g_renderDevice;
     g_renderDevice = &device;
@@ -583,10 +602,11 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     game->OnRender(frame);
     g_renderDevice = previousDevice;
     EXPECT_EQ(device.endedScenes, 1);
-    EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
-    // The frame draws the playing client's view, before the window tree.
+    // The frame draws the playing client's view through the main view window, which the client
+    // holds as its view.
     EXPECT_EQ(game->GetMainView().GetFrameCount(), 1);
-    EXPECT_EQ(&game->GetMainView(), game->GetWorldClient().GetMainView());
+    EXPECT_EQ(game->GetMainViewWindow().RenderedFrameCount(), 1);
+    EXPECT_EQ(game->GetWorldClient().GetMainView(), &game->GetMainViewWindow());
 
     // What the worlds logged reaches the disk at a flush, before either log is closed: the files
     // end with a whole line, where the file's buffer alone would cut one.

@@ -147,6 +147,7 @@ public:
     void AttachToWorld(World&) override {}
     void DetachFromWorld() override {}
     void ClearEventLog() override {}
+    void OnWorldClientTeardown() override {}
     void RenderUpdatePings(const Camera&) override { log.push_back("RenderUpdatePings"); }
     void RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRenderCategory category) override
     {

@@ -443,7 +443,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(6, system.BrushSetCount());
+    ASSERT_EQ(7, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -455,6 +455,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     // The style libraries'.
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(5)->texturePool);
     EXPECT_NE(nullptr, system.FindBrush("ScreenDialog_FrameUnderlay", ""));
+    // The HUD frame's border around the world view, with its clear middle.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(6)->texturePool);
+    const Brush* border = system.FindBrush("HudFrame_Border", "");
+    ASSERT_NE(nullptr, border);
+    EXPECT_EQ(16, border->stretchMargins.top);
+    EXPECT_STREQ("hud_frame_border", border->GetDef(BrushState::Normal).textureName);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

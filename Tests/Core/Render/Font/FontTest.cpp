@@ -418,8 +418,8 @@ protected:
         ASSERT_TRUE(shaders.IsCreated());
         for (const char* file :
              {"Shader/Font.fxo", "Font/_FontManifest.fontManifest", "Font/Interface.fontSet", "Font/InfoCard.fontSet",
-              "Font/debug.fnt", "Font/interface.fnt", "Font/infocard.fnt", "Texture/font_debug_0.tga",
-              "Texture/font_interface_0.tga", "Texture/font_infocard_0.tga"})
+              "Font/Hud.fontSet", "Font/debug.fnt", "Font/interface.fnt", "Font/infocard.fnt",
+              "Texture/font_debug_0.tga", "Texture/font_interface_0.tga", "Texture/font_infocard_0.tga"})
             shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
         shaders.SetupWith(ShaderId::Font);
         shaders.scoped.Device().GetBackBufferSize(width, height);

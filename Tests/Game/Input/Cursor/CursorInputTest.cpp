@@ -13,6 +13,7 @@
 #include "Game/Input/Cursor/HeroMoveCursorInput.h"
 #include "Game/Input/Cursor/PingCursorInput.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClientSelection.h"
@@ -94,6 +95,9 @@ protected:
         targets.hud.alertWheel = &alertWheel;
         targets.hud.retreatWheel = &retreatWheel;
         sdl.Inputs().GetTargets().mainViewCamera = &view.GetCamera();
+        // The world view's branch of the params is the main view window's.
+        window.Show(&client, &view);
+        sdl.Inputs().GetTargets().mainViewWindow = &window;
         // The minimap at the top left, the hero icons beside it; the view's ground everywhere else.
         miniMap.area = {0, 0, 20, 20, nullptr, Vector3(70.0f, 0.0f, 80.0f)};
         heroIcons.area = {30, 0, 40, 10, hero, Vector3()};
@@ -158,6 +162,7 @@ protected:
     SdlGameInputs sdl{&client};
     FakeGameInputTargets targets{sdl.Inputs()};
     MainView view{client};
+    MainViewWindow window{nullptr};
     FakeHudMiniMap miniMap;
     FakeHudTeamMemberHeroIcons heroIcons;
     FakeHudPingWheel alertWheel;

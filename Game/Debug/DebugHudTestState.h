@@ -1,0 +1,39 @@
+// The debug tools' HUD test state: a debug setting ("hudTestState" of the group "Debug", 0 by
+// default, every run from its default) that puts HUD windows into a state to look at (3 opens the
+// game over window, 4 shows the ability use bar with the test progress and text below). Every change
+// of the value raises the game signal DebugHudTestStateChanged with the previous and the new value.
+// Main thread only.
+#pragma once
+
+#include "Core/String/DynamicString.h"
+#include "Core/Utility/Setting.h"
+
+#include <cstdint>
+
+class DebugHudTestState final : public SettingChangedCallback
+{
+public:
+    static constexpr int32_t kNone = 0;
+    static constexpr int32_t kGameOverWindow = 3;
+    static constexpr int32_t kAbilityUseBar = 4;
+
+    explicit DebugHudTestState(const char* groupName);
+    ~DebugHudTestState();
+    DebugHudTestState(const DebugHudTestState&) = delete;
+    DebugHudTestState& operator=(const DebugHudTestState&) = delete;
+
+    // Assigns and notifies; the same value again changes nothing and raises nothing.
+    void Set(int32_t newValue);
+    int32_t Get() const { return state.GetValue(); }
+
+    // Sends DebugHudTestStateChanged when the value differs from the one last told.
+    void OnSettingChanged(SettingBase& setting) override;
+
+    Setting<int32_t> state;
+    // What the ability use bar shows in state 4: its progress (0 to 1) and its text.
+    float testProgress = 0.0f;
+    DynamicString testText;
+
+private:
+    int32_t toldValue = kNone;
+};

@@ -1,0 +1,289 @@
+#include "Game/Window/Hud/Hud.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Utility/Output.h"
+#include "Core/Window/ScaleToFit.h"
+#include "Core/Window/WindowDefRegistrations.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/WorldClient/WorldClient.h"
+
+namespace
+{
+float SettingOr(const Setting<float>* setting)
+{
+    return setting != nullptr ? setting->GetValue() : 1.0f;
+}
+
+bool IsMiniMapOnRight()
+{
+    return g_gameSettings == nullptr || g_gameSettings->isMiniMapOnRight.GetValue();
+}
+
+bool IsCinematicMode()
+{
+    return g_gameSettings != nullptr && g_gameSettings->cinematicModeEnabled.GetValue();
+}
+} // namespace
+
+bool Hud::VisibleCallback::Answer(const Window& window) const
+{
+    if (!ASSERT_AS(&window == &owner, "false"))
+        return false;
+    return owner.worldClient != nullptr && owner.worldClient->IsPlaying();
+}
+
+Hud::Hud(WorldClient* worldClient_)
+    : Window(kWindowName)
+    , worldClient(worldClient_)
+    , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef())
+    , unitSelectionMode(UnitSelectionMode::All)
+{
+    for (int32_t i = 0; i < kScaleFactorCount; ++i)
+        scaleFactors[i] = 1.0f;
+    AddChild(framePanel);
+    framePanel.AddChild(gameInputFeedbackWindow);
+    AddChild(shopInputFeedbackWindow);
+    AddChild(pauseWindow);
+    // The frame is drawn over the world, never clicked: presses reach the world view behind it.
+    framePanel.SetTrapsMouseInput(false);
+    framePanel.SetIgnoresMouse(true);
+    SetVisibleCallback(&visibleCallback);
+    pauseWindow.SetWorldClient(worldClient);
+}
+
+Hud::~Hud()
+{
+    SetVisibleCallback(nullptr);
+    RemoveAllChildren();
+    framePanel.RemoveAllChildren();
+}
+
+void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem)
+{
+    worldClient = client;
+    pauseWindow.SetWorldClient(client);
+    gameInputFeedbackWindow.SetSources(client, feedbackSystem);
+    shopInputFeedbackWindow.SetSources(client, feedbackSystem);
+    RefreshFrameLayout();
+    RefreshInGameVisibility();
+}
+
+void Hud::RegisterDefs(WindowDefRegistrations& registrations)
+{
+    registrations.Register(def, HudDef::kSetName);
+}
+
+void Hud::ConnectSlots()
+{
+    WatchSignals({GameSignalType::Disconnected, GameSignalType::ActivePlayerChanged, GameSignalType::GameStarted,
+                  GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
+                  GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
+                  GameSignalType::PausedChanged});
+}
+
+void Hud::DisconnectSlots()
+{
+    StopWatchingSignals();
+}
+
+bool Hud::IsPlayingBack() const
+{
+    return worldClient != nullptr && worldClient->GetRecordPlaybacker().IsPlaybacking();
+}
+
+void Hud::SetInGameVisible(Window& window, bool isVisible)
+{
+    if (window.IsVisible() == isVisible)
+        return;
+    window.SetVisible(isVisible);
+    window.OnVisibleChanged();
+}
+
+void Hud::RefreshInGameVisibility()
+{
+    const bool isVisible =
+        !IsCinematicMode() && (!IsPlayingBack() || worldClient->GetRecordPlaybacker().IsControlBarVisible());
+    SetInGameVisible(pauseWindow, isVisible);
+    SetInGameVisible(gameInputFeedbackWindow, isVisible);
+    SetInGameVisible(shopInputFeedbackWindow, isVisible);
+}
+
+void Hud::RefreshFrameLayout()
+{
+    const int32_t count = framePanel.GetDef().layouts.Count();
+    int32_t index = framePanel.layoutIndex;
+    if (IsPlayingBack() && count >= 2)
+        index = kPlaybackFrameLayout;
+    else if (count >= 1)
+        index = kMatchFrameLayout;
+    if (index == framePanel.layoutIndex)
+        return;
+    framePanel.layoutIndex = index;
+    framePanel.ApplyCurrentLayout();
+}
+
+void Hud::OnWorldClientTeardown()
+{
+    unitSelectionMode = UnitSelectionMode::All;
+}
+
+void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards&)
+{
+    // The ability buttons that show a range under the cursor draw it here; none of the HUD's
+    // windows has an ability button.
+}
+
+void Hud::CardAnchorOffset(bool isLeftCorner, Size& offset, float& scale) const
+{
+    // The lower corner on the minimap's side measures from the minimap, the other from the hero
+    // overview.
+    const bool isMiniMapCorner = isLeftCorner != IsMiniMapOnRight();
+    offset = isMiniMapCorner ? def.topOfMiniMapWindowAnchorOffset : def.topOfHeroOverviewWindowAnchorOffset;
+    scale = isMiniMapCorner ? scaleFactors[kMiniMapScale] : LayoutScale();
+}
+
+Point Hud::BottomLeftCardAnchor() const
+{
+    Size offset;
+    float scale = 1.0f;
+    CardAnchorOffset(true, offset, scale);
+    const Rect& frame = framePanel.Area();
+    return Point(frame.left + static_cast<int32_t>(static_cast<float>(offset.width) * scale),
+                 frame.bottom + static_cast<int32_t>(static_cast<float>(offset.height) * scale));
+}
+
+Point Hud::BottomRightCardAnchor() const
+{
+    Size offset;
+    float scale = 1.0f;
+    CardAnchorOffset(false, offset, scale);
+    const Rect& frame = framePanel.Area();
+    return Point(frame.right + static_cast<int32_t>(static_cast<float>(offset.width) * scale),
+                 frame.bottom + static_cast<int32_t>(static_cast<float>(offset.height) * scale));
+}
+
+Point Hud::BottomLeftInfoCardAnchorOffset() const
+{
+    return Point(def.bottomLeftInfoCardAnchorOffset.width, def.bottomLeftInfoCardAnchorOffset.height);
+}
+
+Point Hud::BottomRightInfoCardAnchorOffset() const
+{
+    return Point(def.bottomRightInfoCardAnchorOffset.width, def.bottomRightInfoCardAnchorOffset.height);
+}
+
+void Hud::OnParentAreaChanged()
+{
+    if (!ASSERT_AS(Parent() != nullptr, "parent != NULL"))
+        return;
+    const Rect& parent = Parent()->Area();
+    const float fitted = ScaleToFit(Size(def.layoutSize.x, def.layoutSize.y),
+                                    Size(parent.right - parent.left, parent.bottom - parent.top));
+    const GameSettings* settings = g_gameSettings;
+    const Setting<float>* factors[kScaleFactorCount] = {
+        settings != nullptr ? &settings->hudScale : nullptr, settings != nullptr ? &settings->miniMapScale : nullptr,
+        settings != nullptr ? &settings->shopScale : nullptr, settings != nullptr ? &settings->chatScale : nullptr,
+        settings != nullptr ? &settings->scoreScale : nullptr};
+    for (int32_t i = 0; i < kScaleFactorCount; ++i)
+        scaleFactors[i] = fitted * SettingOr(factors[i]);
+    SetArea(parent);
+}
+
+void Hud::OnSignal(const GameSignal& signal)
+{
+    switch (signal.Type())
+    {
+    case GameSignalType::GameStarted:
+        unitSelectionMode = UnitSelectionMode::All;
+        RefreshFrameLayout();
+        break;
+    case GameSignalType::ActivePlayerChanged:
+    case GameSignalType::CinematicModeChanged:
+    case GameSignalType::PlaybackToggleChanged:
+        RefreshInGameVisibility();
+        break;
+    case GameSignalType::Disconnected:
+    case GameSignalType::PlayerEventReceived:
+    case GameSignalType::PausedChanged:
+        // Their lines belong in the match chat's general channel; the HUD shows no chat.
+        break;
+    case GameSignalType::DebugHudTestStateChanged:
+        // The test states concern windows the HUD does not hold.
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
+void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery&)
+{
+}
+
+void Hud::ToggleShop()
+{
+}
+
+void Hud::ToggleHeroOverview()
+{
+}
+
+void Hud::ToggleDeathSummary()
+{
+}
+
+bool Hud::CloseTopWindow()
+{
+    return false;
+}
+
+bool Hud::CanToggleQuickGlyphPurchasePanel(int32_t) const
+{
+    return false;
+}
+
+void Hud::ToggleQuickGlyphPurchasePanel(int32_t)
+{
+}
+
+void Hud::Update(float)
+{
+    ProfilerScope scope("Hud::Update");
+    // Only a shown HUD steps its windows; none of the windows it holds has a step of its own.
+}
+
+void Hud::LoadRenderData()
+{
+}
+
+void Hud::AttachToWorld(World&)
+{
+}
+
+void Hud::DetachFromWorld()
+{
+}
+
+void Hud::ClearEventLog()
+{
+}
+
+void Hud::RenderUpdatePings(const Camera&)
+{
+}
+
+void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRenderCategory)
+{
+}
+
+bool Hud::IsPointOverHud(const Point&) const
+{
+    return false;
+}
+
+void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)
+{
+    RenderAbilityRangeUnderCursor(billboards);
+}

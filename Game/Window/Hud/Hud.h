@@ -1,0 +1,169 @@
+// The root window of the in-match user interface ("Hud"). The game object makes one for the life of
+// the program and points it at the client world it shows; it is visible exactly while that client
+// plays. It owns its windows, registers their definitions (its own under "Hud"), builds their tree
+// under itself, hears the game signals that change what it shows, runs its windows' step from the
+// client's, decides which of them show in a match (none in cinematic mode or in a playback whose
+// control bar hides the HUD) and fits its layout to the screen from its design resolution, times the
+// user's "HudScale" settings. It keeps the player's unit selection mode, answers whether a screen
+// point belongs to one of its panels, places the info cards' anchors at the main view's lower
+// corners and draws the range of the ability under the cursor at its markers of the client's ground
+// billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
+// mouse) with the game's input feedback window, then the shop's input feedback window and the pause
+// window. The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
+#pragma once
+
+#include "Core/Type/FixedArray.h"
+#include "Core/Window/Window.h"
+#include "Core/Window/WindowFlagCallback.h"
+#include "Game/Core/GameSlot.h"
+#include "Game/Render/UserInterfaceBillboardMarkers.h"
+#include "Game/Window/Hud/HudDef.h"
+#include "Game/Window/Hud/HudInputs.h"
+#include "Game/Window/Hud/InputFeedbackWindow.h"
+#include "Game/Window/Hud/PauseWindow.h"
+#include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
+#include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
+#include "Game/Window/Screen/MultiLayoutScreenPanel.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
+#include "Game/WorldClient/WorldClientHud.h"
+
+#include <cstdint>
+
+class InputFeedbackSystem;
+class WindowDefRegistrations;
+class WorldClient;
+
+class Hud : public Window,
+            public GameSlot,
+            public UiTipHighlightAreaProvider,
+            public HudInputs,
+            public WorldClientHud,
+            public MainViewWindowHudInputs,
+            public GameInfoCardMainViewAnchors,
+            public UserInterfaceBillboardMarkers
+{
+public:
+    static constexpr const char* kWindowName = "Hud";
+    static constexpr const char* kFramePanelName = "framePanel";
+    // The fitted layout scale times "hudScale", "miniMapScale", "shopScale", "chatScale" and
+    // "scoreScale", in this order.
+    static constexpr int32_t kScaleFactorCount = 5;
+    static constexpr int32_t kHudScale = 0;
+    static constexpr int32_t kMiniMapScale = 1;
+    // The frame panel's layouts: in a match, and in a playback.
+    static constexpr int32_t kMatchFrameLayout = 0;
+    static constexpr int32_t kPlaybackFrameLayout = 1;
+
+    // worldClient: the client shown, not owned, may be null.
+    explicit Hud(WorldClient* worldClient);
+    ~Hud() override;
+    Hud(const Hud&) = delete;
+    Hud& operator=(const Hud&) = delete;
+
+    // The client shown from now on (null for none), and the feedback system its windows show.
+    void SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem);
+    WorldClient* GetWorldClient() const { return worldClient; }
+
+    // Before the definitions load, taken out again by the table in the same order.
+    void RegisterDefs(WindowDefRegistrations& registrations);
+    // Once, after the definitions loaded: the HUD hears its game signals until DisconnectSlots.
+    void ConnectSlots();
+    void DisconnectSlots();
+
+    // The windows shown in a match, unless cinematic mode is on or a playback hides its HUD.
+    void RefreshInGameVisibility();
+    // The frame's playback layout while a recording plays back, its match layout otherwise.
+    void RefreshFrameLayout();
+    // The ability under the cursor among the HUD's ability buttons, its range decals drawn.
+    void RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards);
+    // Screen points above the main view's lower corners, for the windows that place info cards.
+    Point BottomLeftCardAnchor() const override;
+    Point BottomRightCardAnchor() const override;
+    Point BottomLeftInfoCardAnchorOffset() const override;
+    Point BottomRightInfoCardAnchorOffset() const override;
+    float HudLayoutScale() const override { return LayoutScale(); }
+
+    float ScaleFactor(int32_t index) const { return scaleFactors[index]; }
+    HudDef& GetDef() { return def; }
+    MultiLayoutScreenPanel& GetFramePanel() { return framePanel; }
+    PauseWindow& GetPauseWindow() { return pauseWindow; }
+    InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
+    InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
+
+    // Window: the first scale factor is the layout and text scale of every window under it.
+    float LayoutScale() const override { return scaleFactors[kHudScale]; }
+    float TextScale() const override { return scaleFactors[kHudScale]; }
+    void OnParentAreaChanged() override;
+
+    // GameSlot.
+    void OnSignal(const GameSignal& signal) override;
+
+    // The tip queries of the windows that own tipped controls; the HUD itself answers none.
+    void FindUiTipHighlightArea(UiTipHighlightAreaQuery& query) override;
+
+    // HudInputs.
+    bool IsHudVisible() const override { return IsVisible(); }
+    void ToggleShop() override;
+    void ToggleHeroOverview() override;
+    void ToggleDeathSummary() override;
+    bool CloseTopWindow() override;
+    UnitSelectionMode GetUnitSelectionMode() const override { return unitSelectionMode; }
+    void SetUnitSelectionMode(UnitSelectionMode mode) override { unitSelectionMode = mode; }
+    bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const override;
+    void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
+    HudChatManagerInputs* GetChatManager() override { return nullptr; }
+    bool IsCameraFollowSuspended() const override { return false; }
+    HudMiniMapInputs* GetMiniMap() override { return nullptr; }
+    HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
+    HudPingWheelInputs* GetAlertPingWheel() override { return nullptr; }
+    HudPingWheelInputs* GetRetreatPingWheel() override { return nullptr; }
+
+    // WorldClientHud: the client's step (Hud::Update), its render data, its world and teardown.
+    void Update(float seconds) override;
+    void LoadRenderData() override;
+    void AttachToWorld(World& world) override;
+    void DetachFromWorld() override;
+    void ClearEventLog() override;
+    // The selection mode back to All.
+    void OnWorldClientTeardown() override;
+    void RenderUpdatePings(const Camera& camera) override;
+    void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
+                             PingRenderCategory category) override;
+
+    // MainViewWindowHudInputs: over a visible panel of the HUD.
+    bool IsPointOverHud(const Point& point) const override;
+
+    // UserInterfaceBillboardMarkers: RenderAbilityRangeUnderCursor.
+    void RenderBillboardMarkers(UserInterfaceBillboards& billboards) override;
+
+private:
+    // Visible exactly while the shown client plays; asked of any other window it reports.
+    class VisibleCallback final : public WindowFlagCallback
+    {
+    public:
+        explicit VisibleCallback(const Hud& owner)
+            : owner(owner)
+        {
+        }
+        bool Answer(const Window& window) const override;
+
+    private:
+        const Hud& owner;
+    };
+
+    // The windows the HUD shows and hides itself, in the order it does.
+    void SetInGameVisible(Window& window, bool isVisible);
+    bool IsPlayingBack() const;
+    // The offset of the anchor's corner and the scale it is measured at, by the minimap's side.
+    void CardAnchorOffset(bool isLeftCorner, Size& offset, float& scale) const;
+
+    VisibleCallback visibleCallback{*this};
+    WorldClient* worldClient = nullptr;
+    MultiLayoutScreenPanel framePanel{kFramePanelName};
+    PauseWindow pauseWindow;
+    InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
+    InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
+    HudDef def;
+    UnitSelectionMode unitSelectionMode;
+    FixedArray<float, kScaleFactorCount> scaleFactors;
+};

@@ -1,0 +1,32 @@
+#include "Game/Window/Hud/HudDef.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
+
+DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
+
+HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
+               InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_)
+    : framePanel(framePanel_)
+    , pauseWindow(pauseWindow_)
+    , gameInputFeedbackWindow(gameInputFeedbackWindow_)
+    , shopInputFeedbackWindow(shopInputFeedbackWindow_)
+{
+}
+
+template <typename Io>
+void HudDef::Visit(Io& io)
+{
+    io.Point("layoutSize", layoutSize);
+    io.Size("bottomLeftInfoCardAnchorOffset", bottomLeftInfoCardAnchorOffset);
+    io.Size("bottomRightInfoCardAnchorOffset", bottomRightInfoCardAnchorOffset);
+    io.Size("topOfHeroOverviewWindowAnchorOffset", topOfHeroOverviewWindowAnchorOffset);
+    io.Size("topOfMiniMapWindowAnchorOffset", topOfMiniMapWindowAnchorOffset);
+    io.Object("strings", strings);
+    io.Object("framePanel", framePanel);
+    io.Object("pauseWindow", pauseWindow);
+    io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
+    io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+}

@@ -1,0 +1,199 @@
+// The program's own input path into a stress match: the game object as the stress test runs it,
+// its windows attached, the SDL input system on the dummy driver as g_inputSystem with the game as
+// its listener, and frames of the game's update and render. Once the first client plays, a right
+// click pushed as SDL events over open ground of the world view reaches the host as that player's
+// move to the clicked ground point, and comes back in the host's batch among the first client's
+// queued commands; the same click under an open modal dialog sends nothing.
+#include "Core/Render/Paint/Painter.h"
+#include "Core/Render/RenderParams.h"
+#include "Core/Window/RootWindow.h"
+#include "CorePlatform/Sdl/SdlInputSystem.h"
+#include "Game/Command/Type/HeroMoveToPositionCommand.h"
+#include "Game/Core/Game.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/Render/MainView.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
+#include "Game/World/Commands/QueuedCommand.h"
+#include "Game/World/Commands/QueuedCommands.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Support/FakeCursor.h"
+#include "Support/FakeRenderDevice.h"
+#include "Support/RecordingPrim2D.h"
+#include "Support/ScopedGlobal.h"
+#include "Support/ScopedSdlVideo.h"
+#include "Support/SdlEventPump.h"
+#include "Support/SdlTestEvents.h"
+#include "Support/StressTestGame.h"
+#include "Support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cmath>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+constexpr int32_t kPathScreenWidth = 640;
+constexpr int32_t kPathScreenHeight = 360;
+
+// A device whose every scene begins, with the root window's back buffer.
+class PathSceneRenderDevice : public FakeRenderDevice
+{
+public:
+    bool BeginScene() override { return true; }
+    void GetBackBufferSize(int32_t& width, int32_t& height) const override
+    {
+        width = kPathScreenWidth;
+        height = kPathScreenHeight;
+    }
+};
+
+// A dialog over the whole screen that keeps every press from what lies behind it.
+class CoveringDialog : public Window
+{
+public:
+    CoveringDialog()
+        : Window("CoveringDialog")
+    {
+    }
+    bool TrapsMouseInput() const override { return true; }
+    void OnParentAreaChanged() override { SetArea(Parent()->Area()); }
+};
+
+SDL_Event MotionTo(int32_t x, int32_t y)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+class HudInputPathTest : public testing::Test
+{
+protected:
+    HudInputPathTest()
+    {
+        input.AddListener(game.game.get());
+        game.game->GetGameInputs().Setup();
+        game.root.SetArea(Rect(0, 0, kPathScreenWidth, kPathScreenHeight));
+        game.game->AttachWindows();
+        game.StressTest().clientCount.SetValue(1);
+    }
+    ~HudInputPathTest() override
+    {
+        game.StressTest().Teardown();
+        game.game->DetachWindows();
+        input.RemoveListener(game.game.get());
+    }
+
+    // One frame of the frame loop: the update of the steps due, then the drawing.
+    void Frame(int32_t steps)
+    {
+        game.Frame(steps);
+        game.game->OnRender(RenderParams());
+    }
+    void Push(const SDL_Event& event)
+    {
+        PushSdlEvent(event);
+        PumpSdlEvents(input);
+    }
+    // A right click at the point, the cursor moved there first and a frame drawn; whether the
+    // world view's move input was held between the press and the release, as the game's next
+    // frame told it.
+    bool RightClickAt(int32_t x, int32_t y)
+    {
+        Push(MotionTo(x, y));
+        Frame(0);
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+        Frame(0);
+        const bool wasHeld = game.game->GetGameInputs().IsInputDown(GameInputId::HeroMoveCursor);
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+        Frame(0);
+        return wasHeld;
+    }
+    // Whether the client's queue holds the player's move to the ground point.
+    static bool HoldsMoveTo(WorldClient& client, const Vector3& ground)
+    {
+        const int32_t player = client.GetActivePlayer().PlayerIndex();
+        QueuedCommands& queued = client.GetQueuedCommands();
+        for (auto i = queued.Begin(); i != queued.End(); ++i)
+        {
+            const QueuedCommand& record = **i;
+            const auto* move = dynamic_cast<const HeroMoveToPositionCommand*>(record.GetCommand());
+            if (move != nullptr && record.PlayerIndex() == player && std::fabs(move->x - ground.x) < 1e-3f &&
+                std::fabs(move->z - ground.z) < 1e-3f && !move->isInputTypeHold)
+                return true;
+        }
+        return false;
+    }
+
+    PathSceneRenderDevice device;
+    ScopedGlobal<RenderDevice> deviceGlobal{g_renderDevice, &device};
+    RecordingPrim2D prim;
+    ScopedGlobal<Prim2D> primGlobal{g_prim2D, &prim};
+    Painter painter;
+    ScopedGlobal<Painter> painterGlobal{g_painter, &painter};
+    FakeCursor cursor;
+    ScopedSdlVideo video;
+    SdlInputSystem input{nullptr};
+    ScopedGlobal<InputSystem> inputGlobal{g_inputSystem, &input};
+    StressTestGame game;
+};
+} // namespace
+
+TEST_F(HudInputPathTest, ARightClickOnTheGroundMovesTheFirstClientsHeroThereAndNotUnderAModalDialog)
+{
+    GameStressTest& stress = game.StressTest();
+    stress.Start();
+    ASSERT_TRUE(stress.IsRunning());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Frame(5);
+            return stress.GetFirstClient() != nullptr && stress.GetFirstClient()->IsPlaying() &&
+                   stress.GetFirstClient()->GetActivePlayer().HeroUnit() != nullptr;
+        },
+        60s));
+    WorldClient& first = *stress.GetFirstClient();
+    ASSERT_EQ(game.game->GetShownClient(), &first);
+    ASSERT_EQ(first.GetMainView(), &game.game->GetMainViewWindow());
+    ASSERT_TRUE(game.game->GetMainViewWindow().IsVisible());
+    MainView* view = first.GetPresentedMainView();
+    ASSERT_NE(view, nullptr);
+    // The camera stays where it is, so that the ground under the cursor is the clicked point.
+    first.GetMainView()->SetCameraMode(WorldClientMainView::CameraMode::Free);
+    Frame(1);
+
+    EXPECT_TRUE(RightClickAt(kPathScreenWidth / 2, kPathScreenHeight / 2));
+    Vector3 ground;
+    ASSERT_TRUE(view->GetCamera().RayCastTerrain(ground));
+    // The host's batch brings it back to the client, a frame of a step at a time; the client's
+    // packets are taken before its next step runs the batch's ticks.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Frame(1);
+            first.GetNetwork().Update();
+            return HoldsMoveTo(first, ground);
+        },
+        30s))
+        << "the move to " << ground.x << ", " << ground.z;
+
+    // Under a modal dialog the same click is the dialog's.
+    CoveringDialog dialog;
+    game.root.AddChild(dialog);
+    game.root.OpenModalDialogs().PushBack(&dialog);
+    Frame(1);
+    EXPECT_FALSE(RightClickAt(kPathScreenWidth / 2 + 40, kPathScreenHeight / 2 + 20)) << "the dialog took the press";
+    Vector3 covered;
+    ASSERT_TRUE(view->GetCamera().RayCastTerrain(covered));
+    for (int32_t frame = 0; frame < 20; ++frame)
+    {
+        Frame(1);
+        first.GetNetwork().Update();
+        EXPECT_FALSE(HoldsMoveTo(first, covered));
+    }
+    game.root.OpenModalDialogs().Remove(&dialog);
+    game.root.RemoveChild(dialog);
+}

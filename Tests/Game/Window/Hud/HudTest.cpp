@@ -1,0 +1,211 @@
+// The HUD root on the screen test bed with the shipped "Hud.window", over a client of its own: its
+// tree and its one definition, the frame that draws its border over the world and never takes the
+// mouse, its visibility with its client's game, the scale fitted to a few screens times the
+// "HudScale" settings, the windows it shows in a match and hides in cinematic mode, the signals it
+// watches and their table, the selection mode back to All, and the info cards' anchors.
+#include "Game/Window/Hud/Hud.h"
+
+#include "Core/Window/ScopedWindowChildren.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Core/GameSignal.h"
+#include "Support/FakeMatchClient.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
+#include "Support/ScreenTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kHudDesignWidth = 1920;
+constexpr int32_t kHudDesignHeight = 1080;
+
+std::vector<std::string> ChildNamesOf(const Window& window)
+{
+    std::vector<std::string> names;
+    for (const Window* child : window.Children())
+        names.emplace_back(child->Name());
+    return names;
+}
+
+class HudTest : public testing::Test
+{
+protected:
+    HudTest()
+    {
+        client.isGameStarted = true;
+        screen.bed.UseShippedWindowFile("Hud");
+        hud.RegisterDefs(screen.bed.Registrations());
+        screen.bed.LoadAllDefs();
+        screen.bed.Attach(hud);
+    }
+
+    OutputCapture capture;
+    GameSettings settings;
+    ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
+    FakeMatchClient client;
+    Hud hud{&client};
+    ScreenTestBed screen{{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
+                         {},
+                         kHudDesignWidth,
+                         kHudDesignHeight};
+};
+} // namespace
+
+TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
+{
+    EXPECT_STREQ(hud.Name(), "Hud");
+    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
+    EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
+    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
+    EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
+    EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
+    EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
+    EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
+    EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
+    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
+}
+
+TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWorldView)
+{
+    screen.Render(Point(960, 540));
+    const std::vector<RecordingPainter::DrawnBrush> border = screen.painter.BrushesOf("HudFrame_Border");
+    ASSERT_EQ(border.size(), 1u);
+    EXPECT_EQ(border[0].rect, Rect(0, 0, kHudDesignWidth, kHudDesignHeight));
+    EXPECT_EQ(hud.GetFramePanel().UnderlayDrawCount(), 1);
+    for (const Point& point : {Point(5, 5), Point(960, 540), Point(1915, 1075)})
+        EXPECT_EQ(screen.bed.Root().FindWindowUnderCursor(point, screen.bed.Root()), &hud) << point.x;
+    EXPECT_FALSE(screen.bed.Click(MouseButton::Right, Point(960, 540)));
+    EXPECT_FALSE(screen.bed.Click(MouseButton::Left, Point(5, 5)));
+}
+
+TEST_F(HudTest, ItShowsOnlyWhileItsClientPlays)
+{
+    EXPECT_TRUE(hud.IsVisible());
+    EXPECT_TRUE(hud.IsHudVisible());
+    client.isGameStarted = false;
+    EXPECT_FALSE(hud.IsVisible());
+    screen.Render();
+    EXPECT_TRUE(screen.painter.BrushesOf("HudFrame_Border").empty());
+    hud.SetWorldClient(nullptr, nullptr);
+    client.isGameStarted = true;
+    EXPECT_FALSE(hud.IsVisible()) << "without a client";
+}
+
+TEST_F(HudTest, TheScaleIsTheScreenFittedToTheDesignSizeTimesEachHudScaleSetting)
+{
+    struct Case
+    {
+        int32_t width;
+        int32_t height;
+        float fitted;
+    };
+    const Case cases[] = {{1920, 1080, 1.0f},
+                          {1280, 720, 2.0f / 3.0f},
+                          {3840, 2160, 2.0f},
+                          {1024, 768, 1024.0f / 1920.0f},
+                          {1920, 540, 0.5f}};
+    settings.hudScale.SetValue(1.25f);
+    settings.miniMapScale.SetValue(0.8f);
+    settings.shopScale.SetValue(1.0f);
+    settings.chatScale.SetValue(0.5f);
+    settings.scoreScale.SetValue(2.0f);
+    const float factors[Hud::kScaleFactorCount] = {1.25f, 0.8f, 1.0f, 0.5f, 2.0f};
+    for (const Case& each : cases)
+    {
+        screen.bed.SetResolution(each.width, each.height);
+        EXPECT_EQ(hud.Area(), Rect(0, 0, each.width, each.height));
+        for (int32_t i = 0; i < Hud::kScaleFactorCount; ++i)
+            EXPECT_FLOAT_EQ(hud.ScaleFactor(i), each.fitted * factors[i]) << each.width << " x " << each.height;
+        EXPECT_FLOAT_EQ(hud.LayoutScale(), each.fitted * 1.25f);
+        EXPECT_FLOAT_EQ(hud.GetPauseWindow().TextScale(), each.fitted * 1.25f) << "the windows under it";
+    }
+}
+
+TEST_F(HudTest, CinematicModeHidesTheMatchWindowsAtTheNextSignal)
+{
+    const std::vector<Window*> matchWindows = {&hud.GetPauseWindow(), &hud.GetGameInputFeedbackWindow(),
+                                               &hud.GetShopInputFeedbackWindow()};
+    for (const Window* window : matchWindows)
+        EXPECT_TRUE(window->IsVisible());
+    settings.cinematicModeEnabled.SetValue(true);
+    hud.OnSignal(GameSignal(GameSignalType::CinematicModeChanged));
+    for (const Window* window : matchWindows)
+        EXPECT_FALSE(window->IsVisible()) << window->Name();
+    EXPECT_TRUE(hud.GetFramePanel().IsVisible()) << "the frame keeps its own visibility";
+    settings.cinematicModeEnabled.SetValue(false);
+    for (GameSignalType type : {GameSignalType::ActivePlayerChanged, GameSignalType::PlaybackToggleChanged})
+    {
+        settings.cinematicModeEnabled.SetValue(!settings.cinematicModeEnabled.GetValue());
+        hud.OnSignal(GameSignal(type));
+        for (const Window* window : matchWindows)
+            EXPECT_EQ(window->IsVisible(), !settings.cinematicModeEnabled.GetValue()) << ToString(type);
+    }
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(HudTest, ItWatchesItsEightSignalsInOrderAndReportsAnyOther)
+{
+    hud.ConnectSlots();
+    const std::vector<GameSignalType> expected = {
+        GameSignalType::Disconnected,          GameSignalType::ActivePlayerChanged,
+        GameSignalType::GameStarted,           GameSignalType::CinematicModeChanged,
+        GameSignalType::PlaybackToggleChanged, GameSignalType::DebugHudTestStateChanged,
+        GameSignalType::PlayerEventReceived,   GameSignalType::PausedChanged};
+    const GameSlot::WatchedSignals& watched = hud.GetWatchedSignals();
+    EXPECT_EQ(std::vector<GameSignalType>(watched.Begin(), watched.End()), expected);
+    for (GameSignalType type : expected)
+        hud.OnSignal(GameSignal(type));
+    EXPECT_TRUE(capture.Asserts().empty());
+    hud.OnSignal(GameSignal(GameSignalType::UnitKilled));
+    EXPECT_EQ(capture.Asserts().size(), 1u);
+    hud.DisconnectSlots();
+}
+
+TEST_F(HudTest, TheSelectionModeIsAllAtConstructionAtGameStartAndAtTeardown)
+{
+    EXPECT_EQ(hud.GetUnitSelectionMode(), UnitSelectionMode::All);
+    hud.SetUnitSelectionMode(UnitSelectionMode::HeroOnly);
+    hud.OnSignal(GameSignal(GameSignalType::GameStarted));
+    EXPECT_EQ(hud.GetUnitSelectionMode(), UnitSelectionMode::All);
+    hud.SetUnitSelectionMode(UnitSelectionMode::NonHeroNonStructureOnly);
+    hud.OnSignal(GameSignal(GameSignalType::ActivePlayerChanged));
+    EXPECT_EQ(hud.GetUnitSelectionMode(), UnitSelectionMode::NonHeroNonStructureOnly) << "kept otherwise";
+    hud.OnWorldClientTeardown();
+    EXPECT_EQ(hud.GetUnitSelectionMode(), UnitSelectionMode::All);
+}
+
+TEST_F(HudTest, TheCardAnchorsStandAboveTheLowerCornersOnEitherSideOfTheMiniMap)
+{
+    // The shipped offsets: 0, -24 above the hero overview, 0, -320 above the minimap.
+    settings.miniMapScale.SetValue(0.5f);
+    screen.bed.SetResolution(kHudDesignWidth, kHudDesignHeight);
+    ASSERT_EQ(hud.GetFramePanel().Area(), Rect(0, 0, kHudDesignWidth, kHudDesignHeight));
+    settings.isMiniMapOnRight.SetValue(true);
+    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kHudDesignHeight - 24));
+    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kHudDesignWidth, kHudDesignHeight - 160));
+    settings.isMiniMapOnRight.SetValue(false);
+    EXPECT_EQ(hud.BottomLeftCardAnchor(), Point(0, kHudDesignHeight - 160));
+    EXPECT_EQ(hud.BottomRightCardAnchor(), Point(kHudDesignWidth, kHudDesignHeight - 24));
+    EXPECT_EQ(hud.BottomLeftInfoCardAnchorOffset(), Point(16, -16));
+    EXPECT_EQ(hud.BottomRightInfoCardAnchorOffset(), Point(-16, -16));
+    EXPECT_FLOAT_EQ(hud.HudLayoutScale(), 1.0f);
+}
+
+TEST_F(HudTest, ClosingTheTopWindowOrTogglingWindowsItDoesNotHoldChangesNothing)
+{
+    EXPECT_FALSE(hud.CloseTopWindow());
+    hud.ToggleShop();
+    hud.ToggleHeroOverview();
+    hud.ToggleDeathSummary();
+    EXPECT_EQ(hud.GetMiniMap(), nullptr);
+    EXPECT_EQ(hud.GetChatManager(), nullptr);
+    EXPECT_FALSE(hud.IsPointOverHud(Point(960, 1070)));
+    EXPECT_TRUE(capture.Asserts().empty());
+}
