@@ -232,7 +232,7 @@ void Game::OnRender(const RenderParams& frame)
         startMilliseconds = GetMillisecondTime();
         if (g_counters != nullptr)
             g_counters->RenderUpdate();
-        ShownCursorAction().SetCursorIcon();
+        isCursorIconSelected = ShownCursorAction().SetCursorIcon();
         if (g_meshBlender != nullptr && g_meshBlender->IsRunning())
             g_meshBlender->CollectJobs();
         if (g_renderDevice != nullptr && g_renderDevice->BeginScene())
@@ -385,7 +385,11 @@ void Game::RenderWindowTree(const RenderParams& frame)
     }
     KeepDebugOverlayLast();
     if (mainViewWindow->IsVisible())
+    {
         ++matchFrameCount;
+        if (isCursorIconSelected)
+            ++cursorIconFrameCount;
+    }
     if (hud->IsVisible())
         ++hudFrameCount;
     g_painter->StartPainting(g_rootWindow->Area());
@@ -548,6 +552,8 @@ void Game::LogWindowFigures() const
                  matchFrameCount);
     OUTPUT_PRINT("HUD frame panel drew its underlay in %d of the %d frames that showed the HUD",
                  hud->GetFramePanel().UnderlayDrawCount(), hudFrameCount);
+    OUTPUT_PRINT("Cursor action selected an icon in %d of the %d frames that showed a match", cursorIconFrameCount,
+                 matchFrameCount);
 }
 
 void Game::UnregisterCounters()

@@ -95,7 +95,8 @@ public:
     void RegisterCounters();
     void UnregisterCounters();
     // With the run's figures: "Main view window drew <n> of the <m> frames that showed a match" and
-    // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD".
+    // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD" and "Cursor
+    // action selected an icon in <n> of the <m> frames that showed a match".
     void LogWindowFigures() const;
     void LoadUserFiles();
     // Hero preferences and ignore list only when changed, their marks cleared.
@@ -240,6 +241,10 @@ private:
     // Frames drawn with the main view window visible, and with the HUD visible.
     int32_t matchFrameCount = 0;
     int32_t hudFrameCount = 0;
+    // Frames of the match in which the shown client's cursor action put an icon on the cursor, and
+    // whether it did in this frame.
+    int32_t cursorIconFrameCount = 0;
+    bool isCursorIconSelected = false;
     Point lastCursorPosition;
     GameStressTest stressTest;
     GameSettingArchiver settingArchiver;

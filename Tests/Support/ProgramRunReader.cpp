@@ -30,6 +30,7 @@ constexpr const char* kPictureLine = "Last frame saved: ";
 constexpr const char* kRootWindowsLine = "Root windows : ";
 constexpr const char* kMainViewLine = "Main view window drew ";
 constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
+constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
 const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView", "Hud", "UiTipWindow", "GameInfoCard",
@@ -355,6 +356,16 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the HUD's frame did not draw its underlay in every frame that showed the HUD: " + frame);
     else
         figures.push_back(frame);
+    const std::string icon = LastLineWith(run.log, kCursorIconLine);
+    if (icon.empty() ||
+        std::sscanf(icon.c_str(), "Cursor action selected an icon in %d of the %d frames that showed a match", &drawn,
+                    &shown) != 2)
+        faults.push_back("the log does not say in how many frames the cursor action selected an icon (\"" +
+                         std::string(kCursorIconLine) + "\")");
+    else if (shown == 0 || drawn != shown)
+        faults.push_back("the cursor action did not select an icon in every frame of the match: " + icon);
+    else
+        figures.push_back(icon);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

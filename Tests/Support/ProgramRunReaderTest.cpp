@@ -121,6 +121,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
+          "the log does not say in how many frames the cursor action selected an icon",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
@@ -191,14 +192,20 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "underlay in 995 of", "underlay in 0 of"); },
          {"the HUD's frame did not draw its underlay in every frame that showed the HUD"}},
+        {"frames of the match without a cursor icon",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "an icon in 995 of", "an icon in 990 of"); },
+         {"the cursor action did not select an icon in every frame of the match"}},
         {"no word of the windows' frames",
          "CleanStress.txt",
          [](ProgramRun& run) {
              ReplaceFirst(run.log, "Main view window drew", "Main view drew");
              ReplaceFirst(run.log, "HUD frame panel drew", "HUD frame drew");
+             ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
          },
          {"the log does not say how many frames the main view window drew",
-          "the log does not say in how many frames the HUD's frame drew its underlay"}},
+          "the log does not say in how many frames the HUD's frame drew its underlay",
+          "the log does not say in how many frames the cursor action selected an icon"}},
         {"no root windows told",
          "CleanStress.txt",
          [](ProgramRun& run) {

@@ -266,7 +266,7 @@ CursorIconType CursorAction::ChooseCursorIcon(const CursorInputEventParams& atCu
     return currentState->GetCursorIcon(atCursor);
 }
 
-void CursorAction::SetCursorIcon()
+bool CursorAction::SetCursorIcon()
 {
     ProfilerScope scope("SetCursorIcon");
     const CursorInput* input =
@@ -276,10 +276,13 @@ void CursorAction::SetCursorIcon()
     const int32_t i = static_cast<int32_t>(icon);
     if (!ASSERT_AS(i >= 0 && i < kCursorIconTypeCount, "IsIndexValid(i)") || g_cursorIcons == nullptr ||
         g_cursor == nullptr)
-        return;
+        return false;
     // An icon the archive did not load would hide the pointer: the one shown stays.
-    if (CursorIcon* handle = g_cursorIcons->GetIconHandle(icon); handle != nullptr)
-        g_cursor->SelectIcon(handle);
+    CursorIcon* handle = g_cursorIcons->GetIconHandle(icon);
+    if (handle == nullptr)
+        return false;
+    g_cursor->SelectIcon(handle);
+    return true;
 }
 
 void CursorAction::RenderBillboardMarkers(UserInterfaceBillboards& billboards)

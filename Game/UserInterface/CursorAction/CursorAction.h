@@ -81,8 +81,8 @@ public:
     // state's icon for what lies under the cursor.
     CursorIconType ChooseCursorIcon(const CursorInputEventParams& atCursor) const;
     // Every rendered frame: the loaded icon of ChooseCursorIcon for what the world view's cursor
-    // input finds under the cursor goes to the cursor.
-    void SetCursorIcon();
+    // input finds under the cursor goes to the cursor. Whether an icon went to it.
+    bool SetCursorIcon();
     // The render hooks, each forwarding to the current state: the ground markers (through the
     // client's billboards), the main view's passes before and after the meshes, and the game's
     // render after the window tree.

@@ -3,15 +3,18 @@
 // its listener, and frames of the game's update and render. Once the first client plays, a right
 // click pushed as SDL events over open ground of the world view reaches the host as that player's
 // move to the clicked ground point, and comes back in the host's batch among the first client's
-// queued commands; the same click under an open modal dialog sends nothing.
+// queued commands; the same click under an open modal dialog sends nothing. The attack key, then a
+// left click, sends the hero's attack-move to the clicked point through the cursor action.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
+#include "Game/Command/Type/HeroAttackPositionCommand.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Core/Game.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -30,6 +33,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -114,20 +118,64 @@ protected:
         Frame(0);
         return wasHeld;
     }
-    // Whether the client's queue holds the player's move to the ground point.
-    static bool HoldsMoveTo(WorldClient& client, const Vector3& ground)
+    // Whether the client's queue holds the player's command of the kind to the ground point, not
+    // held.
+    template <typename GroundCommand>
+    static bool HoldsCommandTo(WorldClient& client, const Vector3& ground)
     {
         const int32_t player = client.GetActivePlayer().PlayerIndex();
         QueuedCommands& queued = client.GetQueuedCommands();
         for (auto i = queued.Begin(); i != queued.End(); ++i)
         {
             const QueuedCommand& record = **i;
-            const auto* move = dynamic_cast<const HeroMoveToPositionCommand*>(record.GetCommand());
-            if (move != nullptr && record.PlayerIndex() == player && std::fabs(move->x - ground.x) < 1e-3f &&
-                std::fabs(move->z - ground.z) < 1e-3f && !move->isInputTypeHold)
+            const auto* command = dynamic_cast<const GroundCommand*>(record.GetCommand());
+            if (command != nullptr && record.PlayerIndex() == player && std::fabs(command->x - ground.x) < 1e-3f &&
+                std::fabs(command->z - ground.z) < 1e-3f && !command->isInputTypeHold)
                 return true;
         }
         return false;
+    }
+    static bool HoldsMoveTo(WorldClient& client, const Vector3& ground)
+    {
+        return HoldsCommandTo<HeroMoveToPositionCommand>(client, ground);
+    }
+    // Starts the stress match and waits until its first client plays with a hero, shown by the
+    // game's main view window with a camera that stays where it is, so that the ground under the
+    // cursor is the clicked point. Null when that does not come.
+    WorldClient* StartAndShowFirstClient()
+    {
+        GameStressTest& stress = game.StressTest();
+        stress.Start();
+        if (!stress.IsRunning())
+            return nullptr;
+        const bool playing = WaitUntil(
+            [&] {
+                Frame(5);
+                return stress.GetFirstClient() != nullptr && stress.GetFirstClient()->IsPlaying() &&
+                       stress.GetFirstClient()->GetActivePlayer().HeroUnit() != nullptr;
+            },
+            60s);
+        if (!playing)
+            return nullptr;
+        WorldClient& first = *stress.GetFirstClient();
+        EXPECT_EQ(game.game->GetShownClient(), &first);
+        EXPECT_EQ(first.GetMainView(), &game.game->GetMainViewWindow());
+        EXPECT_TRUE(game.game->GetMainViewWindow().IsVisible());
+        first.GetMainView()->SetCameraMode(WorldClientMainView::CameraMode::Free);
+        Frame(1);
+        return &first;
+    }
+    // Until the host's batch brings it back to the client, a frame of a step at a time; the
+    // client's packets are taken before its next step runs the batch's ticks.
+    bool WaitForQueued(WorldClient& client, const std::function<bool()>& holds)
+    {
+        return WaitUntil(
+            [&] {
+                Frame(1);
+                client.GetNetwork().Update();
+                return holds();
+            },
+            30s);
     }
 
     PathSceneRenderDevice device;
@@ -146,38 +194,16 @@ protected:
 
 TEST_F(HudInputPathTest, ARightClickOnTheGroundMovesTheFirstClientsHeroThereAndNotUnderAModalDialog)
 {
-    GameStressTest& stress = game.StressTest();
-    stress.Start();
-    ASSERT_TRUE(stress.IsRunning());
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            Frame(5);
-            return stress.GetFirstClient() != nullptr && stress.GetFirstClient()->IsPlaying() &&
-                   stress.GetFirstClient()->GetActivePlayer().HeroUnit() != nullptr;
-        },
-        60s));
-    WorldClient& first = *stress.GetFirstClient();
-    ASSERT_EQ(game.game->GetShownClient(), &first);
-    ASSERT_EQ(first.GetMainView(), &game.game->GetMainViewWindow());
-    ASSERT_TRUE(game.game->GetMainViewWindow().IsVisible());
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    WorldClient& first = *shown;
     MainView* view = first.GetPresentedMainView();
     ASSERT_NE(view, nullptr);
-    // The camera stays where it is, so that the ground under the cursor is the clicked point.
-    first.GetMainView()->SetCameraMode(WorldClientMainView::CameraMode::Free);
-    Frame(1);
 
     EXPECT_TRUE(RightClickAt(kPathScreenWidth / 2, kPathScreenHeight / 2));
     Vector3 ground;
     ASSERT_TRUE(view->GetCamera().RayCastTerrain(ground));
-    // The host's batch brings it back to the client, a frame of a step at a time; the client's
-    // packets are taken before its next step runs the batch's ticks.
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            Frame(1);
-            first.GetNetwork().Update();
-            return HoldsMoveTo(first, ground);
-        },
-        30s))
+    EXPECT_TRUE(WaitForQueued(first, [&] { return HoldsMoveTo(first, ground); }))
         << "the move to " << ground.x << ", " << ground.z;
 
     // Under a modal dialog the same click is the dialog's.
@@ -196,4 +222,30 @@ TEST_F(HudInputPathTest, ARightClickOnTheGroundMovesTheFirstClientsHeroThereAndN
     }
     game.root.OpenModalDialogs().Remove(&dialog);
     game.root.RemoveChild(dialog);
+}
+
+TEST_F(HudInputPathTest, TheAttackKeyThenALeftClickSendsTheAttackMoveToTheClickedGround)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    WorldClient& first = *shown;
+    MainView* view = first.GetPresentedMainView();
+    ASSERT_NE(view, nullptr);
+
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A));
+    Frame(0);
+    Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A));
+    Frame(0);
+    ASSERT_EQ(first.GetCursorAction().GetCurrentState(), &first.GetCursorAction().GetAttackState());
+    Push(MotionTo(kPathScreenWidth / 2 - 60, kPathScreenHeight / 2 + 30));
+    Frame(0);
+    Vector3 ground;
+    ASSERT_TRUE(view->GetCamera().RayCastTerrain(ground));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    Frame(0);
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    Frame(0);
+    EXPECT_TRUE(first.GetCursorAction().IsInDefaultState());
+    EXPECT_TRUE(WaitForQueued(first, [&] { return HoldsCommandTo<HeroAttackPositionCommand>(first, ground); }))
+        << "the attack-move to " << ground.x << ", " << ground.z;
 }
