@@ -15,13 +15,17 @@ seven frames of 32 x 32 pixels, four to a row), and the brush animation "Loading
 manifest in "Data/BrushAnimation", ten 16 x 16 frames at 20 per second walked column first over the
 TGA "loading_spinner.tga") with the reference picture of its second frame drawn, and the reference
 pictures of the unit status bar test (bars of plain white and grey brushes tinted by their segments'
-colours, with their division lines). The block
+colours, with their division lines), and the icons of the shipped abilities, items and buffs (the
+atlas "entity_icons.tga" and its brush set "Data/Brush/EntityIcons.brush", listed in the brush
+manifest; one icon for each entity the entity files name). The block
 compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
+import colorsys
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "Data")
@@ -912,6 +916,204 @@ def ui_tip_arrow_sheet(pointing_down):
     return make_image(ALERT_CELL * ALERT_COLUMNS, ALERT_CELL * ALERT_ROWS, pixel)
 
 
+# The icons of the shipped abilities, items and buffs: one 64 x 64 cell each in the atlas
+# "entity_icons.tga", sixteen to a row in the order the entity files list them (abilities, items,
+# buffs), and one brush per icon, "EntityIcon_<entity name>", in the brush set "EntityIcons" beside
+# the window brushes. The cards show them, and the HUD's buttons draw the same brushes. The list
+# follows the entity files, so a new ability, item or buff gets its icon when this script runs
+# again. A kind has its own rim (abilities blue, items gold, buffs green or red by their effect),
+# an entity its own background hue (from a checksum of its name, the same on every run) and a
+# symbol by what it does, read from the words of its name; the shapes are flat, so the run-length
+# form stays small.
+ENTITY_ICON_CELL = 64
+ENTITY_ICON_COLUMNS = 16
+ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buff")]
+ENTITY_ICON_SET = "EntityIcons"
+ENTITY_ICON_TEXTURE = "entity_icons"
+ENTITY_ICON_RIMS = {"Ability": (70, 130, 230), "Item": (235, 190, 60), "Buff": (70, 200, 80),
+                    "Debuff": (220, 50, 40)}
+# Buffs that hinder their bearer take the red rim.
+HINDERING_BUFF_WORDS = ("Stun", "Slow", "Bleed", "Silence", "Root", "Revealed", "Upheaval", "Scorch", "Pyre",
+                        "HexFlight", "UndertowFlight", "SeedFlight")
+
+
+def entity_icon_brush(entity_name):
+    return "EntityIcon_" + entity_name
+
+
+def entity_icon_names():
+    """(entity name, kind) of every shipped ability, item and buff, in the entity files' order."""
+    names = []
+    for file_name, kind in ENTITY_ICON_FILES:
+        with open(os.path.join(DATA, "Entity", file_name + ".entity"), encoding="utf-8-sig") as f:
+            for line in f.read().splitlines():
+                if line.startswith('entityName "') and line.endswith('"'):
+                    names.append((line[len('entityName "'):-1], kind))
+    return names
+
+
+def icon_segment(u, v, a, b, width):
+    """Whether (u, v) lies within width of the segment from a to b."""
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(u - ax - t * dx, v - ay - t * dy) <= width
+
+
+def icon_polygon(u, v, points):
+    """Whether (u, v) lies inside the polygon (even-odd rule)."""
+    inside = False
+    for i, (ax, ay) in enumerate(points):
+        bx, by = points[i - 1]
+        if (ay > v) != (by > v) and u < ax + (v - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+
+
+# Symbols over coordinates from -1 to 1 (v downwards): each says whether a point is part of it.
+ICON_SYMBOLS = {
+    "blade": lambda u, v: icon_segment(u, v, (-0.55, 0.55), (0.6, -0.6), 0.13) or icon_segment(
+        u, v, (-0.6, 0.2), (-0.2, 0.6), 0.1),
+    "lance": lambda u, v: icon_segment(u, v, (-0.65, 0.65), (0.35, -0.35), 0.08) or icon_polygon(
+        u, v, [(0.7, -0.7), (0.15, -0.4), (0.4, -0.15)]),
+    "quake": lambda u, v: abs(v - 0.5) < 0.09 and abs(u) < 0.8 or icon_segment(
+        u, v, (0.0, 0.45), (-0.25, -0.05), 0.08) or icon_segment(u, v, (-0.25, -0.05), (0.15, -0.55), 0.08),
+    "cross": lambda u, v: (abs(u) < 0.2 and abs(v) < 0.65) or (abs(v) < 0.2 and abs(u) < 0.65),
+    "shield": lambda u, v: icon_polygon(u, v, [(-0.55, -0.6), (0.55, -0.6), (0.55, 0.05), (0.0, 0.7),
+                                               (-0.55, 0.05)]),
+    "chevrons": lambda u, v: any(icon_segment(u, v, (x - 0.25, -0.45), (x + 0.15, 0.0), 0.1) or icon_segment(
+        u, v, (x + 0.15, 0.0), (x - 0.25, 0.45), 0.1) for x in (-0.3, 0.25)),
+    "rings": lambda u, v: any(abs(math.hypot(u, v) - r) < 0.09 for r in (0.2, 0.45, 0.7)),
+    "figure": lambda u, v: math.hypot(u, v + 0.35) < 0.25 or icon_polygon(u, v, [(0.0, -0.1), (0.5, 0.65),
+                                                                                 (-0.5, 0.65)]),
+    "flag": lambda u, v: abs(u + 0.45) < 0.07 and abs(v) < 0.7 or icon_polygon(
+        u, v, [(-0.4, -0.65), (0.6, -0.4), (-0.4, -0.1)]),
+    "boot": lambda u, v: icon_polygon(u, v, [(-0.4, -0.6), (0.05, -0.6), (0.05, 0.2), (0.6, 0.3), (0.6, 0.6),
+                                             (-0.4, 0.6)]),
+    "flask": lambda u, v: math.hypot(u, v - 0.25) < 0.42 or (abs(u) < 0.14 and -0.6 < v < 0.0),
+    "rune": lambda u, v: 0.35 < abs(u) + abs(v) < 0.7 or (abs(u) < 0.08 and abs(v) < 0.5),
+    "crystal": lambda u, v: icon_polygon(u, v, [(0.0, -0.7), (0.4, -0.1), (0.0, 0.7), (-0.4, -0.1)]),
+    "crown": lambda u, v: icon_polygon(u, v, [(-0.6, 0.45), (-0.6, -0.4), (-0.3, 0.0), (0.0, -0.55), (0.3, 0.0),
+                                              (0.6, -0.4), (0.6, 0.45)]),
+    "lantern": lambda u, v: (abs(u) < 0.35 and -0.35 < v < 0.55) and not (abs(u) < 0.18 and -0.2 < v < 0.4) or (
+        abs(u) < 0.12 and -0.6 < v <= -0.35) or math.hypot(u, v - 0.1) < 0.12,
+    "coin": lambda u, v: math.hypot(u, v) < 0.55 and not (0.3 < math.hypot(u, v) < 0.38),
+    "star": lambda u, v: icon_polygon(u, v, [(0.7 * math.sin(math.pi * i / 5) * (1.0 if i % 2 == 0 else 0.42),
+                                              -0.7 * math.cos(math.pi * i / 5) * (1.0 if i % 2 == 0 else 0.42))
+                                             for i in range(10)]),
+    "drop": lambda u, v: math.hypot(u, v - 0.2) < 0.4 or icon_polygon(u, v, [(0.0, -0.7), (0.37, 0.05),
+                                                                             (-0.37, 0.05)]),
+    "barred": lambda u, v: abs(math.hypot(u, v) - 0.55) < 0.11 or icon_segment(u, v, (-0.38, -0.38), (0.38, 0.38),
+                                                                              0.1),
+    "roots": lambda u, v: any(icon_segment(u, v, (x * 0.5, -0.6), (x * 0.25, 0.65), 0.08) for x in (-1, 0, 1)) or (
+        abs(v - 0.65) < 0.08 and abs(u) < 0.7),
+    "eye": lambda u, v: (u * u / 0.49 + v * v / 0.12 < 1.0) and not (
+        0.09 < u * u / 0.49 + v * v / 0.12 < 0.55 and math.hypot(u, v) > 0.2),
+    "arrow_down": lambda u, v: (abs(u) < 0.15 and -0.65 < v < 0.1) or icon_polygon(
+        u, v, [(-0.5, 0.05), (0.5, 0.05), (0.0, 0.65)]),
+    "arrow_up": lambda u, v: (abs(u) < 0.15 and -0.1 < v < 0.65) or icon_polygon(
+        u, v, [(-0.5, -0.05), (0.5, -0.05), (0.0, -0.65)]),
+    "diamond": lambda u, v: abs(u) + abs(v) < 0.6,
+}
+# The first listed word found in an entity's name picks its symbol; a name without any gets a diamond.
+ICON_WORDS = [
+    ("GlyphOf", "rune"), ("Attack", "blade"), ("Blade", "blade"), ("Bonecarver", "blade"), ("Lance", "lance"), ("Dart", "lance"),
+    ("Shard", "crystal"), ("SeedShot", "lance"), ("Hex", "lance"), ("Flare", "lance"), ("Spray", "lance"),
+    ("Brand", "lance"), ("Gore", "lance"), ("Lunge", "lance"), ("Undertow", "rings"), ("quake", "quake"),
+    ("Shatter", "quake"), ("Upheaval", "quake"), ("Rampage", "quake"), ("Stun", "star"), ("Slow", "arrow_down"),
+    ("Bleed", "drop"), ("Briarblood", "drop"), ("Rend", "drop"), ("Silence", "barred"), ("Root", "roots"),
+    ("Revealed", "eye"), ("Unveil", "eye"), ("Mend", "cross"), ("Regeneration", "cross"), ("Kindle", "cross"),
+    ("Restoration", "cross"), ("Drink", "flask"), ("Tonic", "flask"), ("Chalice", "flask"), ("FaeWell", "flask"),
+    ("Ward", "shield"), ("Shield", "shield"), ("Stoneskin", "shield"), ("Rime", "shield"), ("Cloak", "shield"),
+    ("Guard", "shield"), ("Scale", "shield"), ("Pelt", "shield"), ("Defense", "shield"), ("Leap", "chevrons"),
+    ("Dash", "chevrons"), ("Charge", "chevrons"), ("Blink", "chevrons"), ("Glide", "chevrons"),
+    ("Bound", "chevrons"), ("Ascend", "arrow_up"), ("Recall", "arrow_up"), ("Storm", "rings"),
+    ("Blizzard", "rings"), ("Inferno", "rings"), ("Gloom", "rings"), ("Mire", "rings"), ("Pyre", "rings"),
+    ("Scorch", "rings"), ("Nightfall", "star"), ("Shroud", "eye"), ("Thrall", "figure"), ("Spirit", "figure"),
+    ("Deploy", "figure"), ("SiegeKit", "figure"), ("VIP", "figure"), ("Gryphon", "figure"), ("Warcry", "flag"),
+    ("Valor", "flag"), ("Banner", "flag"), ("Capture", "flag"), ("Checkpoint", "flag"), ("Boots", "boot"),
+    ("Glyph", "rune"), ("Crown", "crown"), ("Lantern", "lantern"), ("Beacon", "lantern"), ("Relic", "crystal"),
+    ("Charm", "crystal"), ("Phylactery", "crystal"), ("Treasure", "coin"), ("Spoils", "coin"), ("Reward", "coin"),
+    ("Token", "coin"),
+]
+
+
+def entity_icon_symbol(entity_name):
+    for word, symbol in ICON_WORDS:
+        if word in entity_name:
+            return symbol
+    return "diamond"
+
+
+def entity_icon_pixels(entity_name, kind):
+    """The icon of one entity: a rim of its kind's colour, a bevel, a background of its own hue
+    darker toward the bottom in four flat bands, and its symbol in a light tint of that hue with a
+    dark edge."""
+    if kind == "Buff" and any(word in entity_name for word in HINDERING_BUFF_WORDS):
+        kind = "Debuff"
+    rim = ENTITY_ICON_RIMS[kind]
+    hue = (zlib.crc32(entity_name.encode("utf-8")) % 360) / 360.0
+    base = colorsys.hsv_to_rgb(hue, 0.55, 0.55)
+    light = colorsys.hsv_to_rgb(hue, 0.25, 1.0)
+    symbol = ICON_SYMBOLS[entity_icon_symbol(entity_name)]
+    size = ENTITY_ICON_CELL
+    half = (size - 1) / 2
+
+    def pixel(x, y):
+        edge = min(x, y, size - 1 - x, size - 1 - y)
+        if edge < 1:
+            return (12, 12, 16, 255)
+        if edge < 4:
+            return rim + (255,)
+        if edge < 5:
+            return (20, 20, 24, 255)
+        u = (x - half) / (half - 5)
+        v = (y - half) / (half - 5)
+        if symbol(u, v):
+            return tuple(clamp_byte(255 * c) for c in light) + (255,)
+        if any(symbol(u + du, v + dv) for du, dv in ((0.07, 0), (-0.07, 0), (0, 0.07), (0, -0.07))):
+            return (16, 16, 20, 255)
+        band = 1.0 - 0.12 * min(3, int((y - 5) * 4 / (size - 10)))
+        return tuple(clamp_byte(255 * c * band) for c in base) + (255,)
+    return make_image(size, size, pixel)
+
+
+def entity_icon_atlas(names):
+    """Every icon in its cell, sixteen to a row; cells past the last icon are transparent."""
+    rows = (len(names) + ENTITY_ICON_COLUMNS - 1) // ENTITY_ICON_COLUMNS
+    size = ENTITY_ICON_CELL
+    atlas = [[(0, 0, 0, 0)] * (size * ENTITY_ICON_COLUMNS) for _ in range(size * rows)]
+    for index, (name, kind) in enumerate(names):
+        left = index % ENTITY_ICON_COLUMNS * size
+        top = index // ENTITY_ICON_COLUMNS * size
+        for y, row in enumerate(entity_icon_pixels(name, kind)):
+            atlas[top + y][left:left + size] = row
+    return atlas
+
+
+def entity_icon_brush_file(names):
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(names)]
+    for index, (name, _) in enumerate(names):
+        lines += ["brush", '\tid "%s"' % entity_icon_brush(name), "\tpreLoad false", "\thasStretchMargins false",
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % ENTITY_ICON_TEXTURE,
+                  "\t\tpixelBox %d, %d, %d, %d" % (index % ENTITY_ICON_COLUMNS * ENTITY_ICON_CELL,
+                                                   index // ENTITY_ICON_COLUMNS * ENTITY_ICON_CELL, ENTITY_ICON_CELL,
+                                                   ENTITY_ICON_CELL)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def brush_manifest_with(path, set_name):
+    """The brush manifest as the other generators left it, with the set added at its end when missing."""
+    with open(path, encoding="utf-8-sig", newline="") as f:
+        items = [line[len('manifestItem "'):-1] for line in f.read().split("\r\n")
+                 if line.startswith('manifestItem "') and line.endswith('"')]
+    if set_name not in items:
+        items.append(set_name)
+    return ("\ufeffTXT\r\nversionNumber 0\r\nmanifestItemCount %d\r\n" % len(items) + "".join(
+        'manifestItem "%s"\r\n' % name for name in items)).encode("utf-8")
+
+
 ALERT_ANIMATIONS = {
     "StructureAlertPulse": ("alert_structure", 12),
     "CaptureAlertPulse": ("alert_capture", 12),
@@ -1046,6 +1248,12 @@ def main():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
+    icon_names = entity_icon_names()
+    write(os.path.join(TEXTURE_FOLDER, ENTITY_ICON_TEXTURE + ".tga"),
+          tga_bytes(entity_icon_atlas(icon_names), 32, True, True))
+    write(os.path.join(DATA, "Brush", ENTITY_ICON_SET + ".brush"), entity_icon_brush_file(icon_names))
+    brush_manifest = os.path.join(DATA, "Brush", "_BrushManifest.brushManifest")
+    write(brush_manifest, brush_manifest_with(brush_manifest, ENTITY_ICON_SET))
 
 
 if __name__ == "__main__":

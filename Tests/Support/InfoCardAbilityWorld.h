@@ -1,8 +1,8 @@
 // The info card's test bed beside the abilities' test world, for the cards of abilities, buffs and
 // items. Its data adds, beside AbilityUnitWorld's, the abilities a test describes with
 // CardAbilityText: the shipped Ability_Marrowind_BoneLance (four levels from Internal, an active
-// action, its cooldown from "AbilityCooldown") under another name, with the test's value tables,
-// resource costs and description sections in place of its own. The card's string table holds the
+// action, its cooldown from "AbilityCooldown") under another name and without its icons, with the
+// test's value tables, resource costs and description sections in place of its own. The card's string table holds the
 // test's texts beside the label format "{0}:"; Texts draws a filling and gives back what it queued.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "Support/ReadWholeFile.h"
 #include "Support/TestPaths.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,13 @@ public:
         std::string text = abilities.substr(begin, end - begin);
         text.replace(0, std::string("entityName \"Ability_Marrowind_BoneLance\"").size(),
                      std::string("entityName \"") + name + "\"");
+        // The shipped icons are not the test bed's brushes: a card asking for one would report it.
+        for (const char* icon : {"\t\tabilityBarIcon \"", "\t\tinfoCardIcon \""})
+        {
+            const size_t at = text.find(icon);
+            if (at != std::string::npos)
+                text.replace(at, text.find('"', at + std::strlen(icon)) + 1 - at, std::string(icon) + "\"");
+        }
         Replace(text, "\tactionValueCount", "\tactionVector3Count", valueLines);
         Replace(text, "\tresourceCostCount", "\trequiresChargeToUse", costLines);
         Replace(text, "\t\tdescriptionSectionCount", "", sectionLines, "\t");

@@ -1,9 +1,9 @@
 // The info card's renderer for one test, on the window test bed at 1920 x 1080: a definition the
 // test fills, the debug font over the layout font file (10-pixel advances, 20-pixel lines) for
 // every font the definition leaves empty, the brushes "Icon", "Divider" and "Underlay" of a
-// recording painter, and a string table holding the label format "{0}:" under "LabelFormat".
-// Measure runs a filling routine through the measuring pass; Draw runs it through the drawing
-// pass into the recording painter, which then holds what was queued.
+// recording painter (and any others a test names), and a string table holding the label format "{0}:" under
+// "LabelFormat". Measure runs a filling routine through the measuring pass; Draw runs it through the drawing pass into
+// the recording painter, which then holds what was queued.
 #pragma once
 
 #include "Core/Render/Font/FontSystem.h"
@@ -17,6 +17,8 @@
 #include "Support/WindowTestBed.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class InfoCardTestBed
 {
@@ -24,6 +26,12 @@ public:
     using Fill = std::function<void(GameInfoCardRenderer&)>;
 
     InfoCardTestBed()
+        : InfoCardTestBed(std::vector<std::string>())
+    {
+    }
+    // With plain brushes under these names too (the icons a test's entities name).
+    explicit InfoCardTestBed(const std::vector<std::string>& moreBrushes)
+        : recording(BrushNames(moreBrushes), &bed.Data())
     {
         WriteLayoutDebugFont(bed.Data());
         fonts.Setup();
@@ -58,10 +66,18 @@ public:
     Brush* FindBrush(const char* name) const { return recording.FindBrush(name); }
 
     WindowTestBed bed{1920, 1080};
-    RecordingPainter recording{{"Icon", "Divider", "Underlay"}, &bed.Data()};
+    RecordingPainter recording;
     FontSystem fonts;
     ScopedGlobal<FontSystem> fontsGlobal{g_fontSystem, &fonts};
     ScopedStringSystem strings;
     GameInfoCardRendererDef def;
     GameInfoCardRenderer renderer{def};
+
+private:
+    static std::vector<std::string> BrushNames(const std::vector<std::string>& moreBrushes)
+    {
+        std::vector<std::string> names = {"Icon", "Divider", "Underlay"};
+        names.insert(names.end(), moreBrushes.begin(), moreBrushes.end());
+        return names;
+    }
 };

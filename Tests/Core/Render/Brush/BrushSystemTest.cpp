@@ -443,7 +443,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(7, system.BrushSetCount());
+    ASSERT_EQ(8, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -461,6 +461,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, border);
     EXPECT_EQ(16, border->stretchMargins.top);
     EXPECT_STREQ("hud_frame_border", border->GetDef(BrushState::Normal).textureName);
+    // The icons of the shipped abilities, items and buffs: one 64-pixel cell each of one atlas.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(7)->texturePool);
+    const Brush* icon = system.FindBrush("EntityIcon_Ability_Marrowind_BoneLance", "");
+    ASSERT_NE(nullptr, icon);
+    EXPECT_STREQ("entity_icons", icon->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(64, icon->GetDef(BrushState::Normal).pixelBox.right - icon->GetDef(BrushState::Normal).pixelBox.left);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

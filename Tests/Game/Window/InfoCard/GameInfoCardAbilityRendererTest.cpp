@@ -1,14 +1,19 @@
 // The ability card by the texts it queues: the damage block, the first cost and the cooldown on
 // one line (or the cooldown alone, or neither without an active action), a learned ability against
-// its level-up card and an ability not learned yet, and the description sections by their minimum
-// level with their value lines.
+// its level-up card and an ability not learned yet, the description sections by their minimum
+// level with their value lines, and the common sections of the owner's gear.
 #include "Game/Window/InfoCard/GameInfoCardAbilityRenderer.h"
 
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerItems.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/World.h"
 #include "Support/InfoCardAbilityWorld.h"
+#include "Support/ItemDefText.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedAllocationCount.h"
 
@@ -34,7 +39,9 @@ protected:
                      {"Physical", "Physical"},
                      {"Magic", "Magic"},
                      {"Mana", "Mana"},
-                     {"Health", "Health"}});
+                     {"Health", "Health"},
+                     {"Card_GearOnly", "Only on the gear"},
+                     {"Card_GearCommon", "Sharper with the gear"}});
         GameInfoCardAbilityRendererDef& def = card.def.abilityRendererDef;
         def.cooldownLabel = StringId("Cooldown");
         def.abilityHasNoLevelDescription = StringId("NoLevel");
@@ -115,7 +122,14 @@ protected:
             passive.find("\t\tdescriptionSectionCount 0"), std::string::npos,
             "\t\tdescriptionSectionCount 1\r\n\t\tdescriptionSection\r\n\t\t\tdescription \"Card_First\"\r\n"
             "\t\t\tsectionVisibleMinimumLevel 0\r\n\t\t\tinfoCardValueCount 0\r\n");
-        return {W::CardAbilityText("Test_CardAbility", Values("5"),
+        ItemDefText gear;
+        gear.name = "Test_CardGear";
+        gear.itemType = "MetaGameGear";
+        std::string gearText = gear.Text();
+        gearText.replace(gearText.find("\tgearAbilityModifierCount 0"),
+                         std::string("\tgearAbilityModifierCount 0").size(), GearModifier());
+        return {gearText,
+                W::CardAbilityText("Test_CardAbility", Values("5"),
                                    W::Join({{"resourceCostCount 1"}, Cost("Mana", "AbilityResourceCost")}), Sections()),
                 W::CardAbilityText("Test_CardFree", Values("5"), {"resourceCostCount 0"}, Sections()),
                 W::CardAbilityText("Test_CardTwoCosts", Values("6", {W::Table("AbilityHitPointCost", {5, 5, 5, 5})}),
@@ -148,6 +162,36 @@ protected:
                                                                     "\t\t\tperLevelMaxPoints 0.0",
                                                                     "\t\t\tbasePointRestoreRate 1.0",
                                                                     "\t\t\tperLevelPointRestoreRate 0.0"}))};
+    }
+
+    // Test_CardGear's one modifier: Test_CardAbility's "Damage0" of 10 to 40, a section only the
+    // gear's own card shows and a common one with a damage line.
+    static std::string GearModifier()
+    {
+        std::string text;
+        for (const std::string& line :
+             W::Join({{"gearAbilityModifierCount 1", "gearAbilityModifier", "\tability \"Test_CardAbility\"",
+                       "\tabilityLevelCount 4", "\tmodifierValueCount 1", "\tmodifierValue",
+                       "\t\tvalueType \"Damage0\"", "\t\tvalueTable"},
+                      Indented("\t\t\t", W::Table("Damage0", {10, 20, 30, 40})),
+                      {"\tgearOnlyDescriptionSectionCount 1", "\tgearOnlyDescriptionSection",
+                       "\t\tdescription \"Card_GearOnly\"", "\t\tsectionVisibleMinimumLevel 0",
+                       "\t\tinfoCardValueCount 0", "\tcommonDescriptionSectionCount 1", "\tcommonDescriptionSection",
+                       "\t\tdescription \"Card_GearCommon\"", "\t\tsectionVisibleMinimumLevel 0"},
+                      Indented("\t\t", {Sections()[4], Sections()[5], Sections()[6], Sections()[7], Sections()[8],
+                                        Sections()[9], Sections()[10], Sections()[11], Sections()[12]})}))
+            text += "\t" + line + "\r\n";
+        return text.substr(0, text.size() - 2);
+    }
+
+    // The table's lines without its "actionValueType" line, each behind the prefix.
+    static std::vector<std::string> Indented(const std::string& prefix, const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> indented;
+        for (const std::string& line : lines)
+            if (line.rfind("actionValueType", 0) != 0)
+                indented.push_back(prefix + (line[0] == '\t' ? line.substr(1) : line));
+        return indented;
     }
 
     OutputCapture output;
@@ -269,6 +313,34 @@ TEST_F(GameInfoCardAbilityRendererTest, AnAbilityNotLearnedShowsItsWholeRangeWit
     EXPECT_EQ(Card([&](GameInfoCardAbilityRenderer& a) { a.SetAbilityForLevelUp(ability); }),
               (Strings{"Lance", "Mana:", "60", "Cooldown:", "9.0", "Hits hard", "Damage:", "100"}))
         << "the level-up card of an ability without a level: level 0, nothing to compare";
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
+}
+
+TEST_F(GameInfoCardAbilityRendererTest, TheGearOfTheOwnersPlayerAddsItsCommonSectionsWithItsNumbers)
+{
+    Entity* unit = CreateUnit("Test_CardUnit", 0, 0);
+    ASSERT_NE(unit, nullptr);
+    Entity* ability = unit->IUnit()->abilities.AbilityAt(1);
+    ability->IAbility()->internalLevel = 1;
+    Entity* player = unit->IUnit()->ownership.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    const Strings own = {"Lance", "Mana:", "65", "Cooldown:", "8.0", "Hits hard", "Damage:", "150"};
+    EXPECT_EQ(Card([&](GameInfoCardAbilityRenderer& a) { a.SetAbility(ability); }), own);
+
+    FixedArray<EntityDefId, PlayerItems::kKitGearCount> kit;
+    kit[0].SetName("Test_CardGear");
+    {
+        World::RandModifiableScope simulating(server);
+        player->IPlayer()->items.CreateKitItems(kit, EntityDefId());
+    }
+    ASSERT_EQ(player->IPlayer()->items.gearItems.Count(), 1);
+    EXPECT_EQ(Card([&](GameInfoCardAbilityRenderer& a) { a.SetAbility(ability); }),
+              (Strings{"Lance", "Mana:", "65", "Cooldown:", "8.0", "Hits hard", "Damage:", "20",
+                       "Sharper with the gear", "Damage:", "20"}))
+        << "the gear's table in both sections, its gear-only section left to its own card";
+    EXPECT_EQ(Card([&](GameInfoCardAbilityRenderer& a) { a.SetAbility(Proxy("Test_CardAbility")); }),
+              (Strings{"Lance", "Mana:", "60", "75", "Cooldown:", "9.0", "6.0", "Hits hard", "Damage:", "100", "250"}))
+        << "a proxy has no owner, so no gear";
     EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
 }
 
