@@ -276,7 +276,7 @@ void MainView::RenderScene(const MainViewRenderParams& params)
     {
         ProfilerScope scope("cursorAction.RenderAfterMeshes");
         if (CursorActionInputs* cursorAction = CursorAction())
-            cursorAction->RenderAfterMeshes();
+            cursorAction->RenderAfterMeshes(*this);
     }
     if (g_outlines != nullptr && (g_gameSettings == nullptr || !g_gameSettings->cinematicModeEnabled.GetValue()))
     {
@@ -290,6 +290,13 @@ void MainView::RenderScene(const MainViewRenderParams& params)
     overlays.RenderPlayerNames();
     if (params.painter != nullptr)
         floatingText.Render(camera, *params.painter);
+}
+
+void MainView::RenderMeshAtCursor(Mesh& mesh, UnitMeshShaderType type)
+{
+    Vector3 point;
+    if (camera.RayCastTerrain(point))
+        MainViewEntities::RenderMeshAt(mesh, type, point, camera, ShaderTechnique::Render);
 }
 
 bool MainView::ShowsSky() const

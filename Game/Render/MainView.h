@@ -28,6 +28,7 @@
 
 class Camera;
 class Entity;
+class Mesh;
 class TerrainRenderer;
 class WorldClient;
 
@@ -107,6 +108,10 @@ public:
     float GetDesaturatePercent() const;
     // The desaturation of a hero dead secondsSinceDeath, respawning in respawnSecondsLeft.
     static float DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft);
+
+    // A unit's mesh of the type, upright at scale 1, where the cursor's ray meets the terrain;
+    // nothing when it meets none. For the cursor action's drawing after the scene's meshes.
+    void RenderMeshAtCursor(Mesh& mesh, UnitMeshShaderType type);
 
     WorldClient& GetWorldClient() const { return worldClient; }
     MainViewCamera& GetCamera() { return camera; }

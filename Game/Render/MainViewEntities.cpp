@@ -1,6 +1,7 @@
 #include "Game/Render/MainViewEntities.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/Basis.h"
 #include "Core/Math/LineSegment3.h"
 #include "Core/Math/Matrix44.h"
 #include "Core/Math/Ray.h"
@@ -607,6 +608,28 @@ void MainViewEntities::RenderUnit(int32_t frame, Camera& camera, ShaderTechnique
                             [&](int32_t k, Shader& shader) { RenderUnitSubMesh(*unit, k, frame, camera, shader); }))
         return;
     RenderUnitAddons(frame, camera, technique, *unit, params);
+}
+
+void MainViewEntities::RenderMeshAt(Mesh& mesh, UnitMeshShaderType type, const Vector3& point, Camera& camera,
+                                    ShaderTechnique technique)
+{
+    MeshResource* resource = ResourceOf(&mesh);
+    if (resource == nullptr || g_shaderSystem == nullptr)
+        return;
+    // Nothing animates a ghost: its bones stand as the mesh was modelled.
+    mesh.ResetPose(mesh.GetBlendState());
+    const Matrix44 world = Basis(Matrix33(), point).ToMatrix44();
+    const MeshShaderParams params;
+    RenderEverySubMesh(*resource, ChooseMeshShader(mesh, type, params, false), params, technique,
+                       MeshTextureOverrides(), [&](int32_t k, Shader& shader) {
+                           shader.SetMatrix(ShaderParam::WorldTransform, world);
+                           shader.SetMatrix(ShaderParam::WorldViewProjectionTransform,
+                                            camera.GetWorldViewProjection(world));
+                           UnitShaderValues().Apply(shader);
+                           mesh.SetUnSharedShaderParams(mesh.GetBlendState(), &shader);
+                           shader.CommitParamChanges();
+                           resource->RenderSubMesh(k);
+                       });
 }
 
 int32_t MainViewEntities::GetRenderGroupOfAddon(const Entity& addon)

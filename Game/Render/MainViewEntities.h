@@ -28,6 +28,7 @@ class WorldClient;
 struct Color;
 struct LineSegment3;
 struct MeshShaderParams;
+struct Vector3;
 
 class MainViewEntities
 {
@@ -83,6 +84,11 @@ public:
     // every sub-mesh in order; then its add-ons. Nothing for a hidden unit or one without a mesh.
     void RenderUnit(int32_t frame, Camera& camera, ShaderTechnique technique, Entity* unit,
                     const MeshShaderParams& params);
+    // A unit's mesh without a unit (the ghost of one about to be placed), in its rest pose,
+    // standing at point upright at scale 1, with the plain shader of type, every sub-mesh in order.
+    // Nothing while its resource is missing.
+    static void RenderMeshAt(Mesh& mesh, UnitMeshShaderType type, const Vector3& point, Camera& camera,
+                             ShaderTechnique technique);
     // The shader of a single unit's mesh: the plain shader of the type (its alpha-blend variant
     // when faded; additive meshes never fade), static or skinned as the mesh is, or the colour
     // effect shader when the params ask for the tint. A type outside the six is reported

@@ -159,15 +159,17 @@ public:
     void ToggleEscapeMenu() override { isEscapeMenuVisible = !isEscapeMenuVisible; }
     void ShowEscapeMenu() override { isEscapeMenuVisible = true; }
     void HideEscapeMenu() override { isEscapeMenuVisible = false; }
+    bool IsLoadingPanelVisible() const override { return isLoadingPanelVisible; }
 
     bool isEscapeMenuVisible = false;
+    bool isLoadingPanelVisible = false;
 };
 
 class FakeCursorAction : public CursorActionInputs
 {
 public:
     void RenderBeforeMeshes() override { calls.push_back("render before meshes"); }
-    void RenderAfterMeshes() override { calls.push_back("render after meshes"); }
+    void RenderAfterMeshes(MainView&) override { calls.push_back("render after meshes"); }
     bool IsInDefaultState() const override { return state == "default"; }
     bool CancelToDefaultState() override
     {

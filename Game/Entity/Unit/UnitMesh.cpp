@@ -18,6 +18,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
+#include "Game/Entity/Unit/UnitSkins.h"
 #include "Game/World/World.h"
 
 namespace
@@ -64,13 +65,30 @@ void UnitMesh::CreateMesh()
     if (!ASSERT_AS(mesh == nullptr, "mesh == NULL"))
         return;
     const UnitMeshDef* def = CurrentMeshDef();
-    if (def == nullptr || def->meshId.IsEmpty())
-        return;
+    if (def != nullptr)
+        mesh = MakeMesh(unit, *def);
+}
+
+Mesh* UnitMesh::MakeMesh(const IUnit& unit, const UnitMeshDef& def)
+{
+    if (g_meshSystem == nullptr || def.meshId.IsEmpty())
+        return nullptr;
     const bool useMeshPicking = unit.Def()->renderBounds.useMeshPicking;
-    mesh = g_meshSystem->CreateMesh(def->meshId,
+    return g_meshSystem->CreateMesh(def.meshId,
                                     useMeshPicking ? MeshResourceVertexContent::ThinVertices
                                                    : MeshResourceVertexContent::OnlyVertexCount,
                                     QualityGroupFor(unit.IsHero()), kMeshQualityKindUnit);
+}
+
+Mesh* UnitMesh::CreateFirstSkinMesh(const IUnit& unit, UnitMeshShaderType& shaderType)
+{
+    shaderType = UnitMeshShaderType::Invalid;
+    const UnitSkinsDef& skins = unit.Def()->skins;
+    const ISkinDef* skin = skins.skinGroupDefs.Count() > 0 ? UnitSkins::GetSkinDef(skins, 0, 0) : nullptr;
+    Mesh* made = skin != nullptr ? MakeMesh(unit, skin->mesh) : nullptr;
+    if (made != nullptr)
+        shaderType = skin->mesh.shaderType;
+    return made;
 }
 
 void UnitMesh::DestroyMesh()

@@ -77,9 +77,16 @@ public:
 
     Mesh* GetMesh() const { return mesh; }
     static TextureQualityGroup QualityGroupFor(bool isHero);
+    // A mesh of the unit's definition's first skin, made as a unit wearing that skin makes its
+    // own, for drawing the definition without a unit of it (a proxy shows no skin of its own).
+    // Null without the mesh system or a mesh for that skin; shaderType is then Invalid. The caller
+    // destroys it through the mesh system.
+    static Mesh* CreateFirstSkinMesh(const IUnit& unit, UnitMeshShaderType& shaderType);
 
 private:
     const UnitMeshDef* CurrentMeshDef() const;
+    // The mesh of def as a unit like this one makes it; null without the mesh system.
+    static Mesh* MakeMesh(const IUnit& unit, const UnitMeshDef& def);
     const UnitMeshPointGroupDef* Group(UnitMeshPointGroupId groupId) const;
 
     IUnit& unit;

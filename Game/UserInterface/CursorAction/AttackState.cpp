@@ -8,12 +8,13 @@
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/FrontEnd/FrontEndInputs.h"
 #include "Game/WorldClient/WorldClient.h"
 
 CursorIconType AttackState::GetCursorIcon(const CursorInputEventParams& atCursor) const
 {
-    const bool hasFrontEnd = g_gameInputs != nullptr && g_gameInputs->GetTargets().frontEnd != nullptr;
-    if (!cursorAction.GetWorldClient().IsGameStarted() || !hasFrontEnd)
+    const FrontEndInputs* frontEnd = g_gameInputs != nullptr ? g_gameInputs->GetTargets().frontEnd : nullptr;
+    if (!cursorAction.GetWorldClient().IsGameStarted() || frontEnd == nullptr || frontEnd->IsLoadingPanelVisible())
         return CursorIconType::Attack;
     const Entity* unit = atCursor.GetLiveUnit();
     if (unit != nullptr && unit->IUnit()->traits.Has(UnitTrait::CannotBeTargetedByEnemies) &&

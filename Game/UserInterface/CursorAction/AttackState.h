@@ -13,7 +13,8 @@ public:
     }
 
     // Attack, or AttackCannotTarget over a unit not on the player's team that enemies cannot
-    // target, once the client's game has started and the front end exists.
+    // target, once the client's game has started and the front end exists without its loading
+    // panel over the screen.
     CursorIconType GetCursorIcon(const CursorInputEventParams& atCursor) const override;
     // The live unit under the cursor attacked when TryAttackUnit takes it, else a HeroAttackPosition
     // at the terrain point when there is one (not held); then back to the default state. Taken.

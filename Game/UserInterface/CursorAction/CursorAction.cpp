@@ -23,6 +23,7 @@
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorIcons.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/WorldClient/WorldClient.h"
 
 namespace
@@ -137,7 +138,9 @@ const Entity* CursorAction::HeroLeftOutOfChoice(bool includeActiveHero) const
 void CursorAction::SendCommand(Command& command) const
 {
     // A command names no player without an active one, and none has a tick before the game starts.
-    if (!worldClient.IsGameStarted() || worldClient.GetActivePlayer().PlayerIndex() == -1)
+    // A recording played back runs its own commands alone.
+    if (!worldClient.IsGameStarted() || worldClient.GetActivePlayer().PlayerIndex() == -1 ||
+        worldClient.GetRecordPlaybacker().IsPlaybacking())
         return;
     worldClient.SendCommand(command);
 }
@@ -297,10 +300,10 @@ void CursorAction::RenderBeforeMeshes()
     currentState->RenderBeforeMeshes();
 }
 
-void CursorAction::RenderAfterMeshes()
+void CursorAction::RenderAfterMeshes(MainView& view)
 {
     ProfilerScope scope("CursorAction::RenderAfterMeshes");
-    currentState->RenderAfterMeshes();
+    currentState->RenderAfterMeshes(view);
 }
 
 void CursorAction::RenderAfterWindows(const WindowRenderContext& context)

@@ -63,6 +63,10 @@ public:
     {
         return currentState->ChooseUnit(candidates, includeActiveHero);
     }
+    // The current state's ability whose target locations the minimap marks (null for none), and
+    // the values of the ability it aims for the hero bar (empty params for none).
+    Entity* GetAbilityTargetLocationAbility() const { return currentState->GetAbilityTargetLocationAbility(); }
+    void GetTargetedAbilityValues(WorldActionParams& out) const { currentState->GetTargetedAbilityValues(out); }
 
     // The context actions on a unit: whether a command was sent. Nothing without an active player
     // and its hero.
@@ -88,7 +92,7 @@ public:
     // render after the window tree.
     void RenderBillboardMarkers(UserInterfaceBillboards& billboards) override;
     void RenderBeforeMeshes() override;
-    void RenderAfterMeshes() override;
+    void RenderAfterMeshes(MainView& view) override;
     void RenderAfterWindows(const WindowRenderContext& context);
 
     // The HUD's kept mode with the held selection inputs' override (GameInputs); All without them.
@@ -102,8 +106,8 @@ public:
     // The active hero unless includeActiveHero or the debug switch
     // "includeActiveHeroForUnderCursorOutline" keeps it among the units to choose from.
     const Entity* HeroLeftOutOfChoice(bool includeActiveHero) const;
-    // Through the client, once its game has started and while it has an active player; else
-    // dropped.
+    // Through the client, once its game has started, while it has an active player and while it
+    // plays no recording back; else dropped.
     void SendCommand(Command& command) const;
 
     const CursorActionState* GetCurrentState() const { return currentState; }

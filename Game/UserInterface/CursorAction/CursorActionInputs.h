@@ -10,6 +10,7 @@
 class CursorInputEventParams;
 class Entity;
 class EntityList;
+class MainView;
 
 class CursorActionInputs
 {
@@ -40,9 +41,9 @@ public:
     // view includes the active player's hero, the mini-map does not. Null for none.
     virtual Entity* ChooseUnit(const EntityList& candidates, bool includeActiveHero) = 0;
     // The current state's drawing in the main view's 3D passes: before the unit meshes, in each
-    // pass that draws them, and after all meshes, before the outlines.
+    // pass that draws them, and after all meshes of the view, before the outlines.
     virtual void RenderBeforeMeshes() = 0;
-    virtual void RenderAfterMeshes() = 0;
+    virtual void RenderAfterMeshes(MainView& view) = 0;
 
 protected:
     ~CursorActionInputs() = default;

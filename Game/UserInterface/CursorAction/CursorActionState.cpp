@@ -6,6 +6,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/World/Action/WorldActionParams.h"
 
 bool CursorActionState::OnPressed(const CursorInputEventParams&)
 {
@@ -19,6 +20,15 @@ bool CursorActionState::OnReleased(const CursorInputEventParams&)
 
 void CursorActionState::RenderDecals(UserInterfaceBillboards&)
 {
+}
+
+void CursorActionState::RenderAfterMeshes(MainView&)
+{
+}
+
+void CursorActionState::GetTargetedAbilityValues(WorldActionParams& out) const
+{
+    out = WorldActionParams();
 }
 
 void CursorActionState::RenderAfterWindows(const WindowRenderContext&)

@@ -12,7 +12,9 @@ class CursorAction;
 class CursorInputEventParams;
 class Entity;
 class EntityList;
+class MainView;
 class UserInterfaceBillboards;
+class WorldActionParams;
 struct GameSignal;
 struct WindowRenderContext;
 
@@ -31,7 +33,8 @@ public:
     // The ground markers of the main view's scene.
     virtual void RenderDecals(UserInterfaceBillboards& billboards);
     virtual void RenderBeforeMeshes() {}
-    virtual void RenderAfterMeshes() {}
+    // view: the main view whose scene was just drawn.
+    virtual void RenderAfterMeshes(MainView& view);
     virtual void RenderAfterWindows(const WindowRenderContext& context);
     // Among the units under the cursor, in screen order: the first not on the active player's
     // team, else the first that can be captured, else the first that can move, else the first;
@@ -39,6 +42,12 @@ public:
     // "includeActiveHeroForUnderCursorOutline" lets it in. Null for none.
     virtual Entity* ChooseUnit(const EntityList& candidates, bool includeActiveHero) const;
     virtual WorldPingType GetPingType() const { return WorldPingType::Invalid; }
+    // The hero's ability whose valid target locations the minimap marks while it is aimed; null
+    // for none.
+    virtual Entity* GetAbilityTargetLocationAbility() const { return nullptr; }
+    // The values of the ability being aimed, for the hero bar to show; empty params (no ability)
+    // when none is aimed.
+    virtual void GetTargetedAbilityValues(WorldActionParams& out) const;
     virtual void OnEntityRemoved(const Entity& entity);
     virtual void OnGameSignal(const GameSignal& signal);
 

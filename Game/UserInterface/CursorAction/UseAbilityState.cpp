@@ -13,6 +13,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/World/Action/WorldActionParams.h"
 
 void UseAbilityState::Enter(Entity* proxy, bool shouldMove)
 {
@@ -72,6 +73,29 @@ Entity* UseAbilityState::ChooseUnit(const EntityList& candidates, bool) const
         return nullptr;
     const TargetConstraintSatisfiedQuery best = part.BestEntityTarget(candidates);
     return best.IsSatisfied() ? best.target : nullptr;
+}
+
+Entity* UseAbilityState::GetAbilityTargetLocationAbility() const
+{
+    const IAbility* proxy = proxyAbility != nullptr ? proxyAbility->IAbility() : nullptr;
+    if (proxy == nullptr || proxy->Def() == nullptr || !proxy->Def()->pointTargetRequiresValidNearbyUnit)
+        return nullptr;
+    Entity* ability = GetControllableAbility();
+    ASSERT_AS(ability != NULL, "abilityTargetLocationAbility != NULL");
+    return ability;
+}
+
+void UseAbilityState::GetTargetedAbilityValues(WorldActionParams& out) const
+{
+    out = WorldActionParams();
+    const Entity* ability = GetControllableAbility();
+    if (ability == nullptr || !ability->IAbility()->HasActiveAction())
+        return;
+    const int32_t level = ability->IAbility()->Level();
+    if (level < 0)
+        return;
+    proxyAbility->IAbility()->CreateActionParams(cursorAction.ActivePlayer(), out, WorldActionValueType::Invalid,
+                                                 cursorAction.ActiveHero(), level);
 }
 
 void UseAbilityState::OnGameSignal(const GameSignal& signal)

@@ -32,6 +32,12 @@ public:
     void RenderDecals(UserInterfaceBillboards& billboards) override;
     // The ability's best valid target among the candidates, when it targets an entity.
     Entity* ChooseUnit(const EntityList& candidates, bool includeActiveHero) const override;
+    // The controllable ability when its definition asks for a valid unit near its target point,
+    // whose places the minimap then marks; else null.
+    Entity* GetAbilityTargetLocationAbility() const override;
+    // The proxy's params for the active player's hero at the controllable ability's level, while
+    // that ability has an active action and a level; else empty params.
+    void GetTargetedAbilityValues(WorldActionParams& out) const override;
     // 30, 31, 42, 43, 59: back to the default state once the ability is no longer controllable.
     // 29 (a set change): an ability of a set that the hero's active set no longer holds either
     // ends the state (its definition says so, or no ability takes its place) or hands the state to

@@ -9,7 +9,7 @@
 #include "Game/WorldClient/WorldClientSelection.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FakeRenderDevice.h"
-#include "Support/FenMatch.h"
+#include "Support/FenPlaybackWatcher.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/OutputCapture.h"
@@ -239,39 +239,8 @@ TEST_F(GameInputActionsTest, PlaybackInputsAreRefusedOutsideAPlayback)
 namespace
 {
 // A recording of the Fen match of 400 ticks, played back on a watching client.
-class GameInputActionsPlaybackTest : public FenMatch
+class GameInputActionsPlaybackTest : public FenPlaybackWatcher
 {
-protected:
-    void StartWatching()
-    {
-        StartServerMatch();
-        OutputCapture capture;
-        ASSERT_TRUE(server.StartRecording("inputs.record", "1.0"));
-        for (int32_t tick = 0; tick < 400; ++tick)
-        {
-            server.SetTick(server.GetTick() + 1);
-            server.ExecuteTick();
-        }
-        server.GetRecorder().StopRecording();
-        FilePath folder;
-        g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
-        watcher.world = &client;
-        watcher.shouldSendGameSignals = false;
-        client.SetWorldClient(&watcher, nullptr);
-        watcher.isSetup = true;
-        watcher.setupParams.SetupType = WorldClientSetupType::WatchRecordedGame;
-        ASSERT_TRUE(
-            watcher.GetRecordPlaybacker().StartPlayback((std::string(folder.GetBuffer()) + "/inputs.record").c_str()));
-    }
-
-    ~GameInputActionsPlaybackTest() override
-    {
-        watcher.GetRecordPlaybacker().Reset();
-        client.SetWorldClient(nullptr, nullptr);
-    }
-
-    ScopedTempFolder userFolder{true};
-    FakeMatchClient watcher;
 };
 } // namespace
 

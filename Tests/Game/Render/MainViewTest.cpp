@@ -167,7 +167,7 @@ public:
     {
     }
     void RenderBeforeMeshes() override { log.push_back("CursorAction BeforeMeshes"); }
-    void RenderAfterMeshes() override { log.push_back("CursorAction AfterMeshes"); }
+    void RenderAfterMeshes(MainView&) override { log.push_back("CursorAction AfterMeshes"); }
 
 private:
     Strings& log;

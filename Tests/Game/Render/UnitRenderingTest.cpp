@@ -1,8 +1,9 @@
 // Units as the main view draws them on the device, with the shipped mesh shaders: a unit shows its
 // colour where it stands, a faded one blends with what lies behind it, a dissolving one only where
 // its data map has not yet gone, and one outside the camera is not drawn; a unit drawn on its own
-// draws its add-ons by their slots, and a unit wears its add-on where it hangs. Also every shipped mesh
-// shader and every shipped unit mesh loads on the device.
+// draws its add-ons by their slots, a unit wears its add-on where it hangs, and a ghost of a
+// definition stands at its point. Also every shipped mesh shader and every shipped unit mesh loads
+// on the device.
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
@@ -19,6 +20,7 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitMesh.h"
 #include "Game/Render/MainViewEntities.h"
 #include "Game/Render/MeshShaderParams.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -752,4 +754,31 @@ TEST(UnitRenderingShippedTest, EveryShippedMeshShaderHasTheTechniquesOfThePasses
         EXPECT_GT(resource->GetTextureMemorySize(), 0.0f) << "its maps were found";
     }
     EXPECT_TRUE(shaders.capture.IsClean());
+}
+
+// A unit about to be placed is shown by a ghost of its definition's first skin, which no unit
+// wears: its mesh alone stands where it is told, upright and at its modelled size, with no blend
+// job behind it.
+TEST_F(UnitRenderingTest, AGhostIsTheDefinitionsMeshStandingAtItsPoint)
+{
+    UnitMeshShaderType type = UnitMeshShaderType::Invalid;
+    Mesh* ghost = UnitMesh::CreateFirstSkinMesh(*Proxy("Test_Plain")->IUnit(), type);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(type, UnitMeshShaderType::SSS);
+    ASSERT_NE(ghost->GetMeshResource(), nullptr);
+    static_cast<GlMeshResource*>(ghost->GetMeshResource())->EnsureTexturesLoaded();
+    Camera camera = CameraAbove(Vector3(0.0f, 0.0f, 0.0f));
+    camera.UpdateTransforms();
+    const RenderedImage drawn = shaders.scoped.DrawFrame([&] {
+        camera.ApplyShaderParams();
+        MainViewEntities::RenderMeshAt(*ghost, type, Vector3(2.0f, 0.0f, 0.0f), camera, ShaderTechnique::Render);
+    });
+    g_meshSystem->DestroyMesh(ghost);
+    // Two units right of the middle: its pane covers pixels 40 to 55 across and 16 to 31 down.
+    EXPECT_TRUE(IsNear(drawn.RgbAt(48, 24), kUnitRgb)) << std::hex << drawn.RgbAt(48, 24);
+    EXPECT_TRUE(IsNear(drawn.RgbAt(41, 17), kUnitRgb));
+    EXPECT_EQ(drawn.RgbAt(38, 24), 0x000000u);
+    EXPECT_EQ(drawn.RgbAt(57, 24), 0x000000u);
+    EXPECT_EQ(CountNear(drawn, kUnitRgb), 16 * 16);
+    EXPECT_TRUE(IsCleanButForThePanesBones());
 }

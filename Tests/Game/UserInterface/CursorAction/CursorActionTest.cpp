@@ -1,12 +1,14 @@
 // The cursor action of a client world on the shipped Highmoor map: what a press sends or tells the
 // player in each state, the icons, the choice among the units under the cursor, the signals that
-// end a state, and the pan icon.
+// end a state, the pan icon, what the aimed ability tells the minimap and the hero bar, and a
+// client playing a recording back, which sends nothing.
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityList.h"
@@ -16,8 +18,10 @@
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Render/UserInterfaceBillboards.h"
+#include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/FakeSoundSystem.h"
+#include "Support/FenPlaybackWatcher.h"
 #include "Support/HighmoorHeroInputs.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,7 @@ enum class StartState
     Default,
     Attack,
     UsePointAbility,
+    UseEntityAbility,
     UseUnlearnedAbility,
 };
 
@@ -153,6 +158,9 @@ protected:
         case StartState::UsePointAbility:
             Action().EnterUseAbilityState(*Special(WorldActionTargetingType::PointTarget, true), false);
             break;
+        case StartState::UseEntityAbility:
+            Action().EnterUseAbilityState(*Special(WorldActionTargetingType::EntityTarget, true), false);
+            break;
         case StartState::UseUnlearnedAbility:
             Action().EnterUseAbilityState(*Special(WorldActionTargetingType::PointTarget, false), true);
             break;
@@ -220,6 +228,7 @@ private:
 TEST_F(CursorActionTest, APressInEachStateSendsItsCommandOrTellsWhyNot)
 {
     ASSERT_NE(nullptr, Special(WorldActionTargetingType::PointTarget, true));
+    ASSERT_NE(nullptr, Special(WorldActionTargetingType::EntityTarget, true));
     const Vector3 ground = NearHero(1.0f, -1.0f);
     // Beyond the abilities' reach on open ground, and beyond it where no one walks.
     const Vector3 far = NearHero(-25.0f, 25.0f);
@@ -350,6 +359,39 @@ TEST_F(CursorActionTest, APressInEachStateSendsItsCommandOrTellsWhyNot)
          "",
          InputFeedbackId::Invalid,
          true},
+        {"entity ability, enemy creep",
+         StartState::UseEntityAbility,
+         AtUnit(enemyCreep),
+         Seat::Hero,
+         {"targetId"},
+         "HeroUseAbility targetId=" + enemyId + ";",
+         InputFeedbackId::Invalid,
+         true},
+        // Its targets are enemies.
+        {"entity ability, allied creep",
+         StartState::UseEntityAbility,
+         AtUnit(allyCreep),
+         Seat::Hero,
+         {},
+         "",
+         InputFeedbackId::TargetFilterFailedOwnershipEnemy,
+         true},
+        {"entity ability, open ground",
+         StartState::UseEntityAbility,
+         AtGround(ground),
+         Seat::Hero,
+         {},
+         "",
+         InputFeedbackId::Invalid,
+         true},
+        {"entity ability, enemy creep, no hero",
+         StartState::UseEntityAbility,
+         AtUnit(enemyCreep),
+         Seat::PlayerWithoutHero,
+         {},
+         "",
+         InputFeedbackId::Invalid,
+         true},
         {"unlearned ability, open ground",
          StartState::UseUnlearnedAbility,
          AtGround(ground),
@@ -427,6 +469,10 @@ TEST_F(CursorActionTest, TheIconTellsWhatTheUnitUnderTheCursorIsAndOverTheGround
     EXPECT_EQ(CursorIconType::OverHostileCannotTarget, Action().ChooseCursorIcon(AtUnit(enemyCreep)));
     Action().EnterAttackState();
     EXPECT_EQ(CursorIconType::AttackCannotTarget, Action().ChooseCursorIcon(AtUnit(enemyCreep)));
+    // While the loading panel covers the screen nothing under it is told apart.
+    targets.frontEnd.isLoadingPanelVisible = true;
+    EXPECT_EQ(CursorIconType::Attack, Action().ChooseCursorIcon(AtUnit(enemyCreep)));
+    targets.frontEnd.isLoadingPanelVisible = false;
     enemyCreep->IUnit()->traits.RemoveDynamicTrait(UnitTrait::CannotBeTargetedByEnemiesDynamic);
     Action().CancelToDefaultState();
     allyCreep->IUnit()->traits.AddDynamicTrait(UnitTrait::CannotBeTargetedByAlliesDynamic);
@@ -627,4 +673,81 @@ TEST_F(CursorActionTest, TheDraggedButtonIsCentredOnTheCursorLessTheGrab)
         EXPECT_EQ(each.area, ItemDragState::ButtonArea(each.cursor, each.grab, each.size))
             << each.cursor.x << "," << each.cursor.y << " grabbed at " << each.grab.x << "," << each.grab.y;
     }
+}
+
+TEST_F(CursorActionTest, TheAimedAbilityGivesTheMinimapItsTargetLocationsAndTheHeroBarItsValues)
+{
+    Entity* ability = Special(WorldActionTargetingType::PointTarget, true);
+    WorldActionParams values;
+    values.level = 7;
+    Action().GetTargetedAbilityValues(values);
+    EXPECT_EQ(nullptr, values.sourceAbility) << "nothing aimed in the default state";
+    EXPECT_EQ(0, values.level);
+    EXPECT_EQ(nullptr, Action().GetAbilityTargetLocationAbility());
+
+    Action().EnterUseAbilityState(*ability, false);
+    Action().GetTargetedAbilityValues(values);
+    EXPECT_EQ(ability->IAbility()->Proxy(), values.sourceAbility);
+    EXPECT_EQ(hero, values.firstSpawner);
+    EXPECT_EQ(ability->IAbility()->Level(), values.level);
+    EXPECT_EQ(nullptr, Action().GetAbilityTargetLocationAbility()) << "its point needs no unit near it";
+    IAbilityDef& def = *IAbilityDef::FromDef(ability->Def());
+    def.pointTargetRequiresValidNearbyUnit = true;
+    EXPECT_EQ(ability, Action().GetAbilityTargetLocationAbility());
+    // Swapped away, the ability is not the hero's to aim: no locations and no values.
+    ability->IAbility()->isSwappedToChild = true;
+    Action().GetTargetedAbilityValues(values);
+    const bool hasLocationAbility = Action().GetAbilityTargetLocationAbility() != nullptr;
+    ability->IAbility()->isSwappedToChild = false;
+    def.pointTargetRequiresValidNearbyUnit = false;
+    EXPECT_EQ(nullptr, values.sourceAbility);
+    EXPECT_FALSE(hasLocationAbility);
+    ASSERT_EQ(1u, capture.Asserts().size());
+    EXPECT_NE(std::string::npos, capture.Asserts()[0].find("abilityTargetLocationAbility != NULL"));
+    capture.Clear();
+
+    // Not learned yet, it has no level to read values at.
+    Action().EnterUseAbilityState(*Special(WorldActionTargetingType::PointTarget, false), false);
+    Action().GetTargetedAbilityValues(values);
+    EXPECT_EQ(nullptr, values.sourceAbility);
+}
+
+namespace
+{
+// The cursor action of a client that plays a recording back.
+class CursorActionPlaybackTest : public FenPlaybackWatcher
+{
+protected:
+    CursorAction& Action() { return watcher.GetCursorAction(); }
+};
+} // namespace
+
+TEST_F(CursorActionPlaybackTest, APressDuringAPlaybackSendsNothingAndTheAttackKeyArmsNothing)
+{
+    StartWatching();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(watcher.GetRecordPlaybacker().IsPlaybacking());
+    OutputCapture capture;
+    watcher.isGameStarted = true;
+    watcher.activePlayerIndex = 0;
+    SdlGameInputs sdl(&watcher);
+    sdl.Inputs().GetTargets().cursorAction = &Action();
+    CursorInputEventParams ground;
+    ground.SetLocation(CursorInputEventLocation::MainView);
+    ground.SetTerrainPosition(Vector3(10.0f, 0.0f, 10.0f));
+
+    sdl.Tap(SDLK_a, SDL_SCANCODE_A);
+    EXPECT_TRUE(Action().IsInDefaultState()) << "the attack key does nothing during a playback";
+    Action().EnterAttackState();
+    EXPECT_TRUE(Action().OnPressed(ground));
+    EXPECT_TRUE(watcher.sentCommands.empty());
+    EXPECT_TRUE(Action().IsInDefaultState());
+
+    // The same press once the playback is over goes to the client.
+    watcher.GetRecordPlaybacker().Reset();
+    Action().EnterAttackState();
+    EXPECT_TRUE(Action().OnPressed(ground));
+    ASSERT_EQ(1u, watcher.sentCommands.size());
+    EXPECT_EQ(CommandId::HeroAttackPosition, watcher.sentCommands[0].id);
+    EXPECT_TRUE(capture.Asserts().empty());
 }

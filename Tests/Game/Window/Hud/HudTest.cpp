@@ -2,19 +2,23 @@
 // tree and its one definition, the frame that draws its border over the world and never takes the
 // mouse, its visibility with its client's game, the scale fitted to a few screens times the
 // "HudScale" settings, the windows it shows in a match and hides in cinematic mode, the signals it
-// watches and their table, the selection mode back to All, and the info cards' anchors.
+// watches and their table, the selection mode back to All, the info cards' anchors, and during a
+// playback the windows that follow its control bar and the frame's playback layout.
 #include "Game/Window/Hud/Hud.h"
 
 #include "Core/Window/ScopedWindowChildren.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Support/FakeMatchClient.h"
+#include "Support/FenPlaybackWatcher.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -207,5 +211,73 @@ TEST_F(HudTest, ClosingTheTopWindowOrTogglingWindowsItDoesNotHoldChangesNothing)
     EXPECT_EQ(hud.GetMiniMap(), nullptr);
     EXPECT_EQ(hud.GetChatManager(), nullptr);
     EXPECT_FALSE(hud.IsPointOverHud(Point(960, 1070)));
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+namespace
+{
+// The HUD over a client playing a recording back; the screen bed, which reads from a data folder
+// of its own, comes once the recording plays.
+class HudPlaybackTest : public FenPlaybackWatcher
+{
+protected:
+    void StartWatchingOnScreen()
+    {
+        StartWatching();
+        ASSERT_FALSE(HasFatalFailure());
+        watcher.isGameStarted = true;
+        hud = std::make_unique<Hud>(&watcher);
+        screen = std::make_unique<ScreenTestBed>(
+            std::vector<std::string>{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
+            std::vector<std::string>{}, kHudDesignWidth, kHudDesignHeight);
+        screen->bed.UseShippedWindowFile("Hud");
+        hud->RegisterDefs(screen->bed.Registrations());
+        screen->bed.LoadAllDefs();
+        screen->bed.Attach(*hud);
+    }
+
+    std::vector<bool> MatchWindowsVisible() const
+    {
+        return {hud->GetPauseWindow().IsVisible(), hud->GetGameInputFeedbackWindow().IsVisible(),
+                hud->GetShopInputFeedbackWindow().IsVisible()};
+    }
+
+    GameSettings settings;
+    ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
+    std::unique_ptr<Hud> hud;
+    std::unique_ptr<ScreenTestBed> screen;
+};
+} // namespace
+
+TEST_F(HudPlaybackTest, DuringAPlaybackTheMatchWindowsFollowTheControlBarAndTheFrameTakesItsPlaybackLayout)
+{
+    StartWatchingOnScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    OutputCapture capture;
+    WorldRecordPlaybacker& playbacker = watcher.GetRecordPlaybacker();
+    const std::vector<bool> shown(3, true);
+    const std::vector<bool> hidden(3, false);
+
+    hud->OnSignal(GameSignal(GameSignalType::GameStarted));
+    EXPECT_EQ(hud->GetFramePanel().layoutIndex, Hud::kPlaybackFrameLayout);
+    playbacker.SetControlBarVisible(false);
+    EXPECT_EQ(MatchWindowsVisible(), shown) << "nothing changes before the signal";
+    hud->OnSignal(GameSignal(GameSignalType::PlaybackToggleChanged));
+    EXPECT_EQ(MatchWindowsVisible(), hidden);
+    playbacker.SetControlBarVisible(true);
+    hud->OnSignal(GameSignal(GameSignalType::PlaybackToggleChanged));
+    EXPECT_EQ(MatchWindowsVisible(), shown);
+    settings.cinematicModeEnabled.SetValue(true);
+    hud->OnSignal(GameSignal(GameSignalType::CinematicModeChanged));
+    EXPECT_EQ(MatchWindowsVisible(), hidden) << "cinematic mode hides them whatever the bar";
+    settings.cinematicModeEnabled.SetValue(false);
+
+    // Once the playback is over the bar no longer counts and the frame is the match's again.
+    playbacker.SetControlBarVisible(false);
+    playbacker.Reset();
+    hud->OnSignal(GameSignal(GameSignalType::PlaybackToggleChanged));
+    EXPECT_EQ(MatchWindowsVisible(), shown);
+    hud->OnSignal(GameSignal(GameSignalType::GameStarted));
+    EXPECT_EQ(hud->GetFramePanel().layoutIndex, Hud::kMatchFrameLayout);
     EXPECT_TRUE(capture.Asserts().empty());
 }

@@ -2,14 +2,16 @@
 // bed: it covers its parent and is visible only while the client plays, its step moves the camera
 // only then, the wheel zooms by the setting and is always taken, the band box's tolerance, its
 // rectangle and its hooks, presses without a hook left to the cursor inputs, no cursor feedback
-// over a HUD panel, during a band box or under a modal dialog, the cursor inputs' question and the
-// shop keeper's tip highlight.
+// over a HUD panel, during a band box, while the camera turns or pitches or under a modal dialog,
+// the cursor inputs' question and the shop keeper's tip highlight.
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 
 #include "Core/Render/Viewport.h"
 #include "Core/Window/MouseWheelEvent.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Input/Cursor/CursorInputEventParams.h"
+#include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/Window/MainViewWindow/MainViewWindowDef.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHook.h"
@@ -288,6 +290,29 @@ TEST_F(MainViewWindowTest, NoCursorFeedbackOverAHudPanelOrUnderAModalDialog)
     dialog.SetVisible(false);
     EXPECT_TRUE(window.IsCursorOverView(Point(400, 300))) << "a hidden dialog is not open";
     bed.Root().OpenModalDialogs().Remove(&dialog);
+}
+
+TEST_F(MainViewWindowTest, NoCursorFeedbackWhileTheCameraTurnsOrPitches)
+{
+    // Tilde turns the camera and Ctrl+Tilde pitches it; the debug tools alone let the two go down.
+    struct Case
+    {
+        GameInputId id;
+        uint16_t mod;
+    };
+    for (const Case& each :
+         {Case{GameInputId::IsCameraRotateActive, KMOD_NONE}, Case{GameInputId::IsCameraPitchAdjustActive, KMOD_LCTRL}})
+    {
+        GameInput* input = sdl.Inputs().GetInput(each.id);
+        ASSERT_NE(input, nullptr);
+        sdl.System().AddInput(input);
+        sdl.Press(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, each.mod);
+        ASSERT_TRUE(sdl.Inputs().IsInputDown(each.id)) << ToString(each.id);
+        EXPECT_FALSE(window.IsCursorOverView(Point(400, 300))) << ToString(each.id);
+        sdl.Release(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, each.mod);
+        EXPECT_TRUE(window.IsCursorOverView(Point(400, 300))) << ToString(each.id);
+        sdl.System().RemoveInput(input);
+    }
 }
 
 TEST_F(MainViewWindowTest, TheCursorInputsAreToldTheGroundPointUnderTheCursor)
