@@ -1366,7 +1366,7 @@ def screen_library_check_box(s):
 
 
 def screen_library_combo_box(s):
-    """The default combo box: the quiet button as its header with a light arrow at its right end,
+    """The default combo box: the quiet button as its header with a grey arrow block at its right end,
     its list over the dialog backdrop with the hovered or chosen row on the front end's button, and
     a scroll bar of the quiet button with the button as its thumb."""
     library(s, [("itemTextFont", "font"), ("itemTextColorWhenHeader", "colour"),
@@ -1380,7 +1380,7 @@ def screen_library_combo_box(s):
             {"itemTextFont": (WHITE, "Left"), "itemTextColorWhenHeader": WHITE, "itemTextColorWhenListBox": WHITE,
              "itemTextColorWhenListBoxSelected": "ffffe08a", "scrollBarWidth": 12, "itemSpacing": 2,
              "arrowIconWidth": 20, "listBoxMaxHeight": 240, "hasIcon": "false", "iconLayout": FILL,
-             "itemTextLeftMargin": 6, "underlay": "FrontEnd_ButtonQuiet", "arrowIcon": "ScreenDialog_ArrowEndCap",
+             "itemTextLeftMargin": 6, "underlay": "FrontEnd_ButtonQuiet", "arrowIcon": "ScreenDialog_ArrowLifetime",
              "listBoxUnderlay": "ScreenDialog_ContentBackdrop", "scrollBarUnderlay": "FrontEnd_ButtonQuiet",
              "scrollBarThumbUnderlay": "FrontEnd_Button", "scrollBarThumbIcon": "",
              "activeListBoxItemUnderlay": "FrontEnd_Button",

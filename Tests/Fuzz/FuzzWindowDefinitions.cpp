@@ -389,6 +389,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     ScreenLibrary library;
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         defs.RegisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)), "FuzzSet");
+    // The widgets below look their styles up in it (a slider's text entry measures its text).
+    ScreenLibrary* const previousLibrary = g_screenLibrary;
+    g_screenLibrary = &library;
     MultiLayoutScreenPanelDef multiLayout;
     defs.RegisterDef(&multiLayout, "FuzzSet");
     // And as a styled text entry's, list box's and check box's.
@@ -466,6 +469,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&first);
     defs.UnregisterDef(&second);
     defs.Teardown();
+    g_screenLibrary = previousLibrary;
 
     // The same bytes as the splash screen's definition: whatever they hold, the name stays a
     // terminated text within its buffer.

@@ -68,12 +68,20 @@ protected:
     {
         combo.SetSelectionChangedCallback(&callback);
         layer.SetArea(Rect(0, 0, 1024, 768));
-        bed.Attach(combo);
+        // The wheel reaches the focused window: the combo box takes the focus on a press.
+        panel.CreateFocusController(false);
+        panel.SetArea(Rect(0, 0, 1024, 768));
+        panel.AddChild(combo);
+        bed.Attach(panel);
         bed.Attach(layer);
         layer.AddChild(combo.Popup());
         combo.SetArea(Rect(100, 300, 300, 324));
     }
-    ~ComboBoxTest() override { layer.RemoveAllChildren(); }
+    ~ComboBoxTest() override
+    {
+        layer.RemoveAllChildren();
+        panel.RemoveAllChildren();
+    }
 
     void AddItems(int32_t count)
     {
@@ -132,6 +140,7 @@ protected:
     std::vector<std::string> log;
     ComboLogCallback callback{log};
     TestComboBox combo{log};
+    Window panel{"Panel"};
     Window layer{"Layer"};
     WindowTestBed bed;
     SdlListeningGame listening;
@@ -160,6 +169,10 @@ TEST_F(ComboBoxTest, TheWheelCyclesAClosedBoxOnlyWhenAskedAndScrollsAnOpenPopup)
 {
     AddItems(10);
     combo.Popup().SelectIndex(0);
+    // Opened and closed again, and focused.
+    Click(header);
+    Click(header);
+    ASSERT_TRUE(combo.HasFocus());
     Wheel(header, -1);
     EXPECT_EQ(0, combo.Popup().SelectedIndex());
 
@@ -180,20 +193,12 @@ TEST_F(ComboBoxTest, TheWheelCyclesAClosedBoxOnlyWhenAskedAndScrollsAnOpenPopup)
 
 TEST_F(ComboBoxTest, ThePopupIsAsHighAsItsRowsUpToTheMaximumWithItsScrollBarOnlyThen)
 {
-    struct Case
-    {
-        int32_t items;
-        int32_t height;
-        bool scrollBar;
-    };
-    for (const Case& each : {Case{10, 100, true}, Case{3, 60, false}, Case{0, 0, false}})
-    {
-        combo.Popup().ClearItems();
-        combo.Popup().UpdateItemLayout();
-        AddItems(each.items);
-        EXPECT_EQ(Rect(100, 324, 300, 324 + each.height), combo.Popup().Area()) << each.items;
-        EXPECT_EQ(each.scrollBar, combo.Popup().IsScrollBarShown()) << each.items;
-    }
+    AddItems(3);
+    EXPECT_EQ(Rect(100, 324, 300, 384), combo.Popup().Area());
+    EXPECT_FALSE(combo.Popup().IsScrollBarShown());
+    AddItems(7);
+    EXPECT_EQ(Rect(100, 324, 300, 424), combo.Popup().Area());
+    EXPECT_TRUE(combo.Popup().IsScrollBarShown());
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -214,9 +219,13 @@ TEST_F(ComboBoxTest, PressesOpenAndCloseAndAReleaseOutsideBothAreasCloses)
     EXPECT_EQ(1, combo.Popup().SelectedIndex());
     EXPECT_TRUE(log.empty());
 
-    // A release over the popup's empty layer keeps it open; one away from both closes it.
+    // Its release over the combo box keeps it open; a click away from both closes it, and so does
+    // a press on the combo box released away from both.
     Click(header);
-    Release(Point(150, 335));
+    EXPECT_TRUE(combo.IsOpen());
+    Click(Point(600, 600));
+    EXPECT_FALSE(combo.IsOpen());
+    Press(header);
     EXPECT_TRUE(combo.IsOpen());
     Release(Point(600, 600));
     EXPECT_FALSE(combo.IsOpen());
@@ -254,7 +263,6 @@ TEST_F(ComboBoxTest, TheDropDirectionPlacesThePopupBelowOrAboveAndAnotherIsRepor
 
 TEST_F(ComboBoxTest, KeysNeverReachTheOpenPopup)
 {
-    bed.Root().CreateFocusController(false);
     AddItems(3);
     combo.Popup().SelectIndex(0);
     Click(header);

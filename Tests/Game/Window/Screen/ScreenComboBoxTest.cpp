@@ -5,8 +5,17 @@
 #include "Game/Window/Screen/ScreenComboBox.h"
 
 #include "Core/Render/Paint/PaintBatch.h"
+#include "Core/Window/ListBoxItem.h"
+#include "Core/Window/RootWindow.h"
+#include "Game/Window/Screen/ScreenToggleBox.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedGlobal.h"
+#include "Support/ScopedStringSystem.h"
+#include "Support/ScopedTestClock.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/ShippedGlPainter.h"
+#include "Support/ShippedScreenLibrary.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +76,17 @@ public:
     Brush* icon = nullptr;
 };
 
+// The popup's parent over the whole screen, never itself under the cursor.
+class ComboPopupLayer : public Window
+{
+public:
+    ComboPopupLayer()
+        : Window("Layer")
+    {
+    }
+    bool IgnoresMouse(const Point&) const override { return true; }
+};
+
 class ScreenComboBoxTest : public ::testing::Test
 {
 protected:
@@ -109,9 +129,26 @@ protected:
         return nullptr;
     }
 
+    // The rows queued and kept (the popup's clip draws what was queued before the frame ends), with
+    // the cursor at the point.
+    void RenderRows(const Point& cursor)
+    {
+        bed.painter.Start(bed.bed.Root().Area());
+        WindowRenderContext context;
+        context.painter = &bed.painter.painter;
+        context.cursorX = cursor.x;
+        context.cursorY = cursor.y;
+        for (int32_t i = 0; i < combo.Popup().ItemCount(); ++i)
+        {
+            ListBoxItem& item = *combo.Popup().ItemAt(i);
+            combo.RenderItem(context, item, combo.Popup().ItemRect(item));
+        }
+        bed.painter.Finish();
+    }
+
     OutputCapture output;
     IconComboBox combo;
-    Window layer{"Layer"};
+    ComboPopupLayer layer;
     ScreenTestBed bed{{"Header", "Arrow", "Popup", "Track", "Thumb", "Active", "Inactive", "Icon"}};
 };
 } // namespace
@@ -156,15 +193,12 @@ TEST_F(ScreenComboBoxTest, TheHoveredRowOrWithTheCursorOutsideThePopupTheSelecte
     bed.Render(Point(600, 600));
     EXPECT_EQ((std::vector<std::string>{"Inactive", "Inactive", "Active"}), RowUnderlays());
     // The rows' colours by kind: list items green, the selected one blue.
+    RenderRows(Point(600, 600));
     ASSERT_NE(nullptr, TextOf("Zero"));
     EXPECT_EQ(1.0f, TextOf("Zero")->params.color.g);
-    const PaintText* two = nullptr;
-    for (const PaintText& each : bed.painter.texts)
-        if (each.text == "Two" && each.rect.top >= 124.0f)
-            two = &each;
-    ASSERT_NE(nullptr, two);
-    EXPECT_EQ(1.0f, two->params.color.b);
-    EXPECT_EQ(0.0f, two->params.color.g);
+    ASSERT_NE(nullptr, TextOf("Two"));
+    EXPECT_EQ(1.0f, TextOf("Two")->params.color.b);
+    EXPECT_EQ(0.0f, TextOf("Two")->params.color.g);
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -172,7 +206,7 @@ TEST_F(ScreenComboBoxTest, TheTextStartsAfterTheIconOrAtTheMarginWithoutOneNever
 {
     Load(true);
     combo.Open();
-    bed.Render(Point(600, 600));
+    RenderRows(Point(600, 600));
     // "Zero" has its icon at (102, 126, 118, 142); "One" has none though the style has icons.
     ASSERT_EQ(2u, bed.painter.BrushesOf("Icon").size());
     EXPECT_EQ(Rect(102, 126, 118, 142), bed.painter.BrushesOf("Icon")[0].rect);
@@ -213,4 +247,80 @@ TEST_F(ScreenComboBoxTest, AnUnknownKindIsReportedAndDrawnInOpaqueWhite)
     EXPECT_EQ(1.0f, color.g);
     EXPECT_EQ(1.0f, color.b);
     EXPECT_EQ(1.0f, color.a);
+}
+
+namespace
+{
+RenderDeviceOptions ComboDrawingWindow()
+{
+    RenderDeviceOptions options = SmallNormalWindow();
+    options.windowSize = Size(160, 96);
+    return options;
+}
+
+class ScreenComboBoxDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(drawing.Setup());
+        styles.Load(drawing.shaders.data);
+        for (ScreenComponentDef* def :
+             {static_cast<ScreenComponentDef*>(&combo.GetDef()), static_cast<ScreenComponentDef*>(&toggle.GetDef())})
+        {
+            def->isLayoutSetByCode = true;
+            def->style.SetName("Default");
+        }
+        root.SetArea(Rect(0, 0, drawing.width, drawing.height));
+        panel.SetArea(root.Area());
+        layer.SetArea(root.Area());
+        panel.AddChild(combo);
+        panel.AddChild(toggle);
+        root.AddChild(panel);
+        root.AddChild(layer);
+        layer.AddChild(combo.Popup());
+        combo.SetArea(Rect(4, 4, 100, 26));
+        toggle.SetArea(Rect(108, 4, 156, 26));
+    }
+
+    void TearDown() override
+    {
+        layer.RemoveAllChildren();
+        combo.Popup().ClearItems();
+        root.RemoveAllChildren();
+        panel.RemoveAllChildren();
+        styles.Teardown();
+        drawing.Teardown();
+    }
+
+    ScopedTestClock clock;
+    ScopedStringSystem strings;
+    ShippedGlPainter drawing{ComboDrawingWindow()};
+    ShippedScreenLibrary styles;
+    ScreenComboBox combo{"Combo"};
+    ScreenToggleBox toggle{"Toggle"};
+    Window panel{"Panel"};
+    Window layer{"Layer"};
+    RootWindow root;
+    ScopedGlobal<RootWindow> rootGlobal{g_rootWindow, &root};
+};
+} // namespace
+
+TEST_F(ScreenComboBoxDrawingTest, AnOpenComboBoxAndAToggleBoxAtRestLookAsKept)
+{
+    strings.LoadTable({{"ScreenLibrary_ToggleOn", "On"}, {"ScreenLibrary_ToggleOff", "Off"}});
+    for (const char* text : {"Low", "Medium", "High"})
+        combo.Popup().AddItemWithText(text, 0);
+    combo.Popup().SelectIndex(1);
+    combo.Open();
+    toggle.SetOn(true);
+    ASSERT_TRUE(combo.IsOpen());
+    const RenderedImage image = drawing.DrawFrame(root, Point(-1, -1));
+    const RenderedImage reference = RenderedImage::LoadBmp(
+        std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/Screen/Fixtures/ScreenComboBoxAndToggleBox.bmp");
+    ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp("ScreenComboBoxAndToggleBox-drawn.bmp");
+    EXPECT_EQ("", image.Differences(reference))
+        << "drawn: " << image.SaveToTemp("ScreenComboBoxAndToggleBox-drawn.bmp");
+    EXPECT_TRUE(drawing.shaders.capture.Asserts().empty()) << drawing.shaders.capture.Asserts()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Errors().empty()) << drawing.shaders.capture.Errors()[0];
 }

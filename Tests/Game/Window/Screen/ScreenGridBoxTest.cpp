@@ -83,7 +83,10 @@ protected:
     void AddItems(int32_t count)
     {
         for (int32_t i = 0; i < count; ++i)
-            ASSERT_EQ(grid.ItemCount(), grid.AddItem(grid.ItemCount(), -1, nullptr));
+        {
+            const int32_t index = grid.ItemCount();
+            ASSERT_EQ(index, grid.AddItem(index, -1, nullptr));
+        }
     }
 
     OutputCapture output;

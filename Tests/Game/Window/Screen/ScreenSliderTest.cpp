@@ -32,7 +32,7 @@ std::vector<std::string> SliderStyleFile()
     return lines;
 }
 
-std::vector<std::string> EntryStyleFile()
+std::vector<std::string> SliderEntryStyleFile()
 {
     return {"styleCount 1",
             "style",
@@ -89,10 +89,10 @@ public:
     std::vector<std::string> log;
 };
 
-class FocusableNeighbour : public Window
+class SliderFocusNeighbour : public Window
 {
 public:
-    FocusableNeighbour()
+    SliderFocusNeighbour()
         : Window("Other")
     {
     }
@@ -109,7 +109,7 @@ protected:
     {
         strings.LoadTable({{"Slider_Label", "Volume"}});
         bed.WriteLibrary(ScreenStyleComponentType::Slider, SliderStyleFile());
-        bed.WriteLibrary(ScreenStyleComponentType::TextEntry, EntryStyleFile());
+        bed.WriteLibrary(ScreenStyleComponentType::TextEntry, SliderEntryStyleFile());
         bed.bed.WriteWindowFile("TestSlider", SliderFile(minValue, maxValue, defaultValue, hasLabel, hasTextEntry));
         slider.SetHasLabel(hasLabel);
         slider.SetHasTextEntry(hasTextEntry);
@@ -148,7 +148,7 @@ protected:
     ScopedTestClock clock;
     SliderLogCallback callback;
     ScreenSlider slider{"Slider"};
-    FocusableNeighbour other;
+    SliderFocusNeighbour other;
     Window panel{"Panel"};
     ScreenTestBed bed{{"Track", "Thumb"}};
 };
@@ -226,7 +226,7 @@ TEST_F(ScreenSliderTest, TypedTextsAreReadByTheirLeadingNumberAndClampedBetweenT
         else
         {
             bed.bed.WriteWindowFile("TestSlider", SliderFile(each.minValue, each.maxValue, "15", true, true));
-            bed.bed.LoadAllDefs();
+            bed.bed.RereadWindowFile("TestSlider");
         }
         loaded = true;
         output.Clear();
@@ -240,6 +240,7 @@ TEST_F(ScreenSliderTest, TypedTextsAreReadByTheirLeadingNumberAndClampedBetweenT
                                 : std::vector<std::string>{},
                   output.Asserts())
             << name;
+        EXPECT_TRUE(output.Errors().empty()) << name;
         EXPECT_EQ(std::vector<std::string>{std::to_string(each.value)}, callback.log) << name;
     }
 }
@@ -254,9 +255,17 @@ TEST_F(ScreenSliderTest, TheInnerSliderSetsTheValueAndTheEntryAndADoubleClickGoe
     EXPECT_EQ(18.0f, slider.Value());
     EXPECT_EQ((std::vector<std::string>{std::to_string(13.0f) + " dragging", std::to_string(18.0f)}), callback.log);
 
+    // Two clicks in a moment, each told to the root as the game tells it.
     callback.log.clear();
-    bed.bed.Click(MouseButton::Left, Point(200, 110));
-    bed.bed.Click(MouseButton::Left, Point(200, 110));
+    MouseButtonEvent click;
+    click.button = MouseButton::Left;
+    click.cursorX = 200;
+    click.cursorY = 110;
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        bed.bed.Click(MouseButton::Left, click.Cursor());
+        bed.bed.Root().DetectDoubleClick(click);
+    }
     EXPECT_EQ(15.0f, slider.Value());
     EXPECT_EQ(50, slider.InnerSlider().Value());
     EXPECT_EQ(u"15.0", EntryText());

@@ -211,7 +211,7 @@ TEST_F(ScreenToggleBoxTest, ANarrowTrackIsAllKnobAndANarrowStateTextStandsOverTh
         else
         {
             bed.bed.WriteWindowFile("TestToggle", ToggleBoxFile(each.width, false));
-            bed.bed.LoadAllDefs();
+            bed.bed.RereadWindowFile("TestToggle");
         }
         Frame(0.0f);
         EXPECT_EQ(each.knob, toggle.KnobRect()) << each.width;
@@ -221,7 +221,7 @@ TEST_F(ScreenToggleBoxTest, ANarrowTrackIsAllKnobAndANarrowStateTextStandsOverTh
                                   static_cast<int32_t>(text.rect.right), static_cast<int32_t>(text.rect.bottom)))
             << each.width;
     }
-    EXPECT_TRUE(output.IsClean());
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }
 
 TEST_F(ScreenToggleBoxTest, TheLabelStandsLeftOfTheTrack)
