@@ -1,9 +1,11 @@
 // The styled toggle box on the screen test bed, read back from the recording painter: every press
 // type toggling it with its notification order, the knob at once without animation, the slide over
 // frames and its reversal, a track narrower than the knob, a state text too narrow beside the knob,
-// the label, and a negative animation time.
+// the label, a negative animation time, and the simple card only for a box that has one.
 #include "Game/Window/Screen/ScreenToggleBox.h"
 
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Screen/ScreenToggleBoxCallback.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedStringSystem.h"
@@ -39,7 +41,7 @@ std::vector<std::string> ToggleBoxStyleFile(bool isAnimated, const char* animati
 
 // A toggle box at (100, 100, 100 + width, 124) in the "Switch" style, with a label 50 wide when
 // asked.
-std::vector<std::string> ToggleBoxFile(int32_t width, bool hasLabel)
+std::vector<std::string> ToggleBoxFile(int32_t width, bool hasLabel, bool hasCard = false)
 {
     std::vector<std::string> lines{"layout", "\tanchors 1, 1, 0, 0", "\tmargins 100, 100, 0, 0",
                                    "\tsize " + std::to_string(width) + ", 24", "style \"Switch\""};
@@ -48,6 +50,8 @@ std::vector<std::string> ToggleBoxFile(int32_t width, bool hasLabel)
         lines.emplace_back("labelText \"Toggle_Label\"");
         lines.emplace_back("labelWidth 50");
     }
+    if (hasCard)
+        lines.insert(lines.end(), {"simpleCardDef", "\ticon \"\"", "\tname \"Toggle_Label\"", "\tdesc \"Toggle_On\""});
     return lines;
 }
 
@@ -80,11 +84,12 @@ public:
 class ScreenToggleBoxTest : public ::testing::Test
 {
 protected:
-    void Load(bool isAnimated, const char* animationTime, int32_t width = 200, bool hasLabel = false)
+    void Load(bool isAnimated, const char* animationTime, int32_t width = 200, bool hasLabel = false,
+              bool hasCard = false)
     {
         strings.LoadTable({{"Toggle_On", "On"}, {"Toggle_Off", "Off"}, {"Toggle_Label", "Sound"}});
         bed.WriteLibrary(ScreenStyleComponentType::ToggleBox, ToggleBoxStyleFile(isAnimated, animationTime));
-        bed.bed.WriteWindowFile("TestToggle", ToggleBoxFile(width, hasLabel));
+        bed.bed.WriteWindowFile("TestToggle", ToggleBoxFile(width, hasLabel, hasCard));
         toggle.SetHasLabel(hasLabel);
         toggle.RegisterDef(bed.bed.Registrations(), "TestToggle");
         toggle.SetToggledCallback(&callback);
@@ -247,4 +252,34 @@ TEST_F(ScreenToggleBoxTest, ANegativeAnimationTimeIsReportedOncePerReadAndDoesNo
     bed.RereadLibrary(ScreenStyleComponentType::ToggleBox);
     Frame(0.1f);
     EXPECT_EQ(2u, output.Asserts().size());
+}
+
+TEST_F(ScreenToggleBoxTest, ABoxWithoutASimpleCardAddsNothingToTheCard)
+{
+    Load(false, "0");
+    GameInfoCard card;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    toggle.SetSimpleCardAnchorType(GameInfoCardAnchorType::Bottom);
+    renderer.BeginRenderToNull(1.0f, 1.0f);
+    toggle.FillGameInfoCard(card, Point(150, 110));
+    EXPECT_NE(GameInfoCardAnchorType::Bottom, renderer.GetAnchorType());
+    EXPECT_NE(toggle.Area(), renderer.GetAnchorArea());
+    renderer.EndRenderToNull();
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
+}
+
+TEST_F(ScreenToggleBoxTest, TheSimpleCardIsAnchoredAtTheBoxByItsAnchorType)
+{
+    toggle.SetHasSimpleCardDef(true);
+    toggle.SetSimpleCardAnchorType(GameInfoCardAnchorType::Bottom);
+    Load(false, "0", 200, true, true);
+    EXPECT_STREQ("Toggle_On", toggle.GetDef().simpleCardDef.desc.GetId());
+    GameInfoCard card;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    renderer.BeginRenderToNull(1.0f, 1.0f);
+    toggle.FillGameInfoCard(card, Point(150, 110));
+    EXPECT_EQ(GameInfoCardAnchorType::Bottom, renderer.GetAnchorType());
+    EXPECT_EQ(toggle.Area(), renderer.GetAnchorArea());
+    renderer.EndRenderToNull();
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }
