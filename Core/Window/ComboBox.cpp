@@ -52,12 +52,13 @@ void ComboBox::OnAreaChanged()
     if (dropDirection == 0)
     {
         const int64_t bottom = static_cast<int64_t>(area.bottom) + height;
-        listBox.SetArea(Rect(area.left, area.bottom, area.right, bottom > INT32_MAX ? INT32_MAX : bottom));
+        listBox.SetArea(
+            Rect(area.left, area.bottom, area.right, bottom > INT32_MAX ? INT32_MAX : static_cast<int32_t>(bottom)));
     }
     else if (dropDirection == 1)
     {
         const int64_t top = static_cast<int64_t>(area.top) - height;
-        listBox.SetArea(Rect(area.left, top < INT32_MIN ? INT32_MIN : top, area.right, area.top));
+        listBox.SetArea(Rect(area.left, top < INT32_MIN ? INT32_MIN : static_cast<int32_t>(top), area.right, area.top));
     }
     else
     {

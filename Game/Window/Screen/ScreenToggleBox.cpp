@@ -12,6 +12,8 @@
 #include "Game/Window/Screen/ScreenToggleBoxCallback.h"
 #include "Game/Window/Screen/ToggleBoxStyleDef.h"
 
+#include <cmath>
+
 namespace
 {
 int32_t TruncatedToggleOffset(double value)
@@ -41,7 +43,8 @@ bool ScreenToggleBox::IsAnimated(const ToggleBoxStyleDef& style)
 {
     if (!style.isAnimated)
         return false;
-    if (style.animationTime >= 0.0f)
+    // An endless time would never end the slide.
+    if (style.animationTime >= 0.0f && std::isfinite(style.animationTime))
         return true;
     // Once for each read of the libraries, not on every frame.
     const int32_t generation = g_screenLibrary != nullptr ? g_screenLibrary->Generation() : -1;
@@ -108,8 +111,9 @@ void ScreenToggleBox::LayOut(const ToggleBoxStyleDef& style, float scale, bool i
     const int32_t adjustHeight = TruncatedToggleOffset(static_cast<double>(style.underlaySizeAdjust.height) * scale);
     const int32_t top = TruncatedToggleOffset(static_cast<double>(area.top) + adjustHeight);
     const int32_t bottom = TruncatedToggleOffset(static_cast<double>(area.bottom) - adjustHeight);
-    const int32_t middle =
-        TruncatedToggleOffset(knobRect.left + (static_cast<int64_t>(knobRect.right) - knobRect.left) / 2);
+    // The knob's width in whole pixels halved, as an integer.
+    const int64_t halfKnobPixels = (static_cast<int64_t>(knobRect.right) - knobRect.left) / 2;
+    const int32_t middle = TruncatedToggleOffset(static_cast<double>(knobRect.left + halfKnobPixels));
     onRect = Rect(TruncatedToggleOffset(static_cast<double>(left) + adjustWidth), top, middle, bottom);
     offRect = Rect(middle, top, TruncatedToggleOffset(static_cast<double>(area.right) - adjustWidth), bottom);
 }

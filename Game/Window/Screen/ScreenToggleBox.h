@@ -3,8 +3,8 @@
 // label left of the track, and the state's text beside the knob while it rests. Every press type
 // toggles it (Enter and the left, right and middle buttons); with an animated style the knob slides
 // to the other end over the style's time, counted on the frames it is drawn, and a press during the
-// slide turns it back from where it is. A style with a negative time is reported once per library
-// read and does not slide.
+// slide turns it back from where it is. A style with a negative (or endless) time is reported once
+// per library read and does not slide.
 #pragma once
 
 #include "Core/Math/Rect.h"
@@ -60,8 +60,8 @@ public:
 private:
     // Null without a style.
     ToggleBoxStyleDef* ToggleStyle() const;
-    // Whether the style slides the knob: "isAnimated" with a time that is not negative (reported
-    // once per library generation).
+    // Whether the style slides the knob: "isAnimated" with a finite time that is not negative (any
+    // other is reported once per library generation).
     bool IsAnimated(const ToggleBoxStyleDef& style);
     void LayOut(const ToggleBoxStyleDef& style, float scale, bool isAnimated);
 
