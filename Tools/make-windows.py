@@ -1355,16 +1355,20 @@ def screen_library_button(s):
 
 
 def screen_library_check_box(s):
-    """The default check box: its icon at the left, its text beside it."""
+    """The default check box: its box at the left, green when checked and dark grey when not, its
+    text beside it."""
     library(s, [("iconWhenChecked", "brush"), ("iconWhenUnchecked", "brush"), ("iconLayout", "layout"),
                 ("textLayout", "layout"), ("textFont", "font")],
-            {"iconWhenChecked": "", "iconWhenUnchecked": "", "iconLayout": ((1, 0, 0, 0), (0, 0, 0, 0), (20, 20)),
+            {"iconWhenChecked": "ScreenDialog_CheckActive", "iconWhenUnchecked": "ScreenDialog_CheckMissing",
+             "iconLayout": ((1, 0, 0, 0), (0, 0, 0, 0), (20, 20)),
              "textLayout": ((1, 1, 1, 1), (26, 0, 0, 0), (0, 0)), "textFont": (WHITE, "Left")},
             [("Default", {})])
 
 
 def screen_library_combo_box(s):
-    """The default combo box."""
+    """The default combo box: the quiet button as its header with a grey arrow block at its right end,
+    its list over the dialog backdrop with the hovered or chosen row on the front end's button, and
+    a scroll bar of the quiet button with the button as its thumb."""
     library(s, [("itemTextFont", "font"), ("itemTextColorWhenHeader", "colour"),
                 ("itemTextColorWhenListBox", "colour"), ("itemTextColorWhenListBoxSelected", "colour"),
                 ("scrollBarWidth", "int"), ("itemSpacing", "int"), ("arrowIconWidth", "int"),
@@ -1376,9 +1380,10 @@ def screen_library_combo_box(s):
             {"itemTextFont": (WHITE, "Left"), "itemTextColorWhenHeader": WHITE, "itemTextColorWhenListBox": WHITE,
              "itemTextColorWhenListBoxSelected": "ffffe08a", "scrollBarWidth": 12, "itemSpacing": 2,
              "arrowIconWidth": 20, "listBoxMaxHeight": 240, "hasIcon": "false", "iconLayout": FILL,
-             "itemTextLeftMargin": 6, "underlay": "FrontEnd_ButtonQuiet", "arrowIcon": "",
-             "listBoxUnderlay": "ScreenDialog_ContentBackdrop", "scrollBarUnderlay": "", "scrollBarThumbUnderlay": "",
-             "scrollBarThumbIcon": "", "activeListBoxItemUnderlay": "FrontEnd_Button",
+             "itemTextLeftMargin": 6, "underlay": "FrontEnd_ButtonQuiet", "arrowIcon": "ScreenDialog_ArrowLifetime",
+             "listBoxUnderlay": "ScreenDialog_ContentBackdrop", "scrollBarUnderlay": "FrontEnd_ButtonQuiet",
+             "scrollBarThumbUnderlay": "FrontEnd_Button", "scrollBarThumbIcon": "",
+             "activeListBoxItemUnderlay": "FrontEnd_Button",
              "inactiveListBoxItemUnderlay": ""},
             [("Default", {})])
 
@@ -1437,7 +1442,8 @@ def screen_library_modal_dialog(s):
 
 
 def screen_library_slider(s):
-    """The default slider."""
+    """The default slider: a track of the dialog backdrop with the front end's button as its thumb,
+    its label in the interface's font and its text entry eight pixels to its right."""
     library(s, [("labelFont", "font"), ("textEntryMagin", "int"), ("underlay", "brush"), ("thumbWidth", "int"),
                 ("thumbUnderlay", "brush"), ("thumbIcon", "brush")],
             {"labelFont": (WHITE, "Left"), "textEntryMagin": 8, "underlay": "ScreenDialog_ContentBackdrop",
@@ -1465,7 +1471,8 @@ def screen_library_text_entry(s):
 
 
 def screen_library_toggle_box(s):
-    """The default toggle box, "On" and "Off" in every language."""
+    """The default toggle box: the front end's button left of the knob and the quiet button right
+    of it, the tab as the knob sliding over 0.15 seconds, "On" and "Off" in every language."""
     library(s, [("onIcon", "brush"), ("offIcon", "brush"), ("sliderIcon", "brush"), ("sliderWidth", "int"),
                 ("underlaySizeAdjust", "size"), ("font", "font"), ("textColorWhenDisabled", "colour"),
                 ("textColorWhenOn", "colour"), ("textColorWhenOff", "colour"), ("textWhenOn", "text"),
@@ -1479,7 +1486,8 @@ def screen_library_toggle_box(s):
 
 
 def screen_library_grid_box(s):
-    """The default grid box: rows of six 64-pixel cells."""
+    """The default grid box: rows of six 64-pixel cells, with a scroll bar of the quiet button and the
+    button as its thumb."""
     library(s, [("maxItemsPerRow", "int"), ("itemTopLeftOffset", "point"), ("itemSize", "size"),
                 ("itemStride", "int"), ("rowHeight", "int"), ("scrollBarWidth", "int"),
                 ("scrollBarMinThumbHeight", "int"), ("scrollBarThumbIconHeight", "int"),
@@ -1487,8 +1495,8 @@ def screen_library_grid_box(s):
                 ("itemContainerMargins", "margins")],
             {"maxItemsPerRow": 6, "itemTopLeftOffset": "0, 0", "itemSize": "64, 64", "itemStride": 68,
              "rowHeight": 68, "scrollBarWidth": 12, "scrollBarMinThumbHeight": 16, "scrollBarThumbIconHeight": 8,
-             "scrollBarUnderlay": "", "scrollBarThumbUnderlay": "", "scrollBarThumbIcon": "",
-             "itemContainerMargins": "4, 4, 4, 4"},
+             "scrollBarUnderlay": "FrontEnd_ButtonQuiet", "scrollBarThumbUnderlay": "FrontEnd_Button",
+             "scrollBarThumbIcon": "", "itemContainerMargins": "4, 4, 4, 4"},
             [("Default", {})])
 
 

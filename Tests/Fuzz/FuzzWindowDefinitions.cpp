@@ -24,9 +24,12 @@
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/Screen/ScreenListBoxDef.h"
+#include "Game/Window/Screen/ScreenSlider.h"
 #include "Game/Window/Screen/ScreenTextEntryDef.h"
+#include "Game/Window/Screen/ScreenToggleBox.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -261,6 +264,48 @@ void CheckStyledWidgets(ScreenTextEntryDef& entry, ScreenListBoxDef& list, Scree
         FUZZ_CHECK(std::strcmp(rereadList.style.Name(), list.style.Name()) == 0);
 }
 
+// A styled toggle box's definition, with or without its label and simple card, keeps its label
+// and style through a rewrite.
+void CheckToggleBox(ScreenToggleBox& toggleBox)
+{
+    ScreenToggleBoxDef& def = toggleBox.GetDef();
+    ScreenToggleBoxDef reread;
+    reread.hasLabel = def.hasLabel;
+    reread.hasSimpleCardDef = def.hasSimpleCardDef;
+    if (CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(reread.style.Name(), def.style.Name()) == 0);
+        FUZZ_CHECK(std::strcmp(reread.labelText.GetId(), def.labelText.GetId()) == 0);
+        FUZZ_CHECK(reread.labelWidth == def.labelWidth);
+    }
+}
+
+// Whatever a styled slider's definition holds, with or without its label and text entry, its
+// bounds and value are finite, the value lies between the bounds, its inner slider within 0 to 100,
+// and a rewrite keeps the widths and bounds.
+void CheckSlider(ScreenSlider& slider)
+{
+    const ScreenSliderDef& def = slider.GetDef();
+    FUZZ_CHECK(std::isfinite(def.minValue) && std::isfinite(def.maxValue) && std::isfinite(def.defaultValue));
+    const float low = def.minValue < def.maxValue ? def.minValue : def.maxValue;
+    const float high = def.minValue < def.maxValue ? def.maxValue : def.minValue;
+    FUZZ_CHECK(slider.Value() >= low && slider.Value() <= high);
+    FUZZ_CHECK(slider.InnerSlider().Value() >= 0 && slider.InnerSlider().Value() <= 100);
+    ScreenSlider again("Reread");
+    again.SetHasLabel(def.hasLabel);
+    again.SetHasTextEntry(def.hasTextEntry);
+    if (CheckBinaryReread([&](Archive& archive) { slider.GetDef().Write(archive); },
+                          [&](Archive& archive) { again.GetDef().Read(archive); }))
+    {
+        FUZZ_CHECK(again.GetDef().labelWidth == def.labelWidth);
+        FUZZ_CHECK(again.GetDef().textEntryWidth == def.textEntryWidth);
+        FUZZ_CHECK(again.GetDef().minValue == def.minValue && again.GetDef().maxValue == def.maxValue);
+        FUZZ_CHECK(std::strcmp(again.InnerTextEntry().GetDef().style.Name(),
+                               slider.InnerTextEntry().GetDef().style.Name()) == 0);
+    }
+}
+
 // The main view's tolerances stay within their range whatever was read, and a rewrite reads back
 // the same.
 void CheckMainView(MainViewWindowDef& mainView)
@@ -344,6 +389,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     ScreenLibrary library;
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         defs.RegisterDef(library.LibraryDef(static_cast<ScreenStyleComponentType>(i)), "FuzzSet");
+    // The widgets below look their styles up in it (a slider's text entry measures its text).
+    ScreenLibrary* const previousLibrary = g_screenLibrary;
+    g_screenLibrary = &library;
     MultiLayoutScreenPanelDef multiLayout;
     defs.RegisterDef(&multiLayout, "FuzzSet");
     // And as a styled text entry's, list box's and check box's.
@@ -353,6 +401,19 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&listBox, "FuzzSet");
     ScreenCheckBoxButtonDef checkBox;
     defs.RegisterDef(&checkBox, "FuzzSet");
+    // And as a styled toggle box's and slider's, each with and without its optional keys.
+    ScreenToggleBox plainToggleBox("PlainToggleBox");
+    ScreenToggleBox fullToggleBox("FullToggleBox");
+    fullToggleBox.SetHasLabel(true);
+    fullToggleBox.SetHasSimpleCardDef(true);
+    ScreenSlider plainSlider("PlainSlider");
+    plainSlider.SetHasLabel(false);
+    plainSlider.SetHasTextEntry(false);
+    ScreenSlider fullSlider("FullSlider");
+    for (WindowDef* def :
+         {static_cast<WindowDef*>(&plainToggleBox.GetDef()), static_cast<WindowDef*>(&fullToggleBox.GetDef()),
+          static_cast<WindowDef*>(&plainSlider.GetDef()), static_cast<WindowDef*>(&fullSlider.GetDef())})
+        defs.RegisterDef(def, "FuzzSet");
     // And as the main view window's and the HUD's, with the HUD's windows' own.
     MainViewWindowDef mainView;
     defs.RegisterDef(&mainView, "FuzzSet");
@@ -382,10 +443,18 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     for (const MultiLayoutData& layout : multiLayout.layouts)
         CheckLayout(layout.layout);
     CheckStyledWidgets(textEntry, listBox, checkBox);
+    CheckToggleBox(plainToggleBox);
+    CheckToggleBox(fullToggleBox);
+    CheckSlider(plainSlider);
+    CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
     defs.UnregisterDef(&hud);
     defs.UnregisterDef(&mainView);
+    for (WindowDef* def :
+         {static_cast<WindowDef*>(&plainToggleBox.GetDef()), static_cast<WindowDef*>(&fullToggleBox.GetDef()),
+          static_cast<WindowDef*>(&plainSlider.GetDef()), static_cast<WindowDef*>(&fullSlider.GetDef())})
+        defs.UnregisterDef(def);
     defs.UnregisterDef(&checkBox);
     defs.UnregisterDef(&listBox);
     defs.UnregisterDef(&textEntry);
@@ -400,6 +469,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&first);
     defs.UnregisterDef(&second);
     defs.Teardown();
+    g_screenLibrary = previousLibrary;
 
     // The same bytes as the splash screen's definition: whatever they hold, the name stays a
     // terminated text within its buffer.

@@ -67,9 +67,9 @@ public:
                 indent + "\t\tisClipped false"};
     }
 
-    // One frame of the tree into the recording painter, with the cursor at the point and the mouse
-    // button held or not.
-    void Render(const Point& cursor = Point(-1, -1), bool isMouseButtonHeld = false)
+    // One frame of the tree into the recording painter, with the cursor at the point, the mouse
+    // button held or not, and the seconds since the frame before.
+    void Render(const Point& cursor = Point(-1, -1), bool isMouseButtonHeld = false, float elapsedSeconds = 0.0f)
     {
         RootWindow& root = bed.Root();
         painter.Start(root.Area());
@@ -78,6 +78,7 @@ public:
         context.cursorX = cursor.x;
         context.cursorY = cursor.y;
         context.isMouseButtonHeld = isMouseButtonHeld;
+        context.frame.elapsedSeconds = elapsedSeconds;
         context.layoutScale = root.LayoutScale();
         root.SetWindowUnderCursor(root.FindWindowUnderCursor(cursor, root));
         root.RenderRecursive(context, root);

@@ -63,6 +63,13 @@ public:
     }
 
     void Register(WindowDef& def, const char* setName) { registrations.Register(def, setName); }
+    // The set's file read again into its registered definitions, as a changed file is.
+    void RereadWindowFile(const char* setName)
+    {
+        WindowDefSet* set = defs.FindSetByName(setName);
+        if (set != nullptr)
+            defs.OnSetFileChanged(*set);
+    }
     // Reads every registered set's file, then lays the tree out again and tells every window.
     void LoadAllDefs() { defs.LoadAllDefs(); }
 

@@ -25,6 +25,7 @@
 #include "Support/SdlListeningGame.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/ShippedGlPainter.h"
+#include "Support/ShippedScreenLibrary.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -319,15 +320,7 @@ protected:
         shaders.data.Write("Shader/Prim2DBrushStateFocused.fxo",
                            ReadWholeFile(std::string(TestPaths::DataDir()) + "/Shader/Prim2DBrushStateFocused.fxo"));
         shaders.system->CreateShaderById(ShaderId::Prim2DBrushStateFocused);
-        for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
-        {
-            const std::string file = std::string("Window/") +
-                                     ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)) +
-                                     WindowDefSystem::kExtension;
-            shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
-        }
-        library.RegisterDefs(defs);
-        defs.LoadAllDefs();
+        styles.Load(shaders.data);
         for (ScreenComponentDef* def :
              {static_cast<ScreenComponentDef*>(&entry.GetDef()), static_cast<ScreenComponentDef*>(&list.GetDef())})
         {
@@ -349,8 +342,7 @@ protected:
         list.ClearItems();
         root.RemoveAllChildren();
         panel.RemoveAllChildren();
-        library.UnregisterDefs();
-        defs.Teardown();
+        styles.Teardown();
         drawing.Teardown();
     }
 
@@ -365,12 +357,7 @@ protected:
 
     ScopedTestClock clock;
     ShippedGlPainter drawing{DrawingWindow()};
-    FileWatcher watcher;
-    ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
-    WindowDefSystem defs;
-    ScopedGlobal<WindowDefSystem> defsGlobal{g_windowDefSystem, &defs};
-    ScreenLibrary library;
-    ScopedGlobal<ScreenLibrary> libraryGlobal{g_screenLibrary, &library};
+    ShippedScreenLibrary styles;
     // The selection's one-pixel border is recorded, not drawn: the picture holds the fills, brushes
     // and texts.
     RecordingPrim2DLine lines;
