@@ -85,16 +85,7 @@ inline void ExpectRestBodyCase(const RestBodyCase& c)
 class QorRestResponseBed : public QorRestClientBed
 {
 public:
-    QorRestResponseBed()
-    {
-        recorder.WatchSignals({QorSignalType::PlayerGameSummariesReceived, QorSignalType::GoodAssetIdReceived,
-                               QorSignalType::SteamUserInfoReceived, QorSignalType::StoreGoodsReceived,
-                               QorSignalType::StoreReceived, QorSignalType::BlogReceived, QorSignalType::GameReceived,
-                               QorSignalType::LastHitChallengesReceived,
-                               QorSignalType::LastHitChallengeHeroGameReportReceived,
-                               QorSignalType::AvailableBountiesReceived, QorSignalType::TwitchUserReceived});
-        SetUp();
-    }
+    QorRestResponseBed() { SetUp(); }
 
     // The response of "/api/<path>" (or "/cdn/<path>") fetched again with the server answering
     // status and body there; null when the transfer did not complete in time.

@@ -332,6 +332,8 @@ TEST(QorPlayerResponsesTest, TheMostWinHeroIdsAreTheHeroGoodsDefinitionsRebuiltA
     EXPECT_TRUE(ids[1].IsEmpty());
     EXPECT_STREQ(ids[2].GetName(), "Hero-Ash");
     EXPECT_NE(ids[0], ids[2]);
+    EXPECT_EQ(capture.Errors(), Strings{}) << CapturedReportsText(capture);
+    EXPECT_EQ(capture.Asserts(), Strings{});
     capture.Clear();
 
     read(summary, R"({"MostWinHeroes": [{"HeroName": "Hero-Ash"}]})");
