@@ -84,7 +84,7 @@ Texture* TextureSystem::LoadTextureFromAddress(const DataAddress& address)
 
 Texture* TextureSystem::FindOrLoadTextureFile(const char* path)
 {
-    if (IsStringEmpty(path) || g_fileSystem == nullptr)
+    if (path == nullptr || path[0] == '\0' || g_fileSystem == nullptr)
         return nullptr;
     FilePath reduced;
     g_fileSystem->GetFileNameNoPathNoExtension(reduced, path);
@@ -99,11 +99,9 @@ Texture* TextureSystem::FindOrLoadTextureFile(const char* path)
     // The file came from outside: it becomes a texture only once it is known to be an image, so
     // that no texture stands for a file that could never be drawn.
     File* file = g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Binary);
+    // The file system has told why it does not open.
     if (file == nullptr)
-    {
-        REPORT_ERROR("Texture file does not open: %s", path);
         return nullptr;
-    }
     const int32_t size = file->GetSize();
     std::vector<uint8_t> bytes;
     bool isRead = size >= 0 && size <= kMaxTextureFileSize;

@@ -48,7 +48,7 @@ public:
     // The front-end File texture of a file on disk (a downloaded image) with one more reference:
     // shared with one of the same file name (folder and extension dropped), else made from the
     // file once its bytes read as an image. Null for an empty name, and, reported, for a file that
-    // does not open, is larger than kMaxTextureFileSize or is no image.
+    // does not open (by the file system), is larger than kMaxTextureFileSize or is no image.
     Texture* FindOrLoadTextureFile(const char* path);
     // The world minimap's texture from the stream's bytes, copied.
     Texture* CreateStreamTexture(Stream* stream);

@@ -316,15 +316,18 @@ TEST(QorPlayerResponsesTest, TheMostWinHeroIdsAreTheHeroGoodsDefinitionsRebuiltA
         systems.Constants().Setup();
         systems.DefSystem().Setup();
     }
-    const auto read = [](QorPlayerSummary& summary, const char* body) {
+    const auto read = [](QorPlayerSummary& summary, const std::string& heroes) {
+        const std::string body = R"({"Level": 1, "Experience": 0, "ExperienceNeededForCurrentLevel": 0,
+            "ExperienceNeededForNextLevel": 0, "TotalWins": 0, "TotalGames": 0, "TotalGameDisconnects": 0,
+            "MostWinHeroes": )" + heroes +
+                                 "}";
         rapidjson::Document document;
-        document.Parse(body);
+        document.Parse(body.c_str());
         summary.ReadJson(QorRestJsonObject(document));
     };
     OutputCapture capture;
     QorPlayerSummary summary;
-    read(summary, R"({"MostWinHeroes": [{"HeroName": "Hero-Brin"}, {"HeroName": "Hero-Nobody"},
-        {"HeroName": "Hero-Ash"}]})");
+    read(summary, R"([{"HeroName": "Hero-Brin"}, {"HeroName": "Hero-Nobody"}, {"HeroName": "Hero-Ash"}])");
     const DynamicVector<EntityDefId>& ids = summary.GetMostWinHeroDefIds();
     ASSERT_EQ(ids.Count(), 3);
     ASSERT_NE(ids[0].EntityDef(), nullptr);
@@ -332,13 +335,15 @@ TEST(QorPlayerResponsesTest, TheMostWinHeroIdsAreTheHeroGoodsDefinitionsRebuiltA
     EXPECT_TRUE(ids[1].IsEmpty());
     EXPECT_STREQ(ids[2].GetName(), "Hero-Ash");
     EXPECT_NE(ids[0], ids[2]);
-    EXPECT_EQ(capture.Errors(), Strings{}) << CapturedReportsText(capture);
+    // The good library tells of the hero it lacks.
+    EXPECT_EQ(capture.Errors(), Strings{"EntityDefId not found: Hero-Nobody"});
     EXPECT_EQ(capture.Asserts(), Strings{});
     capture.Clear();
 
-    read(summary, R"({"MostWinHeroes": [{"HeroName": "Hero-Ash"}]})");
+    read(summary, R"([{"HeroName": "Hero-Ash"}])");
     const DynamicVector<EntityDefId>& again = summary.GetMostWinHeroDefIds();
     ASSERT_EQ(again.Count(), 1);
     EXPECT_STREQ(again[0].GetName(), "Hero-Ash");
     EXPECT_EQ(summary.GetMostWinHeroDefIds().Count(), 1);
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }
