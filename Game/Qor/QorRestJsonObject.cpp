@@ -53,9 +53,21 @@ const rapidjson::Value* QorRestJsonObject::Find(const char* name) const
     return member != _jsonValue.MemberEnd() ? &member->value : nullptr;
 }
 
+const rapidjson::Value& QorRestJsonObject::GetMember(const char* name) const
+{
+    static const rapidjson::Value null;
+    const rapidjson::Value* value = Find(name);
+    return value != nullptr ? *value : null;
+}
+
 void QorRestJsonObject::ReportInvalidEnum(const char* name, const char* text)
 {
     REPORT_ERROR("Value found on JSON object has invalid enum value. { Name:%s , EnumValue:%s }", name, text);
+}
+
+void QorRestJsonObject::ReportUnnamedEnumNumber(const char* name, int32_t number)
+{
+    REPORT_ERROR("Value found on JSON object names no enum value. { Name:%s , EnumValue:%d }", name, number);
 }
 
 const char* QorRestJsonObject::GetString(const char* name) const

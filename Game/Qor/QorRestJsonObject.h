@@ -29,6 +29,9 @@ public:
 
     const rapidjson::Value& GetValue() const { return _jsonValue; }
     bool HasObject(const char* name) const { return HasObject(_jsonValue, name); }
+    // The member's value, or a null value when the object has none of the name; wrapping it
+    // reports any value that is not an object.
+    const rapidjson::Value& GetMember(const char* name) const;
 
     const char* GetString(const char* name) const;
     const char* GetOptionalString(const char* name) const;
@@ -75,6 +78,18 @@ public:
         return FromString<E>(GetOptionalString(name));
     }
 
+    // The value whose number the member's int is; a number that names no value is reported and
+    // gives Invalid (a missing member is reported as GetInt reports it, and gives 0).
+    template <NamedEnum E>
+    E GetEnumNumber(const char* name) const
+    {
+        const int32_t number = GetInt(name);
+        if (IsEnumValueNamed(GetEnumNames(E::Invalid), number))
+            return static_cast<E>(number);
+        ReportUnnamedEnumNumber(name, number);
+        return E::Invalid;
+    }
+
     // Appends one record per element of the member's array, each read by the record's
     // ReadJson(const QorRestJsonObject&); dst must be empty.
     template <typename T>
@@ -91,8 +106,24 @@ public:
         }
     }
 
+    // As GetObjectArray, keeping only the records that read themselves as visible.
+    template <typename T>
+    void GetVisibleObjectArray(const char* name, DynamicVector<T>* dst) const
+    {
+        const int32_t count = GetArrayCount(name);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const QorRestJsonObject element(GetArrayElement(name, i));
+            T record;
+            record.ReadJson(element);
+            if (record.isVisible)
+                dst->PushBack(record);
+        }
+    }
+
 private:
     static void ReportInvalidEnum(const char* name, const char* text);
+    static void ReportUnnamedEnumNumber(const char* name, int32_t number);
     // The member, or null when the object has none of the name.
     const rapidjson::Value* Find(const char* name) const;
     DateTime ReadDateTime(const char* name, const char* text) const;

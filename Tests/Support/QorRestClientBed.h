@@ -25,9 +25,16 @@ public:
     {
         SetupOpenSSL();
         g_qorSlots = &slots;
+        // Every signal a REST response raises.
         recorder.WatchSignals({QorSignalType::PlayerHeroKitsReceived, QorSignalType::PlayerGoodsReceived,
                                QorSignalType::PlayerTransactionsReceived, QorSignalType::HighestRatedGamesReceived,
-                               QorSignalType::ChannelChattersReceived, QorSignalType::ChannelListReceived});
+                               QorSignalType::ChannelChattersReceived, QorSignalType::ChannelListReceived,
+                               QorSignalType::PlayerGameSummariesReceived, QorSignalType::GoodAssetIdReceived,
+                               QorSignalType::SteamUserInfoReceived, QorSignalType::StoreGoodsReceived,
+                               QorSignalType::StoreReceived, QorSignalType::BlogReceived, QorSignalType::GameReceived,
+                               QorSignalType::LastHitChallengesReceived,
+                               QorSignalType::LastHitChallengeHeroGameReportReceived,
+                               QorSignalType::AvailableBountiesReceived, QorSignalType::TwitchUserReceived});
     }
 
     ~QorRestClientBed()

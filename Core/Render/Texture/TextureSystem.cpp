@@ -2,17 +2,20 @@
 
 #include "Core/Data/DataAddress.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/File/File.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Math/Point.h"
 #include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Texture/Texture.h"
+#include "Core/Render/Texture/TextureImage.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 TextureSystem* g_textureSystem = nullptr;
 
@@ -77,6 +80,53 @@ Texture* TextureSystem::LoadTextureFromAddress(const DataAddress& address)
         g_fileSystem->GetFileNameNoPathNoExtension(reduced, address.GetPath());
     return ShareOrAddFileTexture(reduced, &address, nullptr, TexturePoolType::BrushFrontEnd, MakeTextureQualityGroup(0),
                                  false, false);
+}
+
+Texture* TextureSystem::FindOrLoadTextureFile(const char* path)
+{
+    if (path == nullptr || path[0] == '\0' || g_fileSystem == nullptr)
+        return nullptr;
+    FilePath reduced;
+    g_fileSystem->GetFileNameNoPathNoExtension(reduced, path);
+    if (reduced.Length() == 0)
+        return nullptr;
+    const TextureQualityGroup group = MakeTextureQualityGroup(0);
+    if (Texture* shared = FindFileTexture(reduced, TexturePoolType::BrushFrontEnd, group))
+    {
+        shared->AddReference();
+        return shared;
+    }
+    // The file came from outside: it becomes a texture only once it is known to be an image, so
+    // that no texture stands for a file that could never be drawn.
+    File* file = g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Binary);
+    // The file system has told why it does not open.
+    if (file == nullptr)
+        return nullptr;
+    const int32_t size = file->GetSize();
+    std::vector<uint8_t> bytes;
+    bool isRead = size >= 0 && size <= kMaxTextureFileSize;
+    if (isRead)
+    {
+        bytes.resize(static_cast<size_t>(size));
+        isRead = size == 0 || file->ReadBytes(bytes.data(), size);
+    }
+    g_fileSystem->CloseFile(file);
+    if (!isRead)
+    {
+        REPORT_ERROR("Texture file could not be read: %s (%d bytes)", path, size);
+        return nullptr;
+    }
+    TextureImage image;
+    if (!TextureImage::Read(bytes.data(), bytes.size(), image))
+    {
+        REPORT_ERROR("Texture file is no image: %s (%s)", path, image.GetError());
+        return nullptr;
+    }
+    DataAddress address;
+    address.SetFileSystemPath(path);
+    if (!address.IsValid())
+        return nullptr;
+    return ShareOrAddFileTexture(reduced, &address, nullptr, TexturePoolType::BrushFrontEnd, group, false, false);
 }
 
 Texture* TextureSystem::CreateStreamTexture(Stream* stream)

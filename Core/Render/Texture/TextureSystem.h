@@ -19,6 +19,9 @@ struct DataAddress;
 class TextureSystem
 {
 public:
+    // The largest image file FindOrLoadTextureFile reads: the largest download the program takes.
+    static constexpr int32_t kMaxTextureFileSize = 64 * 1024 * 1024;
+
     TextureSystem();
     // Every texture destroyed by now (reported otherwise).
     virtual ~TextureSystem();
@@ -42,6 +45,11 @@ public:
                                TextureQualityGroup qualityGroup, bool useMipMaps, bool allowBackgroundLoading);
     // A front-end File texture read from the address (images the online service sent).
     Texture* LoadTextureFromAddress(const DataAddress& address);
+    // The front-end File texture of a file on disk (a downloaded image) with one more reference:
+    // shared with one of the same file name (folder and extension dropped), else made from the
+    // file once its bytes read as an image. Null for an empty name, and, reported, for a file that
+    // does not open (by the file system), is larger than kMaxTextureFileSize or is no image.
+    Texture* FindOrLoadTextureFile(const char* path);
     // The world minimap's texture from the stream's bytes, copied.
     Texture* CreateStreamTexture(Stream* stream);
     // A blank dynamic texture of width x height texels with one reference, for the caller to write;

@@ -3,7 +3,16 @@
 #pragma once
 
 #include "Game/Qor/QorRestResponse.h"
+#include "Game/Qor/RestModels/QorHeroSummary.h"
+
+#include <cstdint>
 
 class GetPlayerHeroSummaryResponse : public QorRestResponse
 {
+public:
+    void OnReceived() override;
+    void ParseJson(const rapidjson::Value& root) override;
+
+    int64_t _accountId = 0;
+    QorHeroSummary _heroSummary;
 };

@@ -6,6 +6,5 @@
 
 void GetServerStatusResponse::ParseJson(const rapidjson::Value& root)
 {
-    const QorRestJsonObject status(root);
-    minGameIdOfGameVersion = status.GetOptionalInt64("MinGameIdOfGameVersion");
+    _serverStatus.ReadJson(QorRestJsonObject(root));
 }

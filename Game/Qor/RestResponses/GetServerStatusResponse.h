@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/Qor/QorRestResponse.h"
+#include "Game/Qor/RestModels/QorServerStatus.h"
 
 #include <cstdint>
 
@@ -13,8 +14,7 @@ public:
     void ParseJson(const rapidjson::Value& root) override;
 
     // The first game id of the running game version; 0 until a status has been read.
-    int64_t GetMinGameIdOfGameVersion() const { return minGameIdOfGameVersion; }
+    int64_t GetMinGameIdOfGameVersion() const { return _serverStatus.minGameIdOfGameVersion; }
 
-private:
-    int64_t minGameIdOfGameVersion = 0;
+    QorServerStatus _serverStatus;
 };

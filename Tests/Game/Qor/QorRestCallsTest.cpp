@@ -232,7 +232,7 @@ TEST(QorRestCallsTest, GlobalStatisticsRefetchOnlyOnceMoreThanSixtySecondsHavePa
 TEST(QorRestCallsTest, HighestRatedGamesAreThoseOfTheServerStatussFirstGameId)
 {
     QorRestClientBed bed;
-    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"MinGameIdOfGameVersion": 9000000000})");
+    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"IsOnline": true, "MinGameIdOfGameVersion": 9000000000})");
     bed.SetUp();
     EXPECT_EQ(bed.client.GetHighestRatedGames(kCallsDefault)->_url.GetBuffer(),
               bed.server.Url("/api/HighestRatedGames/0"));

@@ -60,7 +60,7 @@ TEST_P(QorRestClientPolicyTest, TheRequestQueuesRaisesAndMarksAsItsPolicySays)
 {
     const PolicyCase& c = GetParam();
     QorRestClientBed bed;
-    bed.server.SetRoute("/api/players/7/goods", 200, R"({"AccountId": 7})");
+    bed.server.SetRoute("/api/players/7/goods", 200, R"({"AccountId": 7, "Goods": []})");
     if (c.isSetUp)
         bed.SetUp();
     const std::string url = bed.server.Url("/api/players/7/goods");
@@ -216,7 +216,7 @@ TEST(QorRestClientTest, ABodyThatIsNoJsonIsReportedAndStillSignalled)
 TEST(QorRestClientTest, ATransferStillRunningAfterAResetEndsWithAWarningAndTheAddressStartsAfresh)
 {
     QorRestClientBed bed;
-    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"MinGameIdOfGameVersion": 40})");
+    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"IsOnline": true, "MinGameIdOfGameVersion": 40})");
     bed.SetUp();
     GetServerStatusResponse* before =
         bed.client.Request<GetServerStatusResponse>(QorRestRequestPolicy(), bed.client.CdnUrl("ServerStatus.json"));
@@ -235,7 +235,8 @@ TEST(QorRestClientTest, ATransferStillRunningAfterAResetEndsWithAWarningAndTheAd
     EXPECT_EQ(after->GetMinGameIdOfGameVersion(), 40);
 
     // A finished response keeps what it read while its next transfer runs.
-    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"MinGameIdOfGameVersion": 41})", std::chrono::seconds(1));
+    bed.server.SetRoute("/cdn/ServerStatus.json", 200, R"({"IsOnline": true, "MinGameIdOfGameVersion": 41})",
+                        std::chrono::seconds(1));
     bed.client.Request<GetServerStatusResponse>({QorRestFetchType::Fetch, QorRestRefreshType::Refetch},
                                                 bed.client.CdnUrl("ServerStatus.json"));
     ASSERT_TRUE(bed.server.WaitForStarted(3, std::chrono::seconds(10)));

@@ -209,6 +209,36 @@ TEST_F(TextureSystemTest, StreamAndAddressTexturesHaveTheirFixedSetUp)
     ReleaseAll();
 }
 
+TEST_F(TextureSystemTest, AFileOnDiskBecomesAFrontEndTextureOnlyWhenItReadsAsAnImage)
+{
+    // A 1 x 1 true-colour image, then bytes that are none.
+    const std::string image("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\x10\x20\x30", 21);
+    data.Write("Downloads/Banner.tga", image);
+    data.Write("Downloads/Broken.tga", "not an image");
+    PoolRegistryScope pools;
+    OutputCapture capture;
+    Texture* banner = system.FindOrLoadTextureFile(data.Path("Downloads/Banner.tga").c_str());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_STREQ(banner->GetName(), "Banner");
+    EXPECT_EQ(banner->GetPool(), &system.GetPool(TexturePoolType::BrushFrontEnd));
+    EXPECT_EQ(banner->RefCount(), 1);
+    // Shared by its file name wherever the file lies.
+    EXPECT_EQ(system.FindOrLoadTextureFile("elsewhere/Banner.tga"), banner);
+    EXPECT_EQ(banner->RefCount(), 2);
+    EXPECT_EQ(system.FindOrLoadTextureFile(""), nullptr);
+    EXPECT_EQ(system.FindOrLoadTextureFile(nullptr), nullptr);
+    EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
+
+    EXPECT_EQ(system.FindOrLoadTextureFile(data.Path("Downloads/Broken.tga").c_str()), nullptr);
+    EXPECT_EQ(system.FindOrLoadTextureFile(data.Path("Downloads/Gone.tga").c_str()), nullptr);
+    ASSERT_EQ(capture.Errors().size(), 2u) << CapturedReportsText(capture);
+    EXPECT_EQ(capture.Errors()[0].rfind("Texture file is no image: " + data.Path("Downloads/Broken.tga") + " (", 0), 0u)
+        << capture.Errors()[0];
+    EXPECT_EQ(capture.Errors()[1], "Failed to OpenFile. File does not exist: " + data.Path("Downloads/Gone.tga"));
+    EXPECT_EQ(system.GetTextures().size(), 1u);
+    ReleaseAll();
+}
+
 TEST_F(TextureSystemTest, APoolOverBudgetEvictsTheLeastRecentlyUsedButNeverTheArrival)
 {
     OutputCapture capture;

@@ -9,6 +9,7 @@
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/ShippedUnitBody.h"
 #include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
 
@@ -47,15 +48,6 @@ Strings SectionLabels(GoodDef& good)
             labels.push_back(label);
     }
     return labels;
-}
-
-// The body of the first unit of the shipped definitions: the kind and its record.
-std::string ShippedUnitBody()
-{
-    std::ifstream stream(std::string(TestPaths::DataDir()) + "/Entity/Units.entity", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    const size_t begin = text.find("entityType");
-    return text.substr(begin, text.find("entityName", begin) - begin);
 }
 
 // Two units of the shipped kind: "Hero-Foo", and one whose name is the longest the loader takes.
