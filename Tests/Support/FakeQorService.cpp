@@ -107,9 +107,9 @@ bool FakeQorService::WaitLocked(std::unique_lock<std::mutex>& guard, std::chrono
 
 void FakeQorService::Run()
 {
-    while (!isStopping)
-    {
-        std::unique_lock<std::mutex> guard(lock);
+    // One poll of the connection (or for one) with the lock held.
+    const auto pollOnce = [this] {
+        std::lock_guard<std::mutex> guard(lock);
         if (!peer.HasConnection())
         {
             if (peer.Accept(kFakeQorServicePollMilliseconds))
@@ -117,7 +117,7 @@ void FakeQorService::Run()
                 isClientClosed = false;
                 changed.notify_all();
             }
-            continue;
+            return;
         }
         const int result = peer.ReceiveAvailable(received, kFakeQorServicePollMilliseconds);
         if (result < 0)
@@ -126,16 +126,21 @@ void FakeQorService::Run()
             received.clear();
             isClientClosed = true;
             changed.notify_all();
-            continue;
+            return;
         }
         if (result > 0)
         {
             TakeFrames();
             changed.notify_all();
         }
-        guard.unlock();
-        // Lets a test's Send or wait take the lock between two polls.
-        std::this_thread::yield();
+    };
+    while (!isStopping)
+    {
+        pollOnce();
+        // Leaves the lock free long enough for a test's Send or wait to take it between two polls,
+        // whichever way the poll ended: taken back at once, the lock kept a test's Send or wait
+        // waiting for seconds on a loaded machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
