@@ -28,6 +28,7 @@
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/UserInterface/CompositeBar.h"
+#include "Game/UserInterface/UnitCompositeBars.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -377,7 +378,7 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
             health.layoutScale = s;
             health.teamType = teamType;
             CountNonHeroBar(health);
-            UnitUserInterface::RenderCompositeUnitHealthBar(painter, health, &unit);
+            UnitCompositeBars::RenderCompositeUnitHealthBar(painter, health, &unit);
             const UnitAbilitiesDef& abilities = part->Def()->abilities;
             for (int32_t i = 0; resourceBars > 0 && i < abilities.resources.Count(); ++i)
             {
@@ -391,7 +392,7 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
                 resource.layoutScale = s;
                 resource.teamType = teamType;
                 CountNonHeroBar(resource);
-                UnitUserInterface::RenderCompositeUnitResourceBar(painter, resource, &unit);
+                UnitCompositeBars::RenderCompositeUnitResourceBar(painter, resource, &unit);
             }
         }
         if (hasLifetime)
@@ -409,7 +410,7 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
             CompositeBar::RenderBar(lifetime, values, painter);
         }
     }
-    UnitUserInterface::RenderCaptureBar(&unit, constData, painter, s);
+    UnitCompositeBars::RenderCaptureBar(&unit, constData, painter, s);
     if (part->quest.HasQuestOverlay())
     {
         World* world = unit.World();

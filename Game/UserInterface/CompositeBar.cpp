@@ -19,10 +19,10 @@
 
 namespace
 {
-constexpr int32_t kStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
-constexpr int32_t kTiledEdges = static_cast<int32_t>(BrushRenderMode::StretchedEdgeTiled);
+constexpr int32_t kBarStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
+constexpr int32_t kBarTiledEdges = static_cast<int32_t>(BrushRenderMode::StretchedEdgeTiled);
 
-int32_t Pixels(float value)
+int32_t BarPixels(float value)
 {
     return static_cast<int32_t>(value);
 }
@@ -57,19 +57,19 @@ public:
     void PaintEndCap(const CompositeBarBrushes& brushes, int32_t edge) const
     {
         const CompositeBarRenderData& data = *bar.renderData;
-        const int32_t outer = edge + Pixels(static_cast<float>(data.endCapOffset) * bar.layoutScale);
-        const int32_t width = Pixels(static_cast<float>(data.endCapWidth) * bar.layoutScale);
-        Paint(brushes.endCap.GetBrush(), Span(outer, outer + width), kStretched);
+        const int32_t outer = edge + BarPixels(static_cast<float>(data.endCapOffset) * bar.layoutScale);
+        const int32_t width = BarPixels(static_cast<float>(data.endCapWidth) * bar.layoutScale);
+        Paint(brushes.endCap.GetBrush(), Span(outer, outer + width), kBarStretched);
     }
 
     // A part between two edges (distances from the far end), shifted by the missing offset, its
     // cap at the edge towards the far end.
     void PaintPart(const CompositeBarBrushes& brushes, int32_t previousEdge, int32_t newEdge, float now) const
     {
-        const int32_t offset = Pixels(static_cast<float>(bar.renderData->barMissingOffset) * bar.layoutScale);
+        const int32_t offset = BarPixels(static_cast<float>(bar.renderData->barMissingOffset) * bar.layoutScale);
         const Rect span = Span(previousEdge + offset, newEdge + offset);
-        Paint(brushes.underlay.GetBrush(), span, kStretched);
-        Paint(brushes.animatedOverlay.GetFrameBrush(now), span, kTiledEdges);
+        Paint(brushes.underlay.GetBrush(), span, kBarStretched);
+        Paint(brushes.animatedOverlay.GetFrameBrush(now), span, kBarTiledEdges);
         PaintEndCap(brushes, previousEdge);
     }
 
@@ -79,13 +79,7 @@ private:
     Rect barArea;
 };
 
-FontRect ToFontRect(const Rect& rect)
-{
-    return FontRect(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.right),
-                    static_cast<float>(rect.bottom));
-}
-
-int32_t TeamIndex(UnitTeamType teamType)
+int32_t BarTeamIndex(UnitTeamType teamType)
 {
     const int32_t index = static_cast<int32_t>(teamType);
     return index >= 0 && index < kUnitTeamTypeCount ? index : 0;
@@ -110,11 +104,11 @@ void PaintBarText(const CompositeBar& bar, CompositeBarRenderData::Text& text, C
         ASSERT_AS(false, "false");
         break;
     }
-    PaintTextParams params(text.colors[TeamIndex(bar.teamType)]);
+    PaintTextParams params(text.colors[BarTeamIndex(bar.teamType)]);
     params.hasDropShadowColor = true;
-    params.dropShadowColor = text.dropShadowColors[TeamIndex(bar.teamType)];
+    params.dropShadowColor = text.dropShadowColors[BarTeamIndex(bar.teamType)];
     painter.PaintTextWithEffects(params, text.font.fontId.GetFont(), formatted, bar.textScale,
-                                 ToFontRect(text.layout.CalculateArea(bar.area, bar.layoutScale)), text.font.fontStyle);
+                                 FontRect(text.layout.CalculateArea(bar.area, bar.layoutScale)), text.font.fontStyle);
 }
 
 // The division lines inside the filled part: one every "minorPipStride" value units, none at the
@@ -134,16 +128,16 @@ void PaintPips(const CompositeBar& bar, const CompositeBarValues& values, const 
     const int32_t count = countValue > static_cast<float>(width) ? width + 1 : static_cast<int32_t>(countValue);
     const int32_t spacing = static_cast<int32_t>(std::ceil(static_cast<float>(width) / static_cast<float>(count)));
     const int32_t height = barArea.bottom - barArea.top;
-    const int32_t team = TeamIndex(bar.teamType);
+    const int32_t team = BarTeamIndex(bar.teamType);
     for (int32_t i = 1; i < count; ++i)
     {
         if (!(static_cast<float>(i) * pips.minorPipStride < filled) || i * spacing >= width)
             break;
         const bool isMajor = pips.majorPipInterval > 0 && i % pips.majorPipInterval == 0;
-        const int32_t pipHeight = isMajor ? height : Pixels(pips.minorPipHeightRatio * static_cast<float>(height));
+        const int32_t pipHeight = isMajor ? height : BarPixels(pips.minorPipHeightRatio * static_cast<float>(height));
         const int32_t centre = bar.fillFromLeft ? barArea.left + i * spacing : barArea.right - i * spacing;
-        const int32_t left = Pixels(static_cast<float>(centre) - pips.lineWidth * 0.5f);
-        const int32_t right = left + Pixels(pips.lineWidth);
+        const int32_t left = BarPixels(static_cast<float>(centre) - pips.lineWidth * 0.5f);
+        const int32_t right = left + BarPixels(pips.lineWidth);
         const int32_t top = pips.anchorToBottom ? barArea.bottom - pipHeight : barArea.top;
         painter.PaintRect(PaintRect(Rect(left, top, right, top + pipHeight),
                                     isMajor ? pips.majorColors[team] : pips.minorColors[team]));
@@ -164,7 +158,7 @@ void CompositeBar::RenderBar(const CompositeBar& bar, const CompositeBarValues& 
         return;
     CompositeBarRenderData& data = *bar.renderData;
     const BarPainter whole(bar, painter, bar.area);
-    whole.Paint(data.underlay.GetBrush(), bar.area, kStretched);
+    whole.Paint(data.underlay.GetBrush(), bar.area, kBarStretched);
     if (values.maximum > 0.0f)
     {
         const Rect barArea = data.barLayout.CalculateArea(bar.area, bar.layoutScale);
@@ -172,8 +166,8 @@ void CompositeBar::RenderBar(const CompositeBar& bar, const CompositeBarValues& 
         const BarPainter parts(bar, painter, barArea);
         const CompositeBarBrushes& brushes = data.GetBarBrushes(bar.teamType);
         const float now = RealTime::GetSeconds();
-        parts.Paint(brushes.underlay.GetBrush(), barArea, kStretched);
-        parts.Paint(brushes.animatedOverlay.GetFrameBrush(now), barArea, kTiledEdges);
+        parts.Paint(brushes.underlay.GetBrush(), barArea, kBarStretched);
+        parts.Paint(brushes.animatedOverlay.GetFrameBrush(now), barArea, kBarTiledEdges);
 
         const float current = values.current / values.maximum;
         const float lagged = values.lagged / values.maximum;
@@ -190,16 +184,16 @@ void CompositeBar::RenderBar(const CompositeBar& bar, const CompositeBarValues& 
 
         const float missing = Clamp(1.0f - (current + lagged + primaryBonus + secondaryBonus), 0.0f, 1.0f);
         const int32_t missingWidth =
-            Pixels(width * missing + static_cast<float>(data.barMissingOffset) * bar.layoutScale);
-        parts.Paint(data.barMissingOverlay.GetBrush(), parts.Span(0, missingWidth), kStretched);
+            BarPixels(width * missing + static_cast<float>(data.barMissingOffset) * bar.layoutScale);
+        parts.Paint(data.barMissingOverlay.GetBrush(), parts.Span(0, missingWidth), kBarStretched);
 
         float running = missing;
-        int32_t edge = Pixels(width * missing);
+        int32_t edge = BarPixels(width * missing);
         const auto layPart = [&](const CompositeBarBrushes& partBrushes, float fraction) {
             if (!(fraction > 0.0f))
                 return;
             running += fraction;
-            const int32_t newEdge = Pixels(width * running);
+            const int32_t newEdge = BarPixels(width * running);
             parts.PaintPart(partBrushes, edge, newEdge, now);
             edge = newEdge;
         };
@@ -225,5 +219,5 @@ void CompositeBar::RenderBar(const CompositeBar& bar, const CompositeBarValues& 
             PaintBarText(bar, data.restoreRateText, bar.restoreRateFormat, bar.restoreRateNumberFormat,
                          values.restoreRate, 0.0f, painter);
     }
-    whole.Paint(data.overlay.GetBrush(), bar.area, kStretched);
+    whole.Paint(data.overlay.GetBrush(), bar.area, kBarStretched);
 }

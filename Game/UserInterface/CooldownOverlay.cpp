@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr int32_t kQuadrantCount = 4;
-constexpr float kQuarterTurnHalf = kPi * 0.25f;
+constexpr int32_t kSweepQuadrantCount = 4;
+constexpr float kSweepEighthTurn = kPi * 0.25f;
 
 // A point of the overlay with its texture coordinate.
 struct SweepPoint
@@ -25,7 +25,7 @@ struct SweepPoint
     Uv uv;
 };
 
-SweepPoint Between(const SweepPoint& from, const SweepPoint& to, float fraction)
+SweepPoint SweepBetween(const SweepPoint& from, const SweepPoint& to, float fraction)
 {
     SweepPoint point;
     point.position = from.position + (to.position - from.position) * fraction;
@@ -52,10 +52,11 @@ public:
     {
         if (!(fill > 0.0f))
             return;
-        static constexpr int32_t kCounterClockwise[kQuadrantCount] = {0, 3, 2, 1};
-        static constexpr int32_t kClockwise[kQuadrantCount] = {1, 2, 3, 0};
+        static constexpr int32_t kCounterClockwise[kSweepQuadrantCount] = {0, 3, 2, 1};
+        static constexpr int32_t kClockwise[kSweepQuadrantCount] = {1, 2, 3, 0};
         const int32_t quadIndex = params.sweepCounterClockwise ? kCounterClockwise[quarter] : kClockwise[quarter];
-        if (!ASSERT_AS(quadIndex < kQuadrantCount, "quadIndex < 4") || !ASSERT_AS(quadIndex >= 0, "quadIndex >= 0"))
+        if (!ASSERT_AS(quadIndex < kSweepQuadrantCount, "quadIndex < 4") ||
+            !ASSERT_AS(quadIndex >= 0, "quadIndex >= 0"))
             return;
         // The quadrant's corners clockwise from its top-left: the outer corner is the one of the
         // quadrant's own number, the overlay's centre the opposite one.
@@ -69,16 +70,16 @@ public:
         const float height = static_cast<float>((params.area.bottom - params.area.top) / 2);
         const float u = isRight ? 0.5f : 0.0f;
         const float v = isBottom ? 0.5f : 0.0f;
-        const SweepPoint corners[kQuadrantCount] = {
+        const SweepPoint corners[kSweepQuadrantCount] = {
             {Vector2(left, top), Uv(u, v)},
             {Vector2(left + width, top), Uv(u + 0.5f, v)},
             {Vector2(left + width, top + height), Uv(u + 0.5f, v + 0.5f)},
             {Vector2(left, top + height), Uv(u, v + 0.5f)},
         };
         const SweepPoint& outer = corners[quadIndex];
-        const SweepPoint& centre = corners[(quadIndex + 2) % kQuadrantCount];
-        const SweepPoint& start = corners[(quadIndex + (params.sweepCounterClockwise ? 1 : 3)) % kQuadrantCount];
-        const SweepPoint& end = corners[(quadIndex + (params.sweepCounterClockwise ? 3 : 1)) % kQuadrantCount];
+        const SweepPoint& centre = corners[(quadIndex + 2) % kSweepQuadrantCount];
+        const SweepPoint& start = corners[(quadIndex + (params.sweepCounterClockwise ? 1 : 3)) % kSweepQuadrantCount];
+        const SweepPoint& end = corners[(quadIndex + (params.sweepCounterClockwise ? 3 : 1)) % kSweepQuadrantCount];
         if (fill >= 0.5f)
         {
             AddTriangle(0, centre, start, outer, 1.0f);
@@ -100,7 +101,8 @@ private:
     {
         if (!ASSERT_AS(triangleIndex >= 0 && triangleIndex <= 1, "triangleIndex >= 0 && triangleIndex <= 1"))
             return;
-        const SweepPoint moving = fill < 1.0f ? Between(edgeStart, edgeEnd, Tan(fill * kQuarterTurnHalf)) : edgeEnd;
+        const SweepPoint moving =
+            fill < 1.0f ? SweepBetween(edgeStart, edgeEnd, Tan(fill * kSweepEighthTurn)) : edgeEnd;
         const Triangle2 shape(centre.position, edgeStart.position, moving.position);
         if (!(shape.Area() > 0.0f) || count >= CooldownOverlay::kMaxTriangleCount)
             return;
@@ -125,7 +127,7 @@ void CooldownOverlay::AddSweep(PaintBatch& batch, const CooldownOverlayRenderPar
         return;
     }
     SweepTriangles sweep(params);
-    for (int32_t quarter = 0; quarter < kQuadrantCount; ++quarter)
+    for (int32_t quarter = 0; quarter < kSweepQuadrantCount; ++quarter)
     {
         const float start = static_cast<float>(quarter) * 0.25f;
         if (start > progress)

@@ -10,15 +10,15 @@
 
 namespace
 {
-constexpr int32_t kStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
+constexpr int32_t kPipStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
 
 void PaintPipBrush(const PipBar& bar, Painter& painter, const BrushId& brush, const Rect& rect, const Color& color)
 {
-    painter.PaintBrush(
-        PaintBrush(rect, color, brush.GetBrush(), static_cast<int32_t>(bar.brushState), bar.layoutScale, kStretched));
+    painter.PaintBrush(PaintBrush(rect, color, brush.GetBrush(), static_cast<int32_t>(bar.brushState), bar.layoutScale,
+                                  kPipStretched));
 }
 
-int32_t Rounded(float value)
+int32_t PipRounded(float value)
 {
     return static_cast<int32_t>(std::lround(value));
 }
@@ -41,13 +41,13 @@ void PipBar::Render(const PipBar& bar, Painter& painter, int32_t litCount, int32
     {
         const Rect pips = data.pipsLayout.CalculateArea(bar.area, s);
         const float spacing = static_cast<float>(data.pipSpacing) * s;
-        const int32_t gaps = Rounded(static_cast<float>(pipCount - 1) * spacing);
+        const int32_t gaps = PipRounded(static_cast<float>(pipCount - 1) * spacing);
         const bool isHorizontal = bar.direction == kLeftToRight || bar.direction == kRightToLeft;
         const bool isVertical = bar.direction == kBottomToTop || bar.direction == kTopToBottom;
         if (!ASSERT_AS(isHorizontal || isVertical, "false"))
             return;
         const int32_t length = isHorizontal ? pips.right - pips.left : pips.bottom - pips.top;
-        const int32_t pipLength = Rounded(static_cast<float>(length - gaps) / static_cast<float>(pipCount));
+        const int32_t pipLength = PipRounded(static_cast<float>(length - gaps) / static_cast<float>(pipCount));
         const int32_t step = static_cast<int32_t>(spacing + static_cast<float>(pipLength));
         const Color white(1.0f, 1.0f, 1.0f, 1.0f);
         for (int32_t i = 0; i < pipCount; ++i)

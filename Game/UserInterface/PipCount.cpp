@@ -10,7 +10,7 @@
 
 namespace
 {
-int32_t Scaled(int32_t value, float scale)
+int32_t PipCountScaled(int32_t value, float scale)
 {
     return static_cast<int32_t>(static_cast<float>(value) * scale);
 }
@@ -32,15 +32,16 @@ void PipCount::Render(const PipCount& count, Painter& painter, const PipCountVal
     const float s = count.layoutScale;
     const float now = RealTime::GetSeconds();
     const int32_t state = static_cast<int32_t>(count.brushState);
-    constexpr int32_t kStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
+    constexpr int32_t kPipCountStretched = static_cast<int32_t>(BrushRenderMode::Stretched);
     const PipCountIconData& icons = data.GetIconData(count.objectiveType);
     for (int32_t a = 0; a < values.total; ++a)
     {
-        const int32_t left = count.area.left + Scaled(layout.pipTopLeftBegin.x + a * layout.pipStride.x, s);
-        const int32_t top = count.area.top + Scaled(layout.pipTopLeftBegin.y + a * layout.pipStride.y, s);
-        const Rect pip(left, top, left + Scaled(layout.pipSize.x, s), top + Scaled(layout.pipSize.y, s));
+        const int32_t left = count.area.left + PipCountScaled(layout.pipTopLeftBegin.x + a * layout.pipStride.x, s);
+        const int32_t top = count.area.top + PipCountScaled(layout.pipTopLeftBegin.y + a * layout.pipStride.y, s);
+        const Rect pip(left, top, left + PipCountScaled(layout.pipSize.x, s),
+                       top + PipCountScaled(layout.pipSize.y, s));
         painter.PaintBrush(PaintBrush(layout.underlayLayout.CalculateArea(pip, s), count.tint, data.underlay.GetBrush(),
-                                      state, s, kStretched));
+                                      state, s, kPipCountStretched));
         if (a >= values.completed + values.inProgress)
             continue;
         Brush* icon = nullptr;
@@ -50,6 +51,7 @@ void PipCount::Render(const PipCount& count, Painter& painter, const PipCountVal
             icon = icons.finalInProgressIcon.GetFrameBrush(now);
         else
             icon = icons.inProgressIcon.GetFrameBrush(now);
-        painter.PaintBrush(PaintBrush(layout.iconLayout.CalculateArea(pip, s), count.tint, icon, state, s, kStretched));
+        painter.PaintBrush(
+            PaintBrush(layout.iconLayout.CalculateArea(pip, s), count.tint, icon, state, s, kPipCountStretched));
     }
 }

@@ -122,6 +122,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the cursor action selected an icon",
+          "the log does not say how many non-hero composite bars were drawn",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",

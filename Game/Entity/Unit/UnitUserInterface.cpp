@@ -18,7 +18,6 @@
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitMiniMapPortraitDef.h"
 #include "Game/Entity/Unit/UnitRelationColors.h"
-#include "Game/UserInterface/CompositeBar.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -393,37 +392,6 @@ void UnitUserInterface::RenderCompositeUnitHealthBar(const UserInterfaceConstDat
     }
     ScaleStatusBarOpacity(segments, alpha);
     RenderBarSegmentAreas(constData, painter, area, segments);
-}
-
-void UnitUserInterface::RenderCompositeUnitHealthBar(Painter& painter, const CompositeBar& bar, const Entity* unit)
-{
-    ProfilerScope scope("RenderCompositeUnitHealthBar");
-    CompositeBar::RenderBar(bar, GetCompositeHealthBarValues(unit), painter);
-}
-
-void UnitUserInterface::RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit)
-{
-    ProfilerScope scope("RenderCompositeUnitResourceBar");
-    CompositeBarValues values;
-    if (GetCompositeResourceBarValues(unit, bar.resourceIndex, values))
-        CompositeBar::RenderBar(bar, values, painter);
-}
-
-void UnitUserInterface::RenderCaptureBar(const Entity* unit, UserInterfaceConstData& constData, Painter& painter,
-                                         float scale)
-{
-    Rect area;
-    CompositeBarValues values;
-    if (!GetCaptureBar(unit, constData, scale, area, values))
-        return;
-    CompositeBar bar(area, constData.mainViewNonHeroCompositeStatus.captureBarRenderData);
-    bar.layoutScale = scale;
-    CompositeBar::RenderBar(bar, values, painter);
-}
-
-void UnitUserInterface::RenderFullBar(CompositeBarRenderData& renderData, const Rect& area, Painter& painter)
-{
-    CompositeBar::RenderBar(CompositeBar(area, renderData), GetFullBarValues(), painter);
 }
 
 CompositeBarValues UnitUserInterface::GetCompositeHealthBarValues(const Entity* unit)

@@ -21,8 +21,6 @@
 #include <cstdint>
 
 class Brush;
-class CompositeBar;
-class CompositeBarRenderData;
 class Entity;
 class Painter;
 class UnitMiniMapPortraitDef;
@@ -122,18 +120,6 @@ public:
     // composite values are refused.
     static void RenderCompositeUnitHealthBar(const UserInterfaceConstData& constData, Painter& painter,
                                              const Rect& area, const Entity* unit, int32_t resourceIndex, float alpha);
-
-    // The composite health bar of the unit drawn with the bar record: its hit points of the maximum
-    // plus its shields, its lagging part and shields as the bar's parts. All 0 for no unit.
-    static void RenderCompositeUnitHealthBar(Painter& painter, const CompositeBar& bar, const Entity* unit);
-    // The bar of the unit's resource slot bar.resourceIndex drawn with the bar record; nothing,
-    // reported, where the slot's values are refused.
-    static void RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit);
-    // The capture bar over a unit being captured, with the non-hero status's capture bar look at
-    // the scale; nothing while its capture target shows no progress.
-    static void RenderCaptureBar(const Entity* unit, UserInterfaceConstData& constData, Painter& painter, float scale);
-    // A composite bar of the look over area at 1 of 1.
-    static void RenderFullBar(CompositeBarRenderData& renderData, const Rect& area, Painter& painter);
 
     // The composite health bar of a unit that is not a hero: its hit points of the maximum plus its
     // shields, with its maximum hit points in the text and its hit-point restore rate. All 0 for no

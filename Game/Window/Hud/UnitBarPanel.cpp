@@ -3,8 +3,8 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Entity/Unit/UnitUserInterface.h"
 #include "Game/UserInterface/CompositeBar.h"
+#include "Game/UserInterface/UnitCompositeBars.h"
 
 UnitBarPanel::UnitBarPanel(const char* name, int32_t barKind_)
     : ScreenPanel(name)
@@ -20,9 +20,9 @@ void UnitBarPanel::OnRender(const WindowRenderContext& context)
     CompositeBar bar(Area(), BarRenderData());
     FillBarRecord(bar);
     if (barKind == kHealthBar)
-        UnitUserInterface::RenderCompositeUnitHealthBar(*context.painter, bar, unit);
+        UnitCompositeBars::RenderCompositeUnitHealthBar(*context.painter, bar, unit);
     else
-        UnitUserInterface::RenderCompositeUnitResourceBar(*context.painter, bar, unit);
+        UnitCompositeBars::RenderCompositeUnitResourceBar(*context.painter, bar, unit);
 }
 
 void UnitBarPanel::FillBarRecord(CompositeBar& bar)
