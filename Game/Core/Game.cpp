@@ -511,6 +511,9 @@ void Game::AttachWindows()
     rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
     LogRootWindows();
+    // The HUD's cooldown overlays draw with their textures from now on.
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
     hud->ConnectSlots();
     uiTipSystem->ConnectSlots();
@@ -530,6 +533,8 @@ void Game::LogRootWindows() const
 
 void Game::DetachWindows()
 {
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
     // Last attached first.
     rootWindows.reset();
 }
