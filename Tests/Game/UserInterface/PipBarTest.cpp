@@ -3,10 +3,13 @@
 // last in-progress one's own animation, and the count's look read back from its text.
 #include "Game/UserInterface/PipBar.h"
 
+#include "Game/ServiceRecords/HeroKit.h"
+#include "Game/UserInterface/HeroKitAttributeBars.h"
 #include "Game/UserInterface/PipBarRenderData.h"
 #include "Game/UserInterface/PipCount.h"
 #include "Game/UserInterface/PipCountRenderData.h"
 #include "Game/UserInterface/PipCountValues.h"
+#include "Game/World/Const/HeroKitsConstData.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
@@ -194,4 +197,32 @@ TEST_F(PipBarTest, APipCountsLookKeepsOnlyTheIconsItsFlagAsksFor)
         EXPECT_STREQ(read.GetIconData(QuestObjectiveType::Enemy).completedIcon.GetName(),
                      hasObjectiveTypeIcons ? "" : "Completed");
     }
+}
+
+TEST(HeroKitAttributeBarsTest, AKitLightsThePipsOfItsPointsInTheAttributesOfEachBar)
+{
+    HeroKitsConstData constData;
+    constData.totalMaxAttributePoints = 12;
+    constData.totalMaxAttributePipValue = 3;
+    for (const auto& [maxPoints, pipValue] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{6, 2}, std::pair{12, 3}})
+    {
+        HeroKitAttributePipValue step;
+        step.maxPoints = maxPoints;
+        step.pipValue = pipValue;
+        constData.attributePipValue.PushBack(step);
+    }
+    const HeroKitAttributeBarType types[HeroKitsConstData::kAttributeCount] = {
+        HeroKitAttributeBarType::Attack,  HeroKitAttributeBarType::Attack,  HeroKitAttributeBarType::Magic,
+        HeroKitAttributeBarType::Magic,   HeroKitAttributeBarType::Magic,   HeroKitAttributeBarType::Defense,
+        HeroKitAttributeBarType::Defense, HeroKitAttributeBarType::Defense, HeroKitAttributeBarType::Defense};
+    for (int32_t i = 0; i < HeroKitsConstData::kAttributeCount; ++i)
+        constData.attribute[i].barType = types[i];
+    Qor::HeroKit kit;
+    for (const int32_t points : {2, 2, 0, 1, 0, 0, 0, 0, 0})
+        kit.attributePoints.PushBack(points);
+    OutputCapture output;
+    EXPECT_EQ(HeroKitAttributeBars::LitPips(constData, kit, 0), 2) << "2 + 2 attack points";
+    EXPECT_EQ(HeroKitAttributeBars::LitPips(constData, kit, 1), 1) << "1 magic point";
+    EXPECT_EQ(HeroKitAttributeBars::LitPips(constData, kit, 2), 0);
+    EXPECT_TRUE(output.IsClean()) << testing::PrintToString(output.Asserts());
 }
