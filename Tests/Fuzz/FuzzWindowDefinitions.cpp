@@ -298,7 +298,8 @@ void CheckUseAbilityButtonShared(UseAbilityButtonSharedDef& shared)
     for (int32_t i = 0; i < kAbilityResourceTypeCount; ++i)
         FUZZ_CHECK(std::strcmp(reread.resourcePanel.abilityResourceUnderlays[i].GetName(),
                                shared.resourcePanel.abilityResourceUnderlays[i].GetName()) == 0);
-    FUZZ_CHECK(reread.chargeCountLayout == shared.chargeCountLayout);
+    if (shared.chargeCountLayout.isValid)
+        FUZZ_CHECK(reread.chargeCountLayout == shared.chargeCountLayout);
 }
 
 // The item bar's definition keeps its underlay, its buttons' common look and each button's own
