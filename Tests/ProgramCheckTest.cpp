@@ -261,6 +261,11 @@ protected:
         SetSetting("Lan", "LanPort", std::to_string(port));
         SetSetting("GameAnalyze", "isEnabled", "true");
         SetSetting("Debug", "logLastFrameDrawsAtExit", "true");
+        // The bars of the minions, monsters and towers also at full health (0, always): in a short
+        // match few of them are hurt where the camera looks.
+        for (const char* key : {"waveStatusBarsDisplayBehaviour", "creepStatusBarsDisplayBehaviour",
+                                "structureStatusBarsDisplayBehaviour"})
+            SetSetting("Display", key, "0");
     }
 
     // Stops the program, reads what it left, prints the reader's summary and fails on its faults;

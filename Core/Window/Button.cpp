@@ -108,6 +108,17 @@ bool Button::TakePressedHere(MouseButton button)
     return wasPressed;
 }
 
+bool Button::IsPressedHere(MouseButton button) const
+{
+    return IsMouseButtonValid(button) && pressedHere[static_cast<int32_t>(button)];
+}
+
+void Button::ForgetPressedHere(MouseButton button)
+{
+    if (IsMouseButtonValid(button))
+        pressedHere[static_cast<int32_t>(button)] = false;
+}
+
 ButtonPressType Button::PressTypeOf(MouseButton button)
 {
     switch (button)

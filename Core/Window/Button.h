@@ -36,6 +36,11 @@ public:
     void PressButton(ButtonPressType pressType);
 
 protected:
+    // Whether a press of the mouse button began on the button and has not been released since.
+    bool IsPressedHere(MouseButton button) const;
+    // Forgets that press, so that its release presses nothing (a drag that took it over).
+    void ForgetPressedHere(MouseButton button);
+
     // When set, a mouse button that went down on the button presses it wherever it is released.
     bool pressesOnReleaseAnywhere = false;
 

@@ -396,7 +396,17 @@ void Game::RenderWindowTree(const RenderParams& frame)
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
     // The world is drawn by the main view window, the root window's first child.
+    MainView* shownView = (shownClient != nullptr ? *shownClient : *worldClient).GetPresentedMainView();
+    const int32_t barsBefore = shownView != nullptr ? shownView->GetOverlays().NonHeroBarCount() : 0;
+    const int32_t barsWithBrushesBefore =
+        shownView != nullptr ? shownView->GetOverlays().NonHeroBarWithBrushesCount() : 0;
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    if (shownView != nullptr && shownView->GetOverlays().NonHeroBarCount() > barsBefore)
+    {
+        ++nonHeroBarFrameCount;
+        nonHeroBarCount += shownView->GetOverlays().NonHeroBarCount() - barsBefore;
+        nonHeroBarWithBrushesCount += shownView->GetOverlays().NonHeroBarWithBrushesCount() - barsWithBrushesBefore;
+    }
     g_rootWindow->SetWindowUnderCursor(nullptr);
     ShownCursorAction().RenderAfterWindows(context);
     stressTest.Render(context);
@@ -501,6 +511,9 @@ void Game::AttachWindows()
     rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
     LogRootWindows();
+    // The HUD's cooldown overlays draw with their textures from now on.
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
     hud->ConnectSlots();
     uiTipSystem->ConnectSlots();
@@ -520,6 +533,8 @@ void Game::LogRootWindows() const
 
 void Game::DetachWindows()
 {
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
     // Last attached first.
     rootWindows.reset();
 }
@@ -554,6 +569,8 @@ void Game::LogWindowFigures() const
                  hud->GetFramePanel().UnderlayDrawCount(), hudFrameCount);
     OUTPUT_PRINT("Cursor action selected an icon in %d of the %d frames that showed a match", cursorIconFrameCount,
                  matchFrameCount);
+    OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",
+                 nonHeroBarCount, nonHeroBarFrameCount, matchFrameCount, nonHeroBarWithBrushesCount);
 }
 
 void Game::UnregisterCounters()

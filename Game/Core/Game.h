@@ -244,6 +244,11 @@ private:
     // Frames of the match in which the shown client's cursor action put an icon on the cursor, and
     // whether it did in this frame.
     int32_t cursorIconFrameCount = 0;
+    // The shown client's non-hero composite bars: the frames that drew one, the bars drawn and
+    // those whose brushes were found.
+    int32_t nonHeroBarFrameCount = 0;
+    int32_t nonHeroBarCount = 0;
+    int32_t nonHeroBarWithBrushesCount = 0;
     bool isCursorIconSelected = false;
     Point lastCursorPosition;
     GameStressTest stressTest;

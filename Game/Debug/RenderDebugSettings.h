@@ -1,4 +1,4 @@
-// The developers' switches for debug drawing and rendering: 85 settings of the group
+// The developers' switches for debug drawing and rendering: 86 settings of the group
 // "Render-Debug". They are never added to the setting system, so every run starts from the
 // defaults listed below; the debug windows list them (AddValues) and an edit there changes the
 // setting itself. Each switch is a member named after its key. Main thread only.
@@ -99,13 +99,14 @@
     ENTRY(Listed, bool, hideWorldRibbonCones, false, "Render-Debug", "Hide World Ribbon Cones")                        \
     ENTRY(Listed, bool, hideWorldRibbonAxes, false, "Render-Debug", "Hide World Ribbon Axes")                          \
     ENTRY(Listed, bool, ignoreDayNightVisibility, false, "Render-Debug", "Ignore Day Night Visibility in WorldRibbon") \
-    ENTRY(Listed, bool, useGuideForMiniMap, false, "MiniMap", "Use Guide")
+    ENTRY(Listed, bool, useGuideForMiniMap, false, "MiniMap", "Use Guide")                                             \
+    ENTRY(Listed, bool, lightAllHeroKitAttributePips, false, "HeroKit", "Light All Attribute Pips")
 
 class RenderDebugSettings : public ReflectionAdaptor
 {
 public:
     static constexpr const char* kGroupName = "Render-Debug";
-    static constexpr int32_t kSettingCount = 85;
+    static constexpr int32_t kSettingCount = 86;
 
     RenderDebugSettings();
     RenderDebugSettings(const RenderDebugSettings&) = delete;

@@ -27,6 +27,8 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewRenderParams.h"
+#include "Game/UserInterface/CompositeBar.h"
+#include "Game/UserInterface/UnitCompositeBars.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -254,6 +256,14 @@ void MainViewOverlays::RenderHeroName(Painter& painter, const MainViewHeroOverla
                      textScale);
 }
 
+void MainViewOverlays::CountNonHeroBar(const CompositeBar& bar)
+{
+    ++nonHeroBarCount;
+    if (bar.renderData->underlay.GetBrush() != nullptr &&
+        bar.renderData->GetBarBrushes(bar.teamType).underlay.GetBrush() != nullptr)
+        ++nonHeroBarWithBrushesCount;
+}
+
 UnitTeamType MainViewOverlays::GetUnitTeamType(const Entity& unit) const
 {
     const UnitOwnership& ownership = unit.IUnit()->ownership;
@@ -343,7 +353,7 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
     }
     ProfilerScope scope("Block 2");
     const int32_t sizeCategory = static_cast<int32_t>(part->Def()->ui.mainViewHealthBarType);
-    const UnitStatusBarsData& bars = constData.mainViewNonHeroCompositeStatus;
+    UnitStatusBarsData& bars = constData.mainViewNonHeroCompositeStatus;
     const bool hasHealth = static_cast<bool>(part->traits.HasTraitWithoutSuppression(UnitTrait::CanBeDamaged));
     const bool hasLifetime = part->death.HasFiniteLifetime();
     const int32_t resourceBars = CountResourceBars(*part);
@@ -364,10 +374,43 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
                 PaintOverlayBrush(painter, backdrop.outlineLayout.CalculateArea(underlay, s),
                                   backdrop.outlineUnderlays[static_cast<int32_t>(teamType)].GetBrush(), s);
             PaintOverlayBrush(painter, underlay, backdrop.underlay.GetBrush(), s);
+            CompositeBar health(area, bars.healthBarRenderData);
+            health.layoutScale = s;
+            health.teamType = teamType;
+            CountNonHeroBar(health);
+            UnitCompositeBars::RenderCompositeUnitHealthBar(painter, health, &unit);
+            const UnitAbilitiesDef& abilities = part->Def()->abilities;
+            for (int32_t i = 0; resourceBars > 0 && i < abilities.resources.Count(); ++i)
+            {
+                const int32_t type = static_cast<int32_t>(abilities.resources[i].type);
+                if (!ShouldShowBar(abilities.resources[i].type))
+                    continue;
+                if (!ASSERT_AS(bars.resourceBarRenderDatas.IsIndexValid(type), "IsIndexValid(i)"))
+                    continue;
+                CompositeBar resource(area, bars.resourceBarRenderDatas[type]);
+                resource.resourceIndex = i;
+                resource.layoutScale = s;
+                resource.teamType = teamType;
+                CountNonHeroBar(resource);
+                UnitCompositeBars::RenderCompositeUnitResourceBar(painter, resource, &unit);
+            }
         }
-        // The composite health, resource and lifetime bars over the backdrop are CompositeBar's
-        // drawing, which this build does not have: the backdrop is what shows of them.
+        if (hasLifetime)
+        {
+            ProfilerScope lifetimeScope("RenderCompositeProgressBar");
+            CompositeBar lifetime(Rect(area.left, underlay.top, area.right, area.bottom), bars.lifetimeBarRenderData);
+            lifetime.layoutScale = s;
+            lifetime.teamType = teamType;
+            const UnitDeath& death = part->death;
+            CompositeBarValues values;
+            values.current = death.TotalLifetime() > 0.0f ? death.ExpectedTimeOfDeath() - WorldSeconds(unit) : 0.0f;
+            values.maximum = death.TotalLifetime();
+            values.maximumShownInText = death.TotalLifetime();
+            CountNonHeroBar(lifetime);
+            CompositeBar::RenderBar(lifetime, values, painter);
+        }
     }
+    UnitCompositeBars::RenderCaptureBar(&unit, constData, painter, s);
     if (part->quest.HasQuestOverlay())
     {
         World* world = unit.World();

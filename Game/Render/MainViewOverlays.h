@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class CompositeBar;
 class Entity;
 class MainView;
 class MainViewHeroOverlayData;
@@ -65,7 +66,13 @@ public:
     // An area of size centred on anchor, the halves truncated toward zero.
     static Rect CentredArea(const Point& anchor, int32_t width, int32_t height);
 
+    // The non-hero units' composite bars drawn since the start, and those whose underlay and
+    // fill brushes were found.
+    int32_t NonHeroBarCount() const { return nonHeroBarCount; }
+    int32_t NonHeroBarWithBrushesCount() const { return nonHeroBarWithBrushesCount; }
+
 private:
+    void CountNonHeroBar(const CompositeBar& bar);
     // The behaviour setting that applies to a non-hero unit.
     int32_t GetNonHeroBehaviour(const Entity& unit) const;
     // In the hero's overlay area: the name in its layout for the behaviour, unless names are hidden.
@@ -74,4 +81,6 @@ private:
 
     WorldClient& worldClient;
     MainView& mainView;
+    int32_t nonHeroBarCount = 0;
+    int32_t nonHeroBarWithBrushesCount = 0;
 };

@@ -281,6 +281,9 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
         terrainProps.SetupNodeFactory();
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->LoadTextures();
+    // The HUD's cooldown overlays, given back when a shown client was torn down.
+    if (presentedMainView != nullptr && g_worldConst != nullptr)
+        g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // A client that shows nothing (the stress test's hidden ones) plays no effect: its units have
     // no view to place one in.
     if (params.HasEffects && g_effectDefSystem != nullptr && ASSERT_AS(effectSystem == nullptr, "effectSystem == NULL"))
@@ -1103,6 +1106,8 @@ void WorldClient::Teardown(const char* context)
         effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     // Whatever the cursor was doing in the match ends with it.
     cursorAction->CancelToDefaultState();
+    if (presentedMainView != nullptr && g_worldConst != nullptr)
+        g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
     activePlayer.SetActivePlayer(-1, false);
     // The recorder's summary belongs to this match alone.
     if (combatLogRecorder != nullptr)

@@ -16,11 +16,14 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/MainViewWindow/MainViewWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
+#include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/Screen/ScreenListBoxDef.h"
@@ -51,6 +54,16 @@ public:
     WindowLayout layout;
     DisplayFadeDef fade;
     FontRef font;
+};
+
+// The look shared by a bar's ability buttons, read as a definition of its own.
+class FuzzUseAbilityButtonSharedDef : public WindowDef
+{
+public:
+    void Read(Archive& archive) override { shared.Read(archive); }
+    void Write(Archive& archive) override { shared.Write(archive); }
+
+    UseAbilityButtonSharedDef shared;
 };
 
 bool IsStretchedHorizontally(WindowAnchors::Sides sides)
@@ -308,6 +321,62 @@ void CheckSlider(ScreenSlider& slider)
 
 // The main view's tolerances stay within their range whatever was read, and a rewrite reads back
 // the same.
+// The shared look of the ability buttons keeps its brush names, loop count and panels through a
+// rewrite.
+void CheckUseAbilityButtonShared(UseAbilityButtonSharedDef& shared)
+{
+    for (const WindowLayout* layout :
+         {&shared.chargeCountLayout, &shared.resourcePanel.layout, &shared.resourcePanel.textLayout,
+          &shared.hotkeyPanel.layout, &shared.hotkeyPanel.textLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    UseAbilityButtonSharedDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { shared.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.cooldownFinishedOverlayMaxLoopCount == shared.cooldownFinishedOverlayMaxLoopCount);
+    FUZZ_CHECK(std::strcmp(reread.emptyAbilityUnderlay.GetName(), shared.emptyAbilityUnderlay.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.cooldownFinishedOverlay.GetName(), shared.cooldownFinishedOverlay.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.hotkeyPanel.underlay.GetName(), shared.hotkeyPanel.underlay.GetName()) == 0);
+    for (int32_t i = 0; i < kAbilityResourceTypeCount; ++i)
+        FUZZ_CHECK(std::strcmp(reread.resourcePanel.abilityResourceUnderlays[i].GetName(),
+                               shared.resourcePanel.abilityResourceUnderlays[i].GetName()) == 0);
+    if (shared.chargeCountLayout.isValid)
+        FUZZ_CHECK(reread.chargeCountLayout == shared.chargeCountLayout);
+}
+
+// The item bar's definition keeps its underlay, its buttons' common look and each button's own
+// definition through a rewrite.
+void CheckItemBar(ItemBarDef& bar, FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount>& buttons)
+{
+    if (bar.layout.isValid)
+        CheckLayout(bar.layout);
+    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> buttonsAgain;
+    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> pointers;
+    for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
+        pointers[i] = &buttonsAgain[i];
+    ItemBarDef reread(pointers);
+    if (!CheckBinaryReread([&](Archive& archive) { bar.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(reread.underlay.GetName(), bar.underlay.GetName()) == 0);
+    const UseItemButtonCommonDef& common = bar.useItemButtonCommon;
+    FUZZ_CHECK(reread.useItemButtonCommon.cooldownFinishedOverlayMaxLoopCount ==
+               common.cooldownFinishedOverlayMaxLoopCount);
+    FUZZ_CHECK(std::strcmp(reread.useItemButtonCommon.emptyConsumableSlotBrushes.overlay.GetName(),
+                           common.emptyConsumableSlotBrushes.overlay.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.useItemButtonCommon.disabledHotkeyPanel.underlay.GetName(),
+                           common.disabledHotkeyPanel.underlay.GetName()) == 0);
+    for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
+    {
+        FUZZ_CHECK(std::strcmp(buttonsAgain[i].style.Name(), buttons[i].style.Name()) == 0);
+        if (buttons[i].layout.isValid)
+            FUZZ_CHECK(buttonsAgain[i].layout == buttons[i].layout);
+    }
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -423,6 +492,16 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     InputFeedbackWindowDef hudShopFeedback;
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
     defs.RegisterDef(&hud, "FuzzSet");
+    // And as the item bar's, with its eight buttons' own.
+    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
+    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> itemButtonPointers;
+    for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
+        itemButtonPointers[i] = &itemButtons[i];
+    ItemBarDef itemBar(itemButtonPointers);
+    defs.RegisterDef(&itemBar, "FuzzSet");
+    // And as the look of a bar's ability buttons.
+    FuzzUseAbilityButtonSharedDef abilityButtons;
+    defs.RegisterDef(&abilityButtons, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -449,6 +528,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    CheckUseAbilityButtonShared(abilityButtons.shared);
+    CheckItemBar(itemBar, itemButtons);
+    defs.UnregisterDef(&abilityButtons);
+    defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);
     defs.UnregisterDef(&mainView);
     for (WindowDef* def :

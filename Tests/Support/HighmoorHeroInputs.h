@@ -3,8 +3,10 @@
 // game and seats nobody until a test calls SeatHero.
 #pragma once
 
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Support/FakeGameInputTargets.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
@@ -36,6 +38,22 @@ protected:
         client.activePlayerIndex = 3;
         client.activeTeamIndex = 0;
         client.heroUnit = player->IPlayer()->avatar.Hero();
+    }
+
+    // The hero's first special that targets the way asked, learned (level 0) when asked, else
+    // unlearned; null for none.
+    static Entity* HeroSpecial(Entity* hero, WorldActionTargetingType targeting, bool learned)
+    {
+        for (int32_t slot = 0; slot < 5; ++slot)
+        {
+            Entity* ability = hero->IUnit()->abilities.SpecialAbility(slot);
+            if (ability == nullptr || !ability->IAbility()->HasActiveAction() ||
+                ability->IAbility()->ActiveTargettingType() != targeting)
+                continue;
+            ability->IAbility()->internalLevel = learned ? 0 : -1;
+            return ability;
+        }
+        return nullptr;
     }
 
     static inline Entity* player = nullptr;

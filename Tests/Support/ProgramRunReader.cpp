@@ -31,6 +31,7 @@ constexpr const char* kRootWindowsLine = "Root windows : ";
 constexpr const char* kMainViewLine = "Main view window drew ";
 constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
+constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
 const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView", "Hud", "UiTipWindow", "GameInfoCard",
@@ -366,6 +367,25 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the cursor action did not select an icon in every frame of the match: " + icon);
     else
         figures.push_back(icon);
+    // The minions', monsters' and towers' bars over the world view: some frame draws them (a
+    // camera over an empty stretch of the map draws none), each with its brushes.
+    const std::string bars = LastLineWith(run.log, kNonHeroBarsLine);
+    int barCount = 0;
+    int barFrames = 0;
+    int barsWithBrushes = 0;
+    if (bars.empty() ||
+        std::sscanf(bars.c_str(),
+                    "Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their "
+                    "brushes",
+                    &barCount, &barFrames, &shown, &barsWithBrushes) != 4)
+        faults.push_back("the log does not say how many non-hero composite bars were drawn (\"" +
+                         std::string(kNonHeroBarsLine) + "\")");
+    else if (barCount == 0 || barFrames == 0)
+        faults.push_back("no non-hero composite bar was drawn over the world view: " + bars);
+    else if (barsWithBrushes != barCount)
+        faults.push_back("non-hero composite bars were drawn without their brushes: " + bars);
+    else
+        figures.push_back(bars);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

@@ -122,6 +122,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the cursor action selected an icon",
+          "the log does not say how many non-hero composite bars were drawn",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
@@ -196,16 +197,26 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "an icon in 995 of", "an icon in 990 of"); },
          {"the cursor action did not select an icon in every frame of the match"}},
+        {"no non-hero composite bar drawn",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "4210 drawn in 870 of", "0 drawn in 0 of"); },
+         {"no non-hero composite bar was drawn over the world view"}},
+        {"non-hero composite bars without their brushes",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "4210 with their brushes", "4000 with their brushes"); },
+         {"non-hero composite bars were drawn without their brushes"}},
         {"no word of the windows' frames",
          "CleanStress.txt",
          [](ProgramRun& run) {
              ReplaceFirst(run.log, "Main view window drew", "Main view drew");
              ReplaceFirst(run.log, "HUD frame panel drew", "HUD frame drew");
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
+             ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
          },
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
-          "the log does not say in how many frames the cursor action selected an icon"}},
+          "the log does not say in how many frames the cursor action selected an icon",
+          "the log does not say how many non-hero composite bars were drawn"}},
         {"no root windows told",
          "CleanStress.txt",
          [](ProgramRun& run) {

@@ -44,10 +44,13 @@ void PaintBatch::AddBrush(const PaintBrush& brush)
 
 void PaintBatch::AddTriangles(const PaintTriangles& triangles)
 {
-    if (!ASSERT(painter != nullptr))
-        return;
-    for (int32_t i = 0; i < triangles.Count(); ++i)
-        Append(kPaintItemTriangle, painter->AddTriangle(triangles[i]));
+    AddTriangles(triangles.Count() > 0 ? &triangles[0] : nullptr, triangles.Count());
+}
+
+void PaintBatch::AddTriangles(const PaintTriangle* triangles, int32_t count)
+{
+    if (ASSERT(painter != nullptr))
+        Append(kPaintItemTriangleGroup, painter->AddTriangleGroup(triangles, count));
 }
 
 void PaintBatch::AddEmpty()

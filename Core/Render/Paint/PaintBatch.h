@@ -17,6 +17,7 @@ struct FontStyle;
 struct PaintBrush;
 struct PaintRect;
 struct PaintRectBorder;
+struct PaintTriangle;
 struct PaintTextParams;
 
 struct PaintBatch
@@ -42,8 +43,10 @@ struct PaintBatch
     void AddRectBorder(const PaintRectBorder& border);
     // Stored even without a brush; such an entry draws nothing.
     void AddBrush(const PaintBrush& brush);
-    // One entry per triangle.
+    // One entry for all of them, whatever their count (none draws nothing), so that siblings with
+    // fewer triangles keep their layers aligned.
     void AddTriangles(const PaintTriangles& triangles);
+    void AddTriangles(const PaintTriangle* triangles, int32_t count);
     // A layer this widget leaves empty, so the layers of its siblings stay aligned.
     void AddEmpty();
 

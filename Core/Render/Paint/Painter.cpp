@@ -69,6 +69,7 @@ Painter::Painter()
     , brushes("PaintBrush")
     , hookEventSwitches("HookEvents")
     , triangles("Triangles")
+    , triangleGroups("TriangleGroups")
     , queue("PaintItem")
 {
 }
@@ -143,6 +144,7 @@ void Painter::Flush()
     brushes.Clear();
     hookEventSwitches.Clear();
     triangles.Clear();
+    triangleGroups.Clear();
     queue.Clear();
     ChangeRenderState(PainterRenderState::None);
     if (g_prim2D != nullptr && g_prim2DTri != nullptr && g_prim2DLine != nullptr)
@@ -199,6 +201,16 @@ int32_t Painter::AddTriangle(const PaintTriangle& triangle)
 {
     ASSERT(isStarted);
     return triangles.Add(triangle);
+}
+
+int32_t Painter::AddTriangleGroup(const PaintTriangle* list, int32_t count)
+{
+    ASSERT(isStarted);
+    PaintTriangleGroup group;
+    group.first = triangles.Count();
+    for (int32_t i = 0; i < count && triangles.Add(list[i]) != -1; ++i)
+        ++group.count;
+    return triangleGroups.Add(group);
 }
 
 void Painter::PaintText(Font* font, const char* text, float scale, const FontRect& rect, const FontStyle& style)
@@ -302,6 +314,13 @@ void Painter::RenderItem(const PaintItem& item)
     case kPaintItemTriangle:
         RenderTriangle(triangles.At(item.index));
         break;
+    case kPaintItemTriangleGroup:
+    {
+        const PaintTriangleGroup& group = triangleGroups.At(item.index);
+        for (int32_t i = 0; i < group.count; ++i)
+            RenderTriangle(triangles.At(group.first + i));
+        break;
+    }
     default:
         ASSERT(false);
         break;

@@ -16,6 +16,7 @@
 #include "Core/Render/Paint/PaintRectBorder.h"
 #include "Core/Render/Paint/PaintText.h"
 #include "Core/Render/Paint/PaintTriangle.h"
+#include "Core/Render/Paint/PaintTriangleGroup.h"
 #include "Core/Render/Paint/PainterRenderState.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ enum PaintItemKind : int32_t
     kPaintItemBrush = 6,
     kPaintItemHookEvents = 7,
     kPaintItemTriangle = 8,
+    kPaintItemTriangleGroup = 9,
 };
 
 class Painter
@@ -68,6 +70,9 @@ public:
     int32_t AddRectBorder(const PaintRectBorder& border);
     int32_t AddBrush(const PaintBrush& brush);
     int32_t AddTriangle(const PaintTriangle& triangle);
+    // Stores the count triangles in a row of the triangle pool (those it has room for) and answers
+    // the group's index in its pool, -1 when that is full.
+    int32_t AddTriangleGroup(const PaintTriangle* list, int32_t count);
 
     // Store and queue. A text the pool could not take is not queued; a rectangle or outline is
     // queued all the same (as an entry that draws nothing).
@@ -93,6 +98,8 @@ public:
     const PaintItems<::PaintText, 512>& GetTexts() const { return texts; }
     const PaintItems<::PaintBatch, 1024>& GetBatches() const { return batches; }
     const PaintItems<::PaintRect, 512>& GetRects() const { return rects; }
+    const PaintItems<PaintTriangle, 512>& GetTriangles() const { return triangles; }
+    const PaintItems<PaintTriangleGroup, 256>& GetTriangleGroups() const { return triangleGroups; }
 
 private:
     // kind and index on the queue; a full queue drops it after its one warning.
@@ -132,6 +139,7 @@ private:
     PaintItems<::PaintBrush, 1024> brushes;
     PaintItems<bool, 2> hookEventSwitches;
     PaintItems<PaintTriangle, 512> triangles;
+    PaintItems<PaintTriangleGroup, 256> triangleGroups;
     PaintItems<PaintItem, kQueueCapacity> queue;
 };
 

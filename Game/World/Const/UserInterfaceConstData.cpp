@@ -210,6 +210,17 @@ void UserInterfaceConstData::PreloadCommandEffects() const
         effect->PreloadResources();
 }
 
+void UserInterfaceConstData::LoadCooldownOverlayTextures()
+{
+    for (CooldownOverlayRenderData* overlay :
+         {&largeAbilityCooldownOverlayRenderData, &smallAbilityCooldownOverlayRenderData,
+          &abilityChargesCooldownOverlayRenderData})
+    {
+        if (!overlay->overlayTexture.IsHeld())
+            overlay->LoadTexture();
+    }
+}
+
 void UserInterfaceConstData::ReleaseCooldownOverlayTextures()
 {
     largeAbilityCooldownOverlayRenderData.ReleaseTexture();

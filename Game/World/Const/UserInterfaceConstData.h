@@ -60,6 +60,8 @@ public:
     void ReleaseResources();
     // Loads the eight command feedback effects ahead of their first use.
     void PreloadCommandEffects() const;
+    // Loads the textures of those of the three cooldown overlays that hold none.
+    void LoadCooldownOverlayTextures();
     // Gives the three cooldown overlays' textures back and forgets them.
     void ReleaseCooldownOverlayTextures();
     // The variant of a ping of the kind on a unit (friendly or not) or on the ground; for a kind

@@ -69,14 +69,14 @@ TEST(RenderDebugSettingsTest, EverySwitchStartsOffButTheAnimationAndInterpolated
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST(RenderDebugSettingsTest, TheDebugWindowsListEightyOneSwitchesWithTheAnimationSwitchFirst)
+TEST(RenderDebugSettingsTest, TheDebugWindowsListEightyTwoSwitchesWithTheAnimationSwitchFirst)
 {
     OutputCapture output;
     RenderDebugSettings settings;
     ReflectionValueList list;
     settings.AddValues(list);
     const Strings names = ShownEntryNames(list);
-    ASSERT_EQ(names.size(), 81u);
+    ASSERT_EQ(names.size(), 82u);
 
     // (shown name, shown group) of some entries, as the windows show them.
     const struct
@@ -91,8 +91,9 @@ TEST(RenderDebugSettingsTest, TheDebugWindowsListEightyOneSwitchesWithTheAnimati
         {13, "Show RenderBounds Sphere", "Entity"},
         {66, "Show Shadow Texture", "Debug-Shadows"},
         {79, "Use Guide", "MiniMap"},
+        {80, "Light All Attribute Pips", "HeroKit"},
         // Without display names the key and the setting group are shown.
-        {80, "EnabledTerrainOverlay", "Render-Debug"},
+        {81, "EnabledTerrainOverlay", "Render-Debug"},
     };
     for (const auto& entry : entries)
     {

@@ -110,6 +110,18 @@ protected:
             for (int32_t relation = 0; relation < kUnitTeamTypeCount; ++relation)
                 backdrop.outlineUnderlays[relation].SetName("Test_BackdropOutline");
         }
+        // The composite bars fill the backdrop's area, each with a fill of its own.
+        UnitStatusBarsData& bars = g_worldConst->userInterface.mainViewNonHeroCompositeStatus;
+        for (CompositeBarRenderData* bar : {&bars.healthBarRenderData, &bars.lifetimeBarRenderData,
+                                            &bars.captureBarRenderData, &bars.progressBarRenderData})
+        {
+            bar->barLayout = FillingLayout();
+            bar->hasTeamBrushes = false;
+        }
+        for (int32_t type = 0; type < kAbilityResourceTypeCount; ++type)
+            bars.resourceBarRenderDatas[type].barLayout = FillingLayout();
+        bars.healthBarRenderData.barBrushes.underlay.SetName("Test_HealthFill");
+        bars.lifetimeBarRenderData.barBrushes.underlay.SetName("Test_LifetimeFill");
     }
     ~MainViewOverlaysTest() override
     {
@@ -173,9 +185,9 @@ protected:
     FakeCursor cursor;
     // The units' figure meshes, which the cursor picks.
     ScopedMeshSystems meshes;
-    RecordingPainter recording{
-        {"Test_Underlay", "Test_Outline", "Test_Bar", "Test_Target", "Test_Backdrop", "Test_BackdropOutline"},
-        &meshes.folder};
+    RecordingPainter recording{{"Test_Underlay", "Test_Outline", "Test_Bar", "Test_Target", "Test_Backdrop",
+                                "Test_BackdropOutline", "Test_HealthFill", "Test_LifetimeFill"},
+                               &meshes.folder};
     MainView view{fake};
     MainViewRenderParams params;
 };
@@ -344,6 +356,40 @@ TEST_F(MainViewOverlaysTest, WhileDamagedAUnitAtFullHealthShowsItsBackdropOnlyUn
     Paint();
     EXPECT_EQ(recording.BrushesOf("Test_Backdrop").size(), 1u) << "damaged";
     EXPECT_TRUE(recording.BrushesOf("Test_BackdropOutline").empty());
+    unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::Invalid;
+}
+
+TEST_F(MainViewOverlaysTest, ADamagedUnitsHealthBarIsDrawnOverItsBackdropAndALifetimeBarAboveIt)
+{
+    OutputCapture output;
+    Entity* unit = UnitAt(0.0f);
+    unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::MinionSmall;
+    settings.waveStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kBarsWhileDamaged);
+    unit->IUnit()->damage.SetCurrentHitPoints(unit->IUnit()->damage.MaxHitPoints() * 0.5f, false);
+    Frame();
+    Paint();
+    std::vector<const Brush*> order;
+    for (const RecordingPainter::DrawnBrush& each : recording.drawnBrushes)
+        order.push_back(each.brush);
+    const std::vector<const Brush*> expected = {recording.FindBrush("Test_Backdrop"),
+                                                recording.FindBrush("Test_HealthFill")};
+    EXPECT_EQ(order, expected) << "the bar's fill over the backdrop";
+    const std::vector<RecordingPainter::DrawnBrush> fills = recording.BrushesOf("Test_HealthFill");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, AreaAbout(unit, 60, 10));
+    const int32_t firstFrameBars = view.GetOverlays().NonHeroBarCount();
+    EXPECT_GE(firstFrameBars, 1);
+
+    unit->IUnit()->death.SetLifetime(20.0f);
+    Paint();
+    const std::vector<RecordingPainter::DrawnBrush> lifetimes = recording.BrushesOf("Test_LifetimeFill");
+    ASSERT_EQ(lifetimes.size(), 1u);
+    Rect raised = AreaAbout(unit, 60, 10);
+    raised.top -= 4;
+    EXPECT_EQ(lifetimes[0].rect, raised) << "from the raised top of the underlay";
+    EXPECT_EQ(view.GetOverlays().NonHeroBarCount(), 2 * firstFrameBars + 1) << "the same bars and the lifetime bar";
+    EXPECT_EQ(view.GetOverlays().NonHeroBarWithBrushesCount(), 0) << "the looks name no underlay of their own";
+    EXPECT_TRUE(output.IsClean()) << testing::PrintToString(output.Asserts());
     unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::Invalid;
 }
 

@@ -134,19 +134,7 @@ protected:
     }
 
     // The hero's first special that targets the way asked, learned when asked; null for none.
-    Entity* Special(WorldActionTargetingType targeting, bool learned)
-    {
-        for (int32_t slot = 0; slot < 5; ++slot)
-        {
-            Entity* ability = hero->IUnit()->abilities.SpecialAbility(slot);
-            if (ability == nullptr || !ability->IAbility()->HasActiveAction() ||
-                ability->IAbility()->ActiveTargettingType() != targeting)
-                continue;
-            ability->IAbility()->internalLevel = learned ? 0 : -1;
-            return ability;
-        }
-        return nullptr;
-    }
+    Entity* Special(WorldActionTargetingType targeting, bool learned) { return HeroSpecial(hero, targeting, learned); }
 
     void Enter(StartState state)
     {

@@ -497,3 +497,32 @@ TEST(UserInterfaceConstDataTest, EveryBrushAnimationAndTextureTheShippedSectionN
     animations.Teardown();
     brushes.Teardown();
 }
+
+TEST(UserInterfaceConstDataTest, TheCooldownOverlaysLoadTheirTexturesOnceAndAgainOnlyAfterGivingThemBack)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.Write("Texture/Test_Sweep.tga", "tga");
+    data.Write("Texture/Test_ChargeSweep.tga", "tga");
+    FakeTextureSystem textures;
+    OutputCapture capture;
+    UserInterfaceConstData constData;
+    std::strcpy(constData.largeAbilityCooldownOverlayRenderData.overlayTextureFileName, "Test_Sweep");
+    std::strcpy(constData.smallAbilityCooldownOverlayRenderData.overlayTextureFileName, "Test_Sweep");
+    std::strcpy(constData.abilityChargesCooldownOverlayRenderData.overlayTextureFileName, "Test_ChargeSweep");
+    constData.LoadCooldownOverlayTextures();
+    EXPECT_EQ(textures.HeldReferences(), 3);
+    // A client set up while the start-up's textures are still held loads none of them again.
+    constData.LoadCooldownOverlayTextures();
+    EXPECT_EQ(textures.HeldReferences(), 3);
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+
+    constData.ReleaseCooldownOverlayTextures();
+    EXPECT_EQ(textures.HeldReferences(), 0);
+    EXPECT_FALSE(constData.smallAbilityCooldownOverlayRenderData.overlayTexture.IsHeld());
+    constData.LoadCooldownOverlayTextures();
+    ASSERT_TRUE(constData.abilityChargesCooldownOverlayRenderData.overlayTexture.IsHeld());
+    EXPECT_STREQ(constData.abilityChargesCooldownOverlayRenderData.overlayTexture.Get()->GetName(), "Test_ChargeSweep");
+    constData.ReleaseCooldownOverlayTextures();
+    EXPECT_EQ(textures.HeldReferences(), 0);
+}
