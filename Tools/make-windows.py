@@ -941,6 +941,40 @@ SUBJECT_TEXTS = {
                    "Ołtarz rośliny", "Altar da planta", "Altarul plantei", "Алтарь растения", "Вівтар рослини"),
 }
 
+# The quest cards' texts, by key of their record ("questRendererDef"), in the order of LANGUAGES;
+# "{0}" is a team's name.
+QUEST_CARD_TEXTS = {
+    "summaryTitle": ("Progress", "Fortschritt", "Progreso", "Progression", "Progressi", "Postęp", "Progresso",
+                     "Progres", "Прогресс", "Прогрес"),
+    "timelineTitle": ("Map events", "Kartenereignisse", "Eventos del mapa", "Événements de la carte",
+                      "Eventi della mappa", "Wydarzenia na mapie", "Eventos do mapa", "Evenimentele hărții",
+                      "События карты", "Події мапи"),
+    "perTeamValueFormat": ("{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}"),
+    "rewardsTitle": ("Rewards", "Belohnungen", "Recompensas", "Récompenses", "Ricompense", "Nagrody", "Recompensas",
+                     "Recompense", "Награды", "Нагороди"),
+    "questExpiredText": ("Nobody completed the event", "Niemand hat das Ereignis abgeschlossen",
+                         "Nadie completó el evento", "Personne n'a terminé l'événement",
+                         "Nessuno ha completato l'evento", "Nikt nie ukończył wydarzenia",
+                         "Ninguém completou o evento", "Nimeni nu a încheiat evenimentul",
+                         "Никто не завершил событие", "Ніхто не завершив подію"),
+    "winningTeamFormat": ("{0} won", "{0} hat gewonnen", "{0} ganó", "{0} a gagné", "{0} ha vinto", "{0} wygrywa",
+                          "{0} venceu", "{0} a câștigat", "{0}: победа", "{0}: перемога"),
+    "timeLimitText": ("Time limit", "Zeitlimit", "Límite de tiempo", "Limite de temps", "Limite di tempo",
+                      "Limit czasu", "Limite de tempo", "Limită de timp", "Ограничение времени", "Обмеження часу"),
+    "optionalInstructionHeaderText": ("Optional", "Optional", "Opcional", "Facultatif", "Facoltativo", "Opcjonalne",
+                                      "Opcional", "Opțional", "Необязательно", "Необов'язково"),
+    "timeRemainingInQuestText": ("Time left", "Verbleibende Zeit", "Tiempo restante", "Temps restant",
+                                 "Tempo rimasto", "Pozostały czas", "Tempo restante", "Timp rămas", "Осталось",
+                                 "Залишилося"),
+    "timeUntilQuestText": ("Next event in", "Nächstes Ereignis in", "Próximo evento en", "Prochain événement dans",
+                           "Prossimo evento tra", "Następne wydarzenie za", "Próximo evento em",
+                           "Următorul eveniment în", "Следующее событие через", "Наступна подія через"),
+}
+
+
+def quest_card_text(key):
+    return "InfoCard_Quest_%s" % key
+
 
 def subject_text(key):
     return "InfoCard_%s" % key
@@ -1077,6 +1111,8 @@ def info_card_texts():
         texts[action_title(action)] = titles
     for key, values in SUBJECT_TEXTS.items():
         texts[subject_text(key)] = values
+    for key, values in QUEST_CARD_TEXTS.items():
+        texts[quest_card_text(key)] = values
     for (kind, _, _), names in zip(RATIO_KINDS, RATIO_NAMES):
         texts[ratio_name(kind)] = names
     return texts
@@ -1094,6 +1130,17 @@ def label_color(s, label, key, color):
     with s.block(label):
         s.name("label", subject_text(key) if key else "")
         s("color", '"%s"' % color)
+
+
+def quest_renderer_def(s):
+    """The quest cards' part: their texts, the gold icon the unit card shows too, and no title icons
+    (a title without an icon starts at the line's edge)."""
+    icons = {"timelineIcon": "", "rewardsIcon": "", "goldIcon": INFO_CARD_GOLD_ICON}
+    with s.block("questRendererDef"):
+        for key in ("summaryTitle", "timelineIcon", "timelineTitle", "perTeamValueFormat", "rewardsIcon",
+                    "rewardsTitle", "goldIcon", "questExpiredText", "winningTeamFormat", "timeLimitText",
+                    "optionalInstructionHeaderText", "timeRemainingInQuestText", "timeUntilQuestText"):
+            s.name(key, icons[key] if key in icons else quest_card_text(key))
 
 
 def subject_renderer_defs(s):
@@ -1205,6 +1252,7 @@ def game_info_card(s):
                         s.name("descriptionText", "")
                         s.name("disabledText", ACTION_DISABLED)
             s.name("urlLabelText", URL_LABEL)
+        quest_renderer_def(s)
         subject_renderer_defs(s)
         with s.block("inputMappingRendererDef"):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)

@@ -24,6 +24,7 @@ void GameInfoCardRendererDef::Visit(Io& io)
     io.Object("titleDefs", titleDefs);
     // The other subjects' records join between these under their own keys as their cards come.
     io.Object("floatingMenuRendererDef", floatingMenuRendererDef);
+    io.Object("questRendererDef", questRendererDef);
     io.Object("itemRendererDef", itemRendererDef);
     io.Object("buffRendererDef", buffRendererDef);
     io.Object("worldActionValueRendererDef", worldActionValueRendererDef);

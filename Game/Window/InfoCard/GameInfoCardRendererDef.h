@@ -18,6 +18,7 @@
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardQuestRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
 #include "Game/Window/InfoCard/GameInfoCardUnitRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardWorldActionValueRendererDef.h"
@@ -51,6 +52,7 @@ public:
     EnumIndexedArray<GameInfoCardTextColor, TextColorPair, kGameInfoCardTextColorCount> colors;
     EnumIndexedArray<GameInfoCardTitleType, GameInfoCardTitleDef, kGameInfoCardTitleTypeCount> titleDefs;
     GameInfoCardFloatingMenuRendererDef floatingMenuRendererDef;
+    GameInfoCardQuestRendererDef questRendererDef;
     GameInfoCardItemRendererDef itemRendererDef;
     GameInfoCardBuffRendererDef buffRendererDef;
     GameInfoCardWorldActionValueRendererDef worldActionValueRendererDef;
