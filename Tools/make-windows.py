@@ -765,6 +765,7 @@ PRIMARY_MAPPING_LABEL = "InfoCard_PrimaryMappingLabel"
 SECONDARY_MAPPING_LABEL = "InfoCard_SecondaryMappingLabel"
 URL_LABEL = "InfoCard_UrlLabel"
 ACTION_DISABLED = "InfoCard_FloatingMenu_Disabled"
+STATISTIC_TOTAL_LABEL = "InfoCard_Statistic_Total"
 
 # The card's own texts by id, in the order of LANGUAGES.
 INFO_CARD_TEXTS = {
@@ -774,6 +775,8 @@ INFO_CARD_TEXTS = {
     SECONDARY_MAPPING_LABEL: ("Second key", "Zweite Taste", "Segunda tecla", "Seconde touche", "Secondo tasto",
                               "Drugi klawisz", "Segunda tecla", "A doua tastă", "Вторая клавиша", "Друга клавіша"),
     URL_LABEL: ("Link", "Link", "Enlace", "Lien", "Collegamento", "Link", "Link", "Link", "Ссылка", "Посилання"),
+    STATISTIC_TOTAL_LABEL: ("Total", "Gesamt", "Total", "Total", "Totale", "Łącznie", "Total", "Total", "Всего",
+                            "Усього"),
     ACTION_DISABLED: ("Not available right now", "Gerade nicht verfügbar", "No disponible ahora mismo",
                       "Indisponible pour le moment", "Non disponibile al momento", "Teraz niedostępne",
                       "Indisponível no momento", "Indisponibil acum", "Сейчас недоступно", "Зараз недоступно"),
@@ -1257,6 +1260,8 @@ def game_info_card(s):
         with s.block("inputMappingRendererDef"):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)
+        with s.block("worldStatisticRendererDef"):
+            s.name("totalLabel", STATISTIC_TOTAL_LABEL)
 
 
 def write_info_card_data(data):

@@ -22,6 +22,7 @@
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
 #include "Game/Window/InfoCard/GameInfoCardUnitRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardWorldActionValueRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardWorldStatisticRendererDef.h"
 #include "Game/Window/InfoCard/TextColorPair.h"
 
 #include <cstdint>
@@ -59,6 +60,7 @@ public:
     GameInfoCardAbilityRendererDef abilityRendererDef;
     GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
+    GameInfoCardWorldStatisticRendererDef worldStatisticRendererDef;
 
 private:
     template <typename Io>
