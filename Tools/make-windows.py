@@ -1116,6 +1116,11 @@ def info_card_texts():
         texts[subject_text(key)] = values
     for key, values in QUEST_CARD_TEXTS.items():
         texts[quest_card_text(key)] = values
+    for key, values in LAST_HIT_CARD_TEXTS.items():
+        texts[last_hit_card_text(key)] = values
+    for kind, names, descriptions in LAST_HIT_BONUS_CARDS:
+        texts[last_hit_card_text(kind + "_Name")] = names
+        texts[last_hit_card_text(kind + "_Desc")] = descriptions
     for (kind, _, _), names in zip(RATIO_KINDS, RATIO_NAMES):
         texts[ratio_name(kind)] = names
     return texts
@@ -1133,6 +1138,84 @@ def label_color(s, label, key, color):
     with s.block(label):
         s.name("label", subject_text(key) if key else "")
         s("color", '"%s"' % color)
+
+
+# The last-hit challenge cards' texts, by key of their record ("lastHitChallengeRendererDef"), in
+# the order of LANGUAGES; "{0}" and "{1}" are numbers.
+LAST_HIT_CARD_TEXTS = {
+    "totalScoreTitle": ("Score", "Punkte", "Puntuación", "Score", "Punteggio", "Wynik", "Pontuação", "Scor", "Счёт",
+                        "Рахунок"),
+    "totalScoreLabel": ("Total", "Gesamt", "Total", "Total", "Totale", "Łącznie", "Total", "Total", "Всего",
+                        "Усього"),
+    "totalScoreGuideSubTitle": ("Made up of", "Zusammengesetzt aus", "Compuesto por", "Composé de", "Composto da",
+                                "Składa się z", "Composto por", "Alcătuit din", "Из чего", "З чого"),
+    "firstBloodLabel": ("First kill", "Erster Treffer", "Primera baja", "Premier coup", "Prima uccisione",
+                        "Pierwsze zabójstwo", "Primeiro abate", "Prima ucidere", "Первое убийство",
+                        "Перше вбивство"),
+    "unitsKilledLabel": ("Last hits", "Letzte Treffer", "Golpes finales", "Derniers coups", "Colpi finali",
+                         "Ostatnie ciosy", "Golpes finais", "Lovituri finale", "Добивания", "Добивання"),
+    "unitsSpawnedLabel": ("Appeared", "Erschienen", "Aparecidos", "Apparus", "Comparsi", "Pojawiło się",
+                          "Surgiram", "Apăruți", "Появилось", "З'явилося"),
+    "unitValueLabel": ("Worth", "Wert", "Valor", "Valeur", "Valore", "Wartość", "Valor", "Valoare", "Ценность",
+                       "Цінність"),
+    "unitValueFormat": ("{0} points", "{0} Punkte", "{0} puntos", "{0} points", "{0} punti", "{0} pkt.",
+                        "{0} pontos", "{0} puncte", "{0} очк.", "{0} очок"),
+    "bonusPointValueLabel": ("Points", "Punkte", "Puntos", "Points", "Punti", "Punkty", "Pontos", "Puncte", "Очки",
+                             "Очки"),
+    "killComboValueFormat": ("{0} + {1} per kill", "{0} + {1} je Treffer", "{0} + {1} por baja",
+                             "{0} + {1} par coup", "{0} + {1} per uccisione", "{0} + {1} za zabójstwo",
+                             "{0} + {1} por abate", "{0} + {1} pe ucidere", "{0} + {1} за убийство",
+                             "{0} + {1} за вбивство"),
+}
+# Each bonus kind's card (LastHitChallengeBonusPointType, in order): its name and description in the
+# order of LANGUAGES.
+LAST_HIT_BONUS_CARDS = [
+    ("AttackChains",
+     ("Attack chains", "Angriffsketten", "Cadenas de ataques", "Chaînes d'attaques", "Catene di attacchi",
+      "Łańcuchy ataków", "Cadeias de ataques", "Lanțuri de atacuri", "Цепочки атак", "Ланцюжки атак"),
+     ("Last hits in a row without a miss.", "Letzte Treffer in Folge ohne Fehlschlag.",
+      "Golpes finales seguidos sin fallar.", "Derniers coups d'affilée sans en rater.",
+      "Colpi finali di fila senza mancarne uno.", "Ostatnie ciosy z rzędu bez pudła.",
+      "Golpes finais seguidos sem errar.", "Lovituri finale la rând fără ratare.", "Добивания подряд без промаха.",
+      "Добивання поспіль без промаху.")),
+    ("KillsUnderTower",
+     ("Under a tower", "Unter einem Turm", "Bajo una torre", "Sous une tour", "Sotto una torre", "Pod wieżą",
+      "Sob uma torre", "Sub un turn", "Под башней", "Під вежею"),
+     ("Last hits on units a tower is striking.", "Letzte Treffer an Einheiten, die ein Turm angreift.",
+      "Golpes finales a unidades que ataca una torre.", "Derniers coups sur des unités qu'une tour frappe.",
+      "Colpi finali su unità colpite da una torre.", "Ostatnie ciosy w jednostki atakowane przez wieżę.",
+      "Golpes finais em unidades atacadas por uma torre.", "Lovituri finale pe unități lovite de un turn.",
+      "Добивания юнитов, которых бьёт башня.", "Добивання юнітів, яких б'є вежа.")),
+    ("MultiKills",
+     ("Multi-kills", "Mehrfachtreffer", "Bajas múltiples", "Coups multiples", "Uccisioni multiple",
+      "Wielokrotne zabójstwa", "Abates múltiplos", "Ucideri multiple", "Мультиубийства", "Мультивбивства"),
+     ("Several last hits at once.", "Mehrere letzte Treffer auf einmal.", "Varios golpes finales a la vez.",
+      "Plusieurs derniers coups à la fois.", "Più colpi finali in una volta.", "Kilka ostatnich ciosów naraz.",
+      "Vários golpes finais de uma vez.", "Mai multe lovituri finale deodată.", "Несколько добиваний сразу.",
+      "Кілька добивань одночасно.")),
+]
+
+
+def last_hit_card_text(key):
+    return "InfoCard_LastHit_%s" % key
+
+
+def last_hit_challenge_renderer_def(s):
+    """The last-hit challenge cards' part: their texts and a simple card per bonus kind, without icons."""
+    bonus_names = enum_values("Game/World/Script/WorldScriptEnums.h", "LAST_HIT_CHALLENGE_BONUS_POINT_TYPE_VALUES")
+    assert bonus_names == [kind for kind, _, _ in LAST_HIT_BONUS_CARDS]
+    with s.block("lastHitChallengeRendererDef"):
+        for key in ("totalScoreTitle", "totalScoreLabel", "totalScoreGuideSubTitle", "firstBloodLabel",
+                    "unitsKilledLabel", "unitsSpawnedLabel", "unitValueLabel", "unitValueFormat"):
+            s.name(key, last_hit_card_text(key))
+        with s.block("bonusPointSimpleDefs"):
+            for kind in bonus_names:
+                with s.block(kind):
+                    s.name("icon", "")
+                    s.name("name", last_hit_card_text(kind + "_Name"))
+                    s.name("desc", last_hit_card_text(kind + "_Desc"))
+        for key in ("bonusPointValueLabel", "killComboValueFormat"):
+            s.name(key, last_hit_card_text(key))
 
 
 def quest_renderer_def(s):
@@ -1262,6 +1345,7 @@ def game_info_card(s):
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)
         with s.block("worldStatisticRendererDef"):
             s.name("totalLabel", STATISTIC_TOTAL_LABEL)
+        last_hit_challenge_renderer_def(s)
 
 
 def write_info_card_data(data):

@@ -32,6 +32,7 @@ void GameInfoCardRendererDef::Visit(Io& io)
     io.Object("unitRendererDef", unitRendererDef);
     io.Object("inputMappingRendererDef", inputMappingRendererDef);
     io.Object("worldStatisticRendererDef", worldStatisticRendererDef);
+    io.Object("lastHitChallengeRendererDef", lastHitChallengeRendererDef);
 }
 
 DEFINE_READ_WRITE_THROUGH_VISIT(GameInfoCardRendererDef)

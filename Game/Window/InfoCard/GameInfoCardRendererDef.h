@@ -18,6 +18,7 @@
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardLastHitChallengeRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardQuestRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
 #include "Game/Window/InfoCard/GameInfoCardUnitRendererDef.h"
@@ -61,6 +62,7 @@ public:
     GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
     GameInfoCardWorldStatisticRendererDef worldStatisticRendererDef;
+    GameInfoCardLastHitChallengeRendererDef lastHitChallengeRendererDef;
 
 private:
     template <typename Io>
