@@ -765,6 +765,7 @@ PRIMARY_MAPPING_LABEL = "InfoCard_PrimaryMappingLabel"
 SECONDARY_MAPPING_LABEL = "InfoCard_SecondaryMappingLabel"
 URL_LABEL = "InfoCard_UrlLabel"
 ACTION_DISABLED = "InfoCard_FloatingMenu_Disabled"
+STATISTIC_TOTAL_LABEL = "InfoCard_Statistic_Total"
 
 # The card's own texts by id, in the order of LANGUAGES.
 INFO_CARD_TEXTS = {
@@ -774,6 +775,8 @@ INFO_CARD_TEXTS = {
     SECONDARY_MAPPING_LABEL: ("Second key", "Zweite Taste", "Segunda tecla", "Seconde touche", "Secondo tasto",
                               "Drugi klawisz", "Segunda tecla", "A doua tastă", "Вторая клавиша", "Друга клавіша"),
     URL_LABEL: ("Link", "Link", "Enlace", "Lien", "Collegamento", "Link", "Link", "Link", "Ссылка", "Посилання"),
+    STATISTIC_TOTAL_LABEL: ("Total", "Gesamt", "Total", "Total", "Totale", "Łącznie", "Total", "Total", "Всего",
+                            "Усього"),
     ACTION_DISABLED: ("Not available right now", "Gerade nicht verfügbar", "No disponible ahora mismo",
                       "Indisponible pour le moment", "Non disponibile al momento", "Teraz niedostępne",
                       "Indisponível no momento", "Indisponibil acum", "Сейчас недоступно", "Зараз недоступно"),
@@ -941,6 +944,40 @@ SUBJECT_TEXTS = {
                    "Ołtarz rośliny", "Altar da planta", "Altarul plantei", "Алтарь растения", "Вівтар рослини"),
 }
 
+# The quest cards' texts, by key of their record ("questRendererDef"), in the order of LANGUAGES;
+# "{0}" is a team's name.
+QUEST_CARD_TEXTS = {
+    "summaryTitle": ("Progress", "Fortschritt", "Progreso", "Progression", "Progressi", "Postęp", "Progresso",
+                     "Progres", "Прогресс", "Прогрес"),
+    "timelineTitle": ("Map events", "Kartenereignisse", "Eventos del mapa", "Événements de la carte",
+                      "Eventi della mappa", "Wydarzenia na mapie", "Eventos do mapa", "Evenimentele hărții",
+                      "События карты", "Події мапи"),
+    "perTeamValueFormat": ("{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}", "{0}"),
+    "rewardsTitle": ("Rewards", "Belohnungen", "Recompensas", "Récompenses", "Ricompense", "Nagrody", "Recompensas",
+                     "Recompense", "Награды", "Нагороди"),
+    "questExpiredText": ("Nobody completed the event", "Niemand hat das Ereignis abgeschlossen",
+                         "Nadie completó el evento", "Personne n'a terminé l'événement",
+                         "Nessuno ha completato l'evento", "Nikt nie ukończył wydarzenia",
+                         "Ninguém completou o evento", "Nimeni nu a încheiat evenimentul",
+                         "Никто не завершил событие", "Ніхто не завершив подію"),
+    "winningTeamFormat": ("{0} won", "{0} hat gewonnen", "{0} ganó", "{0} a gagné", "{0} ha vinto", "{0} wygrywa",
+                          "{0} venceu", "{0} a câștigat", "{0}: победа", "{0}: перемога"),
+    "timeLimitText": ("Time limit", "Zeitlimit", "Límite de tiempo", "Limite de temps", "Limite di tempo",
+                      "Limit czasu", "Limite de tempo", "Limită de timp", "Ограничение времени", "Обмеження часу"),
+    "optionalInstructionHeaderText": ("Optional", "Optional", "Opcional", "Facultatif", "Facoltativo", "Opcjonalne",
+                                      "Opcional", "Opțional", "Необязательно", "Необов'язково"),
+    "timeRemainingInQuestText": ("Time left", "Verbleibende Zeit", "Tiempo restante", "Temps restant",
+                                 "Tempo rimasto", "Pozostały czas", "Tempo restante", "Timp rămas", "Осталось",
+                                 "Залишилося"),
+    "timeUntilQuestText": ("Next event in", "Nächstes Ereignis in", "Próximo evento en", "Prochain événement dans",
+                           "Prossimo evento tra", "Następne wydarzenie za", "Próximo evento em",
+                           "Următorul eveniment în", "Следующее событие через", "Наступна подія через"),
+}
+
+
+def quest_card_text(key):
+    return "InfoCard_Quest_%s" % key
+
 
 def subject_text(key):
     return "InfoCard_%s" % key
@@ -1077,6 +1114,13 @@ def info_card_texts():
         texts[action_title(action)] = titles
     for key, values in SUBJECT_TEXTS.items():
         texts[subject_text(key)] = values
+    for key, values in QUEST_CARD_TEXTS.items():
+        texts[quest_card_text(key)] = values
+    for key, values in LAST_HIT_CARD_TEXTS.items():
+        texts[last_hit_card_text(key)] = values
+    for kind, names, descriptions in LAST_HIT_BONUS_CARDS:
+        texts[last_hit_card_text(kind + "_Name")] = names
+        texts[last_hit_card_text(kind + "_Desc")] = descriptions
     for (kind, _, _), names in zip(RATIO_KINDS, RATIO_NAMES):
         texts[ratio_name(kind)] = names
     return texts
@@ -1094,6 +1138,95 @@ def label_color(s, label, key, color):
     with s.block(label):
         s.name("label", subject_text(key) if key else "")
         s("color", '"%s"' % color)
+
+
+# The last-hit challenge cards' texts, by key of their record ("lastHitChallengeRendererDef"), in
+# the order of LANGUAGES; "{0}" and "{1}" are numbers.
+LAST_HIT_CARD_TEXTS = {
+    "totalScoreTitle": ("Score", "Punkte", "Puntuación", "Score", "Punteggio", "Wynik", "Pontuação", "Scor", "Счёт",
+                        "Рахунок"),
+    "totalScoreLabel": ("Total", "Gesamt", "Total", "Total", "Totale", "Łącznie", "Total", "Total", "Всего",
+                        "Усього"),
+    "totalScoreGuideSubTitle": ("Made up of", "Zusammengesetzt aus", "Compuesto por", "Composé de", "Composto da",
+                                "Składa się z", "Composto por", "Alcătuit din", "Из чего", "З чого"),
+    "firstBloodLabel": ("First kill", "Erster Treffer", "Primera baja", "Premier coup", "Prima uccisione",
+                        "Pierwsze zabójstwo", "Primeiro abate", "Prima ucidere", "Первое убийство",
+                        "Перше вбивство"),
+    "unitsKilledLabel": ("Last hits", "Letzte Treffer", "Golpes finales", "Derniers coups", "Colpi finali",
+                         "Ostatnie ciosy", "Golpes finais", "Lovituri finale", "Добивания", "Добивання"),
+    "unitsSpawnedLabel": ("Appeared", "Erschienen", "Aparecidos", "Apparus", "Comparsi", "Pojawiło się",
+                          "Surgiram", "Apăruți", "Появилось", "З'явилося"),
+    "unitValueLabel": ("Worth", "Wert", "Valor", "Valeur", "Valore", "Wartość", "Valor", "Valoare", "Ценность",
+                       "Цінність"),
+    "unitValueFormat": ("{0} points", "{0} Punkte", "{0} puntos", "{0} points", "{0} punti", "{0} pkt.",
+                        "{0} pontos", "{0} puncte", "{0} очк.", "{0} очок"),
+    "bonusPointValueLabel": ("Points", "Punkte", "Puntos", "Points", "Punti", "Punkty", "Pontos", "Puncte", "Очки",
+                             "Очки"),
+    "killComboValueFormat": ("{0} + {1} per kill", "{0} + {1} je Treffer", "{0} + {1} por baja",
+                             "{0} + {1} par coup", "{0} + {1} per uccisione", "{0} + {1} za zabójstwo",
+                             "{0} + {1} por abate", "{0} + {1} pe ucidere", "{0} + {1} за убийство",
+                             "{0} + {1} за вбивство"),
+}
+# Each bonus kind's card (LastHitChallengeBonusPointType, in order): its name and description in the
+# order of LANGUAGES.
+LAST_HIT_BONUS_CARDS = [
+    ("AttackChains",
+     ("Attack chains", "Angriffsketten", "Cadenas de ataques", "Chaînes d'attaques", "Catene di attacchi",
+      "Łańcuchy ataków", "Cadeias de ataques", "Lanțuri de atacuri", "Цепочки атак", "Ланцюжки атак"),
+     ("Last hits in a row without a miss.", "Letzte Treffer in Folge ohne Fehlschlag.",
+      "Golpes finales seguidos sin fallar.", "Derniers coups d'affilée sans en rater.",
+      "Colpi finali di fila senza mancarne uno.", "Ostatnie ciosy z rzędu bez pudła.",
+      "Golpes finais seguidos sem errar.", "Lovituri finale la rând fără ratare.", "Добивания подряд без промаха.",
+      "Добивання поспіль без промаху.")),
+    ("KillsUnderTower",
+     ("Under a tower", "Unter einem Turm", "Bajo una torre", "Sous une tour", "Sotto una torre", "Pod wieżą",
+      "Sob uma torre", "Sub un turn", "Под башней", "Під вежею"),
+     ("Last hits on units a tower is striking.", "Letzte Treffer an Einheiten, die ein Turm angreift.",
+      "Golpes finales a unidades que ataca una torre.", "Derniers coups sur des unités qu'une tour frappe.",
+      "Colpi finali su unità colpite da una torre.", "Ostatnie ciosy w jednostki atakowane przez wieżę.",
+      "Golpes finais em unidades atacadas por uma torre.", "Lovituri finale pe unități lovite de un turn.",
+      "Добивания юнитов, которых бьёт башня.", "Добивання юнітів, яких б'є вежа.")),
+    ("MultiKills",
+     ("Multi-kills", "Mehrfachtreffer", "Bajas múltiples", "Coups multiples", "Uccisioni multiple",
+      "Wielokrotne zabójstwa", "Abates múltiplos", "Ucideri multiple", "Мультиубийства", "Мультивбивства"),
+     ("Several last hits at once.", "Mehrere letzte Treffer auf einmal.", "Varios golpes finales a la vez.",
+      "Plusieurs derniers coups à la fois.", "Più colpi finali in una volta.", "Kilka ostatnich ciosów naraz.",
+      "Vários golpes finais de uma vez.", "Mai multe lovituri finale deodată.", "Несколько добиваний сразу.",
+      "Кілька добивань одночасно.")),
+]
+
+
+def last_hit_card_text(key):
+    return "InfoCard_LastHit_%s" % key
+
+
+def last_hit_challenge_renderer_def(s):
+    """The last-hit challenge cards' part: their texts and a simple card per bonus kind, without icons."""
+    bonus_names = enum_values("Game/World/Script/WorldScriptEnums.h", "LAST_HIT_CHALLENGE_BONUS_POINT_TYPE_VALUES")
+    assert bonus_names == [kind for kind, _, _ in LAST_HIT_BONUS_CARDS]
+    with s.block("lastHitChallengeRendererDef"):
+        for key in ("totalScoreTitle", "totalScoreLabel", "totalScoreGuideSubTitle", "firstBloodLabel",
+                    "unitsKilledLabel", "unitsSpawnedLabel", "unitValueLabel", "unitValueFormat"):
+            s.name(key, last_hit_card_text(key))
+        with s.block("bonusPointSimpleDefs"):
+            for kind in bonus_names:
+                with s.block(kind):
+                    s.name("icon", "")
+                    s.name("name", last_hit_card_text(kind + "_Name"))
+                    s.name("desc", last_hit_card_text(kind + "_Desc"))
+        for key in ("bonusPointValueLabel", "killComboValueFormat"):
+            s.name(key, last_hit_card_text(key))
+
+
+def quest_renderer_def(s):
+    """The quest cards' part: their texts, the gold icon the unit card shows too, and no title icons
+    (a title without an icon starts at the line's edge)."""
+    icons = {"timelineIcon": "", "rewardsIcon": "", "goldIcon": INFO_CARD_GOLD_ICON}
+    with s.block("questRendererDef"):
+        for key in ("summaryTitle", "timelineIcon", "timelineTitle", "perTeamValueFormat", "rewardsIcon",
+                    "rewardsTitle", "goldIcon", "questExpiredText", "winningTeamFormat", "timeLimitText",
+                    "optionalInstructionHeaderText", "timeRemainingInQuestText", "timeUntilQuestText"):
+            s.name(key, icons[key] if key in icons else quest_card_text(key))
 
 
 def subject_renderer_defs(s):
@@ -1205,10 +1338,14 @@ def game_info_card(s):
                         s.name("descriptionText", "")
                         s.name("disabledText", ACTION_DISABLED)
             s.name("urlLabelText", URL_LABEL)
+        quest_renderer_def(s)
         subject_renderer_defs(s)
         with s.block("inputMappingRendererDef"):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)
+        with s.block("worldStatisticRendererDef"):
+            s.name("totalLabel", STATISTIC_TOTAL_LABEL)
+        last_hit_challenge_renderer_def(s)
 
 
 def write_info_card_data(data):

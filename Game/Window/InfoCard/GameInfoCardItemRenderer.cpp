@@ -58,6 +58,13 @@ void GameInfoCardItemRenderer::SetItem(Entity* newItem)
     itemLevel = CardItemDef(*newItem).defaultItemLevel;
 }
 
+void GameInfoCardItemRenderer::SetItem(Entity* newItem, int32_t level)
+{
+    SetItem(newItem);
+    if (item == newItem)
+        itemLevel = level;
+}
+
 void GameInfoCardItemRenderer::SetItemLevel(const EntityList* glyphs)
 {
     if (!ASSERT_AS(item != nullptr, "_item != NULL") || glyphs == nullptr ||

@@ -30,6 +30,8 @@ public:
     void SetWorldItem(Entity* item);
     // A proxy at its definition's default level.
     void SetItem(Entity* item);
+    // A proxy at a level of the caller's (a quest's reward at the quest's level).
+    void SetItem(Entity* item, int32_t level);
     // For a glyph: the player's glyph items, whose chain leads to this one (not owned; must outlive
     // the rendering). A proxy takes its level from them.
     void SetItemLevel(const EntityList* glyphs);

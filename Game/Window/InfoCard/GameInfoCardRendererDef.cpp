@@ -24,12 +24,15 @@ void GameInfoCardRendererDef::Visit(Io& io)
     io.Object("titleDefs", titleDefs);
     // The other subjects' records join between these under their own keys as their cards come.
     io.Object("floatingMenuRendererDef", floatingMenuRendererDef);
+    io.Object("questRendererDef", questRendererDef);
     io.Object("itemRendererDef", itemRendererDef);
     io.Object("buffRendererDef", buffRendererDef);
     io.Object("worldActionValueRendererDef", worldActionValueRendererDef);
     io.Object("abilityRendererDef", abilityRendererDef);
     io.Object("unitRendererDef", unitRendererDef);
     io.Object("inputMappingRendererDef", inputMappingRendererDef);
+    io.Object("worldStatisticRendererDef", worldStatisticRendererDef);
+    io.Object("lastHitChallengeRendererDef", lastHitChallengeRendererDef);
 }
 
 DEFINE_READ_WRITE_THROUGH_VISIT(GameInfoCardRendererDef)

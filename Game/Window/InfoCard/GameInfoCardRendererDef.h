@@ -18,9 +18,12 @@
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardLastHitChallengeRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardQuestRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardTitleDef.h"
 #include "Game/Window/InfoCard/GameInfoCardUnitRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardWorldActionValueRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardWorldStatisticRendererDef.h"
 #include "Game/Window/InfoCard/TextColorPair.h"
 
 #include <cstdint>
@@ -51,12 +54,15 @@ public:
     EnumIndexedArray<GameInfoCardTextColor, TextColorPair, kGameInfoCardTextColorCount> colors;
     EnumIndexedArray<GameInfoCardTitleType, GameInfoCardTitleDef, kGameInfoCardTitleTypeCount> titleDefs;
     GameInfoCardFloatingMenuRendererDef floatingMenuRendererDef;
+    GameInfoCardQuestRendererDef questRendererDef;
     GameInfoCardItemRendererDef itemRendererDef;
     GameInfoCardBuffRendererDef buffRendererDef;
     GameInfoCardWorldActionValueRendererDef worldActionValueRendererDef;
     GameInfoCardAbilityRendererDef abilityRendererDef;
     GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
+    GameInfoCardWorldStatisticRendererDef worldStatisticRendererDef;
+    GameInfoCardLastHitChallengeRendererDef lastHitChallengeRendererDef;
 
 private:
     template <typename Io>
