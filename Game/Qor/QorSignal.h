@@ -12,6 +12,11 @@
 
 class QorRestResponse;
 
+namespace Qor
+{
+class UseGoodResponse;
+} // namespace Qor
+
 class QorSignal
 {
 public:
@@ -37,6 +42,8 @@ public:
     // The REST responses' types (PlayerHeroKitsReceived to AvailableBountiesReceived): the response,
     // owned by the REST client.
     QorRestResponse* restResponse = nullptr;
+    // UseGoodResponded: the answer, whatever its status.
+    const Qor::UseGoodResponse* useGoodResponse = nullptr;
 
 private:
     QorSignalType type;
