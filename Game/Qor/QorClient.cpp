@@ -104,7 +104,8 @@ void QorClient::Update()
     if (!login.IsLoggedIn())
         return;
     UpdatePing();
-    // The resources' updates follow here, each in its turn.
+    // The resources' updates follow here, each in its turn, the account's first.
+    account.Update(g_game != nullptr && g_game->GetWorldClient().IsSetup());
 }
 
 void QorClient::UpdatePing()

@@ -211,9 +211,30 @@ void QorAccount::OnLogin(const Qor::LoginResponse& response)
     rewardPoints = response.rewardPoints;
     RebuildOwnedGear();
     RecountOpenables();
-    hasPendingWarning = true;
-    pendingWarning = response.warning;
+    SetPendingWarning(response.warning);
     RaiseAccountChanged();
+}
+
+void QorAccount::SetPendingWarning(const Qor::AccountWarning& newWarning)
+{
+    hasPendingWarning = true;
+    pendingWarning = newWarning;
+}
+
+void QorAccount::Update(bool isClientWorldSetUp)
+{
+    if (!hasPendingWarning || isClientWorldSetUp)
+        return;
+    const int32_t previousGamesRemaining = warning.gamesRemaining;
+    warning = pendingWarning;
+    hasPendingWarning = false;
+    pendingWarning = Qor::AccountWarning();
+    RaiseAccountChanged();
+    if (warning.gamesRemaining > previousGamesRemaining)
+    {
+        QorSignal received(QorSignalType::AccountWarningReceived);
+        QorClient::Raise(received);
+    }
 }
 
 void QorAccount::ApplyUseGoodResponse(const Qor::UseGoodResponse& response)

@@ -64,6 +64,15 @@ public:
     // Copies the level fields; a lower level asserts but is still stored. When the level rose,
     // the rewards wait to be shown. No signal.
     void SetAccountLevel(const Qor::AccountLevel& newLevel, const DynamicVector<Qor::GoodChange>& levelRewards);
+    // The warning, karma or fault changes the front end shows in dialogs wait for their moment:
+    // every frame while logged in, a pending warning is put in force once no match runs
+    // (AccountChanged, and AccountWarningReceived when it leaves more games to serve than the
+    // one before). Level and karma rewards wait for the front end's portal, which this client
+    // does not have yet: they stay pending.
+    void Update(bool isClientWorldSetUp);
+    // The account's warning, as AccountWarningNotify and the log-in answer give it: held back
+    // until no match runs.
+    void SetPendingWarning(const Qor::AccountWarning& newWarning);
     // Back to the logged-out state; the warning in force stays.
     void Reset();
 
@@ -80,6 +89,7 @@ public:
     // Bundles, and chests that need no key.
     int32_t OpenableCount() const { return openableCount; }
     bool HasPendingWarning() const { return hasPendingWarning; }
+    const Qor::AccountWarning& PendingWarning() const { return pendingWarning; }
     bool HasPendingLevelRewards() const { return hasPendingLevelRewards; }
     const DynamicVector<Qor::GoodChange>& PendingLevelRewards() const { return pendingLevelRewards; }
 

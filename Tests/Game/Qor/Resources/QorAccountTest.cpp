@@ -3,8 +3,10 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/EnumNames.h"
 #include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/QorSlots.h"
 #include "Support/OutputCapture.h"
 #include "Support/QorAccountGoods.h"
+#include "Support/QorClientScene.h"
 #include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +198,50 @@ TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
     EXPECT_EQ(0, account.KarmaLevel());
     EXPECT_FALSE(account.HasPendingWarning());
     EXPECT_FALSE(account.HasPendingLevelRewards());
+}
+
+TEST(QorAccountTest, AWarningWaitsForTheEndOfTheMatch)
+{
+    ScopedWorldSystems systems;
+    QorSlots slots;
+    QorSlots* const previousSlots = g_qorSlots;
+    g_qorSlots = &slots;
+    {
+        RecordingQorSlot recorder;
+        recorder.WatchSignals({QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived});
+        QorAccount account;
+        Qor::AccountWarning first;
+        first.level = 1;
+        first.gamesRemaining = 2;
+        first.warningReason = static_cast<Qor::WarningReason>(0);
+        account.SetPendingWarning(first);
+
+        // While a match runs nothing changes, frame after frame.
+        account.Update(true);
+        account.Update(true);
+        EXPECT_TRUE(account.HasPendingWarning());
+        EXPECT_EQ(0, account.Warning().gamesRemaining);
+        EXPECT_TRUE(recorder.signals.empty());
+
+        account.Update(false);
+        EXPECT_FALSE(account.HasPendingWarning());
+        EXPECT_EQ(-1, static_cast<int32_t>(account.PendingWarning().warningReason));
+        EXPECT_EQ(2, account.Warning().gamesRemaining);
+        EXPECT_EQ((std::vector<QorSignalType>{QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived}),
+                  recorder.Types());
+
+        // A warning with fewer games left is put in force without the dialog's signal; the reset
+        // keeps it.
+        Qor::AccountWarning lighter = first;
+        lighter.gamesRemaining = 1;
+        account.SetPendingWarning(lighter);
+        account.Update(false);
+        EXPECT_EQ((std::vector<QorSignalType>{QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived,
+                                              QorSignalType::AccountChanged}),
+                  recorder.Types());
+        account.Reset();
+        EXPECT_EQ(1, account.Warning().gamesRemaining);
+        slots.DisconnectSlot(recorder);
+    }
+    g_qorSlots = previousSlots;
 }
