@@ -25,6 +25,7 @@
 #include "Game/Qor/Generated/PingResponse.h"
 #include "Game/Qor/Generated/RegisterTwitchUserNameResponse.h"
 #include "Game/Qor/Generated/RequeueMatchSearchResponse.h"
+#include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
 #include "Game/Qor/Generated/StopMatchSearchResponse.h"
 #include "Game/Qor/Generated/UseGoodResponse.h"
@@ -196,6 +197,7 @@ void QorClient::ResetResources()
     QorSignal customGamesChanged(QorSignalType::CustomGamesChanged);
     Raise(customGamesChanged);
     goodUser.Reset();
+    heroKits.Reset();
     // The rejoin information, the good purchaser, the party, the chat and channel-joining
     // throttlers, the joined channels, the recorded games, the stream rewarder and the bounties
     // are cleared here, in this order.
@@ -355,6 +357,7 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnSendFriendRecruitmentResponse>(),
         QorClientHandlerOf<&QorClient::OnRegisterTwitchUserNameResponse>(),
         QorClientHandlerOf<&QorClient::OnUseGoodResponse>(),
+        QorClientHandlerOf<&QorClient::OnSaveHeroKitResponse>(),
     };
     for (const QorClientHandler& handler : kHandlers)
     {
@@ -484,4 +487,9 @@ void QorClient::OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResp
 void QorClient::OnUseGoodResponse(Qor::UseGoodResponse& response)
 {
     goodUser.OnUseGoodResponse(response);
+}
+
+void QorClient::OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response)
+{
+    heroKits.OnSaveHeroKitResponse(response);
 }

@@ -14,6 +14,7 @@
 #include "Game/Qor/QorLogin.h"
 #include "Game/Qor/Resources/QorAccount.h"
 #include "Game/Qor/Resources/QorGoodUser.h"
+#include "Game/Qor/Resources/QorHeroKits.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 
@@ -38,6 +39,7 @@ class PingResponse;
 class RegisterTwitchUserNameResponse;
 class RequeueMatchSearchResponse;
 class SendFriendRecruitmentResponse;
+class SaveHeroKitResponse;
 class StopMatchSearchResponse;
 class UseGoodResponse;
 } // namespace Qor
@@ -87,6 +89,7 @@ public:
     QorAccount& Account() { return account; }
     const QorAccount& Account() const { return account; }
     QorGoodUser& GoodUser() { return goodUser; }
+    QorHeroKits& HeroKits() { return heroKits; }
     // Milliseconds of the last ping's round trip; 0 until one came back.
     int32_t PingTime() const { return pingTime; }
     int32_t ActiveSessionCount() const { return activeSessionCount; }
@@ -132,6 +135,7 @@ private:
     void OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentResponse& response);
     void OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response);
     void OnUseGoodResponse(Qor::UseGoodResponse& response);
+    void OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response);
 
     MessageConnection* connectionClient = nullptr;
     QorLogin login;
@@ -143,6 +147,7 @@ private:
     QorCustomGames customGames;
     QorAccount account;
     QorGoodUser goodUser{*this, account};
+    QorHeroKits heroKits{*this, account};
     RateCounter bytesReceivedCounter;
 };
 

@@ -14,6 +14,7 @@ class QorRestResponse;
 
 namespace Qor
 {
+class HeroKit;
 class UseGoodResponse;
 } // namespace Qor
 
@@ -44,6 +45,8 @@ public:
     QorRestResponse* restResponse = nullptr;
     // UseGoodResponded: the answer, whatever its status.
     const Qor::UseGoodResponse* useGoodResponse = nullptr;
+    // HeroKitChanged: the kit as stored.
+    const Qor::HeroKit* heroKit = nullptr;
 
 private:
     QorSignalType type;
