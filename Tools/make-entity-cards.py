@@ -236,7 +236,7 @@ ITEM_TEXTS = {
         "Un ciob dintr-o relicvă veche. Du cioburile echipei tale; cad când cade purtătorul lor.",
         "Осколок древней реликвии. Неси осколки своей команде; они падают, когда падает носитель.",
         "Уламок давньої реліквії. Неси уламки своїй команді; вони падають, коли падає носій."),
-    "Item_Gear_Bonecarver": (
+    "Item-HeroGear-Bonecarver": (
         "A carving knife of old bone that Marrowind's lances remember.",
         "Ein Schnitzmesser aus altem Knochen, an das sich Marrowinds Lanzen erinnern.",
         "Un cuchillo de tallar de hueso viejo que las lanzas de Marrowind recuerdan.",
@@ -407,7 +407,7 @@ ITEM_TEXTS = {
 # "gearOnlyDescriptionSection" list (the item card alone shows it) and its
 # "commonDescriptionSection" list (the ability card of a hero wearing it shows it too).
 GEAR_SECTIONS = {
-    "Item_Gear_Bonecarver": {
+    "Item-HeroGear-Bonecarver": {
         "gearOnly": ("Item_Gear_Bonecarver_GearOnly", (
             "Worn by Marrowind, it hardens every Bone Lance he hurls.",
             "Von Marrowind getragen, härtet es jede Knochenlanze, die er schleudert.",

@@ -25,8 +25,10 @@
 #include "Game/Qor/Generated/PingResponse.h"
 #include "Game/Qor/Generated/RegisterTwitchUserNameResponse.h"
 #include "Game/Qor/Generated/RequeueMatchSearchResponse.h"
+#include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
 #include "Game/Qor/Generated/StopMatchSearchResponse.h"
+#include "Game/Qor/Generated/UseGoodResponse.h"
 #include "Game/Qor/QorMessageReader.h"
 #include "Game/Qor/QorMessageWriter.h"
 #include "Game/Qor/QorRestClient.h"
@@ -103,7 +105,8 @@ void QorClient::Update()
     if (!login.IsLoggedIn())
         return;
     UpdatePing();
-    // The resources' updates follow here, each in its turn.
+    // The resources' updates follow here, each in its turn, the account's first.
+    account.Update(g_game != nullptr && g_game->GetWorldClient().IsSetup());
 }
 
 void QorClient::UpdatePing()
@@ -186,13 +189,15 @@ void QorClient::ResetResources()
     login.Reset();
     pingTime = 0;
     lastPingTime = 0.0f;
-    // The account's reset
+    account.Reset();
     activeSessionCount = 0;
     activeGameCount = 0;
     // The custom-game creator's and match making's resets
     customGames.Clear();
     QorSignal customGamesChanged(QorSignalType::CustomGamesChanged);
     Raise(customGamesChanged);
+    goodUser.Reset();
+    heroKits.Reset();
     // The rejoin information, the good purchaser, the party, the chat and channel-joining
     // throttlers, the joined channels, the recorded games, the stream rewarder and the bounties
     // are cleared here, in this order.
@@ -351,6 +356,8 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnAddGamePerformanceReportResponse>(),
         QorClientHandlerOf<&QorClient::OnSendFriendRecruitmentResponse>(),
         QorClientHandlerOf<&QorClient::OnRegisterTwitchUserNameResponse>(),
+        QorClientHandlerOf<&QorClient::OnUseGoodResponse>(),
+        QorClientHandlerOf<&QorClient::OnSaveHeroKitResponse>(),
     };
     for (const QorClientHandler& handler : kHandlers)
     {
@@ -376,6 +383,8 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
     login.OnLoginResponseReceived(response);
     // The resources take their parts of an Ok response here: the account, match making, the
     // rejoin information, the party, the stream rewarder, the last-hit challenges, the bounties.
+    if (login.IsLoggedIn())
+        account.OnLogin(response);
 }
 
 void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
@@ -473,4 +482,14 @@ void QorClient::OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentRespon
 void QorClient::OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response)
 {
     OUTPUT_PRINT("Qor => RegisterTwitchUserNameResponse. StatusCode:%s", NameOrEmpty(response.statusCode));
+}
+
+void QorClient::OnUseGoodResponse(Qor::UseGoodResponse& response)
+{
+    goodUser.OnUseGoodResponse(response);
+}
+
+void QorClient::OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response)
+{
+    heroKits.OnSaveHeroKitResponse(response);
 }

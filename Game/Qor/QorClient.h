@@ -12,6 +12,9 @@
 #include "Core/Network/MessageConnectionListener.h"
 #include "Game/Qor/QorCustomGames.h"
 #include "Game/Qor/QorLogin.h"
+#include "Game/Qor/Resources/QorAccount.h"
+#include "Game/Qor/Resources/QorGoodUser.h"
+#include "Game/Qor/Resources/QorHeroKits.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 
@@ -36,7 +39,9 @@ class PingResponse;
 class RegisterTwitchUserNameResponse;
 class RequeueMatchSearchResponse;
 class SendFriendRecruitmentResponse;
+class SaveHeroKitResponse;
 class StopMatchSearchResponse;
+class UseGoodResponse;
 } // namespace Qor
 
 class QorClient : public MessageConnectionListener
@@ -81,6 +86,10 @@ public:
     QorLogin& Login() { return login; }
     const QorLogin& Login() const { return login; }
     const QorCustomGames& CustomGames() const { return customGames; }
+    QorAccount& Account() { return account; }
+    const QorAccount& Account() const { return account; }
+    QorGoodUser& GoodUser() { return goodUser; }
+    QorHeroKits& HeroKits() { return heroKits; }
     // Milliseconds of the last ping's round trip; 0 until one came back.
     int32_t PingTime() const { return pingTime; }
     int32_t ActiveSessionCount() const { return activeSessionCount; }
@@ -125,6 +134,8 @@ private:
     void OnAddGamePerformanceReportResponse(Qor::AddGamePerformanceReportResponse& response);
     void OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentResponse& response);
     void OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response);
+    void OnUseGoodResponse(Qor::UseGoodResponse& response);
+    void OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response);
 
     MessageConnection* connectionClient = nullptr;
     QorLogin login;
@@ -134,6 +145,9 @@ private:
     int32_t activeSessionCount = 0;
     int32_t activeGameCount = 0;
     QorCustomGames customGames;
+    QorAccount account;
+    QorGoodUser goodUser{*this, account};
+    QorHeroKits heroKits{*this, account};
     RateCounter bytesReceivedCounter;
 };
 

@@ -12,6 +12,12 @@
 
 class QorRestResponse;
 
+namespace Qor
+{
+class HeroKit;
+class UseGoodResponse;
+} // namespace Qor
+
 class QorSignal
 {
 public:
@@ -37,6 +43,10 @@ public:
     // The REST responses' types (PlayerHeroKitsReceived to AvailableBountiesReceived): the response,
     // owned by the REST client.
     QorRestResponse* restResponse = nullptr;
+    // UseGoodResponded: the answer, whatever its status.
+    const Qor::UseGoodResponse* useGoodResponse = nullptr;
+    // HeroKitChanged: the kit as stored.
+    const Qor::HeroKit* heroKit = nullptr;
 
 private:
     QorSignalType type;

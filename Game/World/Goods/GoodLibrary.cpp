@@ -1,6 +1,7 @@
 #include "Game/World/Goods/GoodLibrary.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Math/RandomStream.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -137,6 +138,53 @@ const GoodHeroSkin* GoodLibrary::FindHeroSkin(const char* goodName) const
 {
     const GoodDef* goodDef = FindGoodOfSection(Qor::GoodType::HeroSkin, goodName);
     return goodDef != nullptr ? &goodDef->heroSkin : nullptr;
+}
+
+void GoodLibrary::SimulateUseGood(const char* goodName, Qor::UseGoodAction action, RandomStream& stream,
+                                  DynamicVector<GoodBundleItem>& changes) const
+{
+    changes.Clear();
+    const auto grant = [&changes](Qor::GoodType goodType, const char* grantedName, int32_t quantity) {
+        GoodBundleItem& change = changes.PushBack();
+        change.goodType = goodType;
+        change.goodName = grantedName;
+        change.quantity = quantity;
+    };
+    const auto grantProduct = [&](Qor::GoodType recipeType, Qor::GoodType productType) {
+        const GoodDef* goodDef = FindGoodOfSection(recipeType, goodName);
+        if (goodDef != nullptr)
+            grant(productType, goodDef->recipe.productName, 1);
+    };
+    switch (action)
+    {
+    case Qor::UseGoodAction::CraftGear:
+        grantProduct(Qor::GoodType::HeroGearRecipe, Qor::GoodType::HeroGear);
+        break;
+    case Qor::UseGoodAction::CraftSkin:
+        grantProduct(Qor::GoodType::HeroSkinRecipe, Qor::GoodType::HeroSkin);
+        break;
+    case Qor::UseGoodAction::UnlockChest:
+    {
+        const GoodChest* chest = FindChest(goodName);
+        if (chest == nullptr || !chest->HasContents())
+            break;
+        const int32_t count = chest->item.Count();
+        const GoodChestItem& entry = chest->item[count == 1 ? 0 : stream.IntInRange(0, count - 1)];
+        grant(entry.goodType, entry.goodName, entry.minQuantity);
+        break;
+    }
+    case Qor::UseGoodAction::OpenBundle:
+    {
+        const GoodBundle* bundle = FindBundle(goodName);
+        if (bundle == nullptr)
+            break;
+        for (const GoodBundleItem& entry : bundle->item)
+            grant(entry.goodType, entry.goodName, entry.quantity);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 const GoodDef* GoodLibrary::FindHeroGearOfEntityDef(const EntityDefId& entityDefId) const

@@ -19,6 +19,7 @@
 #include "Game/World/WorldConstData.h"
 
 class Entity;
+class RandomStream;
 
 class GoodLibrary : public WorldConstData
 {
@@ -47,6 +48,16 @@ public:
     // good without a name or type matches nothing.
     bool MatchesSearchText(Qor::GoodType goodType, const char* goodName, const char* text) const;
 
+    // What using the good would grant, as the service would answer it, for working without the
+    // service: changes holds one entry (good type, name, quantity) per good granted, in order.
+    // CraftGear and CraftSkin grant one of the HeroGearRecipe's or HeroSkinRecipe's product;
+    // UnlockChest one of the chest's entries, drawn from stream only when it has two or more, in
+    // the lower bound of its quantity range; OpenBundle every entry of the bundle in order;
+    // ActivateBoost and CreateLoreBook nothing. A missing recipe, chest or bundle asserts
+    // "goodDef != NULL" and grants nothing. The used good itself is never taken away.
+    void SimulateUseGood(const char* goodName, Qor::UseGoodAction action, RandomStream& stream,
+                         DynamicVector<GoodBundleItem>& changes) const;
+
     // The good name of the definition named entityName; empty for an empty name, a name without
     // the type's entity prefix (asserted) or a type without content (asserted).
     static void GetGoodName(Qor::GoodType goodType, const char* entityName, GoodText& goodName);
@@ -59,10 +70,12 @@ public:
     // "GoodType has a mismatched EntityType. GoodType=%s , GoodName=%s" and an empty name.
     static void GetGoodNameOfEntity(Qor::GoodType goodType, const Entity& entity, GoodText& goodName);
 
+    // The same lookup without the report, for callers to whom an unknown good is no fault.
+    const GoodDef* FindGoodSilently(Qor::GoodType goodType, const char* goodName) const;
+
     DynamicVector<GoodDef> good;
 
 private:
-    const GoodDef* FindGoodSilently(Qor::GoodType goodType, const char* goodName) const;
     // The good of that type, asserting "goodDef != NULL" when there is none.
     const GoodDef* FindGoodOfSection(Qor::GoodType goodType, const char* goodName) const;
     // The definition id the good names, when the name fits one; else empty, reported.

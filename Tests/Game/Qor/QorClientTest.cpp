@@ -382,3 +382,29 @@ TEST_P(QorClientJoinParamsTest, MakeJoinGameSetupParamsNamesTheDiagnosticsOnlyWh
 
 INSTANTIATE_TEST_SUITE_P(DebugSettings, QorClientJoinParamsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
+
+TEST(QorClientTest, AnOkLogInFillsTheAccountAndAResetEmptiesItAndFreesTheGoodUser)
+{
+    QorClientScene scene;
+    Qor::LoginResponse response;
+    response.statusCode = Qor::StatusCode::Ok;
+    response.accountId = QorClientScene::kFakeSteamUserId;
+    response.level.level = 7;
+    Qor::Good& slot = response.goods.PushBack();
+    slot.goodType = Qor::GoodType::HeroKitSlot;
+    slot.goodName.Append("HeroKitSlot");
+    slot.quantity = 2;
+    scene.service.SetLoginResponse(response);
+    ASSERT_TRUE(scene.LogIn());
+    EXPECT_TRUE(scene.client.Account().HasAccountData());
+    EXPECT_EQ(7, scene.client.Account().Level().level);
+    EXPECT_EQ(3, scene.client.Account().GetMaxHeroKitCount());
+
+    scene.client.GoodUser().UseGood("Bundle_Moorland", Qor::UseGoodAction::OpenBundle, 0);
+    ASSERT_TRUE(scene.client.GoodUser().IsWaitingForUseGoodResponse());
+    scene.client.ResetResources();
+    EXPECT_FALSE(scene.client.Account().HasAccountData());
+    EXPECT_EQ(1, scene.client.Account().GetMaxHeroKitCount());
+    EXPECT_FALSE(scene.client.GoodUser().IsWaitingForUseGoodResponse());
+    EXPECT_EQ(scene.Errors(), std::vector<std::string>());
+}

@@ -359,7 +359,7 @@ protected:
 TEST_F(ShippedGearTest, TheGearsTableStandsInForItsAbilitysOwnForItsPlayerAlone)
 {
     OutputCapture capture;
-    Entity* geared = AddPlayer(3, 0, "Item_Gear_Bonecarver");
+    Entity* geared = AddPlayer(3, 0, "Item-HeroGear-Bonecarver");
     Entity* plain = AddPlayer(4, 1, nullptr);
     ASSERT_EQ(geared->IPlayer()->items.gearItems.Count(), 1);
     const IItemDef& gear = *(*geared->IPlayer()->items.gearItems.Begin())->IItem()->Def();

@@ -190,7 +190,7 @@ TEST_F(ShippedInfoCardsTest, AGearItemsCommonSectionJoinsItsAbilitysCardOnTheHer
     const Strings plain = lanceCard();
 
     FixedArray<EntityDefId, PlayerItems::kKitGearCount> kit;
-    kit[0].SetName("Item_Gear_Bonecarver");
+    kit[0].SetName("Item-HeroGear-Bonecarver");
     {
         World::RandModifiableScope simulating(world);
         player->IPlayer()->items.CreateKitItems(kit, EntityDefId());

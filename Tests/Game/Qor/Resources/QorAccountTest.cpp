@@ -1,0 +1,247 @@
+#include "Game/Qor/Resources/QorAccount.h"
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/EnumNames.h"
+#include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/QorSlots.h"
+#include "Support/OutputCapture.h"
+#include "Support/QorAccountGoods.h"
+#include "Support/QorClientScene.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+}
+
+TEST(QorAccountTest, GoodChangesAddStackOrSplitAndRemoveAcrossEntries)
+{
+    ScopedWorldSystems systems;
+    struct Case
+    {
+        const char* what;
+        std::vector<Qor::GoodChange> changes;
+        Strings goods;
+        Strings errors;
+    };
+    const Case cases[] = {
+        {"a stacking good adds onto its entry",
+         {QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig", 2),
+          QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig", 3)},
+         {"Ingredient Ingredient_HeatherTwig x5"},
+         {}},
+        {"a good that does not stack is held one entry a unit",
+         {QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", 3)},
+         {"HeroGear HeroGear-Bonecarver x1", "HeroGear HeroGear-Bonecarver x1", "HeroGear HeroGear-Bonecarver x1"},
+         {}},
+        {"removing across entries",
+         {QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", 3),
+          QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", -2)},
+         {"HeroGear HeroGear-Bonecarver x1"},
+         {}},
+        {"removing more than is held takes all and reports the rest",
+         {QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", 2),
+          QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", -3)},
+         {},
+         {"RemoveGoodNoSignal could not remove all of good { GoodType:HeroGear , GoodName:HeroGear-Bonecarver , "
+          "Quantity:3 , Missing:1 }"}},
+        {"removing the last unit removes the entry",
+         {QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", 2),
+          QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", -2),
+          QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1)},
+         {"Boost Boost_Experience x1"},
+         {}},
+        {"removing a missing good",
+         {QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1),
+          QorGoodChange(Qor::GoodType::LorePage, "LorePage_Highmoor_1", -1)},
+         {"Boost Boost_Experience x1"},
+         {"RemoveGoodNoSignal could not find good { GoodType:LorePage , GoodName:LorePage_Highmoor_1 , Quantity:1 }"}},
+        {"an empty change", {QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 0)}, {}, {}},
+        {"a good the library does not know is held one entry a unit",
+         {QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_Unknown", 2)},
+         {"Ingredient Ingredient_Unknown x1", "Ingredient Ingredient_Unknown x1"},
+         {}},
+        {"more units of a good that does not stack than the archive holds",
+         {QorGoodChange(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", kMaxElementCount + 1)},
+         {},
+         {"AddGood refused { GoodType:HeroGear , GoodName:HeroGear-Bonecarver , Quantity:100001 }: a good that does "
+          "not stack is held one entry a unit, at most 100000"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OutputCapture capture;
+        QorAccount account;
+        DynamicVector<Qor::GoodChange> changes;
+        for (const Qor::GoodChange& change : c.changes)
+            changes.PushBack(change);
+        account.ApplyGoodChanges(changes);
+        EXPECT_EQ(c.goods, QorAccountGoodLines(account));
+        EXPECT_EQ(c.errors, capture.Errors());
+        EXPECT_EQ(Strings(), capture.Asserts());
+        for (const Qor::Good& good : account.Goods())
+            EXPECT_GT(good.quantity, 0);
+    }
+}
+
+TEST(QorAccountTest, EmptyChangeIsLoggedAndRefusedGoodsAssert)
+{
+    ScopedWorldSystems systems;
+    OutputCapture capture;
+    QorAccount account;
+    account.ApplyGoodChange(QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 0));
+    EXPECT_EQ(Strings{"Ignoring empty AccountGoodChange"}, capture.PrintedLines());
+    account.AddGood(Qor::GoodType::Hero, 1, "Hero_Marrowind", 0);
+    account.AddGood(Qor::GoodType::Boost, 0, "Boost_Experience", 0);
+    account.AddGood(Qor::GoodType::Boost, 1, "", 0);
+    EXPECT_EQ(Strings({"goodType != Qor::GoodType::Hero", "quantity > 0", "!IsStringEmpty(goodName)"}),
+              capture.Asserts());
+    EXPECT_EQ(0, account.Goods().Count());
+}
+
+TEST(QorAccountTest, DerivedCountsAndGoodQuestions)
+{
+    ScopedWorldSystems systems;
+    OutputCapture capture;
+    QorAccount account;
+    EXPECT_EQ(1, account.GetMaxHeroKitCount());
+    account.AddGood(Qor::GoodType::HeroKitSlot, 2, "HeroKitSlot", 0);
+    EXPECT_EQ(3, account.GetMaxHeroKitCount());
+
+    account.AddGood(Qor::GoodType::HeroGear, 1, "HeroGear-Bonecarver", 5);
+    ASSERT_EQ(1, account.OwnedGear().Count());
+    EXPECT_EQ(5, account.OwnedGear()[0].spawnerAccountId);
+
+    // The moorland chest opens without a key, the locked one does not; a bundle always opens.
+    account.AddGood(Qor::GoodType::Chest, 1, "Chest_Moorland", 0);
+    account.AddGood(Qor::GoodType::Chest, 1, "Chest_MoorlandLocked", 0);
+    account.AddGood(Qor::GoodType::Bundle, 1, "Bundle_Moorland", 0);
+    EXPECT_EQ(2, account.OpenableCount());
+    account.RemoveGoodNoSignal(Qor::GoodType::Bundle, "Bundle_Moorland", 1);
+    EXPECT_EQ(1, account.OpenableCount());
+
+    account.AddChestKey("Chest_MoorlandLocked");
+    EXPECT_TRUE(account.HasGood(Qor::GoodType::ChestKey, "ChestKey_Moorland"));
+    account.AddChestKey("Chest_Moorland");
+    EXPECT_EQ(1, account.FindGood(Qor::GoodType::ChestKey, "ChestKey_Moorland")->quantity);
+
+    const char* recipe = "HeroSkinRecipe_Marrowind-Frost";
+    EXPECT_FALSE(account.HasRecipeIngredients(Qor::GoodType::HeroSkinRecipe, recipe));
+    account.AddGood(Qor::GoodType::Ingredient, 7, "Ingredient_HeatherTwig", 0);
+    EXPECT_FALSE(account.HasRecipeIngredients(Qor::GoodType::HeroSkinRecipe, recipe));
+    account.AddMissingRecipeIngredients(Qor::GoodType::HeroSkinRecipe, recipe);
+    EXPECT_TRUE(account.HasRecipeIngredients(Qor::GoodType::HeroSkinRecipe, recipe));
+    EXPECT_EQ(7, account.FindGood(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig")->quantity);
+    EXPECT_EQ(2, account.FindGood(Qor::GoodType::Ingredient, "Ingredient_FrostShard")->quantity);
+
+    EXPECT_FALSE(account.HasAllLoreBookPages("LoreBook_Highmoor"));
+    for (const char* page : {"LorePage_Highmoor_1", "LorePage_Highmoor_2", "LorePage_Highmoor_3"})
+        account.AddGood(Qor::GoodType::LorePage, 1, page, 0);
+    EXPECT_TRUE(account.HasAllLoreBookPages("LoreBook_Highmoor"));
+    EXPECT_TRUE(capture.IsClean());
+
+    EXPECT_TRUE(account.HasAllLoreBookPages("LoreBook_Nowhere"));
+    EXPECT_TRUE(account.HasRecipeIngredients(Qor::GoodType::HeroGearRecipe, recipe));
+    EXPECT_EQ(Strings({"goodDef != NULL", "goodDef != NULL"}), capture.Asserts());
+}
+
+TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
+{
+    ScopedWorldSystems systems;
+    OutputCapture capture;
+    Qor::LoginResponse response;
+    response.moderatorLevel = 2;
+    response.level.level = 12;
+    response.karmaLevel = 4;
+    response.rewardPoints = 300;
+    response.warning.gamesRemaining = 3;
+    for (const char* gear : {"HeroGear-Bonecarver", "HeroGear-Bonecarver"})
+    {
+        Qor::Good& good = response.goods.PushBack();
+        good.goodType = Qor::GoodType::HeroGear;
+        good.goodName.Append(gear);
+        good.quantity = 1;
+    }
+    QorAccount account;
+    EXPECT_EQ(-1, account.KarmaLevel());
+    account.OnLogin(response);
+    EXPECT_TRUE(account.HasAccountData());
+    EXPECT_EQ(12, account.Level().level);
+    EXPECT_EQ(4, account.KarmaLevel());
+    EXPECT_EQ(300, account.RewardPoints());
+    EXPECT_EQ(2, account.OwnedGear().Count());
+    EXPECT_TRUE(account.HasPendingWarning());
+
+    // A lower level asserts but is stored; a higher one holds its rewards back.
+    DynamicVector<Qor::GoodChange> rewards;
+    rewards.PushBack(QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1));
+    Qor::AccountLevel lower;
+    lower.level = 11;
+    account.SetAccountLevel(lower, rewards);
+    EXPECT_EQ(Strings{"newLevel.level >= level.level"}, capture.Asserts());
+    EXPECT_EQ(11, account.Level().level);
+    EXPECT_FALSE(account.HasPendingLevelRewards());
+    Qor::AccountLevel higher;
+    higher.level = 13;
+    account.SetAccountLevel(higher, rewards);
+    EXPECT_TRUE(account.HasPendingLevelRewards());
+
+    account.Reset();
+    EXPECT_FALSE(account.HasAccountData());
+    EXPECT_EQ(0, account.Goods().Count());
+    EXPECT_EQ(0, account.OwnedGear().Count());
+    EXPECT_EQ(0, account.KarmaLevel());
+    EXPECT_FALSE(account.HasPendingWarning());
+    EXPECT_FALSE(account.HasPendingLevelRewards());
+}
+
+TEST(QorAccountTest, AWarningWaitsForTheEndOfTheMatch)
+{
+    ScopedWorldSystems systems;
+    QorSlots slots;
+    QorSlots* const previousSlots = g_qorSlots;
+    g_qorSlots = &slots;
+    {
+        RecordingQorSlot recorder;
+        recorder.WatchSignals({QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived});
+        QorAccount account;
+        Qor::AccountWarning first;
+        first.level = 1;
+        first.gamesRemaining = 2;
+        first.warningReason = static_cast<Qor::WarningReason>(0);
+        account.SetPendingWarning(first);
+
+        // While a match runs nothing changes, frame after frame.
+        account.Update(true);
+        account.Update(true);
+        EXPECT_TRUE(account.HasPendingWarning());
+        EXPECT_EQ(0, account.Warning().gamesRemaining);
+        EXPECT_TRUE(recorder.signals.empty());
+
+        account.Update(false);
+        EXPECT_FALSE(account.HasPendingWarning());
+        EXPECT_EQ(-1, static_cast<int32_t>(account.PendingWarning().warningReason));
+        EXPECT_EQ(2, account.Warning().gamesRemaining);
+        EXPECT_EQ((std::vector<QorSignalType>{QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived}),
+                  recorder.Types());
+
+        // A warning with fewer games left is put in force without the dialog's signal; the reset
+        // keeps it.
+        Qor::AccountWarning lighter = first;
+        lighter.gamesRemaining = 1;
+        account.SetPendingWarning(lighter);
+        account.Update(false);
+        EXPECT_EQ((std::vector<QorSignalType>{QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived,
+                                              QorSignalType::AccountChanged}),
+                  recorder.Types());
+        account.Reset();
+        EXPECT_EQ(1, account.Warning().gamesRemaining);
+        slots.DisconnectSlot(recorder);
+    }
+    g_qorSlots = previousSlots;
+}
