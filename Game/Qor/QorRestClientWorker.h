@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Core/Network/RestTransfer.h"
+#include "Core/String/FixedString.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Utility/BoundedThread.h"
 #include "Game/Qor/QorRestRequest.h"
