@@ -271,12 +271,11 @@ constexpr int kResponseKindCount = 22;
 void FuzzQorRestResponses(const uint8_t* data, size_t size)
 {
     // The shapes the readers assert on bad bodies, and the experience of a level the service got
-    // wrong; a hero name outside the hero goods' naming is asserted by the good library.
+    // wrong.
     FuzzOutputScope output({"_jsonValue.IsObject()", "doc.IsObject()", "doc.IsArray()", "doc.HasMember(\"AccountId\")",
                             "doc.HasMember(\"Goods\")", "docGoods.IsArray()", "doc.HasMember(\"HeroName\")",
                             "doc.HasMember(\"HeroKits\")", "docHeroKits.IsArray()",
-                            "nextLevelExperience >= currentExperience",
-                            "StringFind(goodName, goodNamePrefix) == goodName"});
+                            "nextLevelExperience >= currentExperience"});
     FuzzInput input(data, size);
     const int kind = input.TakeByte() % kResponseKindCount;
     size_t bodySize = 0;

@@ -1,5 +1,6 @@
 #include "Game/Qor/RestModels/QorPlayerSummary.h"
 
+#include "Core/Utility/Output.h"
 #include "Game/Qor/QorRestJsonObject.h"
 #include "Game/World/Goods/GoodLibrary.h"
 
@@ -55,7 +56,16 @@ const DynamicVector<EntityDefId>& QorPlayerSummary::GetMostWinHeroDefIds()
     if (mostWinHeroDefIds.Count() == 0)
     {
         for (const QorHeroSummary& hero : mostWinHeroes)
+        {
+            // The name comes from the service: one outside the hero goods' naming names no hero.
+            if (!hero.heroName.IsEmpty() && !GoodLibrary::IsGoodNameOfType(hero.heroName, Qor::GoodType::Hero))
+            {
+                REPORT_ERROR("QorPlayerSummary : most-win hero is no hero good : %s", hero.heroName.GetBuffer());
+                mostWinHeroDefIds.PushBack(EntityDefId());
+                continue;
+            }
             mostWinHeroDefIds.PushBack(GoodLibrary::GetGoodEntityDefId(hero.heroName, Qor::GoodType::Hero));
+        }
     }
     return mostWinHeroDefIds;
 }

@@ -247,6 +247,12 @@ EntityDefId GoodLibrary::MakeGoodDefId(const char* goodName, Qor::GoodType goodT
     return id;
 }
 
+bool GoodLibrary::IsGoodNameOfType(const char* goodName, Qor::GoodType goodType)
+{
+    const GoodContentNaming* naming = FindContentNaming(goodType);
+    return naming != nullptr && !IsStringEmpty(goodName) && StartsWith(goodName, naming->goodNamePrefix);
+}
+
 Entity* GoodLibrary::GetGoodProxyEntity(const char* goodName, Qor::GoodType goodType)
 {
     const EntityDefId id = MakeGoodDefId(goodName, goodType);

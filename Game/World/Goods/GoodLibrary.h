@@ -66,6 +66,9 @@ public:
     static Entity* GetGoodProxyEntity(const char* goodName, Qor::GoodType goodType);
     // The id of that definition, resolved; empty when there is none.
     static EntityDefId GetGoodEntityDefId(const char* goodName, Qor::GoodType goodType);
+    // True when the name has the good name prefix of a type with content: what a name from the
+    // online service must be before the lookups above, which assert it.
+    static bool IsGoodNameOfType(const char* goodName, Qor::GoodType goodType);
     // The good name of the entity's definition when the entity is of the type's kind; otherwise
     // "GoodType has a mismatched EntityType. GoodType=%s , GoodName=%s" and an empty name.
     static void GetGoodNameOfEntity(Qor::GoodType goodType, const Entity& entity, GoodText& goodName);

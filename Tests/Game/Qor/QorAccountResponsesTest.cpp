@@ -193,8 +193,16 @@ TEST(QorAccountResponsesTest, MalformedAccountBodiesGiveTheirReportsAndEmptyData
     const auto kits = [] { return new GetPlayerHeroKitsResponse(); };
     const auto kitsText = [](QorRestResponse* r) {
         const auto* k = static_cast<GetPlayerHeroKitsResponse*>(r);
-        return std::to_string(k->_accountId) + " " + k->_heroName.GetBuffer() + " kits " +
-               std::to_string(k->_heroKits.Count());
+        std::string text = std::to_string(k->_accountId) + " " + k->_heroName.GetBuffer() + " kits " +
+                           std::to_string(k->_heroKits.Count());
+        for (const QorRestHeroKit& kit : k->_heroKits)
+        {
+            text += std::string(" [") + kit.heroName.GetBuffer();
+            for (const DynamicString& gear : kit.gearNames)
+                text += std::string(" ") + gear.GetBuffer();
+            text += "]";
+        }
+        return text;
     };
     const auto transactions = [] { return new GetPlayerTransactionsResponse(); };
     const auto transactionsText = [](QorRestResponse* r) {
@@ -250,6 +258,15 @@ TEST(QorAccountResponsesTest, MalformedAccountBodiesGiveTheirReportsAndEmptyData
          "7  kits 0",
          {"Value found on JSON object but is incorrect type. Expected string : HeroName"},
          {"doc.HasMember(\"HeroKits\")"}},
+        {"a kit whose hero and one gear name are outside their goods' naming",
+         R"({"AccountId": 7, "HeroName": "Hero-Ash", "HeroKits": [{"HeroName": "Ash", "PageIndex": 0,
+            "AttributePoints": [], "GearNames": ["Bonecarver", "HeroGear-Bonecarver"], "ItemGuides": []}]})",
+         kits,
+         kitsText,
+         "7 Hero-Ash kits 1 [ HeroGear-Bonecarver]",
+         {"QorRestHeroKit : HeroName is no hero good : Ash",
+          "QorRestHeroKit : gear name is no hero gear good : Bonecarver"},
+         {}},
         {"no transactions", R"({"AccountId": 7, )" + pager + "}", transactions, transactionsText, "page 5", {}, {}},
         {"a transaction kind outside the table and assets of no object",
          R"({"AccountId": 7, )" + pager + R"(, "Transactions": [{"Type": 26, "Assets": ["Hat"]}, {"Type": -1}]})",

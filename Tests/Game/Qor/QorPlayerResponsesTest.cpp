@@ -327,16 +327,20 @@ TEST(QorPlayerResponsesTest, TheMostWinHeroIdsAreTheHeroGoodsDefinitionsRebuiltA
     };
     OutputCapture capture;
     QorPlayerSummary summary;
-    read(summary, R"([{"HeroName": "Hero-Brin"}, {"HeroName": "Hero-Nobody"}, {"HeroName": "Hero-Ash"}])");
+    read(summary,
+         R"([{"HeroName": "Hero-Brin"}, {"HeroName": "Hero-Nobody"}, {"HeroName": "Hero-Ash"}, {"HeroName": "Ash"}])");
     const DynamicVector<EntityDefId>& ids = summary.GetMostWinHeroDefIds();
-    ASSERT_EQ(ids.Count(), 3);
+    ASSERT_EQ(ids.Count(), 4);
     ASSERT_NE(ids[0].EntityDef(), nullptr);
     EXPECT_STREQ(ids[0].GetName(), "Hero-Brin");
     EXPECT_TRUE(ids[1].IsEmpty());
     EXPECT_STREQ(ids[2].GetName(), "Hero-Ash");
     EXPECT_NE(ids[0], ids[2]);
+    // A name outside the hero goods' naming is refused before the good library, which asserts it.
+    EXPECT_TRUE(ids[3].IsEmpty());
     // The good library tells of the hero it lacks.
-    EXPECT_EQ(capture.Errors(), Strings{"EntityDefId not found: Hero-Nobody"});
+    EXPECT_EQ(capture.Errors(), (Strings{"EntityDefId not found: Hero-Nobody",
+                                         "QorPlayerSummary : most-win hero is no hero good : Ash"}));
     EXPECT_EQ(capture.Asserts(), Strings{});
     capture.Clear();
 
