@@ -832,6 +832,8 @@ ALERT_KINDS = {
     "alert_structure": (255, 70, 50),
     "alert_capture": (255, 160, 40),
     "alert_quest": (250, 220, 90),
+    # The flash over a HUD button whose cooldown just ended.
+    "hud_cooldown_flash": (235, 240, 255),
 }
 
 
@@ -899,6 +901,32 @@ def hud_frame_border(x, y):
 def hud_band_box(x, y):
     edge = min(x, y, HUD_BAND_BOX_SIZE - 1 - x, HUD_BAND_BOX_SIZE - 1 - y)
     return HUD_BAND_BOX_RIM + ((255,) if edge < 1 else (48,))
+
+
+# The HUD's ability and item buttons: 16-pixel images with a rim of rim_width pixels around a
+# fill, stretched by their rims over the buttons; (r, g, b, a) each, a clear rim for a tint.
+HUD_BUTTON_IMAGE_SIZE = 16
+HUD_BUTTON_IMAGES = {
+    "hud_slot_empty": ((16, 16, 22, 210), (64, 64, 74, 255), 1),
+    "hud_slot_item": ((28, 24, 20, 235), (110, 84, 44, 255), 1),
+    "hud_slot_active": ((18, 26, 44, 235), (70, 110, 170, 255), 1),
+    "hud_slot_consumable": ((18, 34, 22, 235), (70, 140, 84, 255), 1),
+    "hud_slot_frame": ((0, 0, 0, 0), (214, 174, 92, 255), 2),
+    "hud_slot_frame_dim": ((0, 0, 0, 0), (120, 100, 64, 255), 1),
+    "hud_slot_unusable": ((0, 0, 0, 120), (120, 100, 64, 255), 1),
+    "hud_tint_mana": ((40, 90, 220, 110), (40, 90, 220, 110), 0),
+    "hud_tint_control": ((150, 60, 200, 110), (150, 60, 200, 110), 0),
+    "hud_tint_health": ((190, 44, 40, 170), (190, 44, 40, 170), 0),
+    "hud_key": ((10, 10, 14, 215), (130, 130, 140, 255), 1),
+    "hud_key_dim": ((10, 10, 14, 160), (70, 70, 76, 255), 1),
+}
+
+
+def hud_button_image(fill, rim, rim_width):
+    def pixel(x, y):
+        edge = min(x, y, HUD_BUTTON_IMAGE_SIZE - 1 - x, HUD_BUTTON_IMAGE_SIZE - 1 - y)
+        return rim if edge < rim_width else fill
+    return make_image(HUD_BUTTON_IMAGE_SIZE, HUD_BUTTON_IMAGE_SIZE, pixel)
 
 
 def ui_tip_arrow_sheet(pointing_down):
@@ -1119,6 +1147,7 @@ ALERT_ANIMATIONS = {
     "CaptureAlertPulse": ("alert_capture", 12),
     "QuestAlertPulse": ("alert_quest", 12),
     "QuestAlertScaling": ("alert_quest_scaling", 16),
+    "Hud_CooldownFinished": ("hud_cooldown_flash", 16),
 }
 
 
@@ -1227,6 +1256,8 @@ def main():
         make_image(HUD_FRAME_BORDER_SIZE, HUD_FRAME_BORDER_SIZE, hud_frame_border), 32, True, True)
     images["hud_band_box.tga"] = tga_bytes(make_image(HUD_BAND_BOX_SIZE, HUD_BAND_BOX_SIZE, hud_band_box), 32, True,
                                            True)
+    for name, (fill, rim, rim_width) in HUD_BUTTON_IMAGES.items():
+        images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

@@ -1679,7 +1679,29 @@ HUD_BRUSHES = {
     "HudFrame_PlaybackBorder": ("hud_frame_border", 64, 16),
     "HudFrame_BandBox": ("hud_band_box", 16, 3),
     "HudFrame_FeedbackUnderlay": ("uitips_underlay", 32, 8),
+    # The ability and item buttons: slot underlays by kind, the gold frame over them, the tints of
+    # a short resource, a crowd-controlled ability and an unusable item, the cost chips and the
+    # key panel, each a 16-pixel image of make-textures.py stretched by its 3-pixel rim.
+    "HudButton_EmptyUnderlay": ("hud_slot_empty", 16, 3),
+    "HudButton_ActiveUnderlay": ("hud_slot_active", 16, 3),
+    "HudButton_PassiveUnderlay": ("hud_slot_item", 16, 3),
+    "HudButton_Frame": ("hud_slot_frame", 16, 3),
+    "HudButton_PassiveFrame": ("hud_slot_frame_dim", 16, 3),
+    "HudButton_NotEnoughResource": ("hud_tint_mana", 16, 3),
+    "HudButton_CrowdControlled": ("hud_tint_control", 16, 3),
+    "HudButton_ManaCost": ("hud_tint_mana", 16, 3),
+    "HudButton_HealthCost": ("hud_tint_health", 16, 3),
+    "HudButton_KeyUnderlay": ("hud_key", 16, 3),
+    "HudButton_KeyUnderlayDisabled": ("hud_key_dim", 16, 3),
+    "HudItemSlot_Normal": ("hud_slot_item", 16, 3),
+    "HudItemSlot_Active": ("hud_slot_active", 16, 3),
+    "HudItemSlot_Consumable": ("hud_slot_consumable", 16, 3),
+    "HudItemSlot_Empty": ("hud_slot_empty", 16, 3),
+    "HudItemSlot_Unusable": ("hud_slot_unusable", 16, 3),
 }
+# The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
+# once.
+HUD_COOLDOWN_FLASH = "Hud_CooldownFinished"
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
 HUD_PAUSE_FONT = "Hud_Pause"
 HUD_FEEDBACK_FONT = "Hud_Feedback"
@@ -1745,6 +1767,33 @@ HUD_TEXTS = {
                                   "Заробляються в матчі й витрачаються на гліфи."),
     "Hud_Paused": ("Paused", "Pausiert", "En pausa", "En pause", "In pausa", "Wstrzymano", "Pausado", "Pauză",
                    "Пауза", "Пауза"),
+    "Hud_EmptySlot_Name": ("Item slot", "Gegenstandsplatz", "Espacio de objeto", "Emplacement d'objet",
+                           "Slot oggetto", "Miejsce na przedmiot", "Espaço de item", "Slot de obiect",
+                           "Ячейка предмета", "Комірка предмета"),
+    "Hud_EmptySlot_Desc": ("Buy an item in the shop to carry it here.",
+                           "Kaufe im Laden einen Gegenstand, um ihn hier zu tragen.",
+                           "Compra un objeto en la tienda para llevarlo aquí.",
+                           "Achetez un objet à la boutique pour le porter ici.",
+                           "Compra un oggetto nel negozio per portarlo qui.",
+                           "Kup przedmiot w sklepie, aby nosić go tutaj.",
+                           "Compre um item na loja para carregá-lo aqui.",
+                           "Cumpără un obiect din magazin ca să îl porți aici.",
+                           "Купите предмет в лавке, чтобы носить его здесь.",
+                           "Купіть предмет у крамниці, щоб носити його тут."),
+    "Hud_EmptyConsumableSlot_Name": ("Consumable slot", "Verbrauchsplatz", "Espacio de consumible",
+                                     "Emplacement de consommable", "Slot consumabile", "Miejsce na zużywalne",
+                                     "Espaço de consumível", "Slot de consumabil", "Ячейка расходника",
+                                     "Комірка витратного предмета"),
+    "Hud_EmptyConsumableSlot_Desc": ("Potions and other consumables are kept here, ready to use.",
+                                     "Tränke und andere Verbrauchsgüter liegen hier griffbereit.",
+                                     "Aquí se guardan pociones y otros consumibles, listos para usar.",
+                                     "Les potions et autres consommables sont rangés ici, prêts à l'emploi.",
+                                     "Qui si tengono pozioni e altri consumabili, pronti all'uso.",
+                                     "Tu trzymasz mikstury i inne zużywalne przedmioty, gotowe do użycia.",
+                                     "Poções e outros consumíveis ficam aqui, prontos para usar.",
+                                     "Aici stau poțiunile și alte consumabile, gata de folosit.",
+                                     "Здесь лежат зелья и другие расходники, готовые к использованию.",
+                                     "Тут лежать зілля та інші витратні предмети, готові до вжитку."),
     "Hud_MatchStartsIn": ("The match starts in {0}", "Das Spiel beginnt in {0}", "La partida empieza en {0}",
                           "La partie commence dans {0}", "La partita inizia tra {0}", "Mecz zacznie się za {0}",
                           "A partida começa em {0}", "Meciul începe în {0}", "Матч начнётся через {0}",
@@ -1789,6 +1838,102 @@ def input_feedback_window(s, label, bottom):
             s("fadeDuration", "0.75")
 
 
+# The HUD's buttons at the design size: ability buttons 64 pixels square, item slots 52 with a
+# 4-pixel gap; their counts and keys in the feedback's 20-pixel font.
+HUD_ABILITY_BUTTON_SIZE = 64
+HUD_ITEM_SLOT_SIZE = 52
+HUD_ITEM_SLOT_GAP = 4
+HUD_BUTTON_FONT = HUD_FEEDBACK_FONT
+
+
+def hotkey_panel(s, label, underlay):
+    """The key bound to a button, on a small panel in its top left corner."""
+    with s.block(label):
+        layout(s, "layout", (1, 1, 0, 0), (2, 2, 0, 0), (22, 20))
+        s.name("underlay", underlay)
+        filled(s, "textLayout")
+        hud_font(s, "textFont", HUD_BUTTON_FONT, "Center")
+
+
+def use_ability_button_shared(s):
+    """What every ability button draws with: the underlays of an empty, an active and a passive
+    button, the gold frame over them, the flash of an ended cooldown once, the tints of a short
+    resource and of a crowd-controlled ability, the charges bottom left, the cost at the bottom
+    right on its resource's chip, and the key top left. No ability toggles, so no toggle
+    animation."""
+    s.name("emptyAbilityUnderlay", "HudButton_EmptyUnderlay")
+    s.name("activeAbilityUnderlay", "HudButton_ActiveUnderlay")
+    s.name("passiveAbilityUnderlay", "HudButton_PassiveUnderlay")
+    s.name("activeAbilityOverlay", "HudButton_Frame")
+    s.name("passiveAbilityOverlay", "HudButton_PassiveFrame")
+    s.name("cooldownFinishedOverlay", HUD_COOLDOWN_FLASH)
+    s("cooldownFinishedOverlayMaxLoopCount", 1)
+    s.name("notEnoughManaOverlay", "HudButton_NotEnoughResource")
+    s.name("isCrowdControlledOverlay", "HudButton_CrowdControlled")
+    s.name("actionToggleAnimation", "")
+    layout(s, "chargeCountLayout", (1, 0, 0, 1), (4, 0, 0, 2), (24, 20))
+    hud_font(s, "chargeCountFont", HUD_BUTTON_FONT, "Left")
+    with s.block("resourcePanel"):
+        layout(s, "layout", (0, 0, 1, 1), (0, 0, 2, 2), (28, 20))
+        with s.block("abilityResourceUnderlays"):
+            s.name("Mana", "HudButton_ManaCost")
+            s.name("Health", "HudButton_HealthCost")
+            s.name("Rage", "HudButton_HealthCost")
+            s.name("Energy", "HudButton_KeyUnderlay")
+        layout(s, "textLayout", (0, 0, 1, 1), (0, 0, 2, 2), (28, 20))
+        hud_font(s, "textFont", HUD_BUTTON_FONT, "Center")
+    hotkey_panel(s, "hotkeyPanel", "HudButton_KeyUnderlay")
+
+
+def item_slot_brushes(s, label, underlay, overlay="HudButton_Frame"):
+    with s.block(label):
+        s.name("underlay", underlay)
+        s.name("overlay", overlay)
+
+
+def item_bar(s):
+    """The eight inventory slots in a row, the last two consumable: each kind's underlay under the
+    item and the gold frame over it (an unusable item's darkened), the flash of an ended cooldown
+    once, the stack count bottom right, the charges bottom left, the key top left, and the cards of
+    an empty normal and consumable slot."""
+    count = ITEM_BAR_BUTTON_COUNT
+    width = count * HUD_ITEM_SLOT_SIZE + (count - 1) * HUD_ITEM_SLOT_GAP
+    layout(s, "layout", (1, 1, 0, 0), (0, 0, 0, 0), (width, HUD_ITEM_SLOT_SIZE))
+    s.name("underlay", "")
+    with s.block("useItemButtonCommon"):
+        item_slot_brushes(s, "normalSlotBrushes", "HudItemSlot_Normal")
+        item_slot_brushes(s, "enabledActiveSlotBrushes", "HudItemSlot_Active")
+        item_slot_brushes(s, "disabledActiveSlotBrushes", "HudItemSlot_Active", "HudItemSlot_Unusable")
+        item_slot_brushes(s, "enabledConsumableSlotBrushes", "HudItemSlot_Consumable")
+        item_slot_brushes(s, "disabledConsumableSlotBrushes", "HudItemSlot_Consumable", "HudItemSlot_Unusable")
+        item_slot_brushes(s, "emptySlotBrushes", "HudItemSlot_Empty", "HudButton_PassiveFrame")
+        item_slot_brushes(s, "emptyConsumableSlotBrushes", "HudItemSlot_Empty", "HudButton_PassiveFrame")
+        s.name("cooldownFinishedOverlay", HUD_COOLDOWN_FLASH)
+        s("cooldownFinishedOverlayMaxLoopCount", 1)
+        layout(s, "stackCountLayout", (0, 0, 1, 1), (0, 0, 4, 2), (24, 20))
+        hud_font(s, "stackCountFont", HUD_BUTTON_FONT, "Right")
+        layout(s, "abilityChargeCountLayout", (1, 0, 0, 1), (4, 0, 0, 2), (24, 20))
+        hud_font(s, "abilityChargeCountFont", HUD_BUTTON_FONT, "Left")
+        hotkey_panel(s, "enabledHotkeyPanel", "HudButton_KeyUnderlay")
+        hotkey_panel(s, "disabledHotkeyPanel", "HudButton_KeyUnderlayDisabled")
+        for key, kind in (("infoCardEmptySlotWhenConsumable", "EmptyConsumableSlot"),
+                          ("infoCardEmptySlotWhenNotConsumable", "EmptySlot")):
+            with s.block(key):
+                s.name("icon", "")
+                s.name("name", "Hud_%s_Name" % kind)
+                s.name("desc", "Hud_%s_Desc" % kind)
+    for index in range(count):
+        with s.block("useItemButton%d" % index):
+            layout(s, "layout", (1, 1, 0, 0), (index * (HUD_ITEM_SLOT_SIZE + HUD_ITEM_SLOT_GAP), 0, 0, 0),
+                   (HUD_ITEM_SLOT_SIZE, HUD_ITEM_SLOT_SIZE))
+            s.name("style", "Hud_Button")
+            s.name("icon", "")
+            s.name("text", "")
+
+
+ITEM_BAR_BUTTON_COUNT = 8
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
@@ -1819,6 +1964,10 @@ def hud_window(s):
         s("fadeTimePeriod", "0.35")
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
+    with s.block("useAbilityButtonCommonDef"):
+        use_ability_button_shared(s)
+    with s.block("itemBar"):
+        item_bar(s)
 
 
 def hud_brush_file():

@@ -130,6 +130,7 @@ Game::Game()
     gameInputs->GetTargets().hud = hud.get();
     gameInputs->GetTargets().mainViewWindow = mainViewWindow.get();
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, hud.get(), mainViewWindow.get());
+    hud->SetUiTipWindow(&uiTipSystem->GetWindow());
     stressTest.SetListener(this);
     ShowClient(worldClient.get());
     lastCursorPosition = CursorPosition();
@@ -151,6 +152,7 @@ Game::~Game()
     TakeBackShownClient();
     stressTest.SetListener(nullptr);
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
+    hud->SetUiTipWindow(nullptr);
     gameInputs->GetTargets().hud = nullptr;
     gameInputs->GetTargets().mainViewWindow = nullptr;
     gameInfoCard->SetMainViewAnchors(nullptr);

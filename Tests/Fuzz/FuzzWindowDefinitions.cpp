@@ -413,7 +413,13 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     PauseWindowDef pauseAgain;
     InputFeedbackWindowDef gameAgain;
     InputFeedbackWindowDef shopAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain);
+    UseAbilityButtonSharedDef abilityButtonsAgain;
+    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtonsAgain;
+    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> itemButtonPointersAgain;
+    for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
+        itemButtonPointersAgain[i] = &itemButtonsAgain[i];
+    ItemBarDef itemBarAgain(itemButtonPointersAgain);
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -490,13 +496,20 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     PauseWindowDef hudPause;
     InputFeedbackWindowDef hudGameFeedback;
     InputFeedbackWindowDef hudShopFeedback;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
-    defs.RegisterDef(&hud, "FuzzSet");
-    // And as the item bar's, with its eight buttons' own.
+    // The item bar's definition, with its eight buttons' own: on its own and in the HUD's.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
+    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> hudItemButtons;
     FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> itemButtonPointers;
+    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> hudItemButtonPointers;
     for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
+    {
         itemButtonPointers[i] = &itemButtons[i];
+        hudItemButtonPointers[i] = &hudItemButtons[i];
+    }
+    UseAbilityButtonSharedDef hudAbilityButtons;
+    ItemBarDef hudItemBar(hudItemButtonPointers);
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar);
+    defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
     // And as the look of a bar's ability buttons.
@@ -528,6 +541,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    CheckUseAbilityButtonShared(hudAbilityButtons);
+    CheckItemBar(hudItemBar, hudItemButtons);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
     defs.UnregisterDef(&abilityButtons);

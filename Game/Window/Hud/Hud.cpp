@@ -6,6 +6,7 @@
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -37,7 +38,8 @@ bool Hud::VisibleCallback::Answer(const Window& window) const
 Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
-    , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef())
+    , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
+          useAbilityButtonCommonDef, itemBar.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -51,6 +53,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.SetIgnoresMouse(true);
     SetVisibleCallback(&visibleCallback);
     pauseWindow.SetWorldClient(worldClient);
+    itemBar.SetWorldClient(worldClient);
 }
 
 Hud::~Hud()
@@ -64,10 +67,16 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 {
     worldClient = client;
     pauseWindow.SetWorldClient(client);
+    itemBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
     shopInputFeedbackWindow.SetSources(client, feedbackSystem);
     RefreshFrameLayout();
     RefreshInGameVisibility();
+}
+
+bool Hud::IsUiTipHighlightTarget(const Window& window) const
+{
+    return uiTipWindow != nullptr && uiTipWindow->HighlightTarget() == &window;
 }
 
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)

@@ -9,7 +9,10 @@
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
 // mouse) with the game's input feedback window, then the shop's input feedback window and the pause
-// window. The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
+// window. It also holds the look every ability button shares and the item bar, read with its
+// definition, for the windows that place them; the item bar is not among its children. While a UI
+// tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The
+// toggles, texts and queries of windows it does not hold do nothing. Main thread only.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -20,7 +23,9 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
+#include "Game/Window/Hud/ItemBar.h"
 #include "Game/Window/Hud/PauseWindow.h"
+#include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -30,6 +35,7 @@
 #include <cstdint>
 
 class InputFeedbackSystem;
+class UiTipWindow;
 class WindowDefRegistrations;
 class WorldClient;
 
@@ -89,6 +95,13 @@ public:
     PauseWindow& GetPauseWindow() { return pauseWindow; }
     InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
+    UseAbilityButtonSharedDef& GetUseAbilityButtonCommonDef() { return useAbilityButtonCommonDef; }
+    ItemBar& GetItemBar() { return itemBar; }
+
+    // The guided tips' window, whose highlighted control draws its outline; not owned, may be null.
+    void SetUiTipWindow(const UiTipWindow* window) { uiTipWindow = window; }
+    // Whether the tip on screen highlights that window's control.
+    bool IsUiTipHighlightTarget(const Window& window) const;
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -163,6 +176,9 @@ private:
     PauseWindow pauseWindow;
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
+    UseAbilityButtonSharedDef useAbilityButtonCommonDef;
+    ItemBar itemBar{*this};
+    const UiTipWindow* uiTipWindow = nullptr;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -2,17 +2,22 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
-               InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_)
+               InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
+               UseAbilityButtonSharedDef& useAbilityButtonCommonDef_, ItemBarDef& itemBar_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
     , shopInputFeedbackWindow(shopInputFeedbackWindow_)
+    , useAbilityButtonCommonDef(useAbilityButtonCommonDef_)
+    , itemBar(itemBar_)
 {
 }
 
@@ -29,4 +34,6 @@ void HudDef::Visit(Io& io)
     io.Object("pauseWindow", pauseWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+    io.Object("useAbilityButtonCommonDef", useAbilityButtonCommonDef);
+    io.Object("itemBar", itemBar);
 }

@@ -2,8 +2,9 @@
 // offsets of the info cards' anchors ("bottomLeftInfoCardAnchorOffset",
 // "bottomRightInfoCardAnchorOffset", "topOfHeroOverviewWindowAnchorOffset",
 // "topOfMiniMapWindowAnchorOffset", design pixels), its texts ("strings") and then the definition of
-// each of its windows as an object under the window's key, in the HUD's order. The windows own
-// their definitions; the HUD's names them.
+// each of its windows as an object under the window's key, in the HUD's order; after them the look
+// every ability button shares ("useAbilityButtonCommonDef") and the item bar's definition
+// ("itemBar"). The windows own their definitions; the HUD's names them.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -13,8 +14,10 @@
 #include "Game/Window/Hud/HudStringsDef.h"
 
 class InputFeedbackWindowDef;
+class ItemBarDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
+class UseAbilityButtonSharedDef;
 
 class HudDef : public WindowDef
 {
@@ -23,7 +26,8 @@ public:
 
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
-           InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow);
+           InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
+           UseAbilityButtonSharedDef& useAbilityButtonCommonDef, ItemBarDef& itemBar);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -43,4 +47,6 @@ private:
     PauseWindowDef& pauseWindow;
     InputFeedbackWindowDef& gameInputFeedbackWindow;
     InputFeedbackWindowDef& shopInputFeedbackWindow;
+    UseAbilityButtonSharedDef& useAbilityButtonCommonDef;
+    ItemBarDef& itemBar;
 };

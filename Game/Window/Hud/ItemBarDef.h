@@ -1,8 +1,10 @@
 // The item bar's definition: its place in its parent, its underlay, what its eight buttons share,
 // and then each button's own definition under "useItemButton0" … "useItemButton7". The buttons own
-// their definitions; the bar's names them.
+// their definitions; the bar's names them. Read as a file of its own or inside the definition of
+// the window that holds the bar.
 #pragma once
 
+#include "Core/Archive/Archive.h"
 #include "Core/Render/Brush/BrushId.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Window/WindowDef.h"
@@ -13,7 +15,7 @@
 
 class ScreenButtonDef;
 
-class ItemBarDef : public WindowDef
+class ItemBarDef : public WindowDef, public Archivable
 {
 public:
     static constexpr int32_t kButtonCount = 8;

@@ -4,6 +4,7 @@
 #include "Core/Render/Font/FontRect.h"
 #include "Core/Render/Paint/PaintBatch.h"
 #include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/PaintRectBorder.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/String/DynamicString.h"
 #include "Core/String/FixedString.h"
@@ -27,6 +28,7 @@
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -36,6 +38,10 @@
 namespace
 {
 constexpr int32_t kAbilityButtonStretched = PaintBrush::kModeWithRotation;
+// The tips' own outline colour, so that the button's outline matches the tip pointing at it.
+constexpr float kUiTipOutlineRed = 1.0f;
+constexpr float kUiTipOutlineGreen = 0.84f;
+constexpr float kUiTipOutlineBlue = 0.31f;
 
 // Whether the ability's passive action has a cooldown of its own.
 bool HasOwnPassiveCooldown(const IAbilityDef& def)
@@ -270,6 +276,12 @@ void UseAbilityButton::RenderAbility(const WindowRenderContext& context, Entity&
     RenderHotkey(*context.painter, batch);
     addBrush((hasActiveAction ? look.activeAbilityOverlay : look.passiveAbilityOverlay).GetBrush(), Area(), state);
     context.painter->PaintBatch(batch);
+
+    // 12. The outline of a UI tip pointing at the button, over everything it drew.
+    if (hud != nullptr && hud->IsUiTipHighlightTarget(*this))
+        context.painter->PaintRectBorder(
+            PaintRectBorder(Area(), Color(kUiTipOutlineRed, kUiTipOutlineGreen, kUiTipOutlineBlue, Alpha()),
+                            UiTipSystem::kTargetOutlineWidth));
 }
 
 void UseAbilityButton::RenderHotkey(Painter&, PaintBatch& batch)

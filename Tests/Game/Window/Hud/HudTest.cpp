@@ -3,7 +3,8 @@
 // mouse, its visibility with its client's game, the scale fitted to a few screens times the
 // "HudScale" settings, the windows it shows in a match and hides in cinematic mode, the signals it
 // watches and their table, the selection mode back to All, the info cards' anchors, and during a
-// playback the windows that follow its control bar and the frame's playback layout.
+// playback the windows that follow its control bar and the frame's playback layout; the look of the
+// ability buttons and the item bar it reads with its definition, every name in it shipped.
 #include "Game/Window/Hud/Hud.h"
 
 #include "Core/Window/ScopedWindowChildren.h"
@@ -13,8 +14,10 @@
 #include "Support/FakeMatchClient.h"
 #include "Support/FenPlaybackWatcher.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReadWholeFile.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,60 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenTheShopFeedbackAndThePau
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
+}
+
+TEST_F(HudTest, TheButtonsLookAndTheItemBarNameOnlyShippedBrushesAnimationsAndTexts)
+{
+    const std::string data = TestPaths::DataDir();
+    const std::string brushes = ReadWholeFile(data + "/Brush/HudFrame.brush");
+    const std::string animations =
+        ReadWholeFile(data + "/BrushAnimation/_BrushAnimationManifest.brushAnimationManifest");
+    const std::string texts = ReadWholeFile(data + "/String/en.string");
+    ASSERT_FALSE(brushes.empty());
+    const auto isShippedBrush = [&](const BrushId& brush) {
+        return brushes.find("\tid \"" + std::string(brush.GetName()) + "\"") != std::string::npos;
+    };
+    const auto isShippedText = [&](const StringId& text) {
+        return texts.find("\tid \"" + std::string(text.GetId()) + "\"") != std::string::npos;
+    };
+    UseAbilityButtonSharedDef& look = hud.GetUseAbilityButtonCommonDef();
+    UseItemButtonCommonDef& common = hud.GetItemBar().GetDef().useItemButtonCommon;
+    std::vector<const BrushId*> named = {&look.emptyAbilityUnderlay,          &look.activeAbilityUnderlay,
+                                         &look.passiveAbilityUnderlay,        &look.activeAbilityOverlay,
+                                         &look.passiveAbilityOverlay,         &look.notEnoughManaOverlay,
+                                         &look.isCrowdControlledOverlay,      &look.hotkeyPanel.underlay,
+                                         &common.enabledHotkeyPanel.underlay, &common.disabledHotkeyPanel.underlay};
+    for (int32_t type = 0; type < kAbilityResourceTypeCount; ++type)
+        named.push_back(&look.resourcePanel.abilityResourceUnderlays[type]);
+    for (const ItemSlotBrushes* slot :
+         {&common.normalSlotBrushes, &common.enabledActiveSlotBrushes, &common.disabledActiveSlotBrushes,
+          &common.enabledConsumableSlotBrushes, &common.disabledConsumableSlotBrushes, &common.emptySlotBrushes,
+          &common.emptyConsumableSlotBrushes})
+    {
+        named.push_back(&slot->underlay);
+        named.push_back(&slot->overlay);
+    }
+    for (const BrushId* brush : named)
+        EXPECT_TRUE(isShippedBrush(*brush)) << "\"" << brush->GetName() << "\"";
+    for (const BrushAnimationId* flash : {&look.cooldownFinishedOverlay, &common.cooldownFinishedOverlay})
+        EXPECT_NE(animations.find("\"" + std::string(flash->GetName()) + "\""), std::string::npos) << flash->GetName();
+    EXPECT_EQ(look.cooldownFinishedOverlayMaxLoopCount, 1);
+    for (const SimpleCardDef* card :
+         {&common.infoCardEmptySlotWhenConsumable, &common.infoCardEmptySlotWhenNotConsumable})
+    {
+        EXPECT_TRUE(isShippedText(card->name)) << card->name.GetId();
+        EXPECT_TRUE(isShippedText(card->desc)) << card->desc.GetId();
+    }
+    // The eight slots side by side, each its own layout, none overlapping the next.
+    for (int32_t i = 0; i + 1 < ItemBar::kButtonCount; ++i)
+    {
+        const WindowLayout& slot = hud.GetItemBar().GetButton(i).GetDef().layout;
+        const WindowLayout& next = hud.GetItemBar().GetButton(i + 1).GetDef().layout;
+        ASSERT_TRUE(slot.isValid && next.isValid);
+        EXPECT_LE(slot.margins.left + slot.size.x, next.margins.left) << i;
+    }
+    EXPECT_EQ(hud.GetItemBar().Parent(), nullptr) << "the HUD shows no item bar of its own";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
 TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWorldView)

@@ -1,6 +1,7 @@
 // The item bar on a client of the Highmoor match: the slot brushes of empty, normal and
 // consumable slots, the stack count from 2, a press released before and after the drag delay, a
-// drop on another slot, on the same slot, outside and without a hero, and a spectator's bar.
+// drop on another slot, on the same slot, outside and without a hero, a spectator's bar, and the
+// card of a slot: its item's or the empty slot's of its kind, each with the slot's key.
 #include "Game/Window/Hud/ItemBar.h"
 
 #include "Core/Window/MouseButtonEvent.h"
@@ -8,9 +9,14 @@
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputStrings.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/World/WorldConst.h"
 #include "Support/HighmoorHeroInputs.h"
+#include "Support/InfoCardTestBed.h"
 #include "Support/RecordingPainter.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/WholeAreaLayout.h"
@@ -255,4 +261,67 @@ TEST_F(ItemBarTest, ASpectatorsBarDrawsNothingAndStartsNoDrag)
     EXPECT_TRUE(recording.drawnBrushes.empty());
     EXPECT_EQ(bar.ItemAtPoint(Centre(0)), nullptr);
     EXPECT_FALSE(bar.GetButton(0).CanStartDragging());
+}
+
+TEST_F(ItemBarTest, ASlotsCardIsItsItemsOrTheEmptySlotsOfItsKindEndingWithTheSlotsKey)
+{
+    InfoCardTestBed bed;
+    bed.strings.LoadTable({{"LabelFormat", "{0}:"},
+                           {"Primary", "Key"},
+                           {"Plain", "{0}"},
+                           {"KeyA", "A"},
+                           {"Item_IronBlade_Name", "Iron Blade"},
+                           {"EmptyNormal", "Empty slot"},
+                           {"EmptyNormalDesc", "Holds any item"},
+                           {"EmptyConsumable", "Consumable slot"},
+                           {"EmptyConsumableDesc", "Holds a consumable"}});
+    UseItemButtonCommonDef& common = bar.GetDef().useItemButtonCommon;
+    common.infoCardEmptySlotWhenNotConsumable.name = StringId("EmptyNormal");
+    common.infoCardEmptySlotWhenNotConsumable.desc = StringId("EmptyNormalDesc");
+    common.infoCardEmptySlotWhenConsumable.name = StringId("EmptyConsumable");
+    common.infoCardEmptySlotWhenConsumable.desc = StringId("EmptyConsumableDesc");
+    GameInputStrings keys;
+    keys.inputModifierFormats[static_cast<int32_t>(InputModifiers::None)] = StringId("Plain");
+    keys.keyboardKeyStrings[static_cast<int32_t>(KeyboardKey::A)] = StringId("KeyA");
+    GameInfoCard card;
+    card.GetDef().rendererDef.labelFormat = StringId("LabelFormat");
+    card.GetDef().rendererDef.inputMappingRendererDef.primaryMappingLabel = StringId("Primary");
+    card.SetInputs(g_gameInputs, &keys);
+    std::vector<InputMappingList> savedMappings;
+    for (int32_t slot = 0; slot < ItemBar::kButtonCount; ++slot)
+    {
+        GameInput* input = g_gameInputs->GetInput(GameInputIdUseItemAbility(slot));
+        ASSERT_NE(input, nullptr);
+        savedMappings.push_back(input->Mappings());
+        input->Mappings().Clear();
+        input->Mappings().SetMapping(0, InputMapping(KeyboardKey::A, InputModifiers::None));
+    }
+    ASSERT_NE(Give("Item_IronBlade", 0), nullptr);
+    const auto texts = [&](int32_t slot) {
+        bed.recording.Start(bed.bed.Root().Area());
+        WindowRenderContext context;
+        context.painter = &bed.recording.painter;
+        GameInfoCardRenderer& renderer = card.GetRenderer();
+        renderer.BeginRenderToWindow(1.0f, 1.0f, Rect(0, 0, 600, 800), context);
+        bar.GetButton(slot).FillGameInfoCard(card, Centre(slot));
+        EXPECT_EQ(renderer.GetAnchorType(), GameInfoCardAnchorType::MainViewBottomLeft);
+        EXPECT_EQ(renderer.GetAnchorArea(), bar.GetButton(slot).Area());
+        renderer.EndRenderToWindow();
+        bed.recording.Finish();
+        return bed.recording.TextStrings();
+    };
+    using Strings = std::vector<std::string>;
+    const Strings item = texts(0);
+    ASSERT_GE(item.size(), 3u);
+    EXPECT_EQ(item.front(), "Iron Blade");
+    EXPECT_EQ(Strings(item.end() - 2, item.end()), (Strings{"Key:", "A"}));
+    for (const std::string& text : item)
+        EXPECT_EQ(text.find("Buy"), std::string::npos) << "no price lines: " << text;
+    EXPECT_EQ(texts(1), (Strings{"Empty slot", "Holds any item", "Key:", "A"}));
+    EXPECT_EQ(texts(7), (Strings{"Consumable slot", "Holds a consumable", "Key:", "A"}));
+    client.SetActivePlayer(-1, false);
+    client.activePlayerIndex = -1;
+    EXPECT_EQ(texts(7), (Strings{"Empty slot", "Holds any item", "Key:", "A"})) << "a spectator's slots are plain";
+    for (int32_t slot = 0; slot < ItemBar::kButtonCount; ++slot)
+        g_gameInputs->GetInput(GameInputIdUseItemAbility(slot))->Mappings() = savedMappings[static_cast<size_t>(slot)];
 }

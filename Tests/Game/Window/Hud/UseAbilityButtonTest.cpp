@@ -1,21 +1,34 @@
 // The ability button on a client of the Highmoor match: what a press of each kind does for an
 // unlearned, a point-targeted and an untargeted ability (feedback, the cursor action's use state,
 // the command sent), a left press released elsewhere, the button drawn with and without an
-// ability, the choice between its own and its charges' cooldown, and the cost's text.
+// ability, the flash of a cooldown that ended while the button was not drawn, the key panel of an
+// input with and without a binding, the outline a UI tip pointing at the button asks for, the
+// choice between its own and its charges' cooldown, and the cost's text.
 #include "Game/Window/Hud/UseAbilityButton.h"
 
 #include "Core/Render/Paint/PaintBatch.h"
+#include "Core/Render/Paint/PaintRectBorder.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/WindowRenderContext.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
+#include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
+#include "Game/Window/UiTips/UiTipWindow.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/RecordingPainter.h"
+#include "Support/ScopedGlobal.h"
+#include "Support/ScopedTestClock.h"
+#include "Support/WholeAreaLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +50,10 @@ public:
     Entity* GetAbility() const override { return ability; }
     Brush* GetIcon() override { return nullptr; }
     Brush* GetEmptyUnderlay() override { return nullptr; }
-    int32_t GetInputIndex() const override { return -1; }
+    int32_t GetInputIndex() const override { return inputIndex; }
 
     Entity* ability = nullptr;
+    int32_t inputIndex = -1;
 };
 
 class UseAbilityButtonTest : public HighmoorHeroInputs
@@ -55,6 +69,10 @@ protected:
         button.SetHud(&hud);
         button.SetSharedDef(&look);
         button.SetArea(Rect(100, 100, 140, 140));
+        for (WindowLayout* layout :
+             {&look.chargeCountLayout, &look.resourcePanel.layout, &look.resourcePanel.textLayout,
+              &look.hotkeyPanel.layout, &look.hotkeyPanel.textLayout})
+            *layout = WholeAreaLayout();
         // The styles, with their sounds, are the HUD's definitions'; these buttons have none.
         button.SetPressedSoundEnabled(false);
         hero = player->IPlayer()->avatar.Hero();
@@ -92,8 +110,19 @@ protected:
         return event;
     }
 
+    // The button drawn once on the recording painter.
+    void Draw()
+    {
+        WindowRenderContext context;
+        context.painter = &recording.painter;
+        recording.Start();
+        button.OnRender(context);
+        recording.Finish();
+    }
+
     FakeSoundSystem sounds;
     SoundSystem* previousSounds;
+    RecordingPainter recording{{"Hotkey"}};
     InputFeedbackSystem feedback{&client};
     Hud hud{&client};
     UseAbilityButtonSharedDef look;
@@ -177,6 +206,106 @@ TEST_F(UseAbilityButtonTest, AButtonDrawsItsLayersInOneBatchOfItsKind)
     // same for every ability, so that the buttons of a bar draw layer by layer.
     EXPECT_EQ(shown.ItemCount(), 13);
     recording.Finish();
+}
+
+TEST_F(UseAbilityButtonTest, ACooldownThatEndedWhileTheButtonWasNotDrawnFlashesFromTheNextFrameDrawn)
+{
+    ScopedTestClock clock;
+    Entity* ability = Special(WorldActionTargetingType::Untargeted, true);
+    ASSERT_NE(ability, nullptr);
+    button.ability = ability;
+    AbilityUseState& use = ability->IAbility()->useState;
+    use.cooldownProgress.progress = 0.5f;
+    Draw();
+    EXPECT_TRUE(button.IsCooldownRunning());
+    EXPECT_EQ(button.CooldownFinishedStartTime(), -1.0f) << "no flash before a cooldown ends";
+
+    // The cooldown ends; five seconds pass without a frame of the button.
+    use.cooldownProgress.progress = 1.0f;
+    clock.Advance(5000);
+    EXPECT_TRUE(button.IsCooldownRunning()) << "nothing changes until the button is drawn";
+    clock.Advance(250);
+    const float drawnAt = RealTime::GetSeconds();
+    Draw();
+    EXPECT_FALSE(button.IsCooldownRunning());
+    EXPECT_EQ(button.CooldownFinishedStartTime(), drawnAt) << "the flash starts on the frame drawn, not before";
+    clock.Advance(100);
+    Draw();
+    EXPECT_EQ(button.CooldownFinishedStartTime(), drawnAt) << "and starts once";
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(UseAbilityButtonTest, WithKeysShownOnlyAnInputWithABindingDrawsTheKeyPanel)
+{
+    GameSettings settings;
+    ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
+    settings.showUseAbilityButtonHotKeyOverlay.SetValue(true);
+    look.hotkeyPanel.underlay.SetName("Hotkey");
+    button.ability = Special(WorldActionTargetingType::Untargeted, true);
+    ASSERT_NE(button.ability, nullptr);
+    GameInput* input = g_gameInputs->GetInput(GameInputId::UseSpecialAbility0);
+    ASSERT_NE(input, nullptr);
+    const InputMappingList savedMappings = input->Mappings();
+    input->Mappings().Clear();
+    input->Mappings().SetMapping(0, InputMapping(KeyboardKey::Q, InputModifiers::None));
+    button.inputIndex = static_cast<int32_t>(GameInputId::UseSpecialAbility0);
+    struct Case
+    {
+        const char* name;
+        bool isBound;
+        bool showsKeys;
+        size_t panels;
+    };
+    const Case cases[] = {
+        {"bound, keys shown", true, true, 1},
+        {"bound, keys hidden", true, false, 0},
+        {"without a binding", false, true, 0},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        if (!each.isBound)
+            input->Mappings().Clear();
+        settings.showUseAbilityButtonHotKeyOverlay.SetValue(each.showsKeys);
+        Draw();
+        EXPECT_EQ(recording.BrushesOf("Hotkey").size(), each.panels);
+    }
+    input->Mappings() = savedMappings;
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(UseAbilityButtonTest, TheButtonATipPointsAtDrawsItsOutline)
+{
+    // The HUD answers the tip with the button, as the bar holding it would.
+    struct ButtonAnswers : UiTipHighlightAreaProvider
+    {
+        void FindUiTipHighlightArea(UiTipHighlightAreaQuery& query) override
+        {
+            query.SetHighlightArea(target->Area(), target);
+        }
+        const Window* target = nullptr;
+    } provider;
+    provider.target = &button;
+    UiTipWindow tips(&client);
+    tips.SetHighlightAreaProviders(nullptr, &provider, nullptr);
+    hud.SetUiTipWindow(&tips);
+    button.ability = Special(WorldActionTargetingType::Untargeted, true);
+    ASSERT_NE(button.ability, nullptr);
+    Draw();
+    EXPECT_TRUE(recording.drawnBorders.empty()) << "no tip shows";
+
+    tips.ShowTip(UiTipType::HudSpecialAbilities);
+    ASSERT_EQ(tips.HighlightTarget(), &button);
+    Draw();
+    ASSERT_EQ(recording.drawnBorders.size(), 1u);
+    EXPECT_EQ(recording.drawnBorders[0].rect, button.Area());
+    EXPECT_EQ(recording.drawnBorders[0].width, UiTipSystem::kTargetOutlineWidth);
+
+    provider.target = nullptr;
+    tips.HideNow();
+    Draw();
+    EXPECT_TRUE(recording.drawnBorders.empty()) << "the tip gone";
+    hud.SetUiTipWindow(nullptr);
 }
 
 TEST(UseAbilityButtonCooldownTest, TheMainOverlayShowsTheLongerCooldownOnlyWhileNoChargeIsLeft)
