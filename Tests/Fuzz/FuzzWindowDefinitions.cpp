@@ -14,6 +14,7 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/UserInterface/AbilityResourceBarDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -64,6 +65,16 @@ public:
     void Write(Archive& archive) override { shared.Write(archive); }
 
     UseAbilityButtonSharedDef shared;
+};
+
+// The bar look of an ability resource, read as a definition of its own.
+class FuzzAbilityResourceBarDef : public WindowDef
+{
+public:
+    void Read(Archive& archive) override { bar.Read(archive); }
+    void Write(Archive& archive) override { bar.Write(archive); }
+
+    AbilityResourceBarDef bar;
 };
 
 bool IsStretchedHorizontally(WindowAnchors::Sides sides)
@@ -347,6 +358,22 @@ void CheckUseAbilityButtonShared(UseAbilityButtonSharedDef& shared)
         FUZZ_CHECK(reread.chargeCountLayout == shared.chargeCountLayout);
 }
 
+// An ability resource's bar look names a listed resource or none, holds bar data only for a
+// resource shown as a bar, and a rewrite reads back the same.
+void CheckAbilityResourceBar(AbilityResourceBarDef& bar)
+{
+    const int32_t type = static_cast<int32_t>(bar.resourceType);
+    FUZZ_CHECK(type >= -1 && type < kAbilityResourceTypeCount);
+    if (!bar.HasBar())
+        FUZZ_CHECK(!bar.barRenderData.barLayout.isValid);
+    AbilityResourceBarDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { bar.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.resourceType == bar.resourceType);
+    FUZZ_CHECK(reread.barRenderData.endCapWidth == bar.barRenderData.endCapWidth);
+}
+
 // The item bar's definition keeps its underlay, its buttons' common look and each button's own
 // definition through a rewrite.
 void CheckItemBar(ItemBarDef& bar, FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount>& buttons)
@@ -515,6 +542,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the look of a bar's ability buttons.
     FuzzUseAbilityButtonSharedDef abilityButtons;
     defs.RegisterDef(&abilityButtons, "FuzzSet");
+    // And as an ability resource's bar look.
+    FuzzAbilityResourceBarDef resourceBar;
+    defs.RegisterDef(&resourceBar, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -545,6 +575,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckItemBar(hudItemBar, hudItemButtons);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
+    CheckAbilityResourceBar(resourceBar.bar);
+    defs.UnregisterDef(&resourceBar);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

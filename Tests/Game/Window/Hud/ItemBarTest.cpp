@@ -1,7 +1,8 @@
 // The item bar on a client of the Highmoor match: the slot brushes of empty, normal and
 // consumable slots, the stack count from 2, a press released before and after the drag delay, a
 // drop on another slot, on the same slot, outside and without a hero, a spectator's bar, and the
-// card of a slot: its item's or the empty slot's of its kind, each with the slot's key.
+// card of a slot: its item's or the empty slot's of its kind, each with the slot's key; on a
+// client playing a recording back, slots that start no drag.
 #include "Game/Window/Hud/ItemBar.h"
 
 #include "Core/Window/MouseButtonEvent.h"
@@ -14,7 +15,9 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/WorldConst.h"
+#include "Support/FenPlaybackWatcher.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/InfoCardTestBed.h"
 #include "Support/RecordingPainter.h"
@@ -324,4 +327,35 @@ TEST_F(ItemBarTest, ASlotsCardIsItsItemsOrTheEmptySlotsOfItsKindEndingWithTheSlo
     EXPECT_EQ(texts(7), (Strings{"Empty slot", "Holds any item", "Key:", "A"})) << "a spectator's slots are plain";
     for (int32_t slot = 0; slot < ItemBar::kButtonCount; ++slot)
         g_gameInputs->GetInput(GameInputIdUseItemAbility(slot))->Mappings() = savedMappings[static_cast<size_t>(slot)];
+}
+
+namespace
+{
+// The bar on a client that plays a recording of the Fen match back.
+class ItemBarPlaybackTest : public FenPlaybackWatcher
+{
+};
+} // namespace
+
+TEST_F(ItemBarPlaybackTest, DuringAPlaybackNoSlotStartsADrag)
+{
+    StartWatching();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(watcher.GetRecordPlaybacker().IsPlaybacking());
+    OutputCapture capture;
+    watcher.isGameStarted = true;
+    // The recorded match's first player, as the host's world holds it, watched.
+    watcher.world = &server;
+    watcher.activePlayerIndex = 0;
+    watcher.SetActivePlayer(0, false);
+    ASSERT_NE(watcher.GetActivePlayer().GetPlayer(), nullptr);
+    Window owner("Inventory");
+    ItemBar bar(owner);
+    bar.SetWorldClient(&watcher);
+    EXPECT_FALSE(bar.GetButton(0).CanStartDragging());
+    watcher.GetRecordPlaybacker().Reset();
+    EXPECT_TRUE(bar.GetButton(0).CanStartDragging()) << "the same slot once the playback is over";
+    watcher.SetActivePlayer(-1, false);
+    watcher.world = &client;
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }

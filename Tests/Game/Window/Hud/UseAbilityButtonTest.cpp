@@ -12,6 +12,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/UseAbilityQuery.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInput.h"
@@ -23,6 +24,7 @@
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
+#include "Game/World/World.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/RecordingPainter.h"
@@ -32,7 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -306,6 +311,34 @@ TEST_F(UseAbilityButtonTest, TheButtonATipPointsAtDrawsItsOutline)
     Draw();
     EXPECT_TRUE(recording.drawnBorders.empty()) << "the tip gone";
     hud.SetUiTipWindow(nullptr);
+}
+
+TEST_F(UseAbilityButtonTest, ACostShowsOnItsResourcesChipOnlyAboveZero)
+{
+    look.resourcePanel.abilityResourceUnderlays[static_cast<int32_t>(AbilityResourceType::Mana)].SetName("Hotkey");
+    Entity* ability = Special(WorldActionTargetingType::Untargeted, true);
+    ASSERT_NE(ability, nullptr);
+    button.ability = ability;
+    UseAbilityQuery query;
+    ability->IAbility()->CreateUseAbilityQuery(false, query);
+    ASSERT_GT(query.resourceChecks.Count(), 0);
+    ASSERT_EQ(query.resourceChecks[0].resourceType, AbilityResourceType::Mana);
+    ASSERT_GT(query.resourceChecks[0].required, 0.0f);
+    Draw();
+    EXPECT_EQ(recording.BrushesOf("Hotkey").size(), 1u) << "the mana chip";
+    const std::vector<std::string> shown = recording.TextStrings();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        std::string(UseAbilityButton::CostText(query.resourceChecks[0].required))),
+              shown.end());
+
+    // With every cost waived the ability costs 0: no chip, no number.
+    World& world = *ability->World();
+    const bool wasIgnoringCosts = std::exchange(world.GetDebugWorldState().ignoreAbilityCosts, true);
+    Draw();
+    EXPECT_TRUE(recording.BrushesOf("Hotkey").empty());
+    EXPECT_EQ(recording.TextStrings().size() + 1, shown.size()) << "the cost's text left out";
+    world.GetDebugWorldState().ignoreAbilityCosts = wasIgnoringCosts;
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST(UseAbilityButtonCooldownTest, TheMainOverlayShowsTheLongerCooldownOnlyWhileNoChargeIsLeft)
