@@ -188,6 +188,18 @@ def filled(s, label, margins=(0, 0, 0, 0)):
     layout(s, label, (1, 1, 1, 1), margins, (0, 0))
 
 
+def ability_level_pips(s, inset):
+    """A pip bar in the ability level look: its pips inset and apart by inset pixels."""
+    filled(s, "underlayLayout")
+    filled(s, "pipsLayout", (inset, inset, inset, inset))
+    filled(s, "overlayLayout")
+    s("pipSpacing", inset)
+    s.name("underlay", "Hud_AbilityLevel_Underlay")
+    s.name("pipUnderlay", "Hud_AbilityLevel_PipUnderlay")
+    s.name("pipIcon", "Hud_AbilityLevel_Pip")
+    s.name("overlay", "")
+
+
 def font(s, label, text_colour=WHITE, align="Center"):
     with s.block(label):
         s.name("fontId", FONT)
@@ -354,14 +366,7 @@ def non_hero_bars(s):
                         for team in TEAM_TYPES:
                             s.name(team, "Hud_UnitBar_Outline_" + team)
     with s.block("abilityLevelPipBarRenderData"):
-        filled(s, "underlayLayout")
-        filled(s, "pipsLayout", (2, 2, 2, 2))
-        filled(s, "overlayLayout")
-        s("pipSpacing", 2)
-        s.name("underlay", "Hud_AbilityLevel_Underlay")
-        s.name("pipUnderlay", "Hud_AbilityLevel_PipUnderlay")
-        s.name("pipIcon", "Hud_AbilityLevel_Pip")
-        s.name("overlay", "")
+        ability_level_pips(s, 2)
 
 
 COMMAND_EFFECTS = ["movedToPositionEffect", "movedToEntityEffect", "attackedPositionEffect", "attackedEntityEffect",

@@ -1118,6 +1118,8 @@ def info_card_texts():
         texts[quest_card_text(key)] = values
     for key, values in LAST_HIT_CARD_TEXTS.items():
         texts[last_hit_card_text(key)] = values
+    for key, values in HERO_KIT_CARD_TEXTS.items():
+        texts[hero_kit_card_text(key)] = values
     for kind, names, descriptions in LAST_HIT_BONUS_CARDS:
         texts[last_hit_card_text(kind + "_Name")] = names
         texts[last_hit_card_text(kind + "_Desc")] = descriptions
@@ -1216,6 +1218,89 @@ def last_hit_challenge_renderer_def(s):
                     s.name("desc", last_hit_card_text(kind + "_Desc"))
         for key in ("bonusPointValueLabel", "killComboValueFormat"):
             s.name(key, last_hit_card_text(key))
+
+
+def hero_kit_card_text(key):
+    return "InfoCard_HeroKit_%s" % key
+
+
+# The hero kit cards' texts, in the order of LANGUAGES; "{0}" and "{1}" are the parameters.
+HERO_KIT_CARD_TEXTS = {
+    "heroKitTitleWithPageIndexFormat": ("Kit {0}", "Ausrüstung {0}", "Equipo {0}", "Équipement {0}", "Kit {0}",
+                                        "Zestaw {0}", "Kit {0}", "Set {0}", "Набор {0}", "Набір {0}"),
+    "heroKitTitleWithNoPageIndex": ("Kit", "Ausrüstung", "Equipo", "Équipement", "Kit", "Zestaw", "Kit", "Set",
+                                    "Набор", "Набір"),
+    "gearPointsTitle": ("Gear points", "Ausrüstungspunkte", "Puntos de equipo", "Points d'équipement",
+                        "Punti equipaggiamento", "Punkty ekwipunku", "Pontos de equipamento", "Puncte de echipament",
+                        "Очки снаряжения", "Очки спорядження"),
+    "gearPointsLabel": ("Gear", "Ausrüstung", "Equipo", "Équipement", "Equipaggiamento", "Ekwipunek",
+                        "Equipamento", "Echipament", "Снаряжение", "Спорядження"),
+    "gearPointsValueFormat": ("{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}",
+                              "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}"),
+    "attributePointsTitle": ("Attribute points", "Attributpunkte", "Puntos de atributo", "Points d'attribut",
+                             "Punti attributo", "Punkty atrybutów", "Pontos de atributo", "Puncte de atribut",
+                             "Очки характеристик", "Очки характеристик"),
+    "attributePointsLabel": ("Points", "Punkte", "Puntos", "Points", "Punti", "Punkty", "Pontos", "Puncte", "Очки",
+                             "Очки"),
+    "attributePointsValueFormat": ("{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}",
+                                   "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}"),
+    "maxGearPointsCanBeIncreasedDesc": (
+        "Raise your account level to carry more gear points.",
+        "Steigere deine Kontostufe, um mehr Ausrüstungspunkte zu tragen.",
+        "Sube el nivel de tu cuenta para llevar más puntos de equipo.",
+        "Augmentez le niveau de votre compte pour porter plus de points d'équipement.",
+        "Aumenta il livello del tuo account per portare più punti equipaggiamento.",
+        "Podnieś poziom konta, aby nosić więcej punktów ekwipunku.",
+        "Aumente o nível da sua conta para levar mais pontos de equipamento.",
+        "Crește nivelul contului pentru a purta mai multe puncte de echipament.",
+        "Повышайте уровень учётной записи, чтобы носить больше очков снаряжения.",
+        "Підвищуйте рівень облікового запису, щоб носити більше очок спорядження."),
+    "maxAttributePointsCanBeIncreasedDesc": (
+        "Raise your account level to spend more attribute points.",
+        "Steigere deine Kontostufe, um mehr Attributpunkte zu verteilen.",
+        "Sube el nivel de tu cuenta para gastar más puntos de atributo.",
+        "Augmentez le niveau de votre compte pour dépenser plus de points d'attribut.",
+        "Aumenta il livello del tuo account per spendere più punti attributo.",
+        "Podnieś poziom konta, aby wydać więcej punktów atrybutów.",
+        "Aumente o nível da sua conta para gastar mais pontos de atributo.",
+        "Crește nivelul contului pentru a cheltui mai multe puncte de atribut.",
+        "Повышайте уровень учётной записи, чтобы распределять больше очков характеристик.",
+        "Підвищуйте рівень облікового запису, щоб розподіляти більше очок характеристик."),
+    "lowLevelPlayerPointsLabel": ("Starter points", "Startpunkte", "Puntos de inicio", "Points de départ",
+                                  "Punti iniziali", "Punkty startowe", "Pontos iniciais", "Puncte de început",
+                                  "Стартовые очки", "Стартові очки"),
+    "lowLevelPlayerPointsDescription": (
+        "New players get these extra points until their account level catches up.",
+        "Neue Spieler erhalten diese Zusatzpunkte, bis ihre Kontostufe aufholt.",
+        "Los jugadores nuevos reciben estos puntos extra hasta que su nivel de cuenta los alcance.",
+        "Les nouveaux joueurs reçoivent ces points en plus jusqu'à ce que leur niveau de compte rattrape.",
+        "I nuovi giocatori ricevono questi punti extra finché il livello dell'account non li raggiunge.",
+        "Nowi gracze dostają te dodatkowe punkty, dopóki poziom konta ich nie dogoni.",
+        "Jogadores novos recebem estes pontos extras até o nível da conta alcançá-los.",
+        "Jucătorii noi primesc aceste puncte în plus până când nivelul contului îi ajunge din urmă.",
+        "Новые игроки получают эти дополнительные очки, пока уровень учётной записи не догонит.",
+        "Нові гравці отримують ці додаткові очки, доки рівень облікового запису не наздожене."),
+}
+# The kit's quick icon: its three attribute bars stacked in the title's icon area, drawn with the
+# ability level pips of the HUD (the user-interface constants' brushes).
+HERO_KIT_BAR_TYPES = ("Attack", "Magic", "Defense")
+
+
+def hero_kit_renderer_def(s):
+    """The hero kit cards' part: their texts and the quick icon's three pip bars, a third of the
+    icon's height each."""
+    with s.block("heroKitRendererDef"):
+        for key in HERO_KIT_CARD_TEXTS:
+            s.name(key, hero_kit_card_text(key))
+        with s.block("heroKitQuickIconRenderData"):
+            filled(s, "underlayLayout")
+            s.name("underlay", "")
+            with s.block("pipBarDatas"):
+                for index, bar_type in enumerate(HERO_KIT_BAR_TYPES):
+                    with s.block(bar_type):
+                        layout(s, "layout", (1, 1, 1, 0), (0, 1 + index * 7, 0, 0), (0, 6))
+                        with s.block("barRenderData"):
+                            user_interface.ability_level_pips(s, 1)
 
 
 def quest_renderer_def(s):
@@ -1343,6 +1428,7 @@ def game_info_card(s):
         with s.block("inputMappingRendererDef"):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)
+        hero_kit_renderer_def(s)
         with s.block("worldStatisticRendererDef"):
             s.name("totalLabel", STATISTIC_TOTAL_LABEL)
         last_hit_challenge_renderer_def(s)

@@ -9,6 +9,7 @@
 #include "Game/UserInterface/HeroKitAttributeBarsRenderData.h"
 #include "Game/UserInterface/PipBar.h"
 #include "Game/World/Const/HeroKitsConstData.h"
+#include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 #include "Game/World/WorldConst.h"
 
 HeroKitAttributeBars::HeroKitAttributeBars(const Rect& area_, const HeroKitAttributeBarsRenderData& renderData_)
@@ -17,18 +18,35 @@ HeroKitAttributeBars::HeroKitAttributeBars(const Rect& area_, const HeroKitAttri
 {
 }
 
-int32_t HeroKitAttributeBars::LitPips(const HeroKitsConstData& constData, const Qor::HeroKit& heroKit, int32_t barType)
+template <typename Points>
+int32_t HeroKitAttributeBars::LitPipsOf(const HeroKitsConstData& constData, int32_t pointCount, const Points& points,
+                                        int32_t barType)
 {
-    int32_t points = 0;
-    for (int32_t i = 0; i < HeroKitsConstData::kAttributeCount && i < heroKit.attributePoints.Count(); ++i)
+    int32_t total = 0;
+    for (int32_t i = 0; i < HeroKitsConstData::kAttributeCount && i < pointCount; ++i)
     {
         if (static_cast<int32_t>(constData.attribute[i].barType) == barType)
-            points += heroKit.attributePoints[i];
+            total += points(i);
     }
-    return constData.GetAttributePipValue(points);
+    return constData.GetAttributePipValue(total);
 }
 
-void HeroKitAttributeBars::Render(const HeroKitAttributeBars& bars, Painter& painter, const Qor::HeroKit& heroKit)
+int32_t HeroKitAttributeBars::LitPips(const HeroKitsConstData& constData, const Qor::HeroKit& heroKit, int32_t barType)
+{
+    return LitPipsOf(
+        constData, heroKit.attributePoints.Count(), [&](int32_t i) { return heroKit.attributePoints[i]; }, barType);
+}
+
+int32_t HeroKitAttributeBars::LitPips(const HeroKitsConstData& constData, const PlayerSlotHeroKit& heroKit,
+                                      int32_t barType)
+{
+    return LitPipsOf(
+        constData, PlayerSlotHeroKit::kAttributePointCount, [&](int32_t i) { return heroKit._attributePoints[i]; },
+        barType);
+}
+
+template <typename Kit>
+void HeroKitAttributeBars::RenderKit(const HeroKitAttributeBars& bars, Painter& painter, const Kit& heroKit)
 {
     if (!ASSERT_AS(bars.renderData != nullptr, "renderData != NULL") || g_worldConst == nullptr)
         return;
@@ -49,4 +67,14 @@ void HeroKitAttributeBars::Render(const HeroKitAttributeBars& bars, Painter& pai
         pips.tint = bars.tint;
         PipBar::Render(pips, painter, lightsAll ? pipCount : LitPips(constData, heroKit, type), pipCount);
     }
+}
+
+void HeroKitAttributeBars::Render(const HeroKitAttributeBars& bars, Painter& painter, const Qor::HeroKit& heroKit)
+{
+    RenderKit(bars, painter, heroKit);
+}
+
+void HeroKitAttributeBars::Render(const HeroKitAttributeBars& bars, Painter& painter, const PlayerSlotHeroKit& heroKit)
+{
+    RenderKit(bars, painter, heroKit);
 }

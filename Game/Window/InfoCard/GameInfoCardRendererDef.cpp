@@ -31,6 +31,7 @@ void GameInfoCardRendererDef::Visit(Io& io)
     io.Object("abilityRendererDef", abilityRendererDef);
     io.Object("unitRendererDef", unitRendererDef);
     io.Object("inputMappingRendererDef", inputMappingRendererDef);
+    io.Object("heroKitRendererDef", heroKitRendererDef);
     io.Object("worldStatisticRendererDef", worldStatisticRendererDef);
     io.Object("lastHitChallengeRendererDef", lastHitChallengeRendererDef);
 }

@@ -16,6 +16,7 @@
 #include "Game/Window/InfoCard/GameInfoCardBuffRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardHeroKitRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardLastHitChallengeRendererDef.h"
@@ -61,6 +62,7 @@ public:
     GameInfoCardAbilityRendererDef abilityRendererDef;
     GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
+    GameInfoCardHeroKitRendererDef heroKitRendererDef;
     GameInfoCardWorldStatisticRendererDef worldStatisticRendererDef;
     GameInfoCardLastHitChallengeRendererDef lastHitChallengeRendererDef;
 
