@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the info-card parts of the shipped abilities, items and buffs in Data/Entity and their
+"""Writes the info-card parts of the shipped abilities, items, buffs and quests in Data/Entity and their
 texts into the ten string tables of Data/String.
 
 The parts are what the cards read and nothing the simulation does: every ability's, item's and
 buff's icons (the brushes "EntityIcon_<entity name>" that Tools/make-textures.py draws), the value
 lines of the abilities' description sections (the lines the buff cards find by their "infoCardValue"
 types too), the items' descriptions, the labels and value forms of the item modifiers, and the gear
-item's description sections. Everything else in the entity files is kept as it stands; running it
+item's description sections; the quests' icons (their own while they run, the shared ones of their
+ends and objective summaries) and, in the world constants, the statistics' and the last-hit
+challenge's unit kinds' icons. Everything else in the entity files is kept as it stands; running it
 again rewrites these parts and texts in place, so the tables here stay the one place to change them.
 
 Usage: Tools/make-entity-cards.py [data folder, default Data]
@@ -538,6 +540,44 @@ def write_buffs(path):
     save(path, lines)
 
 
+def write_quests(path):
+    """Each quest's icon while it runs, the shared ones of its ends and of its objective summary."""
+    icons = {"Normal": None, "Won": "Quest_Won", "Lost": "Quest_Lost", "Expired": "Quest_Expired"}
+    lines, found = entities(path)
+    for name, start, end in found:
+        for i in range(start, end):
+            label = lines[i].strip().split(" ")[0]
+            if indent_of(lines[i]) == 2 and label in icons and lines[i - 1 - list(icons).index(label)] == "\tquestIcons":
+                set_value(lines, i, label, textures.entity_icon_brush(icons[label] or name))
+            elif lines[i].startswith("\tobjectiveSummaryIcon "):
+                set_value(lines, i, "objectiveSummaryIcon", textures.entity_icon_brush("Quest_Objective"))
+    save(path, lines)
+
+
+def write_constant_icons(data):
+    """The statistics' icons and the last-hit challenge's unit kinds' icons in the world constants."""
+    path = os.path.join(data, "WorldConst", "worldStatistics.worldConst")
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    statistic = None
+    for i, line in enumerate(lines):
+        if indent_of(line) == 1 and line.strip():
+            statistic = line.strip()
+        elif line.startswith("\t\ticon "):
+            set_value(lines, i, "icon", textures.entity_icon_brush("Stat_" + statistic))
+    save(path, lines)
+    path = os.path.join(data, "WorldConst", "challenge.worldConst")
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    unit = None
+    for i, line in enumerate(lines):
+        if line.startswith('\t\tunitDef "'):
+            unit = line.strip()[len('unitDef "'):-1]
+        elif line.startswith("\t\tstatisticIcon "):
+            set_value(lines, i, "statisticIcon", textures.entity_icon_brush(unit))
+    save(path, lines)
+
+
 def write_items(path):
     lines, found = entities(path)
     missing = (set(ITEM_TEXTS) | set(GEAR_SECTIONS)) - {name for name, _, _ in found}
@@ -601,6 +641,8 @@ def main():
     write_abilities(os.path.join(data, "Entity", "Abilities.entity"))
     write_items(os.path.join(data, "Entity", "Items.entity"))
     write_buffs(os.path.join(data, "Entity", "Buffs.entity"))
+    write_quests(os.path.join(data, "Entity", "Quests.entity"))
+    write_constant_icons(data)
     for index, language in enumerate(LANGUAGES):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: values[index] for string_id, values in all_texts.items()})

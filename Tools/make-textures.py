@@ -959,7 +959,8 @@ ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buf
 ENTITY_ICON_SET = "EntityIcons"
 ENTITY_ICON_TEXTURE = "entity_icons"
 ENTITY_ICON_RIMS = {"Ability": (70, 130, 230), "Item": (235, 190, 60), "Buff": (70, 200, 80),
-                    "Debuff": (220, 50, 40)}
+                    "Debuff": (220, 50, 40), "Quest": (190, 110, 230), "Statistic": (150, 150, 165),
+                    "Unit": (210, 100, 60), "Card": (235, 190, 60)}
 # Buffs that hinder their bearer take the red rim.
 HINDERING_BUFF_WORDS = ("Stun", "Slow", "Bleed", "Silence", "Root", "Revealed", "Upheaval", "Scorch", "Pyre",
                         "HexFlight", "UndertowFlight", "SeedFlight")
@@ -1065,6 +1066,51 @@ ICON_WORDS = [
     ("Charm", "crystal"), ("Phylactery", "crystal"), ("Treasure", "coin"), ("Spoils", "coin"), ("Reward", "coin"),
     ("Token", "coin"),
 ]
+
+
+# Further icons in the atlas after the entities', with brushes "EntityIcon_<name>" too: each shipped
+# quest's own and the quests' shared state and objective icons, every statistic's ("Stat_<type>"),
+# the last-hit challenge's four unit kinds' (by their unit definitions) and the info card's
+# section and bonus icons. make-entity-cards.py and make-windows.py name them where the data
+# shows them.
+QUEST_SHARED_ICONS = ["Quest_Won", "Quest_Lost", "Quest_Expired", "Quest_Objective"]
+CARD_ICONS = ["InfoCard_Timeline", "InfoCard_Rewards", "InfoCard_AttackChains", "InfoCard_KillsUnderTower",
+              "InfoCard_MultiKills"]
+
+
+def data_lines(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8-sig") as f:
+        return f.read().splitlines()
+
+
+def statistic_names():
+    """The statistics of the world constants' statistics section, in its order."""
+    lines = data_lines("WorldConst", "worldStatistics.worldConst")
+    start = lines.index("statistics") + 1
+    names = []
+    for line in lines[start:]:
+        if not line.startswith("\t"):
+            break
+        if not line.startswith("\t\t"):
+            names.append(line.strip())
+    return names
+
+
+def challenge_unit_names():
+    """The unit definitions of the last-hit challenge's four unit kinds."""
+    return [line.strip()[len('unitDef "'):-1] for line in data_lines("WorldConst", "challenge.worldConst")
+            if line.strip().startswith('unitDef "')]
+
+
+def quest_names():
+    return [line[len('entityName "'):-1] for line in data_lines("Entity", "Quests.entity")
+            if line.startswith('entityName "')]
+
+
+def extra_icon_names():
+    return ([(name, "Quest") for name in quest_names() + QUEST_SHARED_ICONS] +
+            [("Stat_" + name, "Statistic") for name in statistic_names()] +
+            [(name, "Unit") for name in challenge_unit_names()] + [(name, "Card") for name in CARD_ICONS])
 
 
 def entity_icon_symbol(entity_name):
@@ -1279,7 +1325,7 @@ def main():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
-    icon_names = entity_icon_names()
+    icon_names = entity_icon_names() + extra_icon_names()
     write(os.path.join(TEXTURE_FOLDER, ENTITY_ICON_TEXTURE + ".tga"),
           tga_bytes(entity_icon_atlas(icon_names), 32, True, True))
     write(os.path.join(DATA, "Brush", ENTITY_ICON_SET + ".brush"), entity_icon_brush_file(icon_names))

@@ -1198,12 +1198,17 @@ LAST_HIT_BONUS_CARDS = [
 ]
 
 
+# The card's own icons in make-textures.py's icon set: the quest card's timeline and rewards, and
+# each last-hit bonus kind's.
+CARD_ICON = "EntityIcon_InfoCard_%s"
+
+
 def last_hit_card_text(key):
     return "InfoCard_LastHit_%s" % key
 
 
 def last_hit_challenge_renderer_def(s):
-    """The last-hit challenge cards' part: their texts and a simple card per bonus kind, without icons."""
+    """The last-hit challenge cards' part: their texts and a simple card per bonus kind with its icon."""
     bonus_names = enum_values("Game/World/Script/WorldScriptEnums.h", "LAST_HIT_CHALLENGE_BONUS_POINT_TYPE_VALUES")
     assert bonus_names == [kind for kind, _, _ in LAST_HIT_BONUS_CARDS]
     with s.block("lastHitChallengeRendererDef"):
@@ -1213,7 +1218,7 @@ def last_hit_challenge_renderer_def(s):
         with s.block("bonusPointSimpleDefs"):
             for kind in bonus_names:
                 with s.block(kind):
-                    s.name("icon", "")
+                    s.name("icon", CARD_ICON % kind)
                     s.name("name", last_hit_card_text(kind + "_Name"))
                     s.name("desc", last_hit_card_text(kind + "_Desc"))
         for key in ("bonusPointValueLabel", "killComboValueFormat"):
@@ -1304,9 +1309,10 @@ def hero_kit_renderer_def(s):
 
 
 def quest_renderer_def(s):
-    """The quest cards' part: their texts, the gold icon the unit card shows too, and no title icons
-    (a title without an icon starts at the line's edge)."""
-    icons = {"timelineIcon": "", "rewardsIcon": "", "goldIcon": INFO_CARD_GOLD_ICON}
+    """The quest cards' part: their texts, the timeline's and the rewards' title icons, and the gold
+    icon the unit card shows too."""
+    icons = {"timelineIcon": CARD_ICON % "Timeline", "rewardsIcon": CARD_ICON % "Rewards",
+             "goldIcon": INFO_CARD_GOLD_ICON}
     with s.block("questRendererDef"):
         for key in ("summaryTitle", "timelineIcon", "timelineTitle", "perTeamValueFormat", "rewardsIcon",
                     "rewardsTitle", "goldIcon", "questExpiredText", "winningTeamFormat", "timeLimitText",
