@@ -1789,11 +1789,22 @@ def input_feedback_window(s, label, bottom):
             s("fadeDuration", "0.75")
 
 
+def ability_use_window(s):
+    """The progress of a use centred above the hero's bar: the unit bars' progress look filling the
+    window, the ability's name written over it."""
+    with s.block("abilityUseWindow"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 340), (360, 24))
+        filled(s, "barLayout")
+        user_interface.composite_bar(s, "barRenderData", "Progress", lagged_and_bonus=False)
+        filled(s, "abilityNameLayout", (8, 0, 8, 0))
+        hud_font(s, "abilityNamefont", HUD_FEEDBACK_FONT, "Center")
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
-    playback bar), the pause's dimming with its centred text, and the two feedback messages, the
-    shop's above the game's."""
+    playback bar), the pause's dimming with its centred text, the two feedback messages, the
+    shop's above the game's, and the progress of a use."""
     s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
     s("bottomLeftInfoCardAnchorOffset", "16, -16")
     s("bottomRightInfoCardAnchorOffset", "-16, -16")
@@ -1819,6 +1830,7 @@ def hud_window(s):
         s("fadeTimePeriod", "0.35")
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
+    ability_use_window(s)
 
 
 def hud_brush_file():

@@ -14,6 +14,7 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -394,8 +395,14 @@ void CheckMainView(MainViewWindowDef& mainView)
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
-              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback)
+              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
+              AbilityUseWindowDef& abilityUse)
 {
+    for (const WindowLayout* layout : {&abilityUse.layout, &abilityUse.abilityNameLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
     for (const MultiLayoutData& layout : frame.layouts)
         CheckLayout(layout.layout);
     for (const InputFeedbackWindowDef* feedback : {&gameFeedback, &shopFeedback})
@@ -413,7 +420,8 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     PauseWindowDef pauseAgain;
     InputFeedbackWindowDef gameAgain;
     InputFeedbackWindowDef shopAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain);
+    AbilityUseWindowDef abilityUseAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityUseAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -422,6 +430,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(frameAgain.layouts.Count() == frame.layouts.Count());
         FUZZ_CHECK(pauseAgain.fadeTimePeriod == pause.fadeTimePeriod);
         FUZZ_CHECK(std::strcmp(reread.strings.disconnected.GetId(), hud.strings.disconnected.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(abilityUseAgain.barRenderData.underlay.GetName(),
+                               abilityUse.barRenderData.underlay.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
+                               abilityUse.abilityNameFont.fontId.GetName()) == 0);
     }
 }
 } // namespace
@@ -490,7 +502,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     PauseWindowDef hudPause;
     InputFeedbackWindowDef hudGameFeedback;
     InputFeedbackWindowDef hudShopFeedback;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    AbilityUseWindowDef hudAbilityUse;
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
     defs.RegisterDef(&hud, "FuzzSet");
     // And as the item bar's, with its eight buttons' own.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
@@ -527,7 +540,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
     defs.UnregisterDef(&abilityButtons);

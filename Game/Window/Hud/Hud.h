@@ -8,8 +8,9 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the game's input feedback window, then the shop's input feedback window and the pause
-// window. The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
+// mouse) with the ability use window and the game's input feedback window, then the shop's input
+// feedback window and the pause window. The toggles, texts and queries of windows it does not hold do nothing. Main
+// thread only.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -17,6 +18,7 @@
 #include "Core/Window/WindowFlagCallback.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
+#include "Game/Window/Hud/AbilityUseWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -89,6 +91,7 @@ public:
     PauseWindow& GetPauseWindow() { return pauseWindow; }
     InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
+    AbilityUseWindow& GetAbilityUseWindow() { return abilityUseWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -163,6 +166,7 @@ private:
     PauseWindow pauseWindow;
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
+    AbilityUseWindow abilityUseWindow{*this};
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/HudDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
@@ -8,11 +9,13 @@
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
-               InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_)
+               InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
+               AbilityUseWindowDef& abilityUseWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
     , shopInputFeedbackWindow(shopInputFeedbackWindow_)
+    , abilityUseWindow(abilityUseWindow_)
 {
 }
 
@@ -29,4 +32,5 @@ void HudDef::Visit(Io& io)
     io.Object("pauseWindow", pauseWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+    io.Object("abilityUseWindow", abilityUseWindow);
 }

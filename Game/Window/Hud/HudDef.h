@@ -12,6 +12,7 @@
 #include "Core/Window/WindowDef.h"
 #include "Game/Window/Hud/HudStringsDef.h"
 
+class AbilityUseWindowDef;
 class InputFeedbackWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
@@ -23,7 +24,8 @@ public:
 
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
-           InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow);
+           InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
+           AbilityUseWindowDef& abilityUseWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -43,4 +45,5 @@ private:
     PauseWindowDef& pauseWindow;
     InputFeedbackWindowDef& gameInputFeedbackWindow;
     InputFeedbackWindowDef& shopInputFeedbackWindow;
+    AbilityUseWindowDef& abilityUseWindow;
 };
