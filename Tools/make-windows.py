@@ -1679,6 +1679,16 @@ HUD_BRUSHES = {
     "HudFrame_PlaybackBorder": ("hud_frame_border", 64, 16),
     "HudFrame_BandBox": ("hud_band_box", 16, 3),
     "HudFrame_FeedbackUnderlay": ("uitips_underlay", 32, 8),
+    # The game length window's brushes by day and night (the world constants' "dayNight" section
+    # names them) and its frame, the gold's icon and the buff icons' frames.
+    "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
+    "DayNight_NightUnderlay": ("uitips_underlay", 32, 8),
+    "HudFrame_GameLengthOverlay": ("hud_band_box", 16, 3),
+    "HudFrame_GoldIcon": ("uitips_underlay", 32, 8),
+    "HudBuff_PositiveUnderlay": ("uitips_underlay", 32, 8),
+    "HudBuff_NegativeUnderlay": ("uitips_underlay", 32, 8),
+    "HudBuff_PositiveOverlay": ("hud_band_box", 16, 3),
+    "HudBuff_NegativeOverlay": ("hud_band_box", 16, 3),
 }
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
 HUD_PAUSE_FONT = "Hud_Pause"
@@ -1833,6 +1843,54 @@ def hud_window(s):
     ability_use_window(s)
 
 
+def active_buffs_window(s):
+    """The hero's buffs in a row of 24 icons of 32 pixels, the negative ones after the positive,
+    each with its group's frame, a duration bar along its foot and a number in its corner."""
+    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 0), (24 * 34, 36))
+    s("maxVisibleBuffCount", 24)
+    s("arePositiveBuffsPrimary", "true")
+    with s.block("buffWindow"):
+        s("firstBuffOffset", "0, 2")
+        s("buffSize", "32, 32")
+        s("stride", 34)
+        for name in ("positiveUnderlay", "negativeUnderlay", "positiveOverlay", "negativeOverlay"):
+            s.name(name, "HudBuff_" + name[0].upper() + name[1:])
+        filled(s, "iconLayout", (2, 2, 2, 2))
+        filled(s, "overlayLayout", (2, 2, 2, 2))
+        layout(s, "durationBarLayout", (1, 0, 1, 1), (2, 0, 2, 2), (0, 3))
+        s("positiveDurationBarColor", "ff46dc46")
+        s("negativeDurationBarColor", "ffdc3232")
+        layout(s, "numberLayout", (0, 0, 1, 1), (0, 0, 2, 2), (20, 16))
+        hud_font(s, "numberFont", HUD_FEEDBACK_FONT, "Right")
+
+
+def game_length_window(s):
+    """The clock under the minimap over the day or night brush, framed by the overlay."""
+    layout(s, "layout", (0, 1, 1, 0), (0, 0, 0, 0), (96, 28))
+    s.name("overlay", "HudFrame_GameLengthOverlay")
+    filled(s, "textLayout", (4, 2, 4, 2))
+    hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
+
+
+def gold_summary_window(s):
+    """The gold on its underlay: the icon on the left, the amount right of it."""
+    layout(s, "layout", (0, 0, 1, 1), (0, 0, 0, 0), (120, 30))
+    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    layout(s, "textLayout", (1, 1, 1, 1), (34, 2, 6, 2), (0, 0))
+    hud_font(s, "font", HUD_FEEDBACK_FONT, "Left")
+    layout(s, "iconLayout", (1, 0, 0, 0), (4, 3, 0, 0), (24, 24))
+    s.name("assetIcon", "HudFrame_GoldIcon")
+
+
+# The definitions of windows whose holders (the hero bottom bar, the minimap, the inventory) do not
+# read data yet: kept in the fuzz corpus by their writers, which those holders' writers call.
+CORPUS_WINDOWS = (
+    ("active-buffs-window", active_buffs_window),
+    ("game-length-window", game_length_window),
+    ("gold-summary-window", gold_summary_window),
+)
+
+
 def hud_brush_file():
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(HUD_BRUSHES)]
     for name, (texture, side, margin) in HUD_BRUSHES.items():
@@ -1889,6 +1947,11 @@ def main():
             write(os.path.join(FUZZ_CORPUS, name + ".window"), text)
             for suffix, variant in CORPUS_VARIANTS.get(name, ()):
                 write(os.path.join(FUZZ_CORPUS, name + "-" + suffix), variant(text))
+    if len(sys.argv) <= 1:
+        for name, writer in CORPUS_WINDOWS:
+            section = Section()
+            writer(section)
+            write(os.path.join(FUZZ_CORPUS, name), section.text().encode("utf-8"))
     write_ui_tip_data(data)
     write_info_card_data(data)
     write_screen_brushes(data, texts)

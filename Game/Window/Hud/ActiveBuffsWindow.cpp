@@ -31,7 +31,7 @@ bool IsBuffShownInWindow(const IBuff& buff)
     }
 }
 
-const Entity* ProxyOf(const Entity& buff)
+const Entity* BuffProxyOf(const Entity& buff)
 {
     return buff.Def() != nullptr ? buff.Def()->proxyEntity : nullptr;
 }
@@ -99,8 +99,8 @@ void ActiveBuffsWindow::RefreshBuffs()
     const Entity* unit = GetBuffUnit();
     if (unit == nullptr || unit->IUnit() == nullptr)
         return;
-    // Walk order kept within each group; a unit holds no more buffs than these lists take
-    // without a report, and the ones past them could not show anyway.
+    // Walk order kept within each group. Only the first 24 of a group can show, so the shown
+    // buffs past these lists' room would never reach an icon.
     constexpr int32_t kMaxTakenBuffs = 256;
     const Entity* primary[kMaxTakenBuffs];
     const Entity* secondary[kMaxTakenBuffs];
@@ -135,7 +135,7 @@ int32_t ActiveBuffsWindow::PlaceGroup(const Entity& unit, const Entity* const* b
     const EntityList& active = unit.IUnit()->buffs.ActiveBuffs();
     for (int32_t b = 0; b < buffCount && next < limit; ++b)
     {
-        const Entity* proxy = ProxyOf(*buffs[b]);
+        const Entity* proxy = BuffProxyOf(*buffs[b]);
         if (!ASSERT_AS(proxy != nullptr, "proxyBuff != NULL"))
             continue;
         if (placedProxies.Contains(proxy) && buffs[b]->IBuff()->Def().ui.shouldDuplicatesStackInBuffWindow)
@@ -146,7 +146,8 @@ int32_t ActiveBuffsWindow::PlaceGroup(const Entity& unit, const Entity* const* b
         for (EntityList::ConstIterator i = active.Begin(); i != active.End(); ++i)
         {
             const Entity* other = *i;
-            if (other == nullptr || other->IBuff() == nullptr || other->IBuff()->IsDead() || ProxyOf(*other) != proxy)
+            if (other == nullptr || other->IBuff() == nullptr || other->IBuff()->IsDead() ||
+                BuffProxyOf(*other) != proxy)
                 continue;
             ++count;
             const float fraction = other->IBuff()->DurationBarFraction();

@@ -9,12 +9,6 @@
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 
-namespace
-{
-// The world's tick length.
-constexpr float kSecondsPerTick = 0.01f;
-} // namespace
-
 GameLengthWindow::GameLengthWindow(const Hud* owner_)
     : Window(kWindowName)
     , owner(owner_)
@@ -45,7 +39,7 @@ void GameLengthWindow::OnRender(const WindowRenderContext& context)
             RenderBrush(context, state->gameLengthWindowUnderlay.GetBrush());
     }
     FixedString<32> text;
-    FormatGameLength(world != nullptr ? static_cast<float>(world->GetTick()) * kSecondsPerTick : 0.0f, text);
+    FormatGameLength(world != nullptr ? world->GetTimeSeconds() : 0.0f, text);
     if (def.textLayout.isValid)
         RenderText(def.textLayout.CalculateArea(Area(), LayoutScale()), def.font, context, text.GetBuffer());
     RenderBrush(context, def.overlay.GetBrush());

@@ -103,7 +103,7 @@ TEST_F(GameLengthAndGoldTest, TheClockOfTheWorldsTickIsDrawnUnderTheOverlay)
     EXPECT_EQ(BrushesDrawnIn(recording), std::vector<const Brush*>{recording.FindBrush("Overlay")})
         << "no day or night brush while the state is unset";
     FixedString<32> expected;
-    GameLengthWindow::FormatGameLength(static_cast<float>(world.GetTick()) * 0.01f, expected);
+    GameLengthWindow::FormatGameLength(world.GetTimeSeconds(), expected);
     EXPECT_EQ(recording.TextStrings(), std::vector<std::string>{expected.GetBuffer()});
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
