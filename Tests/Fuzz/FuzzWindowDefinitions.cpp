@@ -60,17 +60,8 @@ public:
     FontRef font;
 };
 
-// The look shared by a bar's ability buttons, read as a definition of its own.
-class FuzzUseAbilityButtonSharedDef : public WindowDef
-{
-public:
-    void Read(Archive& archive) override { shared.Read(archive); }
-    void Write(Archive& archive) override { shared.Write(archive); }
-
-    UseAbilityButtonSharedDef shared;
-};
-
-// A window's definition that an owner reads as an object of its own, read here as a whole file.
+// A window's definition that an owner reads as an object of its own (the look shared by a bar's
+// ability buttons, the buffs window's, the clock's), read here as a whole file.
 template <typename Def>
 class FuzzObjectDef : public WindowDef
 {
@@ -581,7 +572,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
     // And as the look of a bar's ability buttons.
-    FuzzUseAbilityButtonSharedDef abilityButtons;
+    UseAbilityButtonSharedDef abilityButtonsShared;
+    FuzzObjectDef<UseAbilityButtonSharedDef> abilityButtons(abilityButtonsShared);
     defs.RegisterDef(&abilityButtons, "FuzzSet");
     // And as the buffs window's, the clock's and the gold's.
     ActiveBuffsWindow buffs(nullptr);
@@ -618,7 +610,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
-    CheckUseAbilityButtonShared(abilityButtons.shared);
+    CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckActiveBuffs(buffs);
     CheckClockAndGold(clock, gold.GetGoldDef());
