@@ -2,14 +2,16 @@
 // the primary group first either way, stacking and non-stacking duplicates by the longest duration
 // bar, an ending buff neither shown nor counted, the icon's brushes, bar and each number type, the
 // window's limit, a buff released between two refreshes never drawn, the signals it refreshes on
-// and the point test.
+// and the point test, and the HUD client's active hero as the unit.
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Support/BuffUnitWorld.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
 #include "Support/WholeAreaLayout.h"
@@ -339,4 +341,24 @@ TEST_F(ActiveBuffsWindowTest, TheHerosAndItsBuffsChangesRefreshItAndOnlyItsIcons
     EXPECT_FALSE(window.BuffUnderPoint(Point(free.left + 1, free.top + 1))) << "a free icon";
     window.SetVisible(false);
     EXPECT_FALSE(window.BuffUnderPoint(inIcon));
+}
+
+TEST_F(ActiveBuffsWindowTest, ItShowsTheHudClientsActiveHeroAndHearsItsTwoSignals)
+{
+    FakeMatchClient client;
+    Hud hud(&client);
+    ActiveBuffsWindow heroBuffs(&hud);
+    EXPECT_STREQ(heroBuffs.Name(), "ActiveBuffsWindow");
+    EXPECT_EQ(heroBuffs.ChildCount(), ActiveBuffsWindow::kIconCount);
+    EXPECT_EQ(heroBuffs.GetBuffUnit(), nullptr) << "no active hero";
+    client.heroUnit = unit;
+    EXPECT_EQ(heroBuffs.GetBuffUnit(), unit);
+    EXPECT_EQ(ActiveBuffsWindow(nullptr).GetBuffUnit(), nullptr) << "without an owner";
+    heroBuffs.ConnectSlots();
+    EXPECT_EQ(
+        std::vector<GameSignalType>(heroBuffs.GetWatchedSignals().Begin(), heroBuffs.GetWatchedSignals().End()),
+        (std::vector<GameSignalType>{GameSignalType::ActivePlayerHeroChanged, GameSignalType::ActiveHeroBuffsChanged}));
+    heroBuffs.StopWatchingSignals();
+    client.heroUnit = nullptr;
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
