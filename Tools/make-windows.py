@@ -1790,6 +1790,16 @@ HUD_BRUSHES = {
     "HudItemSlot_Consumable": ("hud_slot_consumable", 16, 3),
     "HudItemSlot_Empty": ("hud_slot_empty", 16, 3),
     "HudItemSlot_Unusable": ("hud_slot_unusable", 16, 3),
+    # The game length window's brushes by day and night (the world constants' "dayNight" section
+    # names them) and its frame, the gold's icon and the buff icons' frames.
+    "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
+    "DayNight_NightUnderlay": ("uitips_underlay", 32, 8),
+    "HudFrame_GameLengthOverlay": ("hud_band_box", 16, 3),
+    "HudFrame_GoldIcon": ("uitips_underlay", 32, 8),
+    "HudBuff_PositiveUnderlay": ("uitips_underlay", 32, 8),
+    "HudBuff_NegativeUnderlay": ("uitips_underlay", 32, 8),
+    "HudBuff_PositiveOverlay": ("hud_band_box", 16, 3),
+    "HudBuff_NegativeOverlay": ("hud_band_box", 16, 3),
 }
 # The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
 # once.
@@ -2024,13 +2034,22 @@ def item_bar(s):
 
 
 ITEM_BAR_BUTTON_COUNT = 8
+def ability_use_window(s):
+    """The progress of a use centred above the hero's bar: the unit bars' progress look filling the
+    window, the ability's name written over it."""
+    with s.block("abilityUseWindow"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 340), (360, 24))
+        filled(s, "barLayout")
+        user_interface.composite_bar(s, "barRenderData", "Progress", lagged_and_bonus=False)
+        filled(s, "abilityNameLayout", (8, 0, 8, 0))
+        hud_font(s, "abilityNamefont", HUD_FEEDBACK_FONT, "Center")
 
 
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
-    playback bar), the pause's dimming with its centred text, and the two feedback messages, the
-    shop's above the game's."""
+    playback bar), the pause's dimming with its centred text, the two feedback messages, the
+    shop's above the game's, and the progress of a use."""
     s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
     s("bottomLeftInfoCardAnchorOffset", "16, -16")
     s("bottomRightInfoCardAnchorOffset", "-16, -16")
@@ -2060,6 +2079,55 @@ def hud_window(s):
         use_ability_button_shared(s)
     with s.block("itemBar"):
         item_bar(s)
+    ability_use_window(s)
+
+
+def active_buffs_window(s):
+    """The hero's buffs in a row of 24 icons of 32 pixels, the negative ones after the positive,
+    each with its group's frame, a duration bar along its foot and a number in its corner."""
+    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 0), (24 * 34, 36))
+    s("maxVisibleBuffCount", 24)
+    s("arePositiveBuffsPrimary", "true")
+    with s.block("buffWindow"):
+        s("firstBuffOffset", "0, 2")
+        s("buffSize", "32, 32")
+        s("stride", 34)
+        for name in ("positiveUnderlay", "negativeUnderlay", "positiveOverlay", "negativeOverlay"):
+            s.name(name, "HudBuff_" + name[0].upper() + name[1:])
+        filled(s, "iconLayout", (2, 2, 2, 2))
+        filled(s, "overlayLayout", (2, 2, 2, 2))
+        layout(s, "durationBarLayout", (1, 0, 1, 1), (2, 0, 2, 2), (0, 3))
+        s("positiveDurationBarColor", "ff46dc46")
+        s("negativeDurationBarColor", "ffdc3232")
+        layout(s, "numberLayout", (0, 0, 1, 1), (0, 0, 2, 2), (20, 16))
+        hud_font(s, "numberFont", HUD_FEEDBACK_FONT, "Right")
+
+
+def game_length_window(s):
+    """The clock under the minimap over the day or night brush, framed by the overlay."""
+    layout(s, "layout", (0, 1, 1, 0), (0, 0, 0, 0), (96, 28))
+    s.name("overlay", "HudFrame_GameLengthOverlay")
+    filled(s, "textLayout", (4, 2, 4, 2))
+    hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
+
+
+def gold_summary_window(s):
+    """The gold on its underlay: the icon on the left, the amount right of it."""
+    layout(s, "layout", (0, 0, 1, 1), (0, 0, 0, 0), (120, 30))
+    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    layout(s, "textLayout", (1, 1, 1, 1), (34, 2, 6, 2), (0, 0))
+    hud_font(s, "font", HUD_FEEDBACK_FONT, "Left")
+    layout(s, "iconLayout", (1, 0, 0, 0), (4, 3, 0, 0), (24, 24))
+    s.name("assetIcon", "HudFrame_GoldIcon")
+
+
+# The definitions of windows whose holders (the hero bottom bar, the minimap, the inventory) do not
+# read data yet: kept in the fuzz corpus by their writers, which those holders' writers call.
+CORPUS_WINDOWS = (
+    ("active-buffs-window", active_buffs_window),
+    ("game-length-window", game_length_window),
+    ("gold-summary-window", gold_summary_window),
+)
 
 
 def hud_brush_file():
@@ -2118,6 +2186,11 @@ def main():
             write(os.path.join(FUZZ_CORPUS, name + ".window"), text)
             for suffix, variant in CORPUS_VARIANTS.get(name, ()):
                 write(os.path.join(FUZZ_CORPUS, name + "-" + suffix), variant(text))
+    if len(sys.argv) <= 1:
+        for name, writer in CORPUS_WINDOWS:
+            section = Section()
+            writer(section)
+            write(os.path.join(FUZZ_CORPUS, name), section.text().encode("utf-8"))
     write_ui_tip_data(data)
     write_info_card_data(data)
     write_screen_brushes(data, texts)

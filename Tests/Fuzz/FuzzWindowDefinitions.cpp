@@ -15,6 +15,10 @@
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/UserInterface/AbilityResourceBarDef.h"
+#include "Game/Window/Hud/AbilityUseWindowDef.h"
+#include "Game/Window/Hud/ActiveBuffsWindow.h"
+#include "Game/Window/Hud/GameLengthWindow.h"
+#include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -57,14 +61,20 @@ public:
     FontRef font;
 };
 
-// The look shared by a bar's ability buttons, read as a definition of its own.
-class FuzzUseAbilityButtonSharedDef : public WindowDef
+// A window's definition that an owner reads as an object of its own (the look shared by a bar's
+// ability buttons, the buffs window's, the clock's), read here as a whole file.
+template <typename Def>
+class FuzzObjectDef : public WindowDef
 {
 public:
-    void Read(Archive& archive) override { shared.Read(archive); }
-    void Write(Archive& archive) override { shared.Write(archive); }
+    explicit FuzzObjectDef(Def& def)
+        : def(def)
+    {
+    }
+    void Read(Archive& archive) override { def.Read(archive); }
+    void Write(Archive& archive) override { def.Write(archive); }
 
-    UseAbilityButtonSharedDef shared;
+    Def& def;
 };
 
 // The bar look of an ability resource, read as a definition of its own.
@@ -418,11 +428,67 @@ void CheckMainView(MainViewWindowDef& mainView)
     }
 }
 
+// The buffs window's limit stays within its 24 icons, and whatever the shared look holds its icons
+// are placed inside the screen's numbers in the right order of edges and draw nothing without a
+// unit; a rewrite keeps the limit, the stride and the brushes.
+void CheckActiveBuffs(ActiveBuffsWindow& buffs)
+{
+    ActiveBuffsWindowDef& def = buffs.GetDef();
+    FUZZ_CHECK(def.maxVisibleBuffCount >= 0 && def.maxVisibleBuffCount <= ActiveBuffsWindow::kIconCount);
+    FUZZ_CHECK(def.buffWindow.stride >= -ActiveBuffWindowSharedDef::kMaxStride &&
+               def.buffWindow.stride <= ActiveBuffWindowSharedDef::kMaxStride);
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        buffs.SetArea(area);
+        buffs.RefreshLayoutRecursive();
+        for (int32_t i = 0; i < ActiveBuffsWindow::kIconCount; ++i)
+        {
+            const Rect& icon = buffs.Icon(i).Area();
+            FUZZ_CHECK(icon.left <= icon.right && icon.top <= icon.bottom);
+            FUZZ_CHECK(!buffs.Icon(i).IsVisible());
+        }
+    }
+    ActiveBuffsWindowDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.maxVisibleBuffCount == def.maxVisibleBuffCount);
+    FUZZ_CHECK(reread.buffWindow.stride == def.buffWindow.stride);
+    FUZZ_CHECK(std::strcmp(reread.buffWindow.negativeOverlay.GetName(), def.buffWindow.negativeOverlay.GetName()) == 0);
+}
+
+// The clock's and the gold's layouts place whatever they hold, and a rewrite keeps their brushes.
+void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
+{
+    for (const WindowLayout* layout : {&clock.layout, &clock.textLayout, &gold.textLayout, &gold.iconLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    GameLengthWindowDef clockAgain;
+    if (CheckBinaryReread([&](Archive& archive) { clock.Write(archive); },
+                          [&](Archive& archive) { clockAgain.Read(archive); }))
+        FUZZ_CHECK(std::strcmp(clockAgain.overlay.GetName(), clock.overlay.GetName()) == 0);
+    GoldSummaryWindowDef goldAgain;
+    if (CheckBinaryReread([&](Archive& archive) { gold.Write(archive); },
+                          [&](Archive& archive) { goldAgain.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(goldAgain.assetIcon.GetName(), gold.assetIcon.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(goldAgain.underlay.GetName(), gold.underlay.GetName()) == 0);
+    }
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
-              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback)
+              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
+              AbilityUseWindowDef& abilityUse)
 {
+    for (const WindowLayout* layout : {&abilityUse.layout, &abilityUse.abilityNameLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
     for (const MultiLayoutData& layout : frame.layouts)
         CheckLayout(layout.layout);
     for (const InputFeedbackWindowDef* feedback : {&gameFeedback, &shopFeedback})
@@ -446,7 +512,8 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
         itemButtonPointersAgain[i] = &itemButtonsAgain[i];
     ItemBarDef itemBarAgain(itemButtonPointersAgain);
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain);
+    AbilityUseWindowDef abilityUseAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain, abilityUseAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -455,6 +522,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(frameAgain.layouts.Count() == frame.layouts.Count());
         FUZZ_CHECK(pauseAgain.fadeTimePeriod == pause.fadeTimePeriod);
         FUZZ_CHECK(std::strcmp(reread.strings.disconnected.GetId(), hud.strings.disconnected.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(abilityUseAgain.barRenderData.underlay.GetName(),
+                               abilityUse.barRenderData.underlay.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
+                               abilityUse.abilityNameFont.fontId.GetName()) == 0);
     }
 }
 } // namespace
@@ -535,16 +606,27 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     }
     UseAbilityButtonSharedDef hudAbilityButtons;
     ItemBarDef hudItemBar(hudItemButtonPointers);
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar);
+    AbilityUseWindowDef hudAbilityUse;
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar, hudAbilityUse);
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
     // And as the look of a bar's ability buttons.
-    FuzzUseAbilityButtonSharedDef abilityButtons;
+    UseAbilityButtonSharedDef abilityButtonsShared;
+    FuzzObjectDef<UseAbilityButtonSharedDef> abilityButtons(abilityButtonsShared);
     defs.RegisterDef(&abilityButtons, "FuzzSet");
     // And as an ability resource's bar look.
     FuzzAbilityResourceBarDef resourceBar;
     defs.RegisterDef(&resourceBar, "FuzzSet");
+    // And as the buffs window's, the clock's and the gold's.
+    ActiveBuffsWindow buffs(nullptr);
+    FuzzObjectDef<ActiveBuffsWindowDef> buffsDef(buffs.GetDef());
+    defs.RegisterDef(&buffsDef, "FuzzSet");
+    GameLengthWindowDef clock;
+    FuzzObjectDef<GameLengthWindowDef> clockDef(clock);
+    defs.RegisterDef(&clockDef, "FuzzSet");
+    GoldSummaryWindow gold;
+    defs.RegisterDef(&gold.GetGoldDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -570,12 +652,17 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
     CheckUseAbilityButtonShared(hudAbilityButtons);
     CheckItemBar(hudItemBar, hudItemButtons);
-    CheckUseAbilityButtonShared(abilityButtons.shared);
+    CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckAbilityResourceBar(resourceBar.bar);
+    CheckActiveBuffs(buffs);
+    CheckClockAndGold(clock, gold.GetGoldDef());
+    defs.UnregisterDef(&gold.GetGoldDef());
+    defs.UnregisterDef(&clockDef);
+    defs.UnregisterDef(&buffsDef);
     defs.UnregisterDef(&resourceBar);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);

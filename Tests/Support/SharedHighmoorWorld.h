@@ -12,11 +12,12 @@
 class SharedHighmoorWorld
 {
 public:
-    static void Start(const char* name = "Client")
+    // gameModeId: one of the shipped map's game modes (the open one has no recall).
+    static void Start(const char* name = "Client", const char* gameModeId = "Highmoor_Open")
     {
         systems = std::make_unique<ScopedWorldSystems>();
         world = std::make_unique<World>(name);
-        HighmoorMatch::StartMatch(*world);
+        HighmoorMatch::StartMatch(*world, gameModeId);
     }
 
     static void Stop()

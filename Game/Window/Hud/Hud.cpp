@@ -39,12 +39,13 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          useAbilityButtonCommonDef, itemBar.GetDef())
+          useAbilityButtonCommonDef, itemBar.GetDef(), abilityUseWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
+    framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);

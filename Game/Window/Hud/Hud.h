@@ -8,11 +8,11 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the game's input feedback window, then the shop's input feedback window and the pause
-// window. It also holds the look every ability button shares and the item bar, read with its
-// definition, for the windows that place them; the item bar is not among its children. While a UI
-// tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The
-// toggles, texts and queries of windows it does not hold do nothing. Main thread only.
+// mouse) with the ability use window and the game's input feedback window, then the shop's input
+// feedback window and the pause window. It also holds the look every ability button shares and the item bar, read with
+// its definition, for the windows that place them; the item bar is not among its children. While a UI tip points at one
+// of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles, texts and queries of windows it
+// does not hold do nothing. Main thread only.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -20,6 +20,7 @@
 #include "Core/Window/WindowFlagCallback.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
+#include "Game/Window/Hud/AbilityUseWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -102,6 +103,7 @@ public:
     void SetUiTipWindow(const UiTipWindow* window) { uiTipWindow = window; }
     // Whether the tip on screen highlights that window's control.
     bool IsUiTipHighlightTarget(const Window& window) const;
+    AbilityUseWindow& GetAbilityUseWindow() { return abilityUseWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -179,6 +181,7 @@ private:
     UseAbilityButtonSharedDef useAbilityButtonCommonDef;
     ItemBar itemBar{*this};
     const UiTipWindow* uiTipWindow = nullptr;
+    AbilityUseWindow abilityUseWindow{*this};
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

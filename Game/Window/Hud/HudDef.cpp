@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/HudDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
@@ -11,13 +12,15 @@ DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
-               UseAbilityButtonSharedDef& useAbilityButtonCommonDef_, ItemBarDef& itemBar_)
+               UseAbilityButtonSharedDef& useAbilityButtonCommonDef_, ItemBarDef& itemBar_,
+               AbilityUseWindowDef& abilityUseWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
     , shopInputFeedbackWindow(shopInputFeedbackWindow_)
     , useAbilityButtonCommonDef(useAbilityButtonCommonDef_)
     , itemBar(itemBar_)
+    , abilityUseWindow(abilityUseWindow_)
 {
 }
 
@@ -36,4 +39,5 @@ void HudDef::Visit(Io& io)
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
     io.Object("useAbilityButtonCommonDef", useAbilityButtonCommonDef);
     io.Object("itemBar", itemBar);
+    io.Object("abilityUseWindow", abilityUseWindow);
 }

@@ -13,6 +13,7 @@
 #include "Core/Window/WindowDef.h"
 #include "Game/Window/Hud/HudStringsDef.h"
 
+class AbilityUseWindowDef;
 class InputFeedbackWindowDef;
 class ItemBarDef;
 class MultiLayoutScreenPanelDef;
@@ -27,7 +28,8 @@ public:
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
-           UseAbilityButtonSharedDef& useAbilityButtonCommonDef, ItemBarDef& itemBar);
+           UseAbilityButtonSharedDef& useAbilityButtonCommonDef, ItemBarDef& itemBar,
+           AbilityUseWindowDef& abilityUseWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -49,4 +51,5 @@ private:
     InputFeedbackWindowDef& shopInputFeedbackWindow;
     UseAbilityButtonSharedDef& useAbilityButtonCommonDef;
     ItemBarDef& itemBar;
+    AbilityUseWindowDef& abilityUseWindow;
 };

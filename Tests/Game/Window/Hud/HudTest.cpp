@@ -62,19 +62,21 @@ protected:
 };
 } // namespace
 
-TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
+TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
     EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
     EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
-    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
-    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), (std::vector<std::string>{"AbilityUseWindow", "InputFeedbackWindow"}));
+    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
     EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
+    EXPECT_STREQ(hud.GetAbilityUseWindow().GetDef().barRenderData.underlay.GetName(), "Hud_UnitBar_Progress_Underlay");
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
 }
