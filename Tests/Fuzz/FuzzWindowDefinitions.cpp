@@ -14,6 +14,9 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
+#include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -64,6 +67,16 @@ public:
     void Write(Archive& archive) override { shared.Write(archive); }
 
     UseAbilityButtonSharedDef shared;
+};
+
+// The glyph buttons' shared cards, read as a definition of their own.
+class FuzzUseGlyphAbilityButtonSharedDef : public WindowDef
+{
+public:
+    void Read(Archive& archive) override { shared.Read(archive); }
+    void Write(Archive& archive) override { shared.Write(archive); }
+
+    UseGlyphAbilityButtonSharedDef shared;
 };
 
 bool IsStretchedHorizontally(WindowAnchors::Sides sides)
@@ -377,6 +390,60 @@ void CheckItemBar(ItemBarDef& bar, FixedArray<ScreenButtonDef, ItemBarDef::kButt
     }
 }
 
+// The hero ability bar's pieces: a level bar's layout places, the glyph cards keep their texts
+// through a rewrite, and the level-up row, whatever its slide's length and offset, lays its buttons'
+// panel out as a valid area at every step of a slide, keeping its values through a rewrite.
+void CheckHeroBarPieces(AbilityLevelBarDef& levelBar, UseGlyphAbilityButtonSharedDef& glyphs,
+                        IncreaseAbilityLevelsPanel& levelUps)
+{
+    if (levelBar.layout.isValid)
+        CheckLayout(levelBar.layout);
+    UseGlyphAbilityButtonSharedDef glyphsAgain;
+    if (CheckBinaryReread([&](Archive& archive) { glyphs.Write(archive); },
+                          [&](Archive& archive) { glyphsAgain.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(glyphsAgain.emptyInfoCardDef.name.GetId(), glyphs.emptyInfoCardDef.name.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(glyphsAgain.disabledByScriptInfoCardDef.desc.GetId(),
+                               glyphs.disabledByScriptInfoCardDef.desc.GetId()) == 0);
+    }
+    IncreaseAbilityLevelsPanelDef& def = levelUps.GetPanelDef();
+    if (!def.buttonsPanelOpenLayout.isValid)
+        return;
+    levelUps.SetArea(Rect(0, 0, 1920, 1080));
+    for (bool open : {true, false, true})
+    {
+        levelUps.SetOpen(open);
+        for (int32_t step = 0; step < 3; ++step)
+        {
+            // Without a client the row wants to close: every third step turns it back again.
+            if (step == 1)
+                levelUps.SetOpen(!levelUps.Slide().IsOpen());
+            levelUps.Update(0.1f);
+            const Rect& area = levelUps.ButtonsPanel().Area();
+            FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+        }
+    }
+    FixedArray<ScreenPanelDef, IncreaseAbilityLevelsPanelDef::kButtonCount> buttonsAgain;
+    FixedArray<ScreenPanelDef*, IncreaseAbilityLevelsPanelDef::kButtonCount> pointers;
+    for (int32_t i = 0; i < IncreaseAbilityLevelsPanelDef::kButtonCount; ++i)
+    {
+        buttonsAgain[i].omitUnderlayKey = true;
+        pointers[i] = &buttonsAgain[i];
+    }
+    ScreenPanelDef buttonsPanelAgain;
+    buttonsPanelAgain.isLayoutSetByCode = true;
+    IncreaseAbilityLevelsPanelDef reread(buttonsPanelAgain, pointers);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.animationDuration == def.animationDuration || def.animationDuration != def.animationDuration);
+    FUZZ_CHECK(reread.closedVerticalOffset == def.closedVerticalOffset);
+    FUZZ_CHECK(reread.buttonsPanelOpenLayout == def.buttonsPanelOpenLayout);
+    FUZZ_CHECK(std::strcmp(reread.increaseAbilityLevelButtonSharedDef.cannotUpgradeIcon.GetName(),
+                           def.increaseAbilityLevelButtonSharedDef.cannotUpgradeIcon.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.infoCardDef.titleFormat.GetId(), def.infoCardDef.titleFormat.GetId()) == 0);
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -502,6 +569,13 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the look of a bar's ability buttons.
     FuzzUseAbilityButtonSharedDef abilityButtons;
     defs.RegisterDef(&abilityButtons, "FuzzSet");
+    // And as the hero ability bar's pieces: a level bar, the glyph buttons' cards, the level-up row.
+    AbilityLevelBarDef levelBar;
+    defs.RegisterDef(&levelBar, "FuzzSet");
+    FuzzUseGlyphAbilityButtonSharedDef glyphButtons;
+    defs.RegisterDef(&glyphButtons, "FuzzSet");
+    IncreaseAbilityLevelsPanel levelUps(nullptr);
+    defs.RegisterDef(&levelUps.GetPanelDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -530,6 +604,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
+    CheckHeroBarPieces(levelBar, glyphButtons.shared, levelUps);
+    defs.UnregisterDef(&levelUps.GetPanelDef());
+    defs.UnregisterDef(&glyphButtons);
+    defs.UnregisterDef(&levelBar);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/HeroBottomBar/PanelSlide.h"
 
 #include <cmath>
+#include <cstdint>
 
 PanelSlide::Change PanelSlide::SetOpen(bool wanted, float duration, float now)
 {
@@ -50,7 +51,12 @@ Rect PanelSlide::Place(const Rect& openArea, float duration, int32_t closedVerti
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         share = isOpen ? 1.0f - t : t;
     }
-    const int32_t offset =
-        static_cast<int32_t>(std::lround(layoutScale * static_cast<float>(closedVerticalOffset) * share));
-    return Rect(openArea.left, openArea.top + offset, openArea.right, openArea.bottom + offset);
+    // An offset from the data is any int: the move is taken in doubles and kept within the pixel
+    // range, so that no edge overflows; a share that is no number moves nothing.
+    const double offset = std::round(static_cast<double>(layoutScale) * closedVerticalOffset * share);
+    const auto moved = [offset](int32_t edge) {
+        const double at = static_cast<double>(edge) + (offset == offset ? offset : 0.0);
+        return static_cast<int32_t>(at < INT32_MIN ? INT32_MIN : (at > INT32_MAX ? INT32_MAX : at));
+    };
+    return Rect(openArea.left, moved(openArea.top), openArea.right, moved(openArea.bottom));
 }

@@ -84,6 +84,9 @@ TEST(PanelSlideTest, ASlideWithoutDurationIsAtItsEndWhereverItIsLaidOut)
         EXPECT_FALSE(slide.IsAnimating());
         slide.SetOpen(false, duration, 6.0f);
         EXPECT_EQ(slide.Place(open, duration, 30, 2.0f).top, 60) << "closing: at the closed place";
+        const Rect far = slide.Place(open, duration, INT32_MAX, 2.0f);
+        EXPECT_EQ(far.top, INT32_MAX) << "an offset beyond the pixels stops at their end";
+        EXPECT_EQ(far.bottom, INT32_MAX);
         EXPECT_EQ(slide.Advance(0.0f, duration), PanelSlide::Change::Closed);
     }
 }
