@@ -1943,12 +1943,32 @@ def increase_ability_levels_panel_extremes(s):
         s(re.sub(r"^closedVerticalOffset .*", "closedVerticalOffset 2147483647", line))
 
 
+def hero_health_and_resource_window(s):
+    """The hero's bars in the bottom bar: the health bar over the resource row, which holds one wide
+    bar or two side by side, each with its value; the bars wear the unit bars' brushes."""
+    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 8), (316, 40))
+    s.name("underlay", "")
+    user_interface.composite_bar(s, "healthBarRenderData", "Health", text=True)
+    for table in ("singleResourceBarRenderDatas", "doubleResourceBarRenderDatas"):
+        with s.block(table):
+            for resource in user_interface.RESOURCES:
+                user_interface.composite_bar(s, resource, resource, text=True)
+    bars = (("healthBar", (0, 0, 0, 0), (316, 20)), ("abilitySingleResourceBar", (0, 22, 0, 0), (316, 18)),
+            ("abilityDoubleResourceBar0", (0, 22, 0, 0), (157, 18)),
+            ("abilityDoubleResourceBar1", (159, 22, 0, 0), (157, 18)))
+    for label, margins, size in bars:
+        with s.block(label):
+            layout(s, "layout", (1, 1, 0, 0), margins, size)
+            s.name("underlay", "")
+
+
 # Each piece's input in the fuzz corpus of the window definitions: its name there and its writer.
 HERO_BAR_CORPUS = (
     ("hero-ability-level-bar", ability_level_bar),
     ("use-glyph-ability-button-shared", use_glyph_ability_button_shared),
     ("increase-ability-levels-panel", increase_ability_levels_panel),
     ("increase-ability-levels-panel-extremes", increase_ability_levels_panel_extremes),
+    ("hero-health-and-resource-window", hero_health_and_resource_window),
 )
 
 

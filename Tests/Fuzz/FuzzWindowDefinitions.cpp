@@ -15,6 +15,7 @@
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HudDef.h"
@@ -444,6 +445,33 @@ void CheckHeroBarPieces(AbilityLevelBarDef& levelBar, UseGlyphAbilityButtonShare
     FUZZ_CHECK(std::strcmp(reread.infoCardDef.titleFormat.GetId(), def.infoCardDef.titleFormat.GetId()) == 0);
 }
 
+// The hero's bars: every layout places, and a rewrite keeps each resource's look of both tables.
+void CheckHeroHealthAndResource(HeroHealthAndResourceWindow& window)
+{
+    HeroHealthAndResourceWindowDef& def = window.GetWindowDef();
+    for (const WindowLayout* layout :
+         {&def.layout, &window.HealthBar().GetDef().layout, &window.SingleResourceBar().GetDef().layout,
+          &window.DoubleResourceBar(0).GetDef().layout, &window.DoubleResourceBar(1).GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    HeroHealthAndResourceWindow again(nullptr);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { again.GetWindowDef().Read(archive); }))
+        return;
+    HeroHealthAndResourceWindowDef& reread = again.GetWindowDef();
+    for (int32_t i = 0; i < kAbilityResourceTypeCount; ++i)
+    {
+        FUZZ_CHECK(std::strcmp(reread.singleResourceBarRenderDatas.entries[i].underlay.GetName(),
+                               def.singleResourceBarRenderDatas.entries[i].underlay.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(reread.doubleResourceBarRenderDatas.entries[i].underlay.GetName(),
+                               def.doubleResourceBarRenderDatas.entries[i].underlay.GetName()) == 0);
+    }
+    if (window.DoubleResourceBar(1).GetDef().layout.isValid)
+        FUZZ_CHECK(again.DoubleResourceBar(1).GetDef().layout == window.DoubleResourceBar(1).GetDef().layout);
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -576,6 +604,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&glyphButtons, "FuzzSet");
     IncreaseAbilityLevelsPanel levelUps(nullptr);
     defs.RegisterDef(&levelUps.GetPanelDef(), "FuzzSet");
+    // And as the hero's health and resource bars.
+    HeroHealthAndResourceWindow heroBars(nullptr);
+    defs.RegisterDef(&heroBars.GetWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -605,6 +636,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
     CheckHeroBarPieces(levelBar, glyphButtons.shared, levelUps);
+    CheckHeroHealthAndResource(heroBars);
+    defs.UnregisterDef(&heroBars.GetWindowDef());
     defs.UnregisterDef(&levelUps.GetPanelDef());
     defs.UnregisterDef(&glyphButtons);
     defs.UnregisterDef(&levelBar);
