@@ -1962,6 +1962,37 @@ def hero_health_and_resource_window(s):
             s.name("underlay", "")
 
 
+def quick_glyph_purchase_panel(s, layout_count=2):
+    """The glyph pop-up above the glyph slots: it slides up from 40 pixels below in a fifth of a
+    second; the base glyphs sit four a row in 48-pixel buttons 56 apart, the two upgrades in one
+    row over the edited slot."""
+    layout(s, "layout", (1, 0, 0, 1), (420, 0, 0, 120), (240, 140))
+    s.name("underlay", "")
+    s("animationDuration", "0.2")
+    s("purchasePanelOpenLayoutCount", layout_count)
+    for index in range(layout_count):
+        layout(s, "layout", (1, 0, 0, 1), (8 * (index % 2), 0, 0, 0), (232, 128))
+    s("upgradePanelOpenLayoutCount", 2)
+    for index in range(2):
+        layout(s, "layout", (1, 0, 0, 1), (64 * index, 0, 0, 0), (120, 64))
+    s("closedVerticalOffset", 40)
+    with s.block("glyphButtonSharedDef"):
+        s.name("buttonStyle", "Hud_Button")
+        s("stride", "56, 56")
+        s("topLeftBegin", "8, 8")
+        s("size", "48, 48")
+        s("maxGlyphsPerRow", 4)
+        s.name("underlay", "")
+        s.name("overlay", "")
+        filled(s, "iconLayout", (4, 4, 4, 4))
+    with s.block("buttonsPanel"):
+        s.name("underlay", "")
+    for label in ("baseGlyphsPanel", "glyphsUpgradesPanel"):
+        with s.block(label):
+            filled(s, "layout")
+            s.name("underlay", "")
+
+
 # Each piece's input in the fuzz corpus of the window definitions: its name there and its writer.
 HERO_BAR_CORPUS = (
     ("hero-ability-level-bar", ability_level_bar),
@@ -1969,6 +2000,9 @@ HERO_BAR_CORPUS = (
     ("increase-ability-levels-panel", increase_ability_levels_panel),
     ("increase-ability-levels-panel-extremes", increase_ability_levels_panel_extremes),
     ("hero-health-and-resource-window", hero_health_and_resource_window),
+    ("quick-glyph-purchase-panel", quick_glyph_purchase_panel),
+    # A list of open places longer than the two the panel holds.
+    ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),
 )
 
 

@@ -17,6 +17,7 @@
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
@@ -472,6 +473,55 @@ void CheckHeroHealthAndResource(HeroHealthAndResourceWindow& window)
         FUZZ_CHECK(again.DoubleResourceBar(1).GetDef().layout == window.DoubleResourceBar(1).GetDef().layout);
 }
 
+// The quick glyph panel: at most two open places a mode whatever was read, every layout places,
+// the panel lays its buttons' panel out as a valid area for either slot through a slide, and a
+// rewrite keeps the grid.
+void CheckQuickGlyphPanel(QuickGlyphPurchasePanel& panel)
+{
+    QuickGlyphPurchasePanelDef& def = panel.GetPanelDef();
+    FUZZ_CHECK(def.purchasePanelOpenLayouts.Count() <= QuickGlyphPurchasePanelDef::kMaxOpenLayoutCount);
+    FUZZ_CHECK(def.upgradePanelOpenLayouts.Count() <= QuickGlyphPurchasePanelDef::kMaxOpenLayoutCount);
+    for (const QuickGlyphPurchasePanelDef::OpenLayouts* layouts :
+         {&def.purchasePanelOpenLayouts, &def.upgradePanelOpenLayouts})
+    {
+        for (const WindowLayout& layout : *layouts)
+        {
+            if (!layout.isValid)
+                return;
+            CheckLayout(layout);
+        }
+    }
+    if (def.glyphButtonSharedDef.iconLayout.isValid)
+        CheckLayout(def.glyphButtonSharedDef.iconLayout);
+    panel.SetArea(Rect(0, 0, 1920, 1080));
+    for (int32_t slot : {1, 0, -1})
+    {
+        panel.Open(slot);
+        for (int32_t step = 0; step < 3; ++step)
+        {
+            if (step == 1)
+                panel.Close(slot);
+            panel.Update(0.1f);
+            const Rect& area = panel.ButtonsPanel().Area();
+            FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+        }
+        panel.Reset();
+    }
+    ScreenPanelDef buttonsAgain;
+    ScreenPanelDef baseAgain;
+    ScreenPanelDef upgradesAgain;
+    buttonsAgain.isLayoutSetByCode = true;
+    QuickGlyphPurchasePanelDef reread(buttonsAgain, baseAgain, upgradesAgain);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.purchasePanelOpenLayouts.Count() == def.purchasePanelOpenLayouts.Count());
+    FUZZ_CHECK(reread.glyphButtonSharedDef.maxGlyphsPerRow == def.glyphButtonSharedDef.maxGlyphsPerRow);
+    FUZZ_CHECK(reread.glyphButtonSharedDef.stride == def.glyphButtonSharedDef.stride);
+    FUZZ_CHECK(
+        std::strcmp(reread.glyphButtonSharedDef.buttonStyle.Name(), def.glyphButtonSharedDef.buttonStyle.Name()) == 0);
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -607,6 +657,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the hero's health and resource bars.
     HeroHealthAndResourceWindow heroBars(nullptr);
     defs.RegisterDef(&heroBars.GetWindowDef(), "FuzzSet");
+    // And as the quick glyph purchase panel's.
+    QuickGlyphPurchasePanel glyphPanel(nullptr);
+    defs.RegisterDef(&glyphPanel.GetPanelDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -637,6 +690,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckItemBar(itemBar, itemButtons);
     CheckHeroBarPieces(levelBar, glyphButtons.shared, levelUps);
     CheckHeroHealthAndResource(heroBars);
+    CheckQuickGlyphPanel(glyphPanel);
+    defs.UnregisterDef(&glyphPanel.GetPanelDef());
     defs.UnregisterDef(&heroBars.GetWindowDef());
     defs.UnregisterDef(&levelUps.GetPanelDef());
     defs.UnregisterDef(&glyphButtons);
