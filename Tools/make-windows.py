@@ -1788,6 +1788,21 @@ HERO_BAR_TEXTS = {
                             "Это умение достигло наивысшего уровня.",
                             "Це вміння досягло найвищого рівня."),
 }
+HERO_BAR_TEXTS.update({
+    "Hud_GlyphUpgradeName": ("Choose a glyph", "Glyphe wählen", "Elegir un glifo", "Choisir un glyphe",
+                             "Scegli un glifo", "Wybierz glif", "Escolher um glifo", "Alege o glifă",
+                             "Выбрать глиф", "Обрати гліф"),
+    "Hud_GlyphUpgradeDesc": ("Spend a glyph point on a new glyph for this slot or on an upgrade of its glyph.",
+                             "Gib einen Glyphenpunkt für eine neue Glyphe oder eine Verbesserung aus.",
+                             "Gasta un punto de glifo en un glifo nuevo o en una mejora del actual.",
+                             "Dépensez un point de glyphe pour un nouveau glyphe ou une amélioration.",
+                             "Spendi un punto glifo per un nuovo glifo o per potenziare quello attuale.",
+                             "Wydaj punkt glifu na nowy glif lub ulepszenie obecnego.",
+                             "Gaste um ponto de glifo num glifo novo ou numa melhoria do atual.",
+                             "Cheltuiește un punct de glifă pe o glifă nouă sau pe o îmbunătățire.",
+                             "Потратьте очко глифа на новый глиф или улучшение текущего.",
+                             "Витратьте очко гліфа на новий гліф або покращення поточного."),
+})
 # The brushes the level-up row names: its icon while nothing can be learned, the animation played
 # once as the row arrives and the one looped after it.
 LEVEL_UP_ICON = "Hud_LevelUp_CannotUpgrade"
@@ -1962,6 +1977,26 @@ def hero_health_and_resource_window(s):
             s.name("underlay", "")
 
 
+def upgrade_glyph_buttons_panel(s):
+    """The glyph upgrade row above the two glyph slots: it slides like the level-up row and wears
+    its icons; its card says what the slot's button does."""
+    layout(s, "layout", (1, 0, 0, 1), (420, 0, 0, 64), (120, 56))
+    s.name("underlay", "")
+    s("animationDuration", "0.25")
+    filled(s, "buttonsPanelOpenLayout")
+    s("closedVerticalOffset", 40)
+    with s.block("upgradeGlyphButtonSharedDef"):
+        s.name("cannotUpgradeIcon", LEVEL_UP_ICON)
+        s.name("canUpgradeIconInitialAnimation", LEVEL_UP_INITIAL_ANIMATION)
+        s.name("canUpgradeIconLoopingAnimation", LEVEL_UP_LOOPING_ANIMATION)
+        simple_card(s, "infoCardDef", "", "Hud_GlyphUpgradeName", "Hud_GlyphUpgradeDesc")
+    with s.block("buttonsPanel"):
+        s.name("underlay", "")
+    for index in range(2):
+        with s.block("upgradeGlyphButton%d" % index):
+            layout(s, "layout", (1, 1, 0, 0), (4 + 56 * index, 4, 0, 0), (48, 48))
+
+
 def quick_glyph_purchase_panel(s, layout_count=2):
     """The glyph pop-up above the glyph slots: it slides up from 40 pixels below in a fifth of a
     second; the base glyphs sit four a row in 48-pixel buttons 56 apart, the two upgrades in one
@@ -2000,6 +2035,7 @@ HERO_BAR_CORPUS = (
     ("increase-ability-levels-panel", increase_ability_levels_panel),
     ("increase-ability-levels-panel-extremes", increase_ability_levels_panel_extremes),
     ("hero-health-and-resource-window", hero_health_and_resource_window),
+    ("upgrade-glyph-buttons-panel", upgrade_glyph_buttons_panel),
     ("quick-glyph-purchase-panel", quick_glyph_purchase_panel),
     # A list of open places longer than the two the panel holds.
     ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),

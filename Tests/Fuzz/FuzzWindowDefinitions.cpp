@@ -18,6 +18,7 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
@@ -522,6 +523,37 @@ void CheckQuickGlyphPanel(QuickGlyphPurchasePanel& panel)
         std::strcmp(reread.glyphButtonSharedDef.buttonStyle.Name(), def.glyphButtonSharedDef.buttonStyle.Name()) == 0);
 }
 
+// The glyph upgrade row lays its buttons' panel out as a valid area through its slides and keeps
+// its card through a rewrite.
+void CheckUpgradeGlyphRow(UpgradeGlyphButtonsPanel& row)
+{
+    UpgradeGlyphButtonsPanelDef& def = row.GetPanelDef();
+    if (!def.buttonsPanelOpenLayout.isValid)
+        return;
+    CheckLayout(def.buttonsPanelOpenLayout);
+    row.SetArea(Rect(0, 0, 1920, 1080));
+    for (bool open : {true, false})
+    {
+        row.SetOpen(open);
+        row.Update(0.1f);
+        const Rect& area = row.ButtonsPanel().Area();
+        FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+    }
+    FixedArray<ScreenPanelDef, UpgradeGlyphButtonsPanelDef::kButtonCount> buttonsAgain;
+    FixedArray<ScreenPanelDef*, UpgradeGlyphButtonsPanelDef::kButtonCount> pointers;
+    for (int32_t i = 0; i < UpgradeGlyphButtonsPanelDef::kButtonCount; ++i)
+    {
+        buttonsAgain[i].omitUnderlayKey = true;
+        pointers[i] = &buttonsAgain[i];
+    }
+    ScreenPanelDef buttonsPanelAgain;
+    buttonsPanelAgain.isLayoutSetByCode = true;
+    UpgradeGlyphButtonsPanelDef reread(buttonsPanelAgain, pointers);
+    if (CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+        FUZZ_CHECK(std::strcmp(reread.infoCardDef.name.GetId(), def.infoCardDef.name.GetId()) == 0);
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -660,6 +692,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the quick glyph purchase panel's.
     QuickGlyphPurchasePanel glyphPanel(nullptr);
     defs.RegisterDef(&glyphPanel.GetPanelDef(), "FuzzSet");
+    // And as the glyph upgrade row's.
+    UpgradeGlyphButtonsPanel glyphRow(nullptr);
+    defs.RegisterDef(&glyphRow.GetPanelDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -691,6 +726,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHeroBarPieces(levelBar, glyphButtons.shared, levelUps);
     CheckHeroHealthAndResource(heroBars);
     CheckQuickGlyphPanel(glyphPanel);
+    CheckUpgradeGlyphRow(glyphRow);
+    defs.UnregisterDef(&glyphRow.GetPanelDef());
     defs.UnregisterDef(&glyphPanel.GetPanelDef());
     defs.UnregisterDef(&heroBars.GetWindowDef());
     defs.UnregisterDef(&levelUps.GetPanelDef());

@@ -8,15 +8,14 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanelDef.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseHeroAbilityLevelButton.h"
-#include "Game/Window/Hud/HeroBottomBar/PanelSlide.h"
-#include "Game/Window/Screen/ScreenPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/SlidingRowPanel.h"
 
 #include <cstdint>
 
 class Entity;
 class WorldClient;
 
-class IncreaseAbilityLevelsPanel : public ScreenPanel
+class IncreaseAbilityLevelsPanel : public SlidingRowPanel
 {
 public:
     static constexpr const char* kWindowName = "IncreaseAbilityLevelsPanel";
@@ -31,25 +30,15 @@ public:
     // Once a frame with its real-time seconds: open while the hero has a point to spend, the slide
     // moved on, the buttons' panel placed.
     void Update(float elapsedSeconds);
-    void SetOpen(bool wanted);
-    void OnParentAreaChanged() override;
 
     // The active player's hero, or null.
     Entity* Hero() const;
     WorldClient* GetWorldClient() const { return worldClient; }
-    const PanelSlide& Slide() const { return slide; }
     IncreaseAbilityLevelsPanelDef& GetPanelDef() { return def; }
-    ScreenPanel& ButtonsPanel() { return buttonsPanel; }
     IncreaseHeroAbilityLevelButton& GetButton(int32_t index) { return buttons[index]; }
 
 private:
-    static FixedArray<ScreenPanelDef*, kButtonCount> ButtonDefs(
-        FixedArray<IncreaseHeroAbilityLevelButton, kButtonCount>& buttons);
-    void PlaceButtonsPanel();
-
     WorldClient* worldClient;
-    PanelSlide slide;
-    ScreenPanel buttonsPanel{"buttonsPanel"};
     FixedArray<IncreaseHeroAbilityLevelButton, kButtonCount> buttons;
     IncreaseAbilityLevelsPanelDef def;
 };

@@ -141,14 +141,6 @@ std::string GlyphItemsText()
     return EntityFileText(glyphs);
 }
 
-// The world's script answers whether glyphs are allowed.
-class GlyphScript : public FakeWorldScript
-{
-public:
-    bool AreGlyphsEnabled() const override { return glyphsEnabled; }
-    bool glyphsEnabled = true;
-};
-
 class RecordingDropTarget : public GlyphDropTarget
 {
 public:
@@ -166,7 +158,7 @@ protected:
         : FenUnitWorld(GlyphItemsText())
     {
         LoadShippedWorldConst(systems);
-        script = new GlyphScript;
+        script = new FakeWorldScript;
         world.ReplaceScript(script);
         player = AddPlayer(2, 0);
         ItemMatch::GiveHero(world, player);
@@ -204,7 +196,7 @@ protected:
         return player->IPlayer()->items.CreateItem(IItemDef::ProxyItemOf(id), slot, -1.0f);
     }
 
-    GlyphScript* script;
+    FakeWorldScript* script;
     Entity* player;
     FakeMatchClient client;
     Hud hud{&client};
