@@ -13,6 +13,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/HeroBottomBar/GlyphButton.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FakeSoundSystem.h"
@@ -287,4 +288,18 @@ TEST_F(QuickGlyphPurchasePanelTest, AShortListOfOpenPlacesTakesItsFirstAndAnEmpt
     Settle();
     EXPECT_EQ(panel.ButtonsPanel().Area(), Rect(110, 200, 400, 400)) << "where it was";
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(QuickGlyphPurchasePanelTest, TheHudsToggleAsksThePanelThenTogglesIt)
+{
+    Hud hud{&client};
+    EXPECT_FALSE(hud.CanToggleQuickGlyphPurchasePanel(1)) << "no panel yet";
+    hud.SetQuickGlyphPurchasePanel(&panel);
+    ASSERT_TRUE(hud.CanToggleQuickGlyphPurchasePanel(1));
+    hud.ToggleQuickGlyphPurchasePanel(1);
+    EXPECT_TRUE(panel.Slide().IsOpen());
+    EXPECT_EQ(panel.EditedSlot(), 1);
+    hud.ToggleQuickGlyphPurchasePanel(1);
+    EXPECT_FALSE(panel.Slide().IsOpen());
+    hud.SetQuickGlyphPurchasePanel(nullptr);
 }
