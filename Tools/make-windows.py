@@ -1901,6 +1901,64 @@ HUD_TEXTS = {
                           "A partida começa em {0}", "Meciul începe în {0}", "Матч начнётся через {0}",
                           "Матч почнеться через {0}"),
 }
+# The texts of the hero ability bar's glyph buttons and level-up row, in the order of LANGUAGES.
+HERO_BAR_TEXTS = {
+    "Hud_GlyphSlotEmptyName": ("Empty glyph slot", "Leerer Glyphenplatz", "Espacio de glifo vacío",
+                               "Emplacement de glyphe vide", "Slot glifo vuoto", "Puste miejsce na glif",
+                               "Espaço de glifo vazio", "Loc de glifă gol", "Пустая ячейка глифа",
+                               "Порожня комірка гліфа"),
+    "Hud_GlyphSlotEmptyDesc": ("Spend glyph points to place a glyph here.",
+                               "Gib Glyphenpunkte aus, um hier eine Glyphe einzusetzen.",
+                               "Gasta puntos de glifo para colocar aquí un glifo.",
+                               "Dépensez des points de glyphe pour placer un glyphe ici.",
+                               "Spendi punti glifo per inserire qui un glifo.",
+                               "Wydaj punkty glifów, aby umieścić tu glif.",
+                               "Gaste pontos de glifo para colocar um glifo aqui.",
+                               "Cheltuiește puncte de glifă pentru a pune aici o glifă.",
+                               "Потратьте очки глифов, чтобы поместить сюда глиф.",
+                               "Витратьте очки гліфів, щоб помістити сюди гліф."),
+    "Hud_GlyphSlotDisabledName": ("Glyphs unavailable", "Glyphen nicht verfügbar", "Glifos no disponibles",
+                                  "Glyphes indisponibles", "Glifi non disponibili", "Glify niedostępne",
+                                  "Glifos indisponíveis", "Glife indisponibile", "Глифы недоступны",
+                                  "Гліфи недоступні"),
+    "Hud_GlyphSlotDisabledDesc": ("This mode is played without glyphs.", "In diesem Modus gibt es keine Glyphen.",
+                                  "Este modo se juega sin glifos.", "Ce mode se joue sans glyphes.",
+                                  "Questa modalità si gioca senza glifi.", "W tym trybie gra się bez glifów.",
+                                  "Este modo é jogado sem glifos.", "Acest mod se joacă fără glife.",
+                                  "В этом режиме глифов нет.", "У цьому режимі гліфів немає."),
+    "Hud_LevelUpTitle": ("Learn {0}", "{0} lernen", "Aprender {0}", "Apprendre {0}", "Impara {0}", "Naucz się: {0}",
+                         "Aprender {0}", "Învață {0}", "Изучить: {0}", "Вивчити: {0}"),
+    "Hud_LevelUpMaxLevel": ("This ability has reached its highest level.",
+                            "Diese Fähigkeit hat ihre höchste Stufe erreicht.",
+                            "Esta habilidad ha alcanzado su nivel máximo.",
+                            "Cette capacité a atteint son niveau maximal.",
+                            "Questa abilità ha raggiunto il livello massimo.",
+                            "Ta umiejętność osiągnęła najwyższy poziom.",
+                            "Esta habilidade atingiu o nível máximo.",
+                            "Această abilitate a atins nivelul maxim.",
+                            "Это умение достигло наивысшего уровня.",
+                            "Це вміння досягло найвищого рівня."),
+}
+HERO_BAR_TEXTS.update({
+    "Hud_GlyphUpgradeName": ("Choose a glyph", "Glyphe wählen", "Elegir un glifo", "Choisir un glyphe",
+                             "Scegli un glifo", "Wybierz glif", "Escolher um glifo", "Alege o glifă",
+                             "Выбрать глиф", "Обрати гліф"),
+    "Hud_GlyphUpgradeDesc": ("Spend a glyph point on a new glyph for this slot or on an upgrade of its glyph.",
+                             "Gib einen Glyphenpunkt für eine neue Glyphe oder eine Verbesserung aus.",
+                             "Gasta un punto de glifo en un glifo nuevo o en una mejora del actual.",
+                             "Dépensez un point de glyphe pour un nouveau glyphe ou une amélioration.",
+                             "Spendi un punto glifo per un nuovo glifo o per potenziare quello attuale.",
+                             "Wydaj punkt glifu na nowy glif lub ulepszenie obecnego.",
+                             "Gaste um ponto de glifo num glifo novo ou numa melhoria do atual.",
+                             "Cheltuiește un punct de glifă pe o glifă nouă sau pe o îmbunătățire.",
+                             "Потратьте очко глифа на новый глиф или улучшение текущего.",
+                             "Витратьте очко гліфа на новий гліф або покращення поточного."),
+})
+# The brushes the level-up row names: its icon while nothing can be learned, the animation played
+# once as the row arrives and the one looped after it.
+LEVEL_UP_ICON = "Hud_LevelUp_CannotUpgrade"
+LEVEL_UP_INITIAL_ANIMATION = "Hud_LevelUp_Arrive"
+LEVEL_UP_LOOPING_ANIMATION = "Hud_LevelUp_Loop"
 HUD_STRINGS = [("disconnected", "Hud_Disconnected"), ("gamePausedMessage", "Hud_GamePaused"),
                ("gameUnpausedMessage", "Hud_GameUnpaused"), ("playerDisconnectedMessage", "Hud_PlayerDisconnected"),
                ("playerRejoinedMessage", "Hud_PlayerRejoined"), ("playerWarnAfkMessage", "Hud_PlayerWarnAfk"),
@@ -2153,6 +2211,161 @@ def write_hud_data(data):
                               {string_id: texts[index] for string_id, texts in HUD_TEXTS.items()})
 
 
+# --- The hero ability bar's pieces -----------------------------------------------------------------
+#
+# The definitions of the pieces the hero ability bar holds, each written as the object its key in
+# the bar's definition takes; the bar's writer places them under their keys. Until the bar is in
+# "Hud.window" the fuzz corpus keeps each piece as an input of its own (HERO_BAR_CORPUS).
+
+def ability_level_bar(s, index=0):
+    """A level bar: a thin row under its button, 48 pixels apart."""
+    layout(s, "layout", (1, 0, 0, 1), (8 + 56 * index, 0, 0, 4), (48, 8))
+
+
+def simple_card(s, label, icon, name, desc):
+    with s.block(label):
+        s.name("icon", icon)
+        s.name("name", name)
+        s.name("desc", desc)
+
+
+def use_glyph_ability_button_shared(s):
+    """The glyph buttons' two cards: an empty slot's and a slot while the mode allows no glyphs."""
+    simple_card(s, "emptyInfoCardDef", "", "Hud_GlyphSlotEmptyName", "Hud_GlyphSlotEmptyDesc")
+    simple_card(s, "disabledByScriptInfoCardDef", "", "Hud_GlyphSlotDisabledName", "Hud_GlyphSlotDisabledDesc")
+
+
+def increase_ability_levels_panel(s):
+    """The level-up row above the four ability buttons: it slides up from 40 pixels below in a
+    quarter of a second; its buttons are 48 pixels square, 56 apart, over their panel's width."""
+    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 64), (232, 56))
+    s.name("underlay", "")
+    s("animationDuration", "0.25")
+    filled(s, "buttonsPanelOpenLayout")
+    s("closedVerticalOffset", 40)
+    with s.block("increaseAbilityLevelButtonSharedDef"):
+        s.name("cannotUpgradeIcon", LEVEL_UP_ICON)
+        s.name("canUpgradeIconInitialAnimation", LEVEL_UP_INITIAL_ANIMATION)
+        s.name("canUpgradeIconLoopingAnimation", LEVEL_UP_LOOPING_ANIMATION)
+        with s.block("infoCardDef"):
+            s.name("titleFormat", "Hud_LevelUpTitle")
+            s.name("maxLevelDescription", "Hud_LevelUpMaxLevel")
+    with s.block("buttonsPanel"):
+        s.name("underlay", "")
+    for index in range(4):
+        with s.block("increaseHeroAbilityLevelButton%d" % index):
+            layout(s, "layout", (1, 1, 0, 0), (4 + 56 * index, 4, 0, 0), (48, 48))
+
+
+def increase_ability_levels_panel_extremes(s):
+    """The level-up row with a slide of no length and the largest offset, which no layout may
+    divide by or overflow with."""
+    text = Section()
+    increase_ability_levels_panel(text)
+    for line in text.lines:
+        line = re.sub(r"^animationDuration .*", "animationDuration -1", line)
+        s(re.sub(r"^closedVerticalOffset .*", "closedVerticalOffset 2147483647", line))
+
+
+def hero_health_and_resource_window(s):
+    """The hero's bars in the bottom bar: the health bar over the resource row, which holds one wide
+    bar or two side by side, each with its value; the bars wear the unit bars' brushes."""
+    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 8), (316, 40))
+    s.name("underlay", "")
+    user_interface.composite_bar(s, "healthBarRenderData", "Health", text=True)
+    for table in ("singleResourceBarRenderDatas", "doubleResourceBarRenderDatas"):
+        with s.block(table):
+            for resource in user_interface.RESOURCES:
+                user_interface.composite_bar(s, resource, resource, text=True)
+    bars = (("healthBar", (0, 0, 0, 0), (316, 20)), ("abilitySingleResourceBar", (0, 22, 0, 0), (316, 18)),
+            ("abilityDoubleResourceBar0", (0, 22, 0, 0), (157, 18)),
+            ("abilityDoubleResourceBar1", (159, 22, 0, 0), (157, 18)))
+    for label, margins, size in bars:
+        with s.block(label):
+            layout(s, "layout", (1, 1, 0, 0), margins, size)
+            s.name("underlay", "")
+
+
+def upgrade_glyph_buttons_panel(s):
+    """The glyph upgrade row above the two glyph slots: it slides like the level-up row and wears
+    its icons; its card says what the slot's button does."""
+    layout(s, "layout", (1, 0, 0, 1), (420, 0, 0, 64), (120, 56))
+    s.name("underlay", "")
+    s("animationDuration", "0.25")
+    filled(s, "buttonsPanelOpenLayout")
+    s("closedVerticalOffset", 40)
+    with s.block("upgradeGlyphButtonSharedDef"):
+        s.name("cannotUpgradeIcon", LEVEL_UP_ICON)
+        s.name("canUpgradeIconInitialAnimation", LEVEL_UP_INITIAL_ANIMATION)
+        s.name("canUpgradeIconLoopingAnimation", LEVEL_UP_LOOPING_ANIMATION)
+        simple_card(s, "infoCardDef", "", "Hud_GlyphUpgradeName", "Hud_GlyphUpgradeDesc")
+    with s.block("buttonsPanel"):
+        s.name("underlay", "")
+    for index in range(2):
+        with s.block("upgradeGlyphButton%d" % index):
+            layout(s, "layout", (1, 1, 0, 0), (4 + 56 * index, 4, 0, 0), (48, 48))
+
+
+def quick_glyph_purchase_panel(s, layout_count=2):
+    """The glyph pop-up above the glyph slots: it slides up from 40 pixels below in a fifth of a
+    second; the base glyphs sit four a row in 48-pixel buttons 56 apart, the two upgrades in one
+    row over the edited slot."""
+    layout(s, "layout", (1, 0, 0, 1), (420, 0, 0, 120), (240, 140))
+    s.name("underlay", "")
+    s("animationDuration", "0.2")
+    s("purchasePanelOpenLayoutCount", layout_count)
+    for index in range(layout_count):
+        layout(s, "layout", (1, 0, 0, 1), (8 * (index % 2), 0, 0, 0), (232, 128))
+    s("upgradePanelOpenLayoutCount", 2)
+    for index in range(2):
+        layout(s, "layout", (1, 0, 0, 1), (64 * index, 0, 0, 0), (120, 64))
+    s("closedVerticalOffset", 40)
+    with s.block("glyphButtonSharedDef"):
+        s.name("buttonStyle", "Hud_Button")
+        s("stride", "56, 56")
+        s("topLeftBegin", "8, 8")
+        s("size", "48, 48")
+        s("maxGlyphsPerRow", 4)
+        s.name("underlay", "")
+        s.name("overlay", "")
+        filled(s, "iconLayout", (4, 4, 4, 4))
+    with s.block("buttonsPanel"):
+        s.name("underlay", "")
+    for label in ("baseGlyphsPanel", "glyphsUpgradesPanel"):
+        with s.block(label):
+            filled(s, "layout")
+            s.name("underlay", "")
+
+
+# Each piece's input in the fuzz corpus of the window definitions: its name there and its writer.
+HERO_BAR_CORPUS = (
+    ("hero-ability-level-bar", ability_level_bar),
+    ("use-glyph-ability-button-shared", use_glyph_ability_button_shared),
+    ("increase-ability-levels-panel", increase_ability_levels_panel),
+    ("increase-ability-levels-panel-extremes", increase_ability_levels_panel_extremes),
+    ("hero-health-and-resource-window", hero_health_and_resource_window),
+    ("upgrade-glyph-buttons-panel", upgrade_glyph_buttons_panel),
+    ("quick-glyph-purchase-panel", quick_glyph_purchase_panel),
+    # A list of open places longer than the two the panel holds.
+    ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),
+)
+
+
+def write_hero_bar_data(data, with_corpus):
+    """The pieces' texts in every string table, and their fuzz corpus inputs."""
+    for values in HERO_BAR_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in HERO_BAR_TEXTS.items()})
+    if not with_corpus:
+        return
+    for name, writer in HERO_BAR_CORPUS:
+        section = Section()
+        writer(section)
+        write(os.path.join(FUZZ_CORPUS, name), section.text().encode("utf-8"))
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -2196,6 +2409,7 @@ def main():
     write_screen_brushes(data, texts)
     write_screen_texts(data)
     write_hud_data(data)
+    write_hero_bar_data(data, len(sys.argv) <= 1)
     return 0
 
 

@@ -19,6 +19,12 @@
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -85,6 +91,16 @@ public:
     void Write(Archive& archive) override { bar.Write(archive); }
 
     AbilityResourceBarDef bar;
+};
+
+// The glyph buttons' shared cards, read as a definition of their own.
+class FuzzUseGlyphAbilityButtonSharedDef : public WindowDef
+{
+public:
+    void Read(Archive& archive) override { shared.Read(archive); }
+    void Write(Archive& archive) override { shared.Write(archive); }
+
+    UseGlyphAbilityButtonSharedDef shared;
 };
 
 bool IsStretchedHorizontally(WindowAnchors::Sides sides)
@@ -414,6 +430,167 @@ void CheckItemBar(ItemBarDef& bar, FixedArray<ScreenButtonDef, ItemBarDef::kButt
     }
 }
 
+// The hero ability bar's pieces: a level bar's layout places, the glyph cards keep their texts
+// through a rewrite, and the level-up row, whatever its slide's length and offset, lays its buttons'
+// panel out as a valid area at every step of a slide, keeping its values through a rewrite.
+void CheckHeroBarPieces(AbilityLevelBarDef& levelBar, UseGlyphAbilityButtonSharedDef& glyphs,
+                        IncreaseAbilityLevelsPanel& levelUps)
+{
+    if (levelBar.layout.isValid)
+        CheckLayout(levelBar.layout);
+    UseGlyphAbilityButtonSharedDef glyphsAgain;
+    if (CheckBinaryReread([&](Archive& archive) { glyphs.Write(archive); },
+                          [&](Archive& archive) { glyphsAgain.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(glyphsAgain.emptyInfoCardDef.name.GetId(), glyphs.emptyInfoCardDef.name.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(glyphsAgain.disabledByScriptInfoCardDef.desc.GetId(),
+                               glyphs.disabledByScriptInfoCardDef.desc.GetId()) == 0);
+    }
+    IncreaseAbilityLevelsPanelDef& def = levelUps.GetPanelDef();
+    if (!def.buttonsPanelOpenLayout.isValid)
+        return;
+    levelUps.SetArea(Rect(0, 0, 1920, 1080));
+    for (bool open : {true, false, true})
+    {
+        levelUps.SetOpen(open);
+        for (int32_t step = 0; step < 3; ++step)
+        {
+            // Without a client the row wants to close: every third step turns it back again.
+            if (step == 1)
+                levelUps.SetOpen(!levelUps.Slide().IsOpen());
+            levelUps.Update(0.1f);
+            const Rect& area = levelUps.ButtonsPanel().Area();
+            FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+        }
+    }
+    FixedArray<ScreenPanelDef, IncreaseAbilityLevelsPanelDef::kButtonCount> buttonsAgain;
+    FixedArray<ScreenPanelDef*, IncreaseAbilityLevelsPanelDef::kButtonCount> pointers;
+    for (int32_t i = 0; i < IncreaseAbilityLevelsPanelDef::kButtonCount; ++i)
+    {
+        buttonsAgain[i].omitUnderlayKey = true;
+        pointers[i] = &buttonsAgain[i];
+    }
+    ScreenPanelDef buttonsPanelAgain;
+    buttonsPanelAgain.isLayoutSetByCode = true;
+    IncreaseAbilityLevelsPanelDef reread(buttonsPanelAgain, pointers);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.animationDuration == def.animationDuration || def.animationDuration != def.animationDuration);
+    FUZZ_CHECK(reread.closedVerticalOffset == def.closedVerticalOffset);
+    FUZZ_CHECK(reread.buttonsPanelOpenLayout == def.buttonsPanelOpenLayout);
+    FUZZ_CHECK(std::strcmp(reread.increaseAbilityLevelButtonSharedDef.cannotUpgradeIcon.GetName(),
+                           def.increaseAbilityLevelButtonSharedDef.cannotUpgradeIcon.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.infoCardDef.titleFormat.GetId(), def.infoCardDef.titleFormat.GetId()) == 0);
+}
+
+// The hero's bars: every layout places, and a rewrite keeps each resource's look of both tables.
+void CheckHeroHealthAndResource(HeroHealthAndResourceWindow& window)
+{
+    HeroHealthAndResourceWindowDef& def = window.GetWindowDef();
+    for (const WindowLayout* layout :
+         {&def.layout, &window.HealthBar().GetDef().layout, &window.SingleResourceBar().GetDef().layout,
+          &window.DoubleResourceBar(0).GetDef().layout, &window.DoubleResourceBar(1).GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    HeroHealthAndResourceWindow again(nullptr);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { again.GetWindowDef().Read(archive); }))
+        return;
+    HeroHealthAndResourceWindowDef& reread = again.GetWindowDef();
+    for (int32_t i = 0; i < kAbilityResourceTypeCount; ++i)
+    {
+        FUZZ_CHECK(std::strcmp(reread.singleResourceBarRenderDatas.entries[i].underlay.GetName(),
+                               def.singleResourceBarRenderDatas.entries[i].underlay.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(reread.doubleResourceBarRenderDatas.entries[i].underlay.GetName(),
+                               def.doubleResourceBarRenderDatas.entries[i].underlay.GetName()) == 0);
+    }
+    if (window.DoubleResourceBar(1).GetDef().layout.isValid)
+        FUZZ_CHECK(again.DoubleResourceBar(1).GetDef().layout == window.DoubleResourceBar(1).GetDef().layout);
+}
+
+// The quick glyph panel: at most two open places a mode whatever was read, every layout places,
+// the panel lays its buttons' panel out as a valid area for either slot through a slide, and a
+// rewrite keeps the grid.
+void CheckQuickGlyphPanel(QuickGlyphPurchasePanel& panel)
+{
+    QuickGlyphPurchasePanelDef& def = panel.GetPanelDef();
+    FUZZ_CHECK(def.purchasePanelOpenLayouts.Count() <= QuickGlyphPurchasePanelDef::kMaxOpenLayoutCount);
+    FUZZ_CHECK(def.upgradePanelOpenLayouts.Count() <= QuickGlyphPurchasePanelDef::kMaxOpenLayoutCount);
+    for (const QuickGlyphPurchasePanelDef::OpenLayouts* layouts :
+         {&def.purchasePanelOpenLayouts, &def.upgradePanelOpenLayouts})
+    {
+        for (const WindowLayout& layout : *layouts)
+        {
+            if (!layout.isValid)
+                return;
+            CheckLayout(layout);
+        }
+    }
+    if (def.glyphButtonSharedDef.iconLayout.isValid)
+        CheckLayout(def.glyphButtonSharedDef.iconLayout);
+    panel.SetArea(Rect(0, 0, 1920, 1080));
+    for (int32_t slot : {1, 0, -1})
+    {
+        panel.Open(slot);
+        for (int32_t step = 0; step < 3; ++step)
+        {
+            if (step == 1)
+                panel.Close(slot);
+            panel.Update(0.1f);
+            const Rect& area = panel.ButtonsPanel().Area();
+            FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+        }
+        panel.Reset();
+    }
+    ScreenPanelDef buttonsAgain;
+    ScreenPanelDef baseAgain;
+    ScreenPanelDef upgradesAgain;
+    buttonsAgain.isLayoutSetByCode = true;
+    QuickGlyphPurchasePanelDef reread(buttonsAgain, baseAgain, upgradesAgain);
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.purchasePanelOpenLayouts.Count() == def.purchasePanelOpenLayouts.Count());
+    FUZZ_CHECK(reread.glyphButtonSharedDef.maxGlyphsPerRow == def.glyphButtonSharedDef.maxGlyphsPerRow);
+    FUZZ_CHECK(reread.glyphButtonSharedDef.stride == def.glyphButtonSharedDef.stride);
+    FUZZ_CHECK(
+        std::strcmp(reread.glyphButtonSharedDef.buttonStyle.Name(), def.glyphButtonSharedDef.buttonStyle.Name()) == 0);
+}
+
+// The glyph upgrade row lays its buttons' panel out as a valid area through its slides and keeps
+// its card through a rewrite.
+void CheckUpgradeGlyphRow(UpgradeGlyphButtonsPanel& row)
+{
+    UpgradeGlyphButtonsPanelDef& def = row.GetPanelDef();
+    if (!def.buttonsPanelOpenLayout.isValid)
+        return;
+    CheckLayout(def.buttonsPanelOpenLayout);
+    row.SetArea(Rect(0, 0, 1920, 1080));
+    for (bool open : {true, false})
+    {
+        row.SetOpen(open);
+        row.Update(0.1f);
+        const Rect& area = row.ButtonsPanel().Area();
+        FUZZ_CHECK(area.left <= area.right && area.top <= area.bottom);
+    }
+    FixedArray<ScreenPanelDef, UpgradeGlyphButtonsPanelDef::kButtonCount> buttonsAgain;
+    FixedArray<ScreenPanelDef*, UpgradeGlyphButtonsPanelDef::kButtonCount> pointers;
+    for (int32_t i = 0; i < UpgradeGlyphButtonsPanelDef::kButtonCount; ++i)
+    {
+        buttonsAgain[i].omitUnderlayKey = true;
+        pointers[i] = &buttonsAgain[i];
+    }
+    ScreenPanelDef buttonsPanelAgain;
+    buttonsPanelAgain.isLayoutSetByCode = true;
+    UpgradeGlyphButtonsPanelDef reread(buttonsPanelAgain, pointers);
+    if (CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+        FUZZ_CHECK(std::strcmp(reread.infoCardDef.name.GetId(), def.infoCardDef.name.GetId()) == 0);
+}
+
 void CheckMainView(MainViewWindowDef& mainView)
 {
     FUZZ_CHECK(mainView.bandBoxTolerance >= 0 && mainView.bandBoxTolerance <= MainViewWindowDef::kMaxTolerance);
@@ -627,6 +804,22 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&clockDef, "FuzzSet");
     GoldSummaryWindow gold;
     defs.RegisterDef(&gold.GetGoldDef(), "FuzzSet");
+    // And as the hero ability bar's pieces: a level bar, the glyph buttons' cards, the level-up row.
+    AbilityLevelBarDef levelBar;
+    defs.RegisterDef(&levelBar, "FuzzSet");
+    FuzzUseGlyphAbilityButtonSharedDef glyphButtons;
+    defs.RegisterDef(&glyphButtons, "FuzzSet");
+    IncreaseAbilityLevelsPanel levelUps(nullptr);
+    defs.RegisterDef(&levelUps.GetPanelDef(), "FuzzSet");
+    // And as the hero's health and resource bars.
+    HeroHealthAndResourceWindow heroBars(nullptr);
+    defs.RegisterDef(&heroBars.GetWindowDef(), "FuzzSet");
+    // And as the quick glyph purchase panel's.
+    QuickGlyphPurchasePanel glyphPanel(nullptr);
+    defs.RegisterDef(&glyphPanel.GetPanelDef(), "FuzzSet");
+    // And as the glyph upgrade row's.
+    UpgradeGlyphButtonsPanel glyphRow(nullptr);
+    defs.RegisterDef(&glyphRow.GetPanelDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -664,6 +857,16 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&clockDef);
     defs.UnregisterDef(&buffsDef);
     defs.UnregisterDef(&resourceBar);
+    CheckHeroBarPieces(levelBar, glyphButtons.shared, levelUps);
+    CheckHeroHealthAndResource(heroBars);
+    CheckQuickGlyphPanel(glyphPanel);
+    CheckUpgradeGlyphRow(glyphRow);
+    defs.UnregisterDef(&glyphRow.GetPanelDef());
+    defs.UnregisterDef(&glyphPanel.GetPanelDef());
+    defs.UnregisterDef(&heroBars.GetWindowDef());
+    defs.UnregisterDef(&levelUps.GetPanelDef());
+    defs.UnregisterDef(&glyphButtons);
+    defs.UnregisterDef(&levelBar);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

@@ -6,6 +6,7 @@
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -249,13 +250,15 @@ bool Hud::CloseTopWindow()
     return false;
 }
 
-bool Hud::CanToggleQuickGlyphPurchasePanel(int32_t) const
+bool Hud::CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const
 {
-    return false;
+    return quickGlyphPurchasePanel != nullptr && quickGlyphPurchasePanel->CanBeToggled(glyphButtonIndex);
 }
 
-void Hud::ToggleQuickGlyphPurchasePanel(int32_t)
+void Hud::ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex)
 {
+    if (quickGlyphPurchasePanel != nullptr)
+        quickGlyphPurchasePanel->Toggle(glyphButtonIndex);
 }
 
 void Hud::Update(float)

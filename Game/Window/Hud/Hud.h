@@ -37,6 +37,7 @@
 
 class InputFeedbackSystem;
 class UiTipWindow;
+class QuickGlyphPurchasePanel;
 class WindowDefRegistrations;
 class WorldClient;
 
@@ -70,6 +71,9 @@ public:
     // The client shown from now on (null for none), and the feedback system its windows show.
     void SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem);
     WorldClient* GetWorldClient() const { return worldClient; }
+    // The quick glyph purchase panel the toggle inputs reach, made by the hero bottom bar; not
+    // owned, null for none.
+    void SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel) { quickGlyphPurchasePanel = panel; }
 
     // Before the definitions load, taken out again by the table in the same order.
     void RegisterDefs(WindowDefRegistrations& registrations);
@@ -124,6 +128,7 @@ public:
     bool CloseTopWindow() override;
     UnitSelectionMode GetUnitSelectionMode() const override { return unitSelectionMode; }
     void SetUnitSelectionMode(UnitSelectionMode mode) override { unitSelectionMode = mode; }
+    // Asked of the quick glyph purchase panel; false without one.
     bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const override;
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
     HudChatManagerInputs* GetChatManager() override { return nullptr; }
@@ -174,6 +179,7 @@ private:
 
     VisibleCallback visibleCallback{*this};
     WorldClient* worldClient = nullptr;
+    QuickGlyphPurchasePanel* quickGlyphPurchasePanel = nullptr;
     MultiLayoutScreenPanel framePanel{kFramePanelName};
     PauseWindow pauseWindow;
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
