@@ -1,6 +1,7 @@
 #include "Game/Window/InfoCard/GameInfoCardHeroKitRenderer.h"
 
 #include "Core/String/DynamicString.h"
+#include "Core/String/IntegerText.h"
 #include "Core/Type/Float.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -13,17 +14,8 @@
 #include "Game/World/Goods/GoodDef.h"
 #include "Game/World/WorldConst.h"
 
-#include <cstdio>
-
 namespace
 {
-// "%d" of the value in a buffer of the caller's.
-struct Number
-{
-    explicit Number(int32_t value) { std::snprintf(text, sizeof(text), "%d", value); }
-    char text[16];
-};
-
 // The user-interface look of an attribute; null, reported, for a type outside the list.
 const UnitStatData* StatOf(UnitAttributeType type)
 {
@@ -46,7 +38,7 @@ GameInfoCardHeroKitRenderer& GameInfoCardHeroKitRenderer::RenderHeroKit(int32_t 
 {
     HeroKitQuickIcon icon(kit);
     DynamicString& title = renderer.GetValueText();
-    renderer.GetDef().heroKitRendererDef.heroKitTitleWithPageIndexFormat.Format(title, Number(pageIndex + 1).text);
+    renderer.GetDef().heroKitRendererDef.heroKitTitleWithPageIndexFormat.Format(title, IntegerText(pageIndex + 1).text);
     renderer.AddTitle(icon, title.GetBuffer());
     AddGearLines(maxGearPoints, false, false);
     return AddAttributeLines(maxAttributePoints, false);
@@ -74,7 +66,7 @@ void GameInfoCardHeroKitRenderer::AddPointTotal(const StringId& label, const Str
     if (maximum >= 0)
     {
         DynamicString& value = renderer.GetValueText();
-        valueFormat.Format(value, Number(used).text, Number(maximum).text);
+        valueFormat.Format(value, IntegerText(used).text, IntegerText(maximum).text);
         renderer.AddLabelAndValue(used < maximum ? GameInfoCardTextColor::Negative : GameInfoCardTextColor::Positive,
                                   label.GetText(), value.GetBuffer());
         if (showsIncreaseHint && maximum < gameMaximum)
@@ -87,7 +79,7 @@ void GameInfoCardHeroKitRenderer::AddPointTotal(const StringId& label, const Str
     }
     else
     {
-        renderer.AddLabelAndValue(GameInfoCardTextColor::Info, label.GetText(), Number(used).text);
+        renderer.AddLabelAndValue(GameInfoCardTextColor::Info, label.GetText(), IntegerText(used).text);
     }
     renderer.AddSectionGap();
     renderer.BeginSection();
@@ -119,7 +111,7 @@ GameInfoCardHeroKitRenderer& GameInfoCardHeroKitRenderer::AddGearLines(int32_t m
             renderer.BeginSection();
         }
         renderer.AddLabelAndValue(GameInfoCardTextColor::Info, gearDef->name.GetText(),
-                                  Number(goodDef->heroGear.pointCost).text, gearDef->icon.GetBrush());
+                                  IntegerText(goodDef->heroGear.pointCost).text, gearDef->icon.GetBrush());
         if (isDetailed)
         {
             renderer.AddSectionGap();
@@ -150,7 +142,7 @@ GameInfoCardHeroKitRenderer& GameInfoCardHeroKitRenderer::AddAttributeLines(int3
         const UnitStatData* stat = StatOf(kits.attribute[slot].type);
         if (stat == nullptr)
             continue;
-        renderer.AddLabelAndValue(GameInfoCardTextColor::Info, stat->nameString.GetText(), Number(points).text,
+        renderer.AddLabelAndValue(GameInfoCardTextColor::Info, stat->nameString.GetText(), IntegerText(points).text,
                                   stat->icon.GetBrush());
     }
     renderer.AddSectionGap();
@@ -164,7 +156,7 @@ GameInfoCardHeroKitRenderer& GameInfoCardHeroKitRenderer::AddLowLevelPlayerPoint
     const GameInfoCardHeroKitRendererDef& def = renderer.GetDef().heroKitRendererDef;
     renderer.BeginSection();
     renderer.AddLabelAndValue(GameInfoCardTextColor::Positive, def.lowLevelPlayerPointsLabel.GetText(),
-                              Number(points).text);
+                              IntegerText(points).text);
     renderer.AddSectionGap();
     renderer.BeginSection();
     renderer.AddMultiLineText(GameInfoCardTextFont::Description, GameInfoCardTextColor::Description,
@@ -202,8 +194,8 @@ GameInfoCardHeroKitRenderer& GameInfoCardHeroKitRenderer::RenderAttribute(UnitAt
     const bool isCompared = comparedPoints != points;
     renderer.AddTitle(GameInfoCardTitleType::Standard, stat->icon.GetBrush(), stat->nameString.GetText());
     renderer.BeginSection();
-    const Number shownPoints(points);
-    const Number shownComparedPoints(comparedPoints);
+    const IntegerText shownPoints(points);
+    const IntegerText shownComparedPoints(comparedPoints);
     AddComparedLine(def.attributePointsLabel.GetText(), shownPoints.text,
                     isCompared ? shownComparedPoints.text : nullptr);
     renderer.AddSectionGap();

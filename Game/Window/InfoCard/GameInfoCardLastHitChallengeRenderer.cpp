@@ -1,6 +1,7 @@
 #include "Game/Window/InfoCard/GameInfoCardLastHitChallengeRenderer.h"
 
 #include "Core/String/DynamicString.h"
+#include "Core/String/IntegerText.h"
 #include "Core/Utility/Output.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/InfoCard/GameInfoCardRendererDef.h"
@@ -8,17 +9,8 @@
 #include "Game/World/Const/LastHitChallengeData.h"
 #include "Game/World/WorldConst.h"
 
-#include <cstdio>
-
 namespace
 {
-// "%d" of the value in a buffer of the caller's.
-struct Number
-{
-    explicit Number(int32_t value) { std::snprintf(text, sizeof(text), "%d", value); }
-    char text[16];
-};
-
 const LastHitChallengeData* Challenge()
 {
     return ASSERT(g_worldConst != nullptr) ? &g_worldConst->challenge.lastHitChallenge : nullptr;
@@ -35,7 +27,7 @@ GameInfoCardRenderer& GameInfoCardLastHitChallengeRenderer::RenderTotalScore(Gam
     renderer.AddTitle(GameInfoCardTitleType::Standard, nullptr, def.totalScoreTitle.GetText());
     renderer.BeginSection();
     renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.totalScoreLabel.GetText(),
-                              Number(score.totalScore).text);
+                              IntegerText(score.totalScore).text);
     renderer.AddSectionGap();
     renderer.AddDivider();
     renderer.BeginLine(renderer.GetFontId(GameInfoCardTextFont::SubTitle));
@@ -49,14 +41,14 @@ GameInfoCardRenderer& GameInfoCardLastHitChallengeRenderer::RenderTotalScore(Gam
                                   : LastHitChallengeData::kUnitCount;
     for (int32_t i = 0; i < unitCount; ++i)
         renderer.AddLabelAndValue(GameInfoCardTextColor::Info, challenge->unitLastHitData[i].unitName.GetText(),
-                                  Number(score.killCounts[i]).text);
+                                  IntegerText(score.killCounts[i]).text);
     renderer.AddSectionGap();
     renderer.BeginSection();
     renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.firstBloodLabel.GetText(),
-                              Number(score.firstBloodPoints).text);
+                              IntegerText(score.firstBloodPoints).text);
     for (int32_t kind = 0; kind < kLastHitChallengeBonusPointTypeCount; ++kind)
         renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.bonusPointSimpleDefs[kind].name.GetText(),
-                                  Number(score.bonusPoints[kind]).text);
+                                  IntegerText(score.bonusPoints[kind]).text);
     renderer.AddSectionGap();
     return renderer;
 }
@@ -74,12 +66,14 @@ GameInfoCardRenderer& GameInfoCardLastHitChallengeRenderer::RenderUnitScore(Game
     const LastHitChallengeUnitData& unit = challenge->unitLastHitData[unitIndex];
     renderer.AddTitle(GameInfoCardTitleType::Standard, unit.statisticIcon.GetBrush(), unit.unitName.GetText());
     renderer.BeginSection();
-    renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.unitsKilledLabel.GetText(), Number(unitsKilled).text);
-    renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.unitsSpawnedLabel.GetText(), Number(unitsSpawned).text);
+    renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.unitsKilledLabel.GetText(),
+                              IntegerText(unitsKilled).text);
+    renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.unitsSpawnedLabel.GetText(),
+                              IntegerText(unitsSpawned).text);
     renderer.AddSectionGap();
     renderer.BeginSection();
     DynamicString& value = renderer.GetValueText();
-    def.unitValueFormat.Format(value, Number(unit.pointValue).text);
+    def.unitValueFormat.Format(value, IntegerText(unit.pointValue).text);
     renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.unitValueLabel.GetText(), value.GetBuffer());
     renderer.AddSectionGap();
     return renderer;
@@ -105,7 +99,8 @@ GameInfoCardRenderer& GameInfoCardLastHitChallengeRenderer::RenderBonusPoint(Gam
     renderer.BeginSection();
     DynamicString& value = renderer.GetValueText();
     if (bonusType == static_cast<int32_t>(LastHitChallengeBonusPointType::MultiKills))
-        def.killComboValueFormat.Format(value, Number(bonus.basePoints).text, Number(bonus.pointsSizeScalar).text);
+        def.killComboValueFormat.Format(value, IntegerText(bonus.basePoints).text,
+                                        IntegerText(bonus.pointsSizeScalar).text);
     else
         value.Format("%d", bonus.basePoints);
     renderer.AddLabelAndValue(GameInfoCardTextColor::Info, def.bonusPointValueLabel.GetText(), value.GetBuffer());
