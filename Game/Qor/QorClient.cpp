@@ -380,10 +380,9 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
                  response.completedBountyIds.Count(), response.rejoinGameInfos.Count(),
                  static_cast<long long>(response.partyInviterAccountId),
                  QorClientBoolText(response.canEverGiveTwitchStreamRewards));
-    login.OnLoginResponseReceived(response);
     // The resources take their parts of an Ok response here: the account, match making, the
     // rejoin information, the party, the stream rewarder, the last-hit challenges, the bounties.
-    if (login.IsLoggedIn())
+    if (login.OnLoginResponseReceived(response))
         account.OnLogin(response);
 }
 
