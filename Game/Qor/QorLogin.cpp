@@ -26,6 +26,13 @@ constexpr const char* kServerStatusFile = "ServerStatus.json";
 constexpr const char* kBlogFile = "blog.json";
 constexpr const char* kStoreFile = "store.json";
 
+// The REST client that can fetch: one without its base addresses never finishes a download, and
+// the log-in would only wait for it.
+QorRestClient* FetchingRestClient()
+{
+    return g_qorRestClient != nullptr && g_qorRestClient->IsSetup() ? g_qorRestClient : nullptr;
+}
+
 bool IsFinished(const QorRestResponse& response)
 {
     return response._status == QorRestResponseStatus::Finished;
@@ -201,7 +208,7 @@ void QorLogin::StartGettingServerStatus()
     }
     // Without a REST client there is no status to read: as with a failed download, the log-in
     // goes on and the service has the last word.
-    if (g_qorRestClient == nullptr)
+    if (FetchingRestClient() == nullptr)
     {
         OUTPUT_PRINT("*** WARNING *** GetServerStatus failed but allowing the login to continue...");
         StartRequestingSteamAuthenticationTicket();
@@ -212,7 +219,7 @@ void QorLogin::StartGettingServerStatus()
 
 void QorLogin::UpdateGettingServerStatus()
 {
-    if (!ASSERT(g_qorRestClient != NULL))
+    if (!ASSERT(FetchingRestClient() != NULL))
         return;
     const GetServerStatusResponse* response =
         g_qorRestClient->Request<GetServerStatusResponse>(kPoll, g_qorRestClient->CdnUrl("%s", kServerStatusFile));
@@ -373,7 +380,7 @@ void QorLogin::StartGettingData(int64_t accountId)
     state = QorLoginState::GettingData;
     dataStartTime = RealTime::GetSeconds();
     isRequestingSteamUserInfo = false;
-    if (g_qorRestClient == nullptr)
+    if (FetchingRestClient() == nullptr)
         return;
     QorRestClient& rest = *g_qorRestClient;
     rest.Request<GetGlobalStatisticsResponse>(kFetchAnew, rest.ApiUrl("GlobalStatistics"));
@@ -399,7 +406,7 @@ void QorLogin::StartGettingData(int64_t accountId)
 
 bool QorLogin::IsDataReady()
 {
-    if (g_qorRestClient == nullptr)
+    if (FetchingRestClient() == nullptr)
         return true;
     QorRestClient& rest = *g_qorRestClient;
     bool isReady = IsFinished(*rest.GetGlobalStatistics());

@@ -4,9 +4,16 @@
 #include "Core/String/StringLib.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
+#include "Game/Qor/Generated/AccountKarmaLevelNotify.h"
+#include "Game/Qor/Generated/AppealAccountWarningResponse.h"
+#include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
+#include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
 #include "Game/Qor/Generated/UseGoodResponse.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/WorldConst.h"
@@ -204,6 +211,7 @@ void QorAccount::OnLogin(const Qor::LoginResponse& response)
 {
     moderatorLevel = response.moderatorLevel;
     hasAccountData = true;
+    accountId = response.accountId;
     level = response.level;
     karmaLevel = response.karmaLevel;
     boosts = response.boosts;
@@ -263,12 +271,113 @@ void QorAccount::SetAccountLevel(const Qor::AccountLevel& newLevel, const Dynami
         hasPendingLevelRewards = true;
         pendingLevelRewards = levelRewards;
     }
+    MarkSummariesForRefetch();
+}
+
+void QorAccount::SetKarmaLevel(int32_t newKarmaLevel, const DynamicVector<Qor::GoodChange>& goodChanges)
+{
+    ApplyGoodChanges(goodChanges);
+    const bool rose = newKarmaLevel > karmaLevel;
+    karmaLevel = newKarmaLevel;
+    RaiseAccountChanged();
+    if (rose)
+    {
+        hasPendingKarmaRewards = true;
+        pendingKarmaRewards = goodChanges;
+    }
+    MarkSummariesForRefetch();
+}
+
+void QorAccount::OnAccountKarmaLevelNotify(const Qor::AccountKarmaLevelNotify& notify)
+{
+    OUTPUT_PRINT("Qor => AccountKarmaLevelNotify { NewKarmaLevel:%d }", notify.newKarmaLevel);
+    SetKarmaLevel(notify.newKarmaLevel, notify.accountGoodChanges);
+}
+
+void QorAccount::OnFriendRecruitmentCompleted(const Qor::FriendRecruitmentCompleted& message)
+{
+    OUTPUT_PRINT("Qor => FriendRecruitmentCompleted { RecruitedAccountId:%lld , NewKarmaLevel:%d }",
+                 static_cast<long long>(message.recruitedAccountId), message.karmaLevel);
+    SetKarmaLevel(message.karmaLevel, message.goodChanges);
+}
+
+void QorAccount::OnTradeNotify(const Qor::TradeNotify& notify)
+{
+    OUTPUT_PRINT("Qor => TradeNotify { GoodType:%s , GoodName:%s , QuantityDelta:%d }",
+                 NameOrEmpty(notify.goodChange.goodType), notify.goodChange.goodName.GetBuffer(),
+                 notify.goodChange.quantityDelta);
+    ApplyGoodChange(notify.goodChange);
+    RaiseAccountChanged();
+    QorSignal traded(QorSignalType::TradeReceived);
+    QorClient::Raise(traded);
+}
+
+void QorAccount::OnTwitchStreamRewardReceivedNotify(const Qor::TwitchStreamRewardReceivedNotify& notify)
+{
+    OUTPUT_PRINT("Qor => OnTwitchStreamRewardReceivedNotify { RewarderAccountId:%lld }",
+                 static_cast<long long>(notify.rewarderAccountId));
+    ApplyGoodChanges(notify.goodChanges);
+    QorSignal received(QorSignalType::TwitchStreamRewardReceived);
+    QorClient::Raise(received);
+}
+
+void QorAccount::OnAppealAccountWarningResponse(const Qor::AppealAccountWarningResponse& response)
+{
+    OUTPUT_PRINT("Qor => OnAppealAccountWarningResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
+    QorSignal responded(QorSignalType::AppealAccountWarningResponded);
+    responded.statusCode = response.statusCode;
+    QorClient::Raise(responded);
+}
+
+void QorAccount::OnGameFinishedChangesApplied(const Qor::GameFinishedChangesApplied& message)
+{
+    ApplyGoodChanges(message.playerLevelIncreasedGoodChanges);
+    ApplyGoodChanges(message.gameRewardGoodChanges);
+    const bool rose = message.accountLevel.level > level.level;
+    level = message.accountLevel;
+    boosts.experienceGames = message.accountBoosts.experienceGames;
+    boosts.experienceExpireTime = message.accountBoosts.experienceExpireTime;
+    warning = message.accountWarning;
+    rewardPoints = message.newRewardPoints;
+    RaiseAccountChanged();
+    if (rose)
+    {
+        hasPendingLevelRewards = true;
+        pendingLevelRewards = message.playerLevelIncreasedGoodChanges;
+    }
+    QorSignal applied(QorSignalType::GameResultsApplied);
+    applied.gameFinishedChanges = &message;
+    QorClient::Raise(applied);
+    MarkSummariesForRefetch();
+    if (g_qorRestClient != nullptr && g_worldConst != nullptr)
+    {
+        const QorRestRequestPolicy mark{QorRestFetchType::LookupOnly, QorRestRefreshType::Refetch};
+        for (const HeroEntry& hero : g_worldConst->hero.hero)
+        {
+            GoodText heroName;
+            GoodLibrary::GetGoodName(Qor::GoodType::Hero, hero.id.GetName(), heroName);
+            if (!heroName.IsEmpty())
+                g_qorRestClient->GetPlayerHeroSummary(accountId, heroName, mark);
+        }
+    }
+    if (g_steam != nullptr)
+        g_steam->IncrementAccountCacheVersion();
+}
+
+void QorAccount::MarkSummariesForRefetch() const
+{
+    if (g_qorRestClient == nullptr)
+        return;
+    const QorRestRequestPolicy mark{QorRestFetchType::LookupOnly, QorRestRefreshType::Refetch};
+    g_qorRestClient->GetPlayerSummary(accountId, mark);
+    g_qorRestClient->GetPlayerPartialSummary(accountId, mark);
 }
 
 void QorAccount::Reset()
 {
     moderatorLevel = 0;
     hasAccountData = false;
+    accountId = 0;
     level = Qor::AccountLevel();
     karmaLevel = 0;
     boosts = Qor::AccountBoosts();
