@@ -103,6 +103,8 @@ void QorClient::CreateConnection(MessageConnectionPort& port)
     if (!ASSERT(connectionClient == NULL))
         return;
     connectionClient = port.CreateMessageConnection();
+    // The signal registry is made after this client, before its connection.
+    heroKits.ConnectSlot();
 }
 
 void QorClient::Update()

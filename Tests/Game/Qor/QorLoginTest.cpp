@@ -245,6 +245,10 @@ TEST(QorLoginTest, TheWholeLogInReadsTheStatusThenFetchesTheFrontEndsData)
     EXPECT_STREQ(bed.gameSettings.SteamCurrency.GetValue().GetBuffer(), "EUR");
     EXPECT_STREQ(bed.gameSettings.SteamCountry.GetValue().GetBuffer(), "DE");
     EXPECT_EQ(bed.scene.steam.GetSteam().GetCurrency(), SteamCurrency::EUR);
+    // Logged in and outside a match, the client copies the counts of the global statistics from
+    // the frame that logged in on.
+    EXPECT_EQ(bed.scene.client.ActiveSessionCount(), 1834);
+    EXPECT_EQ(bed.scene.client.ActiveGameCount(), 97);
     for (const char* line :
          {"QorLogin : StartGettingServerStatus", "QOR ServerStatus Received ...",
           "> isOnline                              = true",
