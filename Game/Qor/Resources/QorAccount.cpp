@@ -16,6 +16,7 @@
 #include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Steam/Steam.h"
+#include "Game/World/Goods/GoodLibrary.h"
 #include "Game/World/WorldConst.h"
 
 #include <algorithm>
@@ -32,7 +33,20 @@ bool IsNamed(const Qor::Good& good, Qor::GoodType goodType, const char* goodName
 {
     return good.goodType == goodType && StringCompare(good.goodName, goodName) == 0;
 }
+
+// Heroes, skins and gear are looked up by their definitions (kits, lobbies, the hero pages),
+// whose lookups assert the name's prefix: a name from the service outside its goods' naming is
+// refused where it enters, once.
+bool IsGoodNameAccepted(Qor::GoodType goodType, const char* goodName)
+{
+    const bool namesContent =
+        goodType == Qor::GoodType::Hero || goodType == Qor::GoodType::HeroSkin || goodType == Qor::GoodType::HeroGear;
+    if (!namesContent || IsStringEmpty(goodName) || GoodLibrary::IsGoodNameOfType(goodName, goodType))
+        return true;
+    REPORT_ERROR("QorAccount : good refused, its name is no %s good : %s", ToString(goodType), goodName);
+    return false;
 }
+} // namespace
 
 QorAccount::QorAccount()
 {
@@ -90,6 +104,8 @@ void QorAccount::AddGood(Qor::GoodType goodType, int32_t quantity, const char* g
 {
     if (!ASSERT(goodType != Qor::GoodType::Hero) || !ASSERT(goodType != Qor::GoodType::ChestItemBundle) ||
         !ASSERT(quantity > 0) || !ASSERT(!IsStringEmpty(goodName)))
+        return;
+    if (!IsGoodNameAccepted(goodType, goodName))
         return;
     const GoodDef* goodDef =
         g_worldConst != nullptr ? g_worldConst->goods.FindGoodSilently(goodType, goodName) : nullptr;
@@ -215,7 +231,10 @@ void QorAccount::OnLogin(const Qor::LoginResponse& response)
     level = response.level;
     karmaLevel = response.karmaLevel;
     boosts = response.boosts;
-    goods = response.goods;
+    goods.Clear();
+    for (const Qor::Good& good : response.goods)
+        if (IsGoodNameAccepted(good.goodType, good.goodName))
+            goods.PushBack(good);
     rewardPoints = response.rewardPoints;
     RebuildOwnedGear();
     RecountOpenables();

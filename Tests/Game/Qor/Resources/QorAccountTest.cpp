@@ -68,6 +68,12 @@ TEST(QorAccountTest, GoodChangesAddStackOrSplitAndRemoveAcrossEntries)
           QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1)},
          {"Boost Boost_Experience x1"},
          {}},
+        {"gear named outside the gear's naming is refused, so no kit lookup meets it",
+         {QorGoodChange(Qor::GoodType::HeroGear, "Bonecarver", 1),
+          QorGoodChange(Qor::GoodType::HeroSkin, "Skin-Hero_Marrowind-Frost", 1)},
+         {},
+         {"QorAccount : good refused, its name is no HeroGear good : Bonecarver",
+          "QorAccount : good refused, its name is no HeroSkin good : Skin-Hero_Marrowind-Frost"}},
         {"removing a missing good",
          {QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1),
           QorGoodChange(Qor::GoodType::LorePage, "LorePage_Highmoor_1", -1)},
@@ -172,7 +178,7 @@ TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
     response.karmaLevel = 4;
     response.rewardPoints = 300;
     response.warning.gamesRemaining = 3;
-    for (const char* gear : {"HeroGear-Bonecarver", "HeroGear-Bonecarver"})
+    for (const char* gear : {"HeroGear-Bonecarver", "Bonecarver", "HeroGear-Bonecarver"})
     {
         Qor::Good& good = response.goods.PushBack();
         good.goodType = Qor::GoodType::HeroGear;
@@ -186,7 +192,9 @@ TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
     EXPECT_EQ(12, account.Level().level);
     EXPECT_EQ(4, account.KarmaLevel());
     EXPECT_EQ(300, account.RewardPoints());
+    // The name outside the gear's naming never reaches the kits.
     EXPECT_EQ(2, account.OwnedGear().Count());
+    EXPECT_EQ(Strings{"QorAccount : good refused, its name is no HeroGear good : Bonecarver"}, capture.Errors());
     EXPECT_TRUE(account.HasPendingWarning());
 
     // A lower level asserts but is stored; a higher one holds its rewards back.
