@@ -234,7 +234,8 @@ TEST(QorLoginTest, TheWholeLogInReadsTheStatusThenFetchesTheFrontEndsData)
     ASSERT_TRUE(bed.PumpUntil([&] { return bed.scene.client.Login().IsLoggedIn(); }));
 
     EXPECT_EQ(bed.scene.recorder.Types(), Types({QorSignalType::LoginSucceeded}));
-    EXPECT_EQ(bed.AskedTargets(), kEveryDataTarget);
+    // The store's picture is asked for too, but not waited for.
+    EXPECT_TRUE(bed.PumpUntil([&] { return bed.AskedTargets() == kEveryDataTarget; }));
     const GetBlogResponse* blog = bed.rest.Request<GetBlogResponse>(
         QorRestRequestPolicy{QorRestFetchType::LookupOnly, QorRestRefreshType::None}, bed.rest.CdnUrl("blog.json"));
     EXPECT_EQ(blog->_status, QorRestResponseStatus::Finished);
@@ -304,7 +305,12 @@ TEST_P(QorLoginSequenceTest, EndsAsTheStatusTheSettingsAndTheServiceSay)
         // The failure forgets every response of the attempt.
         EXPECT_EQ(bed.rest.ResponseCount(), 0);
     }
-    EXPECT_EQ(bed.AskedTargets(), c.targets);
+    // The store's picture is asked for but not waited for: it may still be on its way.
+    Targets asked = bed.AskedTargets();
+    Targets expected = c.targets;
+    asked.erase("/cdn/BannerStarter.tga");
+    expected.erase("/cdn/BannerStarter.tga");
+    EXPECT_EQ(asked, expected);
     EXPECT_EQ(bed.scene.service.HasReceived(Qor::MessageId::LoginRequest), c.sendsLoginRequest);
     for (const std::string& line : c.lines)
         EXPECT_TRUE(bed.scene.HasLine(line)) << line;
