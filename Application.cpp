@@ -36,6 +36,7 @@
 #include "Game/Network/ENetLibraryScope.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorRestClient.h"
+#include "Game/Qor/QorServiceStartup.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -367,7 +368,7 @@ void Application::ChooseDataFoldersAndVersion()
         g_dataSystem->SetupFileSystem(metaDataInputFolder);
         gameVersion = g_coreApp->GetExeVersion();
     }
-    // The game version of the online-service log-in
+    // gameVersion is also the one the online-service log-in expects (RunGame).
 }
 
 void Application::LogSetupTimes()
@@ -389,7 +390,10 @@ void Application::RunGame()
     // The crash reports' user
     if (crashReportClient.has_value() && ASSERT(g_steam != NULL))
         crashReportClient->SetUserIdentifier(static_cast<int64_t>(g_steam->GetUserId()));
-    // Online-service log-in; the lobby option was checked with the command line.
+    // Online-service log-in; the lobby option was checked with the command line. Without a
+    // configured service it fails here, and the front end says so.
+    if (g_qorClient != nullptr && g_gameSettings != nullptr)
+        QorServiceStartup::Start(*g_qorClient, g_qorRestClient, *g_gameSettings, gameVersion.ToString().GetBuffer());
     // Until the window closes; an interrupt or termination signal closes it too.
     if (!ASSERT(g_mainWindow != NULL))
         return;

@@ -38,6 +38,10 @@ def group_name_id(group):
 
 
 def skin_name(unit, group):
+    """A hero's skin beyond its default one is sold as a good: it is named as the goods' naming maps a
+    skin good to its definition (the good HeroSkin_Marrowind-Frost wears Hero_Marrowind-Frost)."""
+    if unit.startswith("Hero_") and group != "Default":
+        return "%s-%s" % (unit, group)
     return "Skin-%s-%s" % (unit, group)
 
 

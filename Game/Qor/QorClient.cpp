@@ -12,10 +12,15 @@
 #include "Game/Core/Game.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Qor/Generated/AccountKarmaLevelNotify.h"
+#include "Game/Qor/Generated/AccountWarningNotify.h"
 #include "Game/Qor/Generated/AddAccountFeedbackResponse.h"
 #include "Game/Qor/Generated/AddBugReportResponse.h"
 #include "Game/Qor/Generated/AddGamePerformanceReportResponse.h"
+#include "Game/Qor/Generated/AppealAccountWarningResponse.h"
 #include "Game/Qor/Generated/ChangeAccountWarningLevelResponse.h"
+#include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
+#include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/GetCustomGamesResponse.h"
 #include "Game/Qor/Generated/LeavePartyResponse.h"
 #include "Game/Qor/Generated/LoginResponse.h"
@@ -28,12 +33,15 @@
 #include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
 #include "Game/Qor/Generated/StopMatchSearchResponse.h"
+#include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
 #include "Game/Qor/Generated/UseGoodResponse.h"
 #include "Game/Qor/QorMessageReader.h"
 #include "Game/Qor/QorMessageWriter.h"
 #include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/Qor/RestResponses/GetGlobalStatisticsResponse.h"
 #include "Game/Steam/Steam.h"
 
 #include <chrono>
@@ -95,6 +103,8 @@ void QorClient::CreateConnection(MessageConnectionPort& port)
     if (!ASSERT(connectionClient == NULL))
         return;
     connectionClient = port.CreateMessageConnection();
+    // The signal registry is made after this client, before its connection.
+    heroKits.ConnectSlot();
 }
 
 void QorClient::Update()
@@ -105,6 +115,14 @@ void QorClient::Update()
     if (!login.IsLoggedIn())
         return;
     UpdatePing();
+    // The front end's counts of players and games, while no match is played.
+    const bool isPlayingMatch = g_game != nullptr && g_game->GetWorldClient().IsPlaying();
+    if (login.IsLoggedIn() && !isPlayingMatch && g_qorRestClient != nullptr)
+    {
+        const GetGlobalStatisticsResponse* statistics = g_qorRestClient->GetGlobalStatistics();
+        activeSessionCount = statistics->_activeSessionCount;
+        activeGameCount = statistics->_activeGameCount;
+    }
     // The resources' updates follow here, each in its turn, the account's first.
     account.Update(g_game != nullptr && g_game->GetWorldClient().IsSetup());
 }
@@ -358,6 +376,13 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnRegisterTwitchUserNameResponse>(),
         QorClientHandlerOf<&QorClient::OnUseGoodResponse>(),
         QorClientHandlerOf<&QorClient::OnSaveHeroKitResponse>(),
+        QorClientHandlerOf<&QorClient::OnGameFinishedChangesApplied>(),
+        QorClientHandlerOf<&QorClient::OnAppealAccountWarningResponse>(),
+        QorClientHandlerOf<&QorClient::OnAccountWarningNotify>(),
+        QorClientHandlerOf<&QorClient::OnAccountKarmaLevelNotify>(),
+        QorClientHandlerOf<&QorClient::OnTradeNotify>(),
+        QorClientHandlerOf<&QorClient::OnFriendRecruitmentCompleted>(),
+        QorClientHandlerOf<&QorClient::OnTwitchStreamRewardReceivedNotify>(),
     };
     for (const QorClientHandler& handler : kHandlers)
     {
@@ -380,10 +405,9 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
                  response.completedBountyIds.Count(), response.rejoinGameInfos.Count(),
                  static_cast<long long>(response.partyInviterAccountId),
                  QorClientBoolText(response.canEverGiveTwitchStreamRewards));
-    login.OnLoginResponseReceived(response);
     // The resources take their parts of an Ok response here: the account, match making, the
     // rejoin information, the party, the stream rewarder, the last-hit challenges, the bounties.
-    if (login.IsLoggedIn())
+    if (login.OnLoginResponseReceived(response))
         account.OnLogin(response);
 }
 
@@ -492,4 +516,42 @@ void QorClient::OnUseGoodResponse(Qor::UseGoodResponse& response)
 void QorClient::OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response)
 {
     heroKits.OnSaveHeroKitResponse(response);
+}
+
+void QorClient::OnGameFinishedChangesApplied(Qor::GameFinishedChangesApplied& message)
+{
+    OUTPUT_PRINT("Qor => GameFinishedChangesApplied.");
+    account.OnGameFinishedChangesApplied(message);
+}
+
+void QorClient::OnAppealAccountWarningResponse(Qor::AppealAccountWarningResponse& response)
+{
+    account.OnAppealAccountWarningResponse(response);
+}
+
+void QorClient::OnAccountWarningNotify(Qor::AccountWarningNotify& notify)
+{
+    OUTPUT_PRINT("Qor => AccountWarningNotify { WarningLevel:%d , GamesRemaining:%d , Reason:%s }",
+                 notify.warning.level, notify.warning.gamesRemaining, NameOrEmpty(notify.warning.warningReason));
+    account.SetPendingWarning(notify.warning);
+}
+
+void QorClient::OnAccountKarmaLevelNotify(Qor::AccountKarmaLevelNotify& notify)
+{
+    account.OnAccountKarmaLevelNotify(notify);
+}
+
+void QorClient::OnTradeNotify(Qor::TradeNotify& notify)
+{
+    account.OnTradeNotify(notify);
+}
+
+void QorClient::OnFriendRecruitmentCompleted(Qor::FriendRecruitmentCompleted& message)
+{
+    account.OnFriendRecruitmentCompleted(message);
+}
+
+void QorClient::OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceivedNotify& notify)
+{
+    account.OnTwitchStreamRewardReceivedNotify(notify);
 }

@@ -26,10 +26,15 @@ class QorSignal;
 
 namespace Qor
 {
+class AccountKarmaLevelNotify;
+class AccountWarningNotify;
 class AddAccountFeedbackResponse;
 class AddBugReportResponse;
 class AddGamePerformanceReportResponse;
+class AppealAccountWarningResponse;
 class ChangeAccountWarningLevelResponse;
+class FriendRecruitmentCompleted;
+class GameFinishedChangesApplied;
 class GetCustomGamesResponse;
 class LeavePartyResponse;
 class LoginResponse;
@@ -41,6 +46,8 @@ class RequeueMatchSearchResponse;
 class SendFriendRecruitmentResponse;
 class SaveHeroKitResponse;
 class StopMatchSearchResponse;
+class TradeNotify;
+class TwitchStreamRewardReceivedNotify;
 class UseGoodResponse;
 } // namespace Qor
 
@@ -136,6 +143,13 @@ private:
     void OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response);
     void OnUseGoodResponse(Qor::UseGoodResponse& response);
     void OnSaveHeroKitResponse(Qor::SaveHeroKitResponse& response);
+    void OnGameFinishedChangesApplied(Qor::GameFinishedChangesApplied& message);
+    void OnAppealAccountWarningResponse(Qor::AppealAccountWarningResponse& response);
+    void OnAccountWarningNotify(Qor::AccountWarningNotify& notify);
+    void OnAccountKarmaLevelNotify(Qor::AccountKarmaLevelNotify& notify);
+    void OnTradeNotify(Qor::TradeNotify& notify);
+    void OnFriendRecruitmentCompleted(Qor::FriendRecruitmentCompleted& message);
+    void OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceivedNotify& notify);
 
     MessageConnection* connectionClient = nullptr;
     QorLogin login;

@@ -1,8 +1,12 @@
-// The log-in to the online service, driven by QorClient::Update once a frame: the Steam ticket
-// (or a fake Steam user id instead), the connection, the LoginRequest and its response. It ends
-// in LoggedIn, raising LoginSucceeded, or back in Invalid, raising Disconnected (closed by the
-// client) and LoginFailed with the reason. Any reset of the client puts it back to Invalid; only
-// a new Start begins it again. Main thread only.
+// The log-in to the online service, driven by QorClient::Update once a frame: the service's
+// status file on the content store, the Steam ticket (or a fake Steam user id instead), the
+// connection, the LoginRequest and its response, then the data the front end needs before it
+// opens (global statistics, blog with its pictures, store, and the player's Steam currency and
+// country while they are unknown), for at most kDataTimeoutSeconds. It ends in LoggedIn, raising
+// LoginSucceeded, or back in Invalid, raising Disconnected (closed by the client) and LoginFailed
+// with the reason. Without a configured end point it fails at once with FailedToConnect, and the
+// program plays offline. Any reset of the client puts it back to Invalid; only a new Start begins
+// it again. Main thread only.
 #pragma once
 
 #include "Core/Network/IpAddressAndPort.h"
@@ -30,12 +34,22 @@ public:
     // Both before the first Start.
     void SetFakeSteamUserId(int64_t steamUserId);
     void SetGameVersion(const char* version);
+    // The message end point as "host:port" text, from the program's configuration. Empty text,
+    // or text that names no address and port, leaves the online service unconfigured.
+    void SetEndPoint(const char* text);
+    // Whether an online-service end point is configured: without one the log-in cannot succeed
+    // and the program plays offline.
+    bool IsConfigured() const { return isConfigured; }
+    // Begins the sequence with the configured end point; without one it fails at once.
+    void Start();
+    // Begins the sequence with this end point, which counts as configured from now on.
     void Start(const IpAddressAndPort& endPoint);
     void Update();
 
     void OnSteamRequestEncryptedAppTicketComplete(bool isOk) override;
     // From the client's dispatch; a response the sequence does not wait for is logged and ignored.
-    void OnLoginResponseReceived(const Qor::LoginResponse& response);
+    // True when the response was the awaited Ok one, whose parts the resources then take.
+    bool OnLoginResponseReceived(const Qor::LoginResponse& response);
 
     // Back to Invalid, with what belongs to one connection cleared; raises nothing.
     void Reset();
@@ -44,10 +58,22 @@ public:
     bool IsLoggedIn() const { return state == QorLoginState::LoggedIn; }
     const DynamicString& GameVersion() const { return gameVersion; }
 
+    // How long the data step waits for its downloads before it goes on without them.
+    static constexpr float kDataTimeoutSeconds = 30.0f;
+
 private:
+    // False for anything but "host:port" with a known host and a port of 1 to 65535.
+    static bool ParseEndPoint(const char* text, IpAddressAndPort& result);
+    void StartGettingServerStatus();
+    void UpdateGettingServerStatus();
     void StartRequestingSteamAuthenticationTicket();
     void StartConnecting();
     void RequestLogin();
+    void StartGettingData(int64_t accountId);
+    void UpdateGettingData();
+    // Whether every download the data step waits for has finished.
+    bool IsDataReady();
+    void TakeSteamUserInfo();
     void Succeed();
     void Fail(QorLoginFailedReason reason);
     // The Steam id the service must answer with: the fake one when set, else Steam's.
@@ -56,7 +82,12 @@ private:
     QorClient& client;
     QorLoginState state = QorLoginState::Invalid;
     IpAddressAndPort endPoint;
+    bool isConfigured = false;
     DynamicString gameVersion;
     bool hasFakeSteamUserId = false;
     int64_t fakeSteamUserId = 0;
+    // Program-clock seconds when the data step began.
+    float dataStartTime = 0.0f;
+    bool isRequestingSteamUserInfo = false;
+    int64_t steamUserInfoAccountId = 0;
 };

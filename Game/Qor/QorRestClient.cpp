@@ -266,14 +266,23 @@ void QorRestClient::Reset()
 
 GetPlayerSummaryResponse* QorRestClient::GetPlayerPartialSummary(int64_t accountId)
 {
-    const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kPartialSummary, accountId);
+    return GetPlayerPartialSummary(accountId,
+                                   playerCaching.GetPolicy(QorRestClientPlayerCaching::kPartialSummary, accountId));
+}
+
+GetPlayerSummaryResponse* QorRestClient::GetPlayerPartialSummary(int64_t accountId, const QorRestRequestPolicy& policy)
+{
     return Request<GetPlayerSummaryResponse>(policy,
                                              ApiUrl("players/%lld/partialsummary", static_cast<long long>(accountId)));
 }
 
 GetPlayerSummaryResponse* QorRestClient::GetPlayerSummary(int64_t accountId)
 {
-    const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kSummary, accountId);
+    return GetPlayerSummary(accountId, playerCaching.GetPolicy(QorRestClientPlayerCaching::kSummary, accountId));
+}
+
+GetPlayerSummaryResponse* QorRestClient::GetPlayerSummary(int64_t accountId, const QorRestRequestPolicy& policy)
+{
     return Request<GetPlayerSummaryResponse>(policy, ApiUrl("players/%lld/summary", static_cast<long long>(accountId)));
 }
 
@@ -285,7 +294,13 @@ GetPlayerGoodsResponse* QorRestClient::GetPlayerGoods(int64_t accountId)
 
 GetPlayerHeroKitsResponse* QorRestClient::GetPlayerHeroKits(int64_t accountId, const char* heroName)
 {
-    const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroKits, accountId);
+    return GetPlayerHeroKits(accountId, heroName,
+                             playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroKits, accountId));
+}
+
+GetPlayerHeroKitsResponse* QorRestClient::GetPlayerHeroKits(int64_t accountId, const char* heroName,
+                                                            const QorRestRequestPolicy& policy)
+{
     QorRestUrlText::Url hero;
     PathValue(heroName, hero);
     return Request<GetPlayerHeroKitsResponse>(
@@ -294,7 +309,13 @@ GetPlayerHeroKitsResponse* QorRestClient::GetPlayerHeroKits(int64_t accountId, c
 
 GetPlayerHeroSummaryResponse* QorRestClient::GetPlayerHeroSummary(int64_t accountId, const char* heroName)
 {
-    const QorRestRequestPolicy policy = playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroSummary, accountId);
+    return GetPlayerHeroSummary(accountId, heroName,
+                                playerCaching.GetPolicy(QorRestClientPlayerCaching::kHeroSummary, accountId));
+}
+
+GetPlayerHeroSummaryResponse* QorRestClient::GetPlayerHeroSummary(int64_t accountId, const char* heroName,
+                                                                  const QorRestRequestPolicy& policy)
+{
     QorRestUrlText::Url hero;
     PathValue(heroName, hero);
     return Request<GetPlayerHeroSummaryResponse>(

@@ -94,11 +94,19 @@ public:
     QorRestClientPlayerCaching& GetPlayerCaching() { return playerCaching; }
     int32_t ResponseCount() const { return static_cast<int32_t>(responses.size()); }
 
+    // Each of these four with the player-caching policy, or with the given one (the marks of a
+    // response that must be fetched again on its next use are {LookupOnly, Refetch}).
     GetPlayerSummaryResponse* GetPlayerPartialSummary(int64_t accountId);
+    GetPlayerSummaryResponse* GetPlayerPartialSummary(int64_t accountId, const QorRestRequestPolicy& policy);
     GetPlayerSummaryResponse* GetPlayerSummary(int64_t accountId);
+    GetPlayerSummaryResponse* GetPlayerSummary(int64_t accountId, const QorRestRequestPolicy& policy);
     GetPlayerGoodsResponse* GetPlayerGoods(int64_t accountId);
     GetPlayerHeroKitsResponse* GetPlayerHeroKits(int64_t accountId, const char* heroName);
+    GetPlayerHeroKitsResponse* GetPlayerHeroKits(int64_t accountId, const char* heroName,
+                                                 const QorRestRequestPolicy& policy);
     GetPlayerHeroSummaryResponse* GetPlayerHeroSummary(int64_t accountId, const char* heroName);
+    GetPlayerHeroSummaryResponse* GetPlayerHeroSummary(int64_t accountId, const char* heroName,
+                                                       const QorRestRequestPolicy& policy);
     GetPlayerGoodAssetIdResponse* GetPlayerGoodAssetId(int64_t accountId, const char* goodName,
                                                        const QorRestRequestPolicy& policy);
     // ticket: the encrypted application ticket as text, a secret that no log shows.

@@ -14,9 +14,14 @@ class QorRestResponse;
 
 namespace Qor
 {
+class GameFinishedChangesApplied;
+class GoodChange;
 class HeroKit;
 class UseGoodResponse;
 } // namespace Qor
+
+template <typename T>
+class DynamicVector;
 
 class QorSignal
 {
@@ -47,6 +52,10 @@ public:
     const Qor::UseGoodResponse* useGoodResponse = nullptr;
     // HeroKitChanged: the kit as stored.
     const Qor::HeroKit* heroKit = nullptr;
+    // GameResultsApplied: the applied message.
+    const Qor::GameFinishedChangesApplied* gameFinishedChanges = nullptr;
+    // LevelRewardsReady, KarmaRewardsReady: the goods that came with the level.
+    const DynamicVector<Qor::GoodChange>* goodChanges = nullptr;
 
 private:
     QorSignalType type;

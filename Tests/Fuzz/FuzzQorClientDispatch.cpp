@@ -27,7 +27,8 @@ void FuzzQorClientDispatch(const uint8_t* data, size_t size)
 {
     if (size > kQorClientDispatchMaxFrameSize)
         return;
-    FuzzOutputScope output;
+    // An answer to a use of a good nobody is waiting for is reported by the good user and ignored.
+    FuzzOutputScope output({"_isWaitingForUseGoodResponse"});
     QorSlots slots;
     QorSlots* const previousSlots = g_qorSlots;
     g_qorSlots = &slots;
@@ -35,7 +36,11 @@ void FuzzQorClientDispatch(const uint8_t* data, size_t size)
         FuzzQorClientDispatchSlot slot;
         slot.WatchSignals({QorSignalType::ClientReset, QorSignalType::Disconnected, QorSignalType::LoggedOutByServer,
                            QorSignalType::CustomGamesChanged, QorSignalType::AddAccountFeedbackResponded,
-                           QorSignalType::AddBugReportResponded, QorSignalType::SendFriendRecruitmentResponded});
+                           QorSignalType::AddBugReportResponded, QorSignalType::SendFriendRecruitmentResponded,
+                           QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived,
+                           QorSignalType::TradeReceived, QorSignalType::GameResultsApplied,
+                           QorSignalType::TwitchStreamRewardReceived, QorSignalType::AppealAccountWarningResponded,
+                           QorSignalType::UseGoodResponded, QorSignalType::HeroKitChanged});
         QorClient client;
         // A private copy of exactly the frame, so that a read past its end is caught.
         const std::vector<uint8_t> frame(data, data + size);

@@ -132,10 +132,8 @@ void CallOperations(const WorldConst& constants)
 void FuzzWorldConstants(const uint8_t* data, size_t size)
 {
     // Data may name no text for a search trait, and the unit section checks its reveal range.
-    // A lore page, bounty or ping record without its type archives none of its type's fields, and a
-    // good's name may lack the prefix of its type.
+    // A lore page, bounty or ping record without its type archives none of its type's fields.
     FuzzOutputScope output({"searchTraitStrings.At(searchTrait).stringIds.Count() > 0", "stringId.IsValid()", "false",
-                            "StringFind(goodName, goodNamePrefix) == goodName",
                             "detectionRangeRevealedByAbilityUse > 0.f",
                             "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius",
                             // A reward table may leave nothing to draw.

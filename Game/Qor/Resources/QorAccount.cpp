@@ -4,11 +4,19 @@
 #include "Core/String/StringLib.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
+#include "Game/Qor/Generated/AccountKarmaLevelNotify.h"
+#include "Game/Qor/Generated/AppealAccountWarningResponse.h"
+#include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
+#include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
 #include "Game/Qor/Generated/UseGoodResponse.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Steam/Steam.h"
+#include "Game/World/Goods/GoodLibrary.h"
 #include "Game/World/WorldConst.h"
 
 #include <algorithm>
@@ -25,7 +33,20 @@ bool IsNamed(const Qor::Good& good, Qor::GoodType goodType, const char* goodName
 {
     return good.goodType == goodType && StringCompare(good.goodName, goodName) == 0;
 }
+
+// Heroes, skins and gear are looked up by their definitions (kits, lobbies, the hero pages),
+// whose lookups assert the name's prefix: a name from the service outside its goods' naming is
+// refused where it enters, once.
+bool IsGoodNameAccepted(Qor::GoodType goodType, const char* goodName)
+{
+    const bool namesContent =
+        goodType == Qor::GoodType::Hero || goodType == Qor::GoodType::HeroSkin || goodType == Qor::GoodType::HeroGear;
+    if (!namesContent || IsStringEmpty(goodName) || GoodLibrary::IsGoodNameOfType(goodName, goodType))
+        return true;
+    REPORT_ERROR("QorAccount : good refused, its name is no %s good : %s", ToString(goodType), goodName);
+    return false;
 }
+} // namespace
 
 QorAccount::QorAccount()
 {
@@ -83,6 +104,8 @@ void QorAccount::AddGood(Qor::GoodType goodType, int32_t quantity, const char* g
 {
     if (!ASSERT(goodType != Qor::GoodType::Hero) || !ASSERT(goodType != Qor::GoodType::ChestItemBundle) ||
         !ASSERT(quantity > 0) || !ASSERT(!IsStringEmpty(goodName)))
+        return;
+    if (!IsGoodNameAccepted(goodType, goodName))
         return;
     const GoodDef* goodDef =
         g_worldConst != nullptr ? g_worldConst->goods.FindGoodSilently(goodType, goodName) : nullptr;
@@ -204,10 +227,14 @@ void QorAccount::OnLogin(const Qor::LoginResponse& response)
 {
     moderatorLevel = response.moderatorLevel;
     hasAccountData = true;
+    accountId = response.accountId;
     level = response.level;
     karmaLevel = response.karmaLevel;
     boosts = response.boosts;
-    goods = response.goods;
+    goods.Clear();
+    for (const Qor::Good& good : response.goods)
+        if (IsGoodNameAccepted(good.goodType, good.goodName))
+            goods.PushBack(good);
     rewardPoints = response.rewardPoints;
     RebuildOwnedGear();
     RecountOpenables();
@@ -263,12 +290,113 @@ void QorAccount::SetAccountLevel(const Qor::AccountLevel& newLevel, const Dynami
         hasPendingLevelRewards = true;
         pendingLevelRewards = levelRewards;
     }
+    MarkSummariesForRefetch();
+}
+
+void QorAccount::SetKarmaLevel(int32_t newKarmaLevel, const DynamicVector<Qor::GoodChange>& goodChanges)
+{
+    ApplyGoodChanges(goodChanges);
+    const bool rose = newKarmaLevel > karmaLevel;
+    karmaLevel = newKarmaLevel;
+    RaiseAccountChanged();
+    if (rose)
+    {
+        hasPendingKarmaRewards = true;
+        pendingKarmaRewards = goodChanges;
+    }
+    MarkSummariesForRefetch();
+}
+
+void QorAccount::OnAccountKarmaLevelNotify(const Qor::AccountKarmaLevelNotify& notify)
+{
+    OUTPUT_PRINT("Qor => AccountKarmaLevelNotify { NewKarmaLevel:%d }", notify.newKarmaLevel);
+    SetKarmaLevel(notify.newKarmaLevel, notify.accountGoodChanges);
+}
+
+void QorAccount::OnFriendRecruitmentCompleted(const Qor::FriendRecruitmentCompleted& message)
+{
+    OUTPUT_PRINT("Qor => FriendRecruitmentCompleted { RecruitedAccountId:%lld , NewKarmaLevel:%d }",
+                 static_cast<long long>(message.recruitedAccountId), message.karmaLevel);
+    SetKarmaLevel(message.karmaLevel, message.goodChanges);
+}
+
+void QorAccount::OnTradeNotify(const Qor::TradeNotify& notify)
+{
+    OUTPUT_PRINT("Qor => TradeNotify { GoodType:%s , GoodName:%s , QuantityDelta:%d }",
+                 NameOrEmpty(notify.goodChange.goodType), notify.goodChange.goodName.GetBuffer(),
+                 notify.goodChange.quantityDelta);
+    ApplyGoodChange(notify.goodChange);
+    RaiseAccountChanged();
+    QorSignal traded(QorSignalType::TradeReceived);
+    QorClient::Raise(traded);
+}
+
+void QorAccount::OnTwitchStreamRewardReceivedNotify(const Qor::TwitchStreamRewardReceivedNotify& notify)
+{
+    OUTPUT_PRINT("Qor => OnTwitchStreamRewardReceivedNotify { RewarderAccountId:%lld }",
+                 static_cast<long long>(notify.rewarderAccountId));
+    ApplyGoodChanges(notify.goodChanges);
+    QorSignal received(QorSignalType::TwitchStreamRewardReceived);
+    QorClient::Raise(received);
+}
+
+void QorAccount::OnAppealAccountWarningResponse(const Qor::AppealAccountWarningResponse& response)
+{
+    OUTPUT_PRINT("Qor => OnAppealAccountWarningResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
+    QorSignal responded(QorSignalType::AppealAccountWarningResponded);
+    responded.statusCode = response.statusCode;
+    QorClient::Raise(responded);
+}
+
+void QorAccount::OnGameFinishedChangesApplied(const Qor::GameFinishedChangesApplied& message)
+{
+    ApplyGoodChanges(message.playerLevelIncreasedGoodChanges);
+    ApplyGoodChanges(message.gameRewardGoodChanges);
+    const bool rose = message.accountLevel.level > level.level;
+    level = message.accountLevel;
+    boosts.experienceGames = message.accountBoosts.experienceGames;
+    boosts.experienceExpireTime = message.accountBoosts.experienceExpireTime;
+    warning = message.accountWarning;
+    rewardPoints = message.newRewardPoints;
+    RaiseAccountChanged();
+    if (rose)
+    {
+        hasPendingLevelRewards = true;
+        pendingLevelRewards = message.playerLevelIncreasedGoodChanges;
+    }
+    QorSignal applied(QorSignalType::GameResultsApplied);
+    applied.gameFinishedChanges = &message;
+    QorClient::Raise(applied);
+    MarkSummariesForRefetch();
+    if (g_qorRestClient != nullptr && g_worldConst != nullptr)
+    {
+        const QorRestRequestPolicy mark{QorRestFetchType::LookupOnly, QorRestRefreshType::Refetch};
+        for (const HeroEntry& hero : g_worldConst->hero.hero)
+        {
+            GoodText heroName;
+            GoodLibrary::GetGoodName(Qor::GoodType::Hero, hero.id.GetName(), heroName);
+            if (!heroName.IsEmpty())
+                g_qorRestClient->GetPlayerHeroSummary(accountId, heroName, mark);
+        }
+    }
+    if (g_steam != nullptr)
+        g_steam->IncrementAccountCacheVersion();
+}
+
+void QorAccount::MarkSummariesForRefetch() const
+{
+    if (g_qorRestClient == nullptr)
+        return;
+    const QorRestRequestPolicy mark{QorRestFetchType::LookupOnly, QorRestRefreshType::Refetch};
+    g_qorRestClient->GetPlayerSummary(accountId, mark);
+    g_qorRestClient->GetPlayerPartialSummary(accountId, mark);
 }
 
 void QorAccount::Reset()
 {
     moderatorLevel = 0;
     hasAccountData = false;
+    accountId = 0;
     level = Qor::AccountLevel();
     karmaLevel = 0;
     boosts = Qor::AccountBoosts();

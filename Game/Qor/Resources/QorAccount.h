@@ -16,7 +16,13 @@
 
 namespace Qor
 {
+class AccountKarmaLevelNotify;
+class AppealAccountWarningResponse;
+class FriendRecruitmentCompleted;
+class GameFinishedChangesApplied;
 class LoginResponse;
+class TradeNotify;
+class TwitchStreamRewardReceivedNotify;
 class UseGoodResponse;
 } // namespace Qor
 
@@ -64,6 +70,22 @@ public:
     // Copies the level fields; a lower level asserts but is still stored. When the level rose,
     // the rewards wait to be shown. No signal.
     void SetAccountLevel(const Qor::AccountLevel& newLevel, const DynamicVector<Qor::GoodChange>& levelRewards);
+    // The karma level and the goods that came with it; AccountChanged. A rise holds the goods
+    // back as karma rewards until the portal shows them. The player's summaries are marked to be
+    // fetched again on their next use.
+    void SetKarmaLevel(int32_t newKarmaLevel, const DynamicVector<Qor::GoodChange>& goodChanges);
+    void OnAccountKarmaLevelNotify(const Qor::AccountKarmaLevelNotify& notify);
+    void OnFriendRecruitmentCompleted(const Qor::FriendRecruitmentCompleted& message);
+    // The good change of a trade; AccountChanged, then TradeReceived.
+    void OnTradeNotify(const Qor::TradeNotify& notify);
+    void OnTwitchStreamRewardReceivedNotify(const Qor::TwitchStreamRewardReceivedNotify& notify);
+    void OnAppealAccountWarningResponse(const Qor::AppealAccountWarningResponse& response);
+    // A finished game's results: its goods, level, boosts, warning and reward points, the level
+    // rewards held back, GameResultsApplied; the player's summaries and every hero summary of the
+    // hero list are marked to be fetched again, and other clients are told that the cached
+    // account changed.
+    void OnGameFinishedChangesApplied(const Qor::GameFinishedChangesApplied& message);
+
     // The warning, karma or fault changes the front end shows in dialogs wait for their moment:
     // every frame while logged in, a pending warning is put in force once no match runs
     // (AccountChanged, and AccountWarningReceived when it leaves more games to serve than the
@@ -77,6 +99,8 @@ public:
     void Reset();
 
     bool HasAccountData() const { return hasAccountData; }
+    // The account the service logged in; 0 before.
+    int64_t AccountId() const { return accountId; }
     int32_t ModeratorLevel() const { return moderatorLevel; }
     const Qor::AccountLevel& Level() const { return level; }
     int32_t KarmaLevel() const { return karmaLevel; }
@@ -92,9 +116,13 @@ public:
     const Qor::AccountWarning& PendingWarning() const { return pendingWarning; }
     bool HasPendingLevelRewards() const { return hasPendingLevelRewards; }
     const DynamicVector<Qor::GoodChange>& PendingLevelRewards() const { return pendingLevelRewards; }
+    bool HasPendingKarmaRewards() const { return hasPendingKarmaRewards; }
+    const DynamicVector<Qor::GoodChange>& PendingKarmaRewards() const { return pendingKarmaRewards; }
 
 private:
     void RaiseAccountChanged();
+    // The player's summary and partial summary are fetched again on their next use.
+    void MarkSummariesForRefetch() const;
     // ownedGear and openableCount after goods of that type changed.
     void Rederive(Qor::GoodType goodType);
     void RebuildOwnedGear();
@@ -102,6 +130,7 @@ private:
 
     int32_t moderatorLevel = 0;
     bool hasAccountData = false;
+    int64_t accountId = 0;
     Qor::AccountLevel level;
     int32_t karmaLevel = -1;
     Qor::AccountBoosts boosts;

@@ -6,8 +6,11 @@
 #include "Game/Qor/Generated/SaveHeroKitRequest.h"
 #include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSignal.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/Qor/Resources/QorAccount.h"
+#include "Game/Qor/RestResponses/GetPlayerHeroKitsResponse.h"
 #include "Game/ServiceRecords/QorHeroKitHelper.h"
 #include "Game/World/WorldConst.h"
 
@@ -15,6 +18,47 @@ QorHeroKits::QorHeroKits(QorClient& owner, const QorAccount& ownerAccount)
     : client(owner)
     , account(ownerAccount)
 {
+}
+
+QorHeroKits::~QorHeroKits()
+{
+    if (connectedSlots != nullptr)
+        connectedSlots->DisconnectSlot(*this);
+}
+
+void QorHeroKits::ConnectSlot()
+{
+    if (connectedSlots != nullptr || g_qorSlots == nullptr)
+        return;
+    connectedSlots = g_qorSlots;
+    WatchSignals({QorSignalType::PlayerHeroKitsReceived});
+}
+
+bool QorHeroKits::AsyncGetHeroKits(const char* heroName)
+{
+    OUTPUT_PRINT("AsyncGetHeroKits { HeroName:%s }", heroName != nullptr ? heroName : "");
+    if (g_qorRestClient == nullptr)
+        return false;
+    const GetPlayerHeroKitsResponse* response = g_qorRestClient->GetPlayerHeroKits(account.AccountId(), heroName);
+    return response->_status == QorRestResponseStatus::Finished;
+}
+
+void QorHeroKits::OnSignal(QorSignal& signal)
+{
+    if (!ASSERT_AS(signal.Type() == QorSignalType::PlayerHeroKitsReceived, "false"))
+        return;
+    const GetPlayerHeroKitsResponse* response = static_cast<const GetPlayerHeroKitsResponse*>(signal.restResponse);
+    // Another player's kits are shown by whoever asked for them; they are not this account's.
+    if (response == nullptr || response->_accountId != account.AccountId())
+        return;
+    const int32_t pageCount = account.GetMaxHeroKitCount();
+    for (int32_t pageIndex = 0; pageIndex < pageCount; ++pageIndex)
+    {
+        if (pageIndex < response->_heroKits.Count())
+            StoreHeroKit(response->_heroKits[pageIndex].ToHeroKit());
+        else
+            StoreHeroKit(MakeDefaultKit(response->_heroName, pageIndex));
+    }
 }
 
 Qor::HeroKit QorHeroKits::MakeDefaultKit(const char* heroName, int32_t pageIndex)
@@ -75,8 +119,11 @@ void QorHeroKits::OnSaveHeroKitResponse(const Qor::SaveHeroKitResponse& response
 {
     OUTPUT_PRINT("SaveHeroKitResponseMessage received { HeroName:%s , PageIndex:%d , StatusCode:%s }",
                  response.heroName.GetBuffer(), response.pageIndex, NameOrEmpty(response.statusCode));
-    // On Ok the saved hero's kits are marked for a new fetch through the REST client, which the
-    // kits' fetch brings with it.
+    // The next ordinary request fetches the saved kits; nothing is queued now.
+    if (response.statusCode == Qor::StatusCode::Ok && g_qorRestClient != nullptr)
+        g_qorRestClient->GetPlayerHeroKits(
+            account.AccountId(), response.heroName,
+            QorRestRequestPolicy{QorRestFetchType::LookupOnly, QorRestRefreshType::Refetch});
 }
 
 Qor::HeroKit* QorHeroKits::FindKit(const char* heroName, int32_t pageIndex)

@@ -1,26 +1,39 @@
 // The local player's hero kits: for each hero, numbered pages of attribute points, gear and item
 // guides, kept in memory in the form the account can afford and announced with HeroKitChanged.
-// Saved with a message; the pages the account may use come from its HeroKitSlot good. Main
-// thread only.
+// Saved with a message; the pages the account may use come from its HeroKitSlot good. Fetched
+// over REST: it watches PlayerHeroKitsReceived through its own slot, connected with the client's
+// connection. Main thread only.
 #pragma once
 
 #include "Core/Type/DynamicVector.h"
+#include "Game/Qor/QorSlot.h"
 #include "Game/ServiceRecords/HeroKit.h"
 
 #include <cstdint>
 
 class QorAccount;
 class QorClient;
+class QorSlots;
 
 namespace Qor
 {
 class SaveHeroKitResponse;
 } // namespace Qor
 
-class QorHeroKits
+class QorHeroKits : public QorSlot
 {
 public:
     QorHeroKits(QorClient& client, const QorAccount& account);
+    ~QorHeroKits() override;
+
+    // Once g_qorSlots exists (nothing without it); disconnected again at the end.
+    void ConnectSlot();
+    // Asks the REST client for the local player's kits of the hero; whether that response has
+    // finished already.
+    bool AsyncGetHeroKits(const char* heroName);
+    // PlayerHeroKitsReceived: every page the account may use is stored, from the response's kits
+    // or as the hero's default kit. Answers for other accounts are ignored.
+    void OnSignal(QorSignal& signal) override;
 
     // For a page the account may use, a copy of the stored kit or the hero's default kit; any
     // other page asserts and gives the default kit of that page.
@@ -45,4 +58,6 @@ private:
     QorClient& client;
     const QorAccount& account;
     DynamicVector<Qor::HeroKit> kits;
+    // The registry the slot was connected to; null while unconnected.
+    QorSlots* connectedSlots = nullptr;
 };

@@ -4,25 +4,40 @@
 #include "Core/Type/EnumNames.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Qor/Generated/AccountKarmaLevelNotify.h"
+#include "Game/Qor/Generated/AccountWarningNotify.h"
 #include "Game/Qor/Generated/AddAccountFeedbackResponse.h"
 #include "Game/Qor/Generated/AddBugReportResponse.h"
+#include "Game/Qor/Generated/AppealAccountWarningResponse.h"
+#include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
+#include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/GetCustomGamesRequest.h"
 #include "Game/Qor/Generated/GetCustomGamesResponse.h"
 #include "Game/Qor/Generated/LoginRequest.h"
+#include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/Generated/LogoutNotify.h"
 #include "Game/Qor/Generated/LogoutRequest.h"
 #include "Game/Qor/Generated/PingRequest.h"
 #include "Game/Qor/Generated/PingResponse.h"
+#include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
+#include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
+#include "Game/Qor/Generated/UseGoodResponse.h"
+#include "Support/QorAccountGoods.h"
 #include "Support/QorClientScene.h"
 #include "Support/QorMessageBytes.h"
 #include "Support/ScopedPlatformSystems.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -407,4 +422,141 @@ TEST(QorClientTest, AnOkLogInFillsTheAccountAndAResetEmptiesItAndFreesTheGoodUse
     EXPECT_EQ(1, scene.client.Account().GetMaxHeroKitCount());
     EXPECT_FALSE(scene.client.GoodUser().IsWaitingForUseGoodResponse());
     EXPECT_EQ(scene.Errors(), std::vector<std::string>());
+}
+
+namespace
+{
+std::string DispatchCorpusPath(const char* name)
+{
+    return std::string(TestPaths::SourceDir()) + "/Tests/Fuzz/Corpus/QorClientDispatch/" + name;
+}
+
+Qor::Good AccountGood(Qor::GoodType goodType, const char* name, int32_t quantity)
+{
+    Qor::Good good;
+    good.goodType = goodType;
+    good.goodName.Append(name);
+    good.quantity = quantity;
+    return good;
+}
+
+struct DispatchCorpusEntry
+{
+    const char* name;
+    std::function<std::unique_ptr<Qor::Message>()> make;
+};
+
+std::vector<DispatchCorpusEntry> AccountDispatchCorpus()
+{
+    return {
+        {"LoginResponseWithGoodsAndKits",
+         [] {
+             auto m = std::make_unique<Qor::LoginResponse>();
+             m->statusCode = Qor::StatusCode::Ok;
+             m->accountId = QorClientScene::kFakeSteamUserId;
+             m->level.level = 9;
+             m->karmaLevel = 2;
+             m->goods.PushBack(AccountGood(Qor::GoodType::HeroKitSlot, "HeroKitSlot", 2));
+             m->goods.PushBack(AccountGood(Qor::GoodType::HeroGear, "HeroGear-Bonecarver", 1));
+             m->goods.PushBack(AccountGood(Qor::GoodType::HeroGear, "Bonecarver", 1));
+             m->goods.PushBack(AccountGood(Qor::GoodType::Chest, "Chest_Moorland", 1));
+             m->warning.gamesRemaining = 2;
+             return m;
+         }},
+        {"AccountWarningNotify",
+         [] {
+             auto m = std::make_unique<Qor::AccountWarningNotify>();
+             m->warning.level = 1;
+             m->warning.gamesRemaining = 3;
+             m->warning.warningReason = static_cast<Qor::WarningReason>(0);
+             return m;
+         }},
+        {"AccountKarmaLevelNotify",
+         [] {
+             auto m = std::make_unique<Qor::AccountKarmaLevelNotify>();
+             m->newKarmaLevel = 3;
+             m->accountGoodChanges.PushBack(QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", 1));
+             return m;
+         }},
+        {"TradeNotify",
+         [] {
+             auto m = std::make_unique<Qor::TradeNotify>();
+             m->goodChange = QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", -1);
+             return m;
+         }},
+        {"FriendRecruitmentCompleted",
+         [] {
+             auto m = std::make_unique<Qor::FriendRecruitmentCompleted>();
+             m->recruitedAccountId = 77;
+             m->karmaLevel = 4;
+             m->goodChanges.PushBack(QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1));
+             return m;
+         }},
+        {"TwitchStreamRewardReceivedNotify",
+         [] {
+             auto m = std::make_unique<Qor::TwitchStreamRewardReceivedNotify>();
+             m->rewarderAccountId = 88;
+             m->goodChanges.PushBack(QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig", 3));
+             return m;
+         }},
+        {"AppealAccountWarningResponse",
+         [] {
+             auto m = std::make_unique<Qor::AppealAccountWarningResponse>();
+             m->statusCode = Qor::StatusCode::Ok;
+             return m;
+         }},
+        {"GameFinishedChangesApplied",
+         [] {
+             auto m = std::make_unique<Qor::GameFinishedChangesApplied>();
+             m->gameId = 9000000001LL;
+             m->accountLevel.level = 10;
+             m->playerLevelIncreasedGoodChanges.PushBack(
+                 QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", 1));
+             m->gameRewardGoodChanges.PushBack(QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig", 2));
+             m->newRewardPoints = 12;
+             return m;
+         }},
+        {"UseGoodResponse",
+         [] {
+             auto m = std::make_unique<Qor::UseGoodResponse>();
+             m->goodName.Append("Bundle_Starter");
+             m->action = Qor::UseGoodAction::OpenBundle;
+             m->statusCode = Qor::StatusCode::Ok;
+             m->accountGoodChanges.PushBack(QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1));
+             return m;
+         }},
+        {"SaveHeroKitResponse",
+         [] {
+             auto m = std::make_unique<Qor::SaveHeroKitResponse>();
+             m->heroName.Append("Hero_Marrowind");
+             m->pageIndex = 1;
+             m->statusCode = Qor::StatusCode::Ok;
+             return m;
+         }},
+    };
+}
+} // namespace
+
+// The dispatch's kept fuzz corpus holds the account's, the good user's and the kits' messages as
+// the writer writes them. With KESTU_WRITE_QOR_DISPATCH_CORPUS set they are written afresh first
+// (after a change of a message's fields).
+TEST(QorClientTest, TheDispatchCorpusKeepsTheAccountsMessages)
+{
+    const bool rewrite = std::getenv("KESTU_WRITE_QOR_DISPATCH_CORPUS") != nullptr;
+    for (const DispatchCorpusEntry& entry : AccountDispatchCorpus())
+    {
+        SCOPED_TRACE(entry.name);
+        const std::unique_ptr<Qor::Message> message = entry.make();
+        const std::vector<uint8_t> bytes = QorWrittenBytes(*message);
+        if (rewrite)
+        {
+            std::ofstream file(DispatchCorpusPath(entry.name), std::ios::binary | std::ios::trunc);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            ASSERT_TRUE(file.good());
+        }
+        std::ifstream file(DispatchCorpusPath(entry.name), std::ios::binary);
+        ASSERT_TRUE(file.is_open()) << DispatchCorpusPath(entry.name);
+        const std::vector<uint8_t> kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, bytes);
+    }
 }

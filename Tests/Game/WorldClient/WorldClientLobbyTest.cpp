@@ -31,7 +31,7 @@ namespace
 using LobbySignals = std::vector<GameSignalType>;
 constexpr int64_t kLobbyAccountId = HostedFakeWorldClient::kLocalAccountId;
 constexpr const char* kLobbyHero = "Hero_Marrowind";
-constexpr const char* kLobbySkin = "Skin-Hero_Marrowind-Frost";
+constexpr const char* kLobbySkin = "Hero_Marrowind-Frost";
 
 EntityDefId NamedDefId(const char* name)
 {
@@ -190,7 +190,7 @@ TEST_F(WorldClientLobbyTest, OnlineChoicesOnlyGoToTheHost)
     lobby.ChangeHeroSkin(NamedDefId(kLobbySkin));
     Qor::HeroKit kit;
     kit.pageIndex = 4;
-    lobby.ChangeHero(NamedDefId("Hero_Sedgeborn"), NamedDefId("Skin-Hero_Sedgeborn-Frost"), EntityDefId(), kit);
+    lobby.ChangeHero(NamedDefId("Hero_Sedgeborn"), NamedDefId("Hero_Sedgeborn-Frost"), EntityDefId(), kit);
 
     const PooledPacket skin = hosted.TakeNext();
     ASSERT_NE(skin, nullptr);

@@ -160,8 +160,8 @@ TEST_F(PlayerAvatarTest, TheHeroWearsTheGroupOfItsSkinAndTheDefaultGroupForAnyOt
     };
     // A skin of another hero, and a skin that names nothing, leave the default group.
     const Case cases[] = {
-        {"Skin-Hero_Marrowind-Frost", 1},
-        {"Skin-Hero_Sedgeborn-Frost", 0},
+        {"Hero_Marrowind-Frost", 1},
+        {"Hero_Sedgeborn-Frost", 0},
         {"Skin-Hero_Marrowind-Default", 0},
         {"", 0},
     };

@@ -2,15 +2,27 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/EnumNames.h"
+#include "Game/Qor/Generated/AccountKarmaLevelNotify.h"
+#include "Game/Qor/Generated/AccountWarningNotify.h"
+#include "Game/Qor/Generated/AppealAccountWarningResponse.h"
+#include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
+#include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
+#include "Game/Qor/QorRestClient.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/World/WorldConst.h"
 #include "Support/OutputCapture.h"
 #include "Support/QorAccountGoods.h"
 #include "Support/QorClientScene.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +68,12 @@ TEST(QorAccountTest, GoodChangesAddStackOrSplitAndRemoveAcrossEntries)
           QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1)},
          {"Boost Boost_Experience x1"},
          {}},
+        {"gear named outside the gear's naming is refused, so no kit lookup meets it",
+         {QorGoodChange(Qor::GoodType::HeroGear, "Bonecarver", 1),
+          QorGoodChange(Qor::GoodType::HeroSkin, "Skin-Hero_Marrowind-Frost", 1)},
+         {},
+         {"QorAccount : good refused, its name is no HeroGear good : Bonecarver",
+          "QorAccount : good refused, its name is no HeroSkin good : Skin-Hero_Marrowind-Frost"}},
         {"removing a missing good",
          {QorGoodChange(Qor::GoodType::Boost, "Boost_Experience", 1),
           QorGoodChange(Qor::GoodType::LorePage, "LorePage_Highmoor_1", -1)},
@@ -160,7 +178,7 @@ TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
     response.karmaLevel = 4;
     response.rewardPoints = 300;
     response.warning.gamesRemaining = 3;
-    for (const char* gear : {"HeroGear-Bonecarver", "HeroGear-Bonecarver"})
+    for (const char* gear : {"HeroGear-Bonecarver", "Bonecarver", "HeroGear-Bonecarver"})
     {
         Qor::Good& good = response.goods.PushBack();
         good.goodType = Qor::GoodType::HeroGear;
@@ -174,7 +192,9 @@ TEST(QorAccountTest, LogInFillsTheAccountAndResetEmptiesItButTheWarning)
     EXPECT_EQ(12, account.Level().level);
     EXPECT_EQ(4, account.KarmaLevel());
     EXPECT_EQ(300, account.RewardPoints());
+    // The name outside the gear's naming never reaches the kits.
     EXPECT_EQ(2, account.OwnedGear().Count());
+    EXPECT_EQ(Strings{"QorAccount : good refused, its name is no HeroGear good : Bonecarver"}, capture.Errors());
     EXPECT_TRUE(account.HasPendingWarning());
 
     // A lower level asserts but is stored; a higher one holds its rewards back.
@@ -245,3 +265,198 @@ TEST(QorAccountTest, AWarningWaitsForTheEndOfTheMatch)
     }
     g_qorSlots = previousSlots;
 }
+
+namespace
+{
+// One message of the service to the logged-in account, through the client's dispatch.
+struct AccountMessageCase
+{
+    const char* label;
+    std::function<std::unique_ptr<Qor::Message>()> make;
+    std::vector<QorSignalType> signals;
+    Strings goods;
+    std::string line;
+    // The REST responses the message marks to be fetched again.
+    int32_t markedResponses;
+    std::function<void(const QorAccount&)> check;
+};
+
+template <typename T>
+std::unique_ptr<Qor::Message> MakeMessage(const std::function<void(T&)>& fill)
+{
+    auto message = std::make_unique<T>();
+    fill(*message);
+    return message;
+}
+
+const char* const kHeldBoost = "Boost_Experience";
+
+int32_t ShippedHeroCount()
+{
+    return g_worldConst != nullptr ? g_worldConst->hero.hero.Count() : 0;
+}
+} // namespace
+
+class QorAccountMessageTest : public testing::TestWithParam<AccountMessageCase>
+{
+};
+
+TEST_P(QorAccountMessageTest, TheServicesWordChangesTheAccountAndSaysSo)
+{
+    const AccountMessageCase& c = GetParam();
+    ScopedWorldSystems systems;
+    QorRestClient rest{nullptr};
+    ScopedGlobal<QorRestClient> restGlobal(g_qorRestClient, &rest);
+    QorClientScene scene;
+    Qor::LoginResponse login;
+    login.statusCode = Qor::StatusCode::Ok;
+    login.accountId = QorClientScene::kFakeSteamUserId;
+    login.level.level = 4;
+    login.karmaLevel = 2;
+    Qor::Good& boost = login.goods.PushBack();
+    boost.goodType = Qor::GoodType::Boost;
+    boost.goodName.Append(kHeldBoost);
+    boost.quantity = 1;
+    scene.service.SetLoginResponse(login);
+    ASSERT_TRUE(scene.LogIn());
+    // The warning of the log-in is in force after the first frame.
+    scene.client.Update();
+    RecordingQorSlot recorder;
+    recorder.WatchSignals({QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived,
+                           QorSignalType::TradeReceived, QorSignalType::GameResultsApplied,
+                           QorSignalType::TwitchStreamRewardReceived, QorSignalType::AppealAccountWarningResponded});
+    const int32_t cacheVersion = scene.steam.GetSteam().GetAccountCacheVersion();
+    const int32_t responsesBefore = rest.ResponseCount();
+
+    std::unique_ptr<Qor::Message> message = c.make();
+    ASSERT_TRUE(scene.service.Send(*message));
+    ASSERT_TRUE(scene.PumpUntil([&] { return scene.HasLine(c.line); })) << c.line;
+    scene.client.Update();
+
+    EXPECT_EQ(recorder.Types(), c.signals);
+    EXPECT_EQ(QorAccountGoodLines(scene.client.Account()), c.goods);
+    // Every hero summary of the hero list too, after a finished game.
+    const int32_t marked = c.markedResponses >= 0 ? c.markedResponses : 2 + ShippedHeroCount();
+    EXPECT_EQ(rest.ResponseCount() - responsesBefore, marked);
+    EXPECT_EQ(scene.steam.GetSteam().GetAccountCacheVersion() - cacheVersion,
+              message->Id() == Qor::MessageId::GameFinishedChangesApplied ? 1 : 0);
+    if (c.check)
+        c.check(scene.client.Account());
+    EXPECT_EQ(scene.Errors(), Strings());
+    EXPECT_EQ(scene.Asserts(), Strings());
+    scene.slots.DisconnectSlot(recorder);
+}
+
+namespace
+{
+const Strings kBoostOnly = {"Boost Boost_Experience x1"};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, QorAccountMessageTest,
+    testing::Values(
+        AccountMessageCase{"Warning",
+                           [] {
+                               return MakeMessage<Qor::AccountWarningNotify>([](Qor::AccountWarningNotify& m) {
+                                   m.warning.level = 2;
+                                   m.warning.gamesRemaining = 3;
+                                   m.warning.warningReason = static_cast<Qor::WarningReason>(0);
+                               });
+                           },
+                           {QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived},
+                           kBoostOnly,
+                           "Qor => AccountWarningNotify { WarningLevel:2 , GamesRemaining:3 , Reason:" +
+                               std::string(ToString(static_cast<Qor::WarningReason>(0))) + " }",
+                           0,
+                           [](const QorAccount& account) { EXPECT_EQ(account.Warning().gamesRemaining, 3); }},
+        AccountMessageCase{"KarmaRises",
+                           [] {
+                               return MakeMessage<Qor::AccountKarmaLevelNotify>([](Qor::AccountKarmaLevelNotify& m) {
+                                   m.newKarmaLevel = 3;
+                                   m.accountGoodChanges.PushBack(
+                                       QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", 2));
+                               });
+                           },
+                           {QorSignalType::AccountChanged, QorSignalType::AccountChanged},
+                           {"Boost Boost_Experience x1", "ChestKey ChestKey_Moorland x2"},
+                           "Qor => AccountKarmaLevelNotify { NewKarmaLevel:3 }",
+                           2,
+                           [](const QorAccount& account) {
+                               EXPECT_EQ(account.KarmaLevel(), 3);
+                               EXPECT_TRUE(account.HasPendingKarmaRewards());
+                           }},
+        AccountMessageCase{"FriendRecruitedWithoutARise",
+                           [] {
+                               return MakeMessage<Qor::FriendRecruitmentCompleted>(
+                                   [](Qor::FriendRecruitmentCompleted& m) {
+                                       m.recruitedAccountId = 77;
+                                       m.karmaLevel = 2;
+                                       m.goodChanges.PushBack(QorGoodChange(Qor::GoodType::Boost, kHeldBoost, -1));
+                                   });
+                           },
+                           {QorSignalType::AccountChanged, QorSignalType::AccountChanged},
+                           {},
+                           "Qor => FriendRecruitmentCompleted { RecruitedAccountId:77 , NewKarmaLevel:2 }",
+                           2,
+                           [](const QorAccount& account) { EXPECT_FALSE(account.HasPendingKarmaRewards()); }},
+        AccountMessageCase{"Trade",
+                           [] {
+                               return MakeMessage<Qor::TradeNotify>([](Qor::TradeNotify& m) {
+                                   m.goodChange = QorGoodChange(Qor::GoodType::Boost, kHeldBoost, -1);
+                               });
+                           },
+                           {QorSignalType::AccountChanged, QorSignalType::TradeReceived},
+                           {},
+                           "Qor => TradeNotify { GoodType:Boost , GoodName:Boost_Experience , QuantityDelta:-1 }",
+                           0,
+                           nullptr},
+        AccountMessageCase{
+            "StreamReward",
+            [] {
+                return MakeMessage<Qor::TwitchStreamRewardReceivedNotify>([](Qor::TwitchStreamRewardReceivedNotify& m) {
+                    m.rewarderAccountId = 88;
+                    m.goodChanges.PushBack(QorGoodChange(Qor::GoodType::Ingredient, "Ingredient_HeatherTwig", 4));
+                });
+            },
+            {QorSignalType::AccountChanged, QorSignalType::TwitchStreamRewardReceived},
+            {"Boost Boost_Experience x1", "Ingredient Ingredient_HeatherTwig x4"},
+            "Qor => OnTwitchStreamRewardReceivedNotify { RewarderAccountId:88 }",
+            0,
+            nullptr},
+        AccountMessageCase{"Appeal",
+                           [] {
+                               return MakeMessage<Qor::AppealAccountWarningResponse>(
+                                   [](Qor::AppealAccountWarningResponse& m) { m.statusCode = Qor::StatusCode::Ok; });
+                           },
+                           {QorSignalType::AppealAccountWarningResponded},
+                           kBoostOnly,
+                           "Qor => OnAppealAccountWarningResponse { StatusCode:Ok }",
+                           0,
+                           nullptr},
+        AccountMessageCase{
+            "FinishedGame",
+            [] {
+                return MakeMessage<Qor::GameFinishedChangesApplied>([](Qor::GameFinishedChangesApplied& m) {
+                    m.accountLevel.level = 5;
+                    m.playerLevelIncreasedGoodChanges.PushBack(
+                        QorGoodChange(Qor::GoodType::ChestKey, "ChestKey_Moorland", 1));
+                    m.gameRewardGoodChanges.PushBack(QorGoodChange(Qor::GoodType::Boost, kHeldBoost, -1));
+                    m.accountBoosts.experienceGames = 6;
+                    m.accountWarning.gamesRemaining = 1;
+                    m.newRewardPoints = 40;
+                });
+            },
+            {QorSignalType::AccountChanged, QorSignalType::AccountChanged, QorSignalType::AccountChanged,
+             QorSignalType::GameResultsApplied},
+            {"ChestKey ChestKey_Moorland x1"},
+            "Qor => GameFinishedChangesApplied.",
+            -1,
+            [](const QorAccount& account) {
+                EXPECT_EQ(account.Level().level, 5);
+                EXPECT_EQ(account.Boosts().experienceGames, 6);
+                EXPECT_EQ(account.Warning().gamesRemaining, 1);
+                EXPECT_EQ(account.RewardPoints(), 40);
+                ASSERT_TRUE(account.HasPendingLevelRewards());
+                EXPECT_EQ(account.PendingLevelRewards().Count(), 1);
+            }}),
+    [](const testing::TestParamInfo<AccountMessageCase>& info) { return info.param.label; });

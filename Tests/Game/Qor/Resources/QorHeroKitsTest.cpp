@@ -2,8 +2,12 @@
 
 #include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/Generated/SaveHeroKitRequest.h"
+#include "Game/Qor/Generated/SaveHeroKitResponse.h"
+#include "Game/Qor/QorRestClient.h"
+#include "Game/Qor/RestResponses/GetPlayerHeroKitsResponse.h"
 #include "Game/ServiceRecords/QorHeroKitHelper.h"
 #include "Support/QorClientScene.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +157,60 @@ TEST(QorHeroKitsTest, ALowLevelAccountCannotAffordTheGearAndASavedKitIsSentThenS
     EXPECT_EQ(Strings({"", "", "", ""}), GearOf(stored));
     EXPECT_EQ(1u, s.ChangeCount());
     EXPECT_EQ(Strings(), s.scene.Errors());
+}
+
+// The kits the REST interface answers fill every page the account may use; a saved kit marks the
+// hero's kits to be fetched again without fetching them now.
+TEST(QorHeroKitsTest, FetchedKitsFillEveryPageAndASavedHeroIsMarkedForANewFetch)
+{
+    QorRestClient rest{nullptr};
+    ScopedGlobal<QorRestClient> restGlobal(g_qorRestClient, &rest);
+    HeroKitsScene s(12, 1);
+    ASSERT_TRUE(s.scene.LogIn());
+    // The client's own requests (its global statistics) are not the kits'.
+    const int32_t responsesBefore = rest.ResponseCount();
+    EXPECT_FALSE(s.Kits().AsyncGetHeroKits("Hero_Marrowind"));
+    EXPECT_TRUE(s.scene.HasLine("AsyncGetHeroKits { HeroName:Hero_Marrowind }"));
+    const QorRestRequestPolicy lookup{QorRestFetchType::LookupOnly, QorRestRefreshType::None};
+    GetPlayerHeroKitsResponse* response =
+        rest.GetPlayerHeroKits(QorClientScene::kFakeSteamUserId, "Hero_Marrowind", lookup);
+    ASSERT_EQ(responsesBefore + 1, rest.ResponseCount()) << "the kits were asked for at the account's address";
+    response->_accountId = QorClientScene::kFakeSteamUserId;
+    response->_heroName.Append("Hero_Marrowind");
+    QorRestHeroKit& fetched = response->_heroKits.PushBack();
+    fetched.heroName.Append("Hero_Marrowind");
+    fetched.attributePoints.PushBack(3);
+    fetched.attributePoints.PushBack(2);
+    QorSignal received(QorSignalType::PlayerHeroKitsReceived);
+    received.restResponse = response;
+
+    // The missing second page is the hero's default kit; an answer changing nothing is silent.
+    QorClient::Raise(received);
+    EXPECT_EQ(2u, s.ChangeCount());
+    EXPECT_EQ(std::vector<int32_t>({3, 2}), PointsOf(s.Kits().GetHeroKit("Hero_Marrowind", 0)));
+    EXPECT_TRUE(QorHeroKitHelper::AreHeroKitsEqual(QorHeroKits::MakeDefaultKit("Hero_Marrowind", 1),
+                                                   s.Kits().GetHeroKit("Hero_Marrowind", 1)));
+    QorClient::Raise(received);
+    EXPECT_EQ(2u, s.ChangeCount());
+    // Another player's kits are not this account's.
+    response->_accountId = 5;
+    response->_heroKits[0].attributePoints[0] = 1;
+    QorClient::Raise(received);
+    EXPECT_EQ(2u, s.ChangeCount());
+
+    for (const Qor::StatusCode status : {Qor::StatusCode::Invalid, Qor::StatusCode::Ok})
+    {
+        response->_needsFetch = false;
+        Qor::SaveHeroKitResponse saved;
+        saved.heroName.Append("Hero_Marrowind");
+        saved.statusCode = status;
+        ASSERT_TRUE(s.scene.service.Send(saved));
+        const std::string line = std::string("SaveHeroKitResponseMessage received { HeroName:Hero_Marrowind , "
+                                             "PageIndex:0 , StatusCode:") +
+                                 NameOrEmpty(status) + " }";
+        ASSERT_TRUE(s.scene.PumpUntil([&] { return s.scene.HasLine(line); })) << line;
+        EXPECT_EQ(status == Qor::StatusCode::Ok, response->_needsFetch) << line;
+    }
+    EXPECT_EQ(responsesBefore + 1, rest.ResponseCount());
+    EXPECT_EQ(Strings(), s.scene.Asserts());
 }

@@ -352,8 +352,11 @@ TEST(GoodLibraryTest, TheShippedGoodsNameTheirHeroesBooksAndPages)
     {
         SCOPED_TRACE(good.goodName.GetBuffer());
         if (good.goodType == Qor::GoodType::Hero)
-        {
             ++heroCount;
+        // Every good of content wears the definition its name maps to: a skin a skin, gear an item.
+        if (good.goodType == Qor::GoodType::Hero || good.goodType == Qor::GoodType::HeroSkin ||
+            good.goodType == Qor::GoodType::HeroGear)
+        {
             EXPECT_NE(GoodLibrary::GetGoodProxyEntity(good.goodName, good.goodType), nullptr);
         }
         if (good.goodType == Qor::GoodType::LorePage)

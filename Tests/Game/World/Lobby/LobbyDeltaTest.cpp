@@ -78,7 +78,7 @@ void ChangeAtRandom(std::mt19937& random, FakeWorldServer& host, Lobby& lobby)
         lobby.ToggleIsHeroLocked(socket);
         break;
     case 9:
-        lobby.ChangeHeroSkin(socket, DefId("Skin-Hero_Marrowind-Frost"));
+        lobby.ChangeHeroSkin(socket, DefId("Hero_Marrowind-Frost"));
         lobby.ChangeFamiliarItem(socket, DefId("Item_IronBlade"));
         break;
     case 10:

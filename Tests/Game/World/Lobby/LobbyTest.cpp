@@ -282,11 +282,11 @@ const RequestCase kRequestCases[] = {
          l.countdown.countdownType = LobbyCountdownType::StartGame;
          l.playerSlots.Slot(0).SetHero(DefId("Hero_Marrowind"));
          l.ChangeHero(kOwnerSocket, DefId("Hero_Sedgeborn"));
-         l.ChangeHeroSkin(kOwnerSocket, DefId("Skin-Hero_Marrowind-Frost"));
-         EXPECT_STREQ("Skin-Hero_Marrowind-Frost", l.playerSlots.Slot(0)._heroState._heroSkinDefId.GetName());
+         l.ChangeHeroSkin(kOwnerSocket, DefId("Hero_Marrowind-Frost"));
+         EXPECT_STREQ("Hero_Marrowind-Frost", l.playerSlots.Slot(0)._heroState._heroSkinDefId.GetName());
      },
      {"Ignoring ChangeHero request from Socket:1. Countdown is starting game.",
-      "Changing HeroSkin { SocketUid:1 , HeroSkin:Skin-Hero_Marrowind-Frost }"},
+      "Changing HeroSkin { SocketUid:1 , HeroSkin:Hero_Marrowind-Frost }"},
      1,
      "0H 0- 1H 1D |"},
     {"NoHeroChangeOnceLocked",
@@ -317,7 +317,7 @@ const RequestCase kRequestCases[] = {
     {"NoSkinFamiliarOrKitWithoutAHero",
      SelectionLobby,
      [](Lobby& l) {
-         l.ChangeHeroSkin(kGuestSocket, DefId("Skin-Hero_Marrowind-Frost"));
+         l.ChangeHeroSkin(kGuestSocket, DefId("Hero_Marrowind-Frost"));
          l.ChangeFamiliarItem(kGuestSocket, DefId("Item_IronBlade"));
          l.ChangeHeroKit(kGuestSocket, PlayerSlotHeroKit());
      },
@@ -332,7 +332,7 @@ const RequestCase kRequestCases[] = {
          l.ChangeHero(kGuestSocket, DefId("Hero_Marrowind"));
          l.ChangeFamiliarItem(kGuestSocket, DefId("Item_IronBlade"));
          l.ChangeHeroKit(kGuestSocket, PlayerSlotHeroKit());
-         l.ChangeHeroSkin(9, DefId("Skin-Hero_Marrowind-Frost"));
+         l.ChangeHeroSkin(9, DefId("Hero_Marrowind-Frost"));
      },
      {"Changing Hero { SocketUid:2 , Hero:Hero_Marrowind }",
       "Changing FamiliarItem { SocketUid:2 , FamiliarItem:Item_IronBlade }", "Changing HeroKit { SocketUid:2 }",

@@ -149,7 +149,7 @@ TEST_F(PlayerSlotHeroTest, NamesComeFromTheHeroOrTheTextsForASeatWithoutOne)
     // Without a chosen skin the hero's first group stands.
     ASSERT_NE(nullptr, ai.HeroSkinGroupDef());
     EXPECT_STREQ("Default", ai.HeroSkinGroupDef()->groupName.GetBuffer());
-    ai.SetHeroSkin(DefId("Skin-Hero_Marrowind-Frost"));
+    ai.SetHeroSkin(DefId("Hero_Marrowind-Frost"));
     EXPECT_STREQ("Rimefrost", ai.HeroSkinName());
     EXPECT_TRUE(capture.IsClean());
 }
@@ -159,17 +159,17 @@ TEST_F(PlayerSlotHeroTest, SettingTheHeroEmptiesTheSkinAndAForeignSkinIsRefused)
     OutputCapture capture;
     PlayerSlot slot = Human(3);
     slot.SetHero(DefId("Hero_Marrowind"));
-    slot.SetHeroSkin(DefId("Skin-Hero_Marrowind-Frost"));
+    slot.SetHeroSkin(DefId("Hero_Marrowind-Frost"));
     slot.SetFamiliarItem(DefId("Item_IronBlade"));
-    EXPECT_STREQ("Skin-Hero_Marrowind-Frost", slot._heroState._heroSkinDefId.GetName());
+    EXPECT_STREQ("Hero_Marrowind-Frost", slot._heroState._heroSkinDefId.GetName());
 
     slot.SetHero(DefId("Hero_Sedgeborn"));
     EXPECT_TRUE(slot._heroState._heroSkinDefId.IsEmpty());
     EXPECT_STREQ("Item_IronBlade", slot._heroState._familiarItemDefId.GetName());
-    slot.SetHeroSkin(DefId("Skin-Hero_Marrowind-Frost"));
+    slot.SetHeroSkin(DefId("Hero_Marrowind-Frost"));
     EXPECT_TRUE(slot._heroState._heroSkinDefId.IsEmpty());
     EXPECT_EQ(Strings{"Warning : ignoring ChangeHeroSkin as hero does not contain skin { Hero:Hero_Sedgeborn , "
-                      "Skin:Skin-Hero_Marrowind-Frost }"},
+                      "Skin:Hero_Marrowind-Frost }"},
               capture.PrintedLines());
 
     // A locked hero stays.

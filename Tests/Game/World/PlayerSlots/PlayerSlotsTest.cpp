@@ -248,9 +248,9 @@ TEST(PlayerSlotsTest, TheOfflineModesSeatTheLocalPlayerAndTheirComputerPlayers)
 
     PlayerSlots lastHit;
     lastHit.SetupForLastHitChallenge(PlayerSlotConfiguration::TwoTeams_OnePlayer, details, DefId("Hero_Marrowind"),
-                                     DefId("Skin-Hero_Marrowind-Frost"));
+                                     DefId("Hero_Marrowind-Frost"));
     EXPECT_EQ("0H 1-", Describe(lastHit));
-    EXPECT_STREQ("Skin-Hero_Marrowind-Frost", lastHit.Slot(0)._heroState._heroSkinDefId.GetName());
+    EXPECT_STREQ("Hero_Marrowind-Frost", lastHit.Slot(0)._heroState._heroSkinDefId.GetName());
     EXPECT_EQ(0, lastHit.Slot(0).GetSocketUid());
 
     // The shipped Marrowind is tried beside Frostquill against Sedgeborn.
@@ -258,11 +258,11 @@ TEST(PlayerSlotsTest, TheOfflineModesSeatTheLocalPlayerAndTheirComputerPlayers)
     Qor::HeroKit qorKit;
     qorKit.attributePoints.PushBack(1);
     PlayerSlots tryHero;
-    tryHero.SetupForTryHero(PlayerSlotConfiguration::TryHero_WithAlly, proxy, details,
-                            DefId("Skin-Hero_Marrowind-Frost"), qorKit);
+    tryHero.SetupForTryHero(PlayerSlotConfiguration::TryHero_WithAlly, proxy, details, DefId("Hero_Marrowind-Frost"),
+                            qorKit);
     EXPECT_EQ("0H 0D 1D", Describe(tryHero));
     EXPECT_STREQ("Hero_Marrowind", tryHero.Slot(0)._heroState._heroDefId.GetName());
-    EXPECT_STREQ("Skin-Hero_Marrowind-Frost", tryHero.Slot(0)._heroState._heroSkinDefId.GetName());
+    EXPECT_STREQ("Hero_Marrowind-Frost", tryHero.Slot(0)._heroState._heroSkinDefId.GetName());
     EXPECT_EQ(1, tryHero.Slot(0)._heroState._heroKit.AttributePointTotal());
     EXPECT_FALSE(tryHero.Slot(0)._serverState._hasSocket);
     EXPECT_STREQ("Hero_Frostquill", tryHero.Slot(1)._heroState._heroDefId.GetName());
