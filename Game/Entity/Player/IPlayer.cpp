@@ -20,6 +20,14 @@ IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     , thisEntity(thisEntity)
     , def(def)
 {
+    // In the order of their sums in GetChecksum.
+    keptPartsSum.Join(avatar.KeptSum(), 0);
+    keptPartsSum.Join(attributes.KeptSum(), 1);
+    keptPartsSum.Join(units.KeptSum(), 2);
+    keptPartsSum.Join(pets.KeptSum(), 3);
+    keptPartsSum.Join(familiars.KeptSum(), 4);
+    keptPartsSum.Join(gameRewardState.KeptSum(), 5);
+    keptPartsSum.Join(shopTransactionHistory.KeptSum(), 6);
 }
 
 IPlayer::~IPlayer() = default;
@@ -50,8 +58,10 @@ void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    sum += MemberChecksum(economy) + MemberChecksum(ai) + MemberChecksum(avatar) + MemberChecksum(attributes) +
-           MemberChecksum(items) + MemberChecksum(units) + MemberChecksum(pets) + MemberChecksum(familiars) +
-           MemberChecksum(changeLog) + MemberChecksum(gameRewardState) + MemberChecksum(shopTransactionHistory);
+    sum += MemberChecksum(economy) + MemberChecksum(ai) + MemberChecksum(items) + MemberChecksum(changeLog);
+    const auto partSum = [](const auto& part) { return [&part] { return MemberChecksum(part); }; };
+    // The parts whose sums are kept, read only when one of them was marked.
+    sum += keptPartsSum.Get(partSum(avatar), partSum(attributes), partSum(units), partSum(pets), partSum(familiars),
+                            partSum(gameRewardState), partSum(shopTransactionHistory));
     checksum = static_cast<int32_t>(sum);
 }

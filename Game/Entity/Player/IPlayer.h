@@ -7,6 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptPartsChecksum.h"
 #include "Game/Entity/Player/PlayerAi.h"
 #include "Game/Entity/Player/PlayerAttributes.h"
 #include "Game/Entity/Player/PlayerAvatar.h"
@@ -53,6 +54,15 @@ public:
     int32_t playerIndexOnTeam = -1;
     // Neither archived nor in the checksum.
     int32_t pauseAvailableCount = kInitialPauseAvailableCount;
+
+private:
+    // The kept sums of the parts that change only at a hero's coming, a kill, a purchase or the
+    // match's start and end (the avatar, the attributes, the minions, the pets, the familiars, the
+    // rewards and the shop history), beside the indices every checksum reads: a checksum of a
+    // player none of them changed for reads their total from this line.
+    KeptPartsChecksum<7> keptPartsSum;
+
+public:
     PlayerEconomy economy;
     PlayerAi ai;
     PlayerAvatar avatar;

@@ -17,12 +17,12 @@ void PlayerAttributes::Visit(Io& io)
     io.Array("attributePointCount", "attributePoint", attributePoints);
     io.Int("lowLevelPlayerPoints", lowLevelPlayerPoints);
     io.Array("attributeValueCount", "attributeValue", attributeValues);
+    valuesChecksum.MarkChanged();
 }
 
 void PlayerAttributes::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(
-        valuesChecksum.Get([this] { return SumValues(); }, attributePoints, lowLevelPlayerPoints, attributeValues));
+    checksum = static_cast<int32_t>(valuesChecksum.Get([this] { return SumValues(); }));
 }
 
 uint32_t PlayerAttributes::SumValues() const
@@ -46,4 +46,5 @@ void PlayerAttributes::Apply(const AttributePoints& kitPoints, int32_t lowLevelP
                                 kits.GetAttributeValue(attribute.type, attributePoints[i]);
     }
     lowLevelPlayerPoints = lowLevelPoints;
+    valuesChecksum.MarkChanged();
 }

@@ -5,8 +5,8 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedChecksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/World/Const/HeroKitsConstData.h"
 
@@ -27,8 +27,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The points' container checksum, the low-level points and the values' container checksum.
-    // Kept beside a copy of them: they are set as the player is created and read from a state.
+    // Kept between the two writes, as the player is created and as it is read from a state.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return valuesChecksum; }
 
     // At the player's creation: the kit's points and the low-level player points become bonuses
     // by the world's hero-kit constants. Types no attribute of the constants names stay 0.
@@ -44,7 +46,8 @@ private:
     int32_t lowLevelPlayerPoints = 0;
     UnitAttributeValues attributeValues;
     uint32_t SumValues() const;
-    ComparedChecksum<AttributePoints, int32_t, UnitAttributeValues> valuesChecksum;
+    // Written once, as the player is created or read: marked there.
+    PartKeptChecksum valuesChecksum;
 
     template <typename Io>
     void Visit(Io& io);

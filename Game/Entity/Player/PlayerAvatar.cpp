@@ -40,13 +40,15 @@ void PlayerAvatar::Visit(Io& io)
     io.Int("deathStreak", deathStreak);
     io.Int("heroMultiKill", heroMultiKill);
     io.Float("timeOfLastHeroKill", timeOfLastHeroKill);
+    valuesSum.MarkChanged();
 }
 
 void PlayerAvatar::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = EntityIdTerm(hero) + static_cast<uint32_t>(killStreak) + static_cast<uint32_t>(deathStreak) +
-                         static_cast<uint32_t>(heroMultiKill) + ComputeFletcher32(timeOfLastHeroKill);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(valuesSum.Get([this] {
+        return EntityIdTerm(hero) + static_cast<uint32_t>(killStreak) + static_cast<uint32_t>(deathStreak) +
+               static_cast<uint32_t>(heroMultiKill) + ComputeFletcher32(timeOfLastHeroKill);
+    }));
 }
 
 World* PlayerAvatar::GetWorld() const
@@ -113,6 +115,7 @@ void PlayerAvatar::SetCreatedHero(Entity* createdHero)
     if (!ASSERT(hero == NULL))
         return;
     hero = createdHero;
+    valuesSum.MarkChanged();
     thisEntity->IPlayer()->items.AttachItemAbilitiesToHero(hero);
 }
 
@@ -121,6 +124,7 @@ void PlayerAvatar::ReleaseHero(Entity* releasedHero)
     ASSERT_AS(releasedHero == hero, "hero == _hero");
     thisEntity->IPlayer()->items.DetachItemAbilitiesFromHero(releasedHero);
     hero = nullptr;
+    valuesSum.MarkChanged();
     SignalHeroChanged();
 }
 
@@ -175,6 +179,7 @@ void PlayerAvatar::OnHeroKillOrDeath(bool isKill)
     if (hero == nullptr || PlayerIndex() == -1)
         return;
     WorldStatistics& statistics = GetWorld()->Statistics();
+    valuesSum.MarkChanged();
     if (isKill)
     {
         ++killStreak;
@@ -202,6 +207,7 @@ void PlayerAvatar::OnHeroKill(const Entity* killedUnit)
     else
         heroMultiKill = 1;
     timeOfLastHeroKill = now;
+    valuesSum.MarkChanged();
     GetWorld()->Statistics().RaisePlayerValue(WorldStatisticType::LargestHeroMultiKill, PlayerIndex(),
                                               static_cast<float>(heroMultiKill));
 }

@@ -7,6 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 
 #include <cstdint>
 
@@ -28,6 +29,8 @@ public:
     void Write(Archive& archive) override;
     // The hero's id (0 for none), the three counts and the Fletcher-32 term of the time.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return valuesSum; }
 
     // A first spawn stands at the spawn basis with the world's starting glyph points; a hero
     // change takes the old hero's basis, experience and glyph points and releases it first. An id
@@ -59,7 +62,11 @@ public:
     Entity* Hero() const { return hero; }
     // A refused state read: its hero reference may name anything; the hero, if any, goes with the
     // world's units.
-    void ForgetRefusedHero() { hero = nullptr; }
+    void ForgetRefusedHero()
+    {
+        hero = nullptr;
+        valuesSum.MarkChanged();
+    }
     int32_t KillStreak() const { return killStreak; }
     int32_t DeathStreak() const { return deathStreak; }
     int32_t HeroMultiKill() const { return heroMultiKill; }
@@ -75,6 +82,8 @@ private:
     int32_t deathStreak = 0;
     int32_t heroMultiKill = 0;
     float timeOfLastHeroKill = 0.0f;
+    // Marked wherever the hero or a streak is written.
+    PartKeptChecksum valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

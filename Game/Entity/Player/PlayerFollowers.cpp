@@ -39,11 +39,12 @@ void PlayerFollowers::Visit(Io& io)
     WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
         io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
+    unitsSum.MarkChanged();
 }
 
 void PlayerFollowers::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(units.IdChecksum());
+    checksum = static_cast<int32_t>(unitsSum.Get([this] { return units.IdChecksum(); }));
 }
 
 UnitFollowedPlayer& PlayerFollowers::LinkOf(Entity* unit) const
@@ -57,12 +58,14 @@ void PlayerFollowers::AttachIfAllowed(bool canAttach, Entity* unit)
     if (!ASSERT_AS(canAttach, "CanAttachUnit(attacherPlayer, unit).CanAttach()"))
         return;
     units.PushBack(unit);
+    unitsSum.MarkChanged();
     LinkOf(unit).SetPlayer(thisEntity);
 }
 
 void PlayerFollowers::Remove(Entity* unit)
 {
     units.Remove(unit);
+    unitsSum.MarkChanged();
     LinkOf(unit).SetPlayer(nullptr);
 }
 
@@ -77,7 +80,10 @@ void PlayerFollowers::KillAll()
 void PlayerFollowers::OnUnitGone(Entity* unit)
 {
     if (units.TryRemove(unit))
+    {
+        unitsSum.MarkChanged();
         LinkOf(unit).SetPlayer(nullptr);
+    }
 }
 
 void PlayerFollowers::RestoreUnitLinks()

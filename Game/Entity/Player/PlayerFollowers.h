@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/EntityList.h"
 
@@ -26,6 +27,8 @@ public:
     void Write(Archive& archive) override;
     // The id checksum of the units.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return unitsSum; }
 
     // The player's hero died: every unit of the list is made dead, in order, with the list's
     // death type and no damage dealer.
@@ -37,7 +40,11 @@ public:
     // A refused state read: the list's references may name anything, and its units never named
     // the player back; the list is emptied without following them, and its units go with the
     // world's units.
-    void ForgetRefusedUnits() { units.Clear(); }
+    void ForgetRefusedUnits()
+    {
+        units.Clear();
+        unitsSum.MarkChanged();
+    }
 
     bool Contains(const Entity* unit) const { return units.Contains(const_cast<Entity*>(unit)); }
     int32_t Count() const { return units.Count(); }
@@ -60,6 +67,8 @@ protected:
 
     Entity* thisEntity;
     EntityList units;
+    // Marked wherever the list is written.
+    PartKeptChecksum unitsSum;
 
 private:
     Link link;

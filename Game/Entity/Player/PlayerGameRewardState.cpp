@@ -25,16 +25,18 @@ void PlayerGameRewardState::Visit(Io& io)
     io.Int("rewardPointsFromLoss", rewardPointsFromLoss);
     io.Int("rewardPointsOverTime", rewardPointsOverTime);
     io.Object("reward", reward);
+    pointsSum.MarkChanged();
 }
 
 void PlayerGameRewardState::GetChecksum(int32_t& checksum) const
 {
-    int32_t rewardChecksum = 0;
-    reward.GetChecksum(rewardChecksum);
-    const uint32_t sum = static_cast<uint32_t>(initialRewardPoints) + static_cast<uint32_t>(rewardPointsFromWin) +
-                         static_cast<uint32_t>(rewardPointsFromLoss) + static_cast<uint32_t>(rewardPointsOverTime) +
-                         static_cast<uint32_t>(rewardChecksum);
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(pointsSum.Get([this] {
+        int32_t rewardChecksum = 0;
+        reward.GetChecksum(rewardChecksum);
+        return static_cast<uint32_t>(initialRewardPoints) + static_cast<uint32_t>(rewardPointsFromWin) +
+               static_cast<uint32_t>(rewardPointsFromLoss) + static_cast<uint32_t>(rewardPointsOverTime) +
+               static_cast<uint32_t>(rewardChecksum);
+    }));
 }
 
 void PlayerGameRewardState::SetInitialRewardPoints(int32_t points)
@@ -42,6 +44,7 @@ void PlayerGameRewardState::SetInitialRewardPoints(int32_t points)
     ASSERT_AS(initialRewardPoints == 0, "_initialRewardPoints == 0");
     ASSERT_AS(points >= 0, "initialRewardPoints >= 0");
     initialRewardPoints = points;
+    pointsSum.MarkChanged();
 }
 
 PlayerGameRewardEligibility PlayerGameRewardState::GetEligibility(const Qor::GameRewardInfo& settings,
@@ -78,6 +81,7 @@ void PlayerGameRewardState::GiveRewardPoints(bool won, float matchSeconds, const
         const int32_t points = static_cast<int32_t>(fraction * static_cast<float>(settings.rewardPointsFromOverTime));
         rewardPointsOverTime = std::min(settings.rewardPointsFromOverTime, points);
     }
+    pointsSum.MarkChanged();
     OUTPUT_PRINT("Player GiveRewardPoints { Player:%d , FromWin:%d , FromLoss:%d , OverTime:%d }",
                  thisEntity->IPlayer()->playerIndex, rewardPointsFromWin, rewardPointsFromLoss, rewardPointsOverTime);
 }
@@ -94,6 +98,7 @@ void PlayerGameRewardState::SetReward(const PlayerGameReward& good)
     reward.goodType = good.goodType;
     reward.goodName = good.goodName;
     reward.quantity = good.quantity;
+    pointsSum.MarkChanged();
 }
 
 void PlayerGameRewardState::CopyFrom(const PlayerGameRewardState& source)
@@ -105,4 +110,5 @@ void PlayerGameRewardState::CopyFrom(const PlayerGameRewardState& source)
     reward.goodType = source.reward.goodType;
     reward.goodName = source.reward.goodName;
     reward.quantity = source.reward.quantity;
+    pointsSum.MarkChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Player/PlayerGameReward.h"
 
@@ -30,6 +31,8 @@ public:
     void Write(Archive& archive) override;
     // The four point counts plus the reward's checksum.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return pointsSum; }
 
     // Once, when the player is created; a second time or a negative count is reported.
     void SetInitialRewardPoints(int32_t points);
@@ -58,6 +61,8 @@ private:
     int32_t rewardPointsFromLoss = 0;
     int32_t rewardPointsOverTime = 0;
     PlayerGameReward reward;
+    // Written at the player's creation and the match's end: marked there and at a read.
+    PartKeptChecksum pointsSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -18,12 +18,15 @@ void PlayerShopTransactionHistory::Visit(Io& io)
     io.List("shopTransactionCount", "shopTransactions", transactions);
     io.Bool("wasInRangeOfShop", wasInRangeOfShop);
     io.Bool("shouldClearTransactions", shouldClearTransactions);
+    historySum.MarkChanged();
 }
 
 void PlayerShopTransactionHistory::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(ComputeContainerChecksum(transactions) + ElementChecksum(wasInRangeOfShop) +
-                                    ElementChecksum(shouldClearTransactions));
+    checksum = static_cast<int32_t>(historySum.Get([this] {
+        return ComputeContainerChecksum(transactions) + ElementChecksum(wasInRangeOfShop) +
+               ElementChecksum(shouldClearTransactions);
+    }));
 }
 
 PlayerShopTransaction& PlayerShopTransactionHistory::NewTransaction()
@@ -31,6 +34,8 @@ PlayerShopTransaction& PlayerShopTransactionHistory::NewTransaction()
     if (!transactions.CanPushBack())
         transactions.PopBack();
     transactions.Insert(PlayerShopTransaction(), 0);
+    // The caller fills the new transaction in before the next checksum.
+    historySum.MarkChanged();
     return transactions[0];
 }
 
@@ -48,6 +53,8 @@ void PlayerShopTransactionHistory::UndoLastTransaction()
 {
     if (!HasUndoableTransaction())
         return;
+    // The undo is handed the newest transaction to change.
+    historySum.MarkChanged();
     bool isUndone = false;
     while (!isUndone && transactions.Count() > 0)
     {
@@ -69,12 +76,15 @@ void PlayerShopTransactionHistory::UpdateShopRange()
         return;
     if (thisEntity->IPlayer()->items.CreateShopRangeQuery().IsInRange())
     {
+        if (!wasInRangeOfShop)
+            historySum.MarkChanged();
         wasInRangeOfShop = true;
     }
     else if (wasInRangeOfShop)
     {
         wasInRangeOfShop = false;
         shouldClearTransactions = true;
+        historySum.MarkChanged();
     }
 }
 
@@ -90,10 +100,12 @@ void PlayerShopTransactionHistory::Clear()
         transaction.Reset();
     transactions.Clear();
     shouldClearTransactions = false;
+    historySum.MarkChanged();
 }
 
 void PlayerShopTransactionHistory::RemoveNewest()
 {
     transactions[0].Reset();
     transactions.Erase(transactions.Begin());
+    historySum.MarkChanged();
 }

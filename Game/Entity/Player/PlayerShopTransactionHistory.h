@@ -7,6 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Player/PlayerShopTransaction.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     void Write(Archive& archive) override;
     // The transactions' checksums by index, plus the two flags.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return historySum; }
 
     // A default transaction at index 0; the oldest makes room when the history is full.
     PlayerShopTransaction& NewTransaction();
@@ -39,7 +42,11 @@ public:
     void UpdateShopRange();
     // Clears the history when something asked for it.
     void UpdateClearRequest();
-    void RequestClear() { shouldClearTransactions = true; }
+    void RequestClear()
+    {
+        shouldClearTransactions = true;
+        historySum.MarkChanged();
+    }
     // Every transaction goes; the range memory stays.
     void Clear();
 
@@ -54,6 +61,8 @@ private:
     FixedVector<PlayerShopTransaction, kMaxTransactions> transactions;
     bool wasInRangeOfShop = false;
     bool shouldClearTransactions = false;
+    // Marked wherever a transaction or a flag is written.
+    PartKeptChecksum historySum;
 
     template <typename Io>
     void Visit(Io& io);

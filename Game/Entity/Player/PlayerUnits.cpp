@@ -28,11 +28,12 @@ void PlayerUnits::Visit(Io& io)
     WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
         io.EntityReferenceList(*entities, "minions", minions, EntityType::Unit);
+    minionsSum.MarkChanged();
 }
 
 void PlayerUnits::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(minions.IdChecksum());
+    checksum = static_cast<int32_t>(minionsSum.Get([this] { return minions.IdChecksum(); }));
 }
 
 bool PlayerUnits::IsMinion(const Entity& unit)
@@ -49,11 +50,13 @@ void PlayerUnits::AddUnit(Entity* unit)
     if (!ASSERT_AS(!minions.Contains(unit), "!Contains(data)"))
         return;
     minions.PushBack(unit);
+    minionsSum.MarkChanged();
 }
 
 void PlayerUnits::RemoveUnit(Entity* unit)
 {
     minions.TryRemove(unit);
+    minionsSum.MarkChanged();
 }
 
 bool PlayerUnits::HoldsOnlyItsMinions() const

@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     void Write(Archive& archive) override;
     // The id checksum of the minions.
     void GetChecksum(int32_t& checksum) const override;
+    // The kept sum GetChecksum answers, which the player gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return minionsSum; }
 
     // A unit the world created for this player: recorded when it has the Minion trait, suppression
     // not counted.
@@ -36,7 +39,11 @@ public:
     bool HoldsOnlyItsMinions() const;
     // A refused state read: the references may name anything; the list is emptied without
     // following them, and its units go with the world's units.
-    void ForgetRefusedUnits() { minions.Clear(); }
+    void ForgetRefusedUnits()
+    {
+        minions.Clear();
+        minionsSum.MarkChanged();
+    }
 
     int32_t Count() const { return minions.Count(); }
     const EntityList& Minions() const { return minions; }
@@ -48,6 +55,8 @@ public:
 private:
     Entity* thisEntity;
     EntityList minions;
+    // Marked wherever the list is written.
+    PartKeptChecksum minionsSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -29,16 +29,16 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ai(thisEntity, *this, def->ai)
     , basis(*this)
     , orders(thisEntity)
+    , detect(thisEntity, def->detect)
+    , damage(thisEntity, def->damage)
+    , autoCastAi(thisEntity, *this)
+    , thisEntity(thisEntity)
+    , def(def)
     , buffs(thisEntity, def->buffs)
     , abilities(thisEntity, *this, def->abilities)
     , experience(*this, def->experience)
-    , detect(thisEntity, def->detect)
-    , damage(thisEntity, def->damage)
     , addons(thisEntity)
-    , autoCastAi(thisEntity, *this)
     , captureTarget(thisEntity, def->captureTarget)
-    , thisEntity(thisEntity)
-    , def(def)
     , eventPhysics(thisEntity)
     , ownership(thisEntity)
     , skins(thisEntity, def->skins)
@@ -66,27 +66,32 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ui(thisEntity, def->ui)
 {
     // In the order of the members, as of their sums in GetChecksum.
-    keptPartsSum.Join(eventPhysics.KeptSum(), 0);
-    keptPartsSum.Join(ownership.KeptSum(), 1);
-    keptPartsSum.Join(skins.KeptSum(), 2);
-    keptPartsSum.Join(captureSource.KeptSum(), 3);
-    keptPartsSum.Join(pet.KeptSum(), 4);
-    keptPartsSum.Join(waveMember.KeptSum(), 5);
-    keptPartsSum.Join(quest.KeptSum(), 6);
-    keptPartsSum.Join(pickUp.KeptSum(), 7);
-    keptPartsSum.Join(render.KeptSum(), 8);
-    keptPartsSum.Join(renderBounds.KeptSum(), 9);
-    keptPartsSum.Join(attributes.KeptSum(), 10);
-    keptPartsSum.Join(waveSpawner.KeptSum(), 11);
-    keptPartsSum.Join(abilityDetect.KeptSum(), 12);
-    keptPartsSum.Join(traits.KeptSum(), 13);
-    keptPartsSum.Join(gate.KeptSum(), 14);
-    keptPartsSum.Join(script.KeptSum(), 15);
-    keptPartsSum.Join(creep.KeptSum(), 16);
-    keptPartsSum.Join(creepCamp.KeptSum(), 17);
-    keptPartsSum.Join(creepCampSpawner.KeptSum(), 18);
-    keptPartsSum.Join(wave.KeptSum(), 19);
-    keptPartsSum.Join(death.KeptSum(), 20);
+    keptPartsSum.Join(buffs.KeptSum(), 0);
+    keptPartsSum.Join(abilities.KeptSum(), 1);
+    keptPartsSum.Join(experience.KeptSum(), 2);
+    keptPartsSum.Join(addons.KeptSum(), 3);
+    keptPartsSum.Join(captureTarget.KeptSum(), 4);
+    keptPartsSum.Join(eventPhysics.KeptSum(), 5);
+    keptPartsSum.Join(ownership.KeptSum(), 6);
+    keptPartsSum.Join(skins.KeptSum(), 7);
+    keptPartsSum.Join(captureSource.KeptSum(), 8);
+    keptPartsSum.Join(pet.KeptSum(), 9);
+    keptPartsSum.Join(waveMember.KeptSum(), 10);
+    keptPartsSum.Join(quest.KeptSum(), 11);
+    keptPartsSum.Join(pickUp.KeptSum(), 12);
+    keptPartsSum.Join(render.KeptSum(), 13);
+    keptPartsSum.Join(renderBounds.KeptSum(), 14);
+    keptPartsSum.Join(attributes.KeptSum(), 15);
+    keptPartsSum.Join(waveSpawner.KeptSum(), 16);
+    keptPartsSum.Join(abilityDetect.KeptSum(), 17);
+    keptPartsSum.Join(traits.KeptSum(), 18);
+    keptPartsSum.Join(gate.KeptSum(), 19);
+    keptPartsSum.Join(script.KeptSum(), 20);
+    keptPartsSum.Join(creep.KeptSum(), 21);
+    keptPartsSum.Join(creepCamp.KeptSum(), 22);
+    keptPartsSum.Join(creepCampSpawner.KeptSum(), 23);
+    keptPartsSum.Join(wave.KeptSum(), 24);
+    keptPartsSum.Join(death.KeptSum(), 25);
 }
 
 IUnit::~IUnit() = default;
@@ -157,22 +162,18 @@ void IUnit::GetChecksum(int32_t& checksum) const
     add(ai);
     add(basis);
     add(orders);
-    add(buffs);
-    add(abilities);
-    add(experience);
     add(detect);
     add(damage);
-    add(addons);
     add(autoCastAi);
-    add(captureTarget);
     if (metaData)
         add(*metaData);
     // The parts whose whole sum is kept, read only when one of them was marked.
-    sum += keptPartsSum.Get(partSum(eventPhysics), partSum(ownership), partSum(skins), partSum(captureSource),
-                            partSum(pet), partSum(waveMember), partSum(quest), partSum(pickUp), partSum(render),
-                            partSum(renderBounds), partSum(attributes), partSum(waveSpawner), partSum(abilityDetect),
-                            partSum(traits), partSum(gate), partSum(script), partSum(creep), partSum(creepCamp),
-                            partSum(creepCampSpawner), partSum(wave), partSum(death));
+    sum += keptPartsSum.Get(partSum(buffs), partSum(abilities), partSum(experience), partSum(addons),
+                            partSum(captureTarget), partSum(eventPhysics), partSum(ownership), partSum(skins),
+                            partSum(captureSource), partSum(pet), partSum(waveMember), partSum(quest), partSum(pickUp),
+                            partSum(render), partSum(renderBounds), partSum(attributes), partSum(waveSpawner),
+                            partSum(abilityDetect), partSum(traits), partSum(gate), partSum(script), partSum(creep),
+                            partSum(creepCamp), partSum(creepCampSpawner), partSum(wave), partSum(death));
     checksum = static_cast<int32_t>(sum);
 }
 

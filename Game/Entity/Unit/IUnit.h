@@ -151,14 +151,9 @@ public:
     UnitAi ai;
     UnitBasis basis;
     UnitOrders orders;
-    UnitBuffs buffs;
-    UnitAbilities abilities;
-    UnitExperience experience;
     UnitDetect detect;
     UnitDamage damage;
-    UnitAddons addons;
     UnitAutoCastAi autoCastAi;
-    UnitCaptureTarget captureTarget;
 
 private:
     Entity* thisEntity;
@@ -167,9 +162,15 @@ private:
     // The kept sums of the parts whose whole checksum is kept, in the order of the members after
     // it; beside the meta data's flag, which every checksum reads: a checksum of a unit whose kept
     // parts are unchanged reads their marks and total in a line it reads anyway.
-    KeptPartsChecksum<21> keptPartsSum;
+    KeptPartsChecksum<26> keptPartsSum;
 
 public:
+    // Changed at a buff's coming and going, a cast's cost, a level, a skin and a capture.
+    UnitBuffs buffs;
+    UnitAbilities abilities;
+    UnitExperience experience;
+    UnitAddons addons;
+    UnitCaptureTarget captureTarget;
     UnitEventPhysics eventPhysics;
     UnitOwnership ownership;
     UnitSkins skins;

@@ -18,6 +18,7 @@
 #include "Game/World/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -104,7 +105,7 @@ void UnitAbilities::Visit(Io& io)
         io.EntityReference(*entities, "ability", &abilities[i], EntityType::Ability);
     io.EntityReference(*entities, "recallAbility", &recallAbility, EntityType::Ability);
     io.EntityReference(*entities, "dynamicAbility", &dynamicAbility, EntityType::Ability);
-    idsSum.MarkChanged();
+    MarkIdsChanged();
     io.List("resourcePointCount", "resourcePoints", resourcePoints);
     // Every slot operation indexes the points by the definition's resources.
     if (io.IsReading() && resourcePoints.Count() != def.resources.Count())
@@ -116,6 +117,7 @@ void UnitAbilities::Visit(Io& io)
         for (int32_t i = 0; i < def.resources.Count(); ++i)
             resourcePoints.PushBack(0.0f);
     }
+    wholeSum.MarkChanged();
 }
 
 void UnitAbilities::CreateAbilities()
@@ -134,7 +136,7 @@ void UnitAbilities::CreateAbilities()
             continue;
         abilities[i] = entities.CreateAbility(abilityDefId.EntityDef(), nullptr, thisEntity);
     }
-    idsSum.MarkChanged();
+    MarkIdsChanged();
     // A game mode without recall names no recall ability: the unit then has none.
     const WorldScript* script = world->GetScript();
     const Entity* proxyRecall = def.hasRecall && script != nullptr ? script->GetRecallAbility() : nullptr;
@@ -144,7 +146,7 @@ void UnitAbilities::CreateAbilities()
         ASSERT_AS(recallAbility == NULL, "recallAbility == NULL"))
     {
         recallAbility = entities.CreateAbility(proxyRecall->Def(), nullptr, thisEntity);
-        idsSum.MarkChanged();
+        MarkIdsChanged();
         ASSERT_AS(recallAbility != NULL, "recallAbility != NULL");
     }
     unit.ai.UpdateCachedMaxAbilityRange();
@@ -156,7 +158,7 @@ void UnitAbilities::SetDynamicAbility(Entity* ability)
 {
     ASSERT_AS(dynamicAbility == NULL, "dynamicAbility == NULL");
     dynamicAbility = ability;
-    idsSum.MarkChanged();
+    MarkIdsChanged();
     ASSERT_AS(dynamicAbility != NULL, "dynamicAbility != NULL");
 }
 
@@ -202,7 +204,7 @@ void UnitAbilities::ReleaseAbilities()
             entities.ReleaseAbility(*ability, nullptr, thisEntity);
         *ability = nullptr;
     }
-    idsSum.MarkChanged();
+    MarkIdsChanged();
 }
 
 void UnitAbilities::TeardownProxyAbilities()
@@ -226,7 +228,7 @@ void UnitAbilities::ForgetAbilities()
         abilities[i] = nullptr;
     recallAbility = nullptr;
     dynamicAbility = nullptr;
-    idsSum.MarkChanged();
+    MarkIdsChanged();
 }
 
 void UnitAbilities::UpdateEffectHooks()
@@ -259,7 +261,7 @@ void UnitAbilities::RestoreNonArchivableState()
         REPORT_ERROR("The state gives %s an ability it does not own: %s", thisEntity->ToString().GetBuffer(),
                      ability->ToString().GetBuffer());
         ability = nullptr;
-        idsSum.MarkChanged();
+        MarkIdsChanged();
     };
     for (int32_t i = 0; i < abilities.Count(); ++i)
         check(abilities[i]);
@@ -633,6 +635,7 @@ void UnitAbilities::SetActiveAbilitySet(int32_t newSetIndex)
         return;
     const int32_t oldSetIndex = activeAbilitySetIndex;
     activeAbilitySetIndex = newSetIndex;
+    wholeSum.MarkChanged();
     const UnitAbilitySetDef& newSet = def.abilitySets[newSetIndex];
     for (int32_t slot = 0; slot < newSet.specials.Count(); ++slot)
     {
@@ -843,7 +846,7 @@ void UnitAbilities::SetResourcePointsAtSlot(int32_t slot, float points)
     ASSERT_AS(points >= 0.f, "newResourcePoints >= 0.f");
     if (!ASSERT_AS(resourcePoints.IsIndexValid(slot), "resourcePoints.IsIndexValid(index)"))
         return;
-    resourcePoints[slot] = std::clamp(points, 0.0f, std::max(CappedMaxOfSlot(slot), 0.0f));
+    SetPointsOfSlot(slot, std::clamp(points, 0.0f, std::max(CappedMaxOfSlot(slot), 0.0f)));
 }
 
 void UnitAbilities::SetResourcePoints(AbilityResourceType type, float points)
@@ -869,7 +872,7 @@ void UnitAbilities::AddResourcePoints(AbilityResourceType type, float amount, bo
     const int32_t slot = def.ResourceIndex(type);
     if (!resourcePoints.IsIndexValid(slot))
         return;
-    resourcePoints[slot] = std::min(resourcePoints[slot] + amount, CappedMaxOfSlot(slot));
+    SetPointsOfSlot(slot, std::min(resourcePoints[slot] + amount, CappedMaxOfSlot(slot)));
     // The gain shows the amount given, not the change.
     if (showText)
         unit.floatingText.ShowValue(ResourceGainTextType(type), amount);
@@ -882,7 +885,7 @@ void UnitAbilities::RemoveResourcePoints(AbilityResourceType type, float amount)
         return;
     const int32_t slot = def.ResourceIndex(type);
     if (resourcePoints.IsIndexValid(slot))
-        resourcePoints[slot] = std::max(0.0f, resourcePoints[slot] - amount);
+        SetPointsOfSlot(slot, std::max(0.0f, resourcePoints[slot] - amount));
 }
 
 void UnitAbilities::UpdatePassiveAbilityResourceChange(float seconds)
@@ -916,10 +919,10 @@ void UnitAbilities::ResetResourcePoints()
         {
         case AbilityResourceType::Mana:
         case AbilityResourceType::Energy:
-            resourcePoints[slot] = std::max(CappedMaxOfSlot(slot), 0.0f);
+            SetPointsOfSlot(slot, std::max(CappedMaxOfSlot(slot), 0.0f));
             break;
         case AbilityResourceType::Rage:
-            resourcePoints[slot] = 0.0f;
+            SetPointsOfSlot(slot, 0.0f);
             break;
         default:
             ASSERT(false);
@@ -931,13 +934,22 @@ void UnitAbilities::ResetResourcePoints()
 void UnitAbilities::EmptyResourcePoints()
 {
     for (int32_t slot = 0; slot < resourcePoints.Count(); ++slot)
-        resourcePoints[slot] = 0.0f;
+        SetPointsOfSlot(slot, 0.0f);
 }
 
 void UnitAbilities::ClampResourcePoints()
 {
     for (int32_t slot = 0; slot < resourcePoints.Count(); ++slot)
-        resourcePoints[slot] = std::min(resourcePoints[slot], std::max(CappedMaxOfSlot(slot), 0.0f));
+        SetPointsOfSlot(slot, std::min(resourcePoints[slot], std::max(CappedMaxOfSlot(slot), 0.0f)));
+}
+
+void UnitAbilities::SetPointsOfSlot(int32_t slot, float points)
+{
+    // Regeneration writes a full resource's points again every tick: only a change marks the sum.
+    if (std::memcmp(&resourcePoints[slot], &points, sizeof(points)) == 0)
+        return;
+    resourcePoints[slot] = points;
+    wholeSum.MarkChanged();
 }
 
 void UnitAbilities::RaiseResourcePoints(int32_t gainedLevels)

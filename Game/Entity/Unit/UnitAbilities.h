@@ -11,6 +11,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/KeptChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Damage/DamagePerType.h"
 #include "Game/Entity/EntityChecksumTerms.h"
@@ -44,10 +45,13 @@ public:
     // checksum, wrapping at 32 bits. Inline, so that a unit adds it without a call.
     void GetChecksum(int32_t& checksum) const override
     {
-        const uint32_t sum = static_cast<uint32_t>(activeAbilitySetIndex) + idsSum.Get([this] { return SumIds(); }) +
-                             ComputeContainerChecksum(resourcePoints);
-        checksum = static_cast<int32_t>(sum);
+        checksum = static_cast<int32_t>(wholeSum.Get([this] {
+            return static_cast<uint32_t>(activeAbilitySetIndex) + idsSum.Get([this] { return SumIds(); }) +
+                   ComputeContainerChecksum(resourcePoints);
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return wholeSum; }
 
     // Creation and release through the world's entities: the definition's abilities in index
     // order, then the world script's recall ability when the definition asks for it.
@@ -169,15 +173,25 @@ private:
     float CappedMaxOfSlot(int32_t slot) const;
     static void StopForTrait(Entity* ability, UnitTrait reason);
     uint32_t SumIds() const;
+    // Writes a slot's points, marking the kept sum when they change.
+    void SetPointsOfSlot(int32_t slot, float points);
+    void MarkIdsChanged()
+    {
+        idsSum.MarkChanged();
+        wholeSum.MarkChanged();
+    }
 
     Entity* thisEntity;
     IUnit& unit;
     const UnitAbilitiesDef& def;
     int32_t activeAbilitySetIndex = 0;
     // The sum of the abilities' ids, which change only as abilities are created, released or read:
-    // marked there, it spares a checksum the abilities' lines; beside the set index and the points,
-    // which every checksum reads with it.
+    // marked there, it spares a sum of the part the abilities' lines.
     KeptChecksum idsSum;
+    // The part's whole sum (the set index, the ids and the points), marked with the ids and
+    // wherever the set or a resource's points change: a checksum of a unit that neither cast nor
+    // regenerated since the last one reads none of the part.
+    PartKeptChecksum wholeSum;
     FixedVector<float, UnitAbilitiesDef::kMaxResourceCount> resourcePoints;
     FixedVector<Entity*, UnitAbilitiesDef::kMaxAbilityCount> abilities;
     Entity* recallAbility = nullptr;

@@ -72,11 +72,13 @@ void UnitAddons::Visit(Io& io)
         return;
     io.EntityReferenceList(*entities, "addons", addons, EntityType::Addon);
     io.Int("addonGroupRandomSeed", addonGroupRandomSeed);
+    idsSum.MarkChanged();
 }
 
 void UnitAddons::OnCreated()
 {
     addonGroupRandomSeed = kProxySeed;
+    idsSum.MarkChanged();
     World* world = thisEntity->World();
     if (world == nullptr || thisEntity->IsProxy())
         return;
@@ -85,6 +87,7 @@ void UnitAddons::OnCreated()
     const double draw = static_cast<double>(world->GetRandomStream().NextFloat()) * kAddonSeedRange;
     const int64_t seed = 1 + static_cast<int64_t>(draw);
     addonGroupRandomSeed = seed > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seed);
+    idsSum.MarkChanged();
 }
 
 void UnitAddons::CreateAddons()
@@ -130,6 +133,7 @@ void UnitAddons::CreateAddon(const EntityDefId& id)
     if (!ASSERT_AS(addon != NULL, "addon != NULL"))
         return;
     addons.PushBack(addon);
+    idsSum.MarkChanged();
     // An add-on of a client world started its flair in the view's effects as it was announced.
     if (world != nullptr && world->GetWorldClient() != nullptr && addon->IAddon()->WorldEffects() == nullptr &&
         addon->IAddon()->IsVisible())
@@ -155,11 +159,13 @@ void UnitAddons::ReleaseAddons()
             thisEntity->World()->Entities().ReleaseEntity(addon);
     }
     addons.Clear();
+    idsSum.MarkChanged();
 }
 
 void UnitAddons::ForgetAddons()
 {
     addons.Clear();
+    idsSum.MarkChanged();
 }
 
 void UnitAddons::Update()

@@ -9,6 +9,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Render/Mesh/MeshPointId.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Addon/AddonBlendValues.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
@@ -49,8 +50,11 @@ public:
     // sums its (mostly empty) list without a call.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(addons.IdChecksum() + static_cast<uint32_t>(addonGroupRandomSeed));
+        checksum = static_cast<int32_t>(
+            idsSum.Get([this] { return addons.IdChecksum() + static_cast<uint32_t>(addonGroupRandomSeed); }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return idsSum; }
 
     // The seed: 1 + the whole part of one draw of the world's stream times 2^31 (at most
     // 2^31 - 1), inside the simulation; a proxy keeps 1.
@@ -108,6 +112,8 @@ private:
 
     Entity* thisEntity;
     EntityList addons;
+    // Marked wherever the list or the seed is written.
+    PartKeptChecksum idsSum;
     int32_t addonGroupRandomSeed = kProxySeed;
 
     template <typename Io>

@@ -223,6 +223,7 @@ void UnitBuffs::Visit(Io& io)
     VisitLists(*this,
                [&](const ListKey& key, EntityList& list) { io.EntityReferenceList(*entities, key.Text(), list); });
     io.EntityReference(*entities, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
+    listsSum.MarkChanged();
 }
 
 uint32_t UnitBuffs::SubListsChecksum() const
@@ -265,6 +266,7 @@ Entity* UnitBuffs::AddBuff(Entity* proxyBuff, const BuffSetup& setup, bool copyP
     ownSetup.owner = thisEntity;
     buff->IBuff()->Init(ownSetup);
     pendingBuffs.PushBack(buff);
+    listsSum.MarkChanged();
     if (copyParentState && ASSERT_AS(setup.parentBuff != NULL, "sourceBuff != NULL"))
         buff->IBuff()->CopyStateFrom(setup.parentBuff);
     return buff;
@@ -329,6 +331,7 @@ void UnitBuffs::StartReadyBuff(Entity* buff)
             player->IPlayer()->shopTransactionHistory.RequestClear();
     }
     pendingBuffs.TryRemove(buff);
+    listsSum.MarkChanged();
     // A duplicate's death events may have ended the buff that replaces it.
     if (!activate || part.IsDead())
     {
@@ -597,6 +600,7 @@ void UnitBuffs::ReplaceDuplicate(Entity* buff, Entity* duplicate)
     children.Clear();
     if (activeBuffs.TryRemove(duplicate))
     {
+        listsSum.MarkChanged();
         UpdateSubLists(duplicate, false);
         deadBuffs.PushBack(duplicate);
     }
@@ -674,6 +678,7 @@ void UnitBuffs::UpdateActiveAndDeadBuffs()
             continue;
         }
         i = activeBuffs.Erase(i);
+        listsSum.MarkChanged();
         UpdateSubLists(buff, false);
         deadBuffs.PushBack(buff);
     }
@@ -686,12 +691,14 @@ void UnitBuffs::UpdateActiveAndDeadBuffs()
             continue;
         }
         i = deadBuffs.Erase(i);
+        listsSum.MarkChanged();
         ReleaseBuffEntity(buff);
     }
 }
 
 void UnitBuffs::UpdateSubLists(Entity* buff, bool add)
 {
+    listsSum.MarkChanged();
     if (!add)
     {
         // Out of every sub-list, whatever its kind names now: a definition read again since the
@@ -838,6 +845,7 @@ void UnitBuffs::MakeDeadOnSourceAbilityDetached(const Entity* ownerUnit, const E
             continue;
         }
         i = pendingBuffs.Erase(i);
+        listsSum.MarkChanged();
         ReleaseBuffEntity(buff);
     }
 }
@@ -853,6 +861,7 @@ void UnitBuffs::TriggerCurrentSpawnerRespawn()
             continue;
         }
         i = pendingBuffs.Erase(i);
+        listsSum.MarkChanged();
         ReleaseBuffEntity(buff);
     }
     ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCurrentSpawnerRespawn(); });
@@ -863,6 +872,7 @@ void UnitBuffs::ReleaseAllBuffs(bool silent)
     // Death events may apply buffs to the unit again; the last pass ends them silently.
     for (int32_t pass = 0; pass <= kMaxPendingUpdatePassCount && OwnsAnyBuff(); ++pass)
     {
+        listsSum.MarkChanged();
         const bool silentPass = silent || pass == kMaxPendingUpdatePassCount;
         while (!pendingBuffs.IsEmpty())
         {
@@ -891,23 +901,29 @@ void UnitBuffs::ForgetBuffs()
 {
     VisitLists(*this, [](const ListKey&, EntityList& list) { list.Clear(); });
     overrideDeathRewardEarnerUnit = nullptr;
+    listsSum.MarkChanged();
 }
 
 void UnitBuffs::Release()
 {
     ReleaseAllBuffs(true);
     overrideDeathRewardEarnerUnit = nullptr;
+    listsSum.MarkChanged();
 }
 
 void UnitBuffs::ClearReferencesTo(const Entity* unit)
 {
     if (unit != nullptr && overrideDeathRewardEarnerUnit == unit)
+    {
         overrideDeathRewardEarnerUnit = nullptr;
+        listsSum.MarkChanged();
+    }
 }
 
 void UnitBuffs::ForgetUnits()
 {
     overrideDeathRewardEarnerUnit = nullptr;
+    listsSum.MarkChanged();
 }
 
 void UnitBuffs::DropBadEntries(EntityList& list, const char* key, const EntityList* earlier, const EntityList* earliest,
@@ -930,6 +946,7 @@ void UnitBuffs::DropBadEntries(EntityList& list, const char* key, const EntityLi
                      thisEntity->ToString().GetBuffer(), key,
                      entry != nullptr ? entry->ToString().GetBuffer() : "none");
         i = list.Erase(i);
+        listsSum.MarkChanged();
     }
 }
 
@@ -961,6 +978,7 @@ void UnitBuffs::RestoreNonArchivableState()
         REPORT_ERROR("The state of %s names a death reward earner that is not a unit: %s",
                      thisEntity->ToString().GetBuffer(), overrideDeathRewardEarnerUnit->ToString().GetBuffer());
         overrideDeathRewardEarnerUnit = nullptr;
+        listsSum.MarkChanged();
     }
 }
 
@@ -972,6 +990,7 @@ void UnitBuffs::SetOverrideDeathRewardEarner(Entity* unit)
                    "(overrideDeathRewardEarnerUnit != NULL && _overrideRewardEarner == NULL)"))
         return;
     overrideDeathRewardEarnerUnit = unit;
+    listsSum.MarkChanged();
 }
 
 const EntityList& UnitBuffs::ActiveBuffsWithDynamicModifier(UnitDynamicFloatModifierType type) const

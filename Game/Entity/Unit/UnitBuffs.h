@@ -13,6 +13,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Buff/BuffEnums.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityList.h"
@@ -62,14 +63,18 @@ public:
     // what the sum would cost.
     void GetChecksum(int32_t& checksum) const override
     {
-        uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
-                       EntityIdTerm(overrideDeathRewardEarnerUnit);
-        if (!activeBuffs.IsEmpty())
-            sum += SubListsChecksum();
-        else
-            CheckSubListsEmpty();
-        checksum = static_cast<int32_t>(sum);
+        checksum = static_cast<int32_t>(listsSum.Get([this] {
+            uint32_t sum = activeBuffs.IdChecksum() + pendingBuffs.IdChecksum() + deadBuffs.IdChecksum() +
+                           EntityIdTerm(overrideDeathRewardEarnerUnit);
+            if (!activeBuffs.IsEmpty())
+                sum += SubListsChecksum();
+            else
+                CheckSubListsEmpty();
+            return sum;
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return listsSum; }
 
     // A pending buff of the proxy's kind on this unit, set up with setup (its owner is this unit);
     // with copyParentState it takes the state of setup.parentBuff. Without a start delay the
@@ -238,6 +243,8 @@ private:
     EntityList onOwnerDeathWhenCannotDieBuffs;
     EntityList overrideShaderBuffs;
     EntityList visibilityChildrenBuffs;
+    // Most units hold no buff for minutes: marked wherever a list or the earner is written.
+    PartKeptChecksum listsSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -47,6 +47,7 @@ void UnitCaptureTarget::Visit(Io& io)
     if (entities != nullptr)
         io.EntityReference(*entities, "captureSource", &captureSource, EntityType::Unit);
     io.Float("lastUpdateTime", lastUpdateTime);
+    wholeSum.MarkChanged();
     if (io.IsReading())
         isProgressEffectStarted = false;
 }
@@ -63,6 +64,7 @@ void UnitCaptureTarget::SetCaptureSource(Entity* source)
     else if (captureSource != nullptr)
         captureSource->IUnit()->captureSource.ClearCaptureTarget(thisEntity);
     captureSource = source;
+    wholeSum.MarkChanged();
     if (source != nullptr)
     {
         const int32_t team = TeamOf(source);
@@ -95,6 +97,7 @@ void UnitCaptureTarget::Update()
     World* world = thisEntity->World();
     if (!def.isCaptureTarget || world == nullptr)
         return;
+    wholeSum.MarkChanged();
     const float now = world->GetTimeSeconds();
     const float dt = now - Max(lastUpdateTime, slowCaptureStartTime);
     lastUpdateTime = now;

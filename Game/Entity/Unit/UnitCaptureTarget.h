@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 
@@ -28,17 +29,20 @@ public:
     // Fletcher-32 of the two times and the percentage, the team and the source's id.
     void GetChecksum(int32_t& checksum) const override
     {
-        const uint32_t state = captureStateSum.Get(
-            [this] {
-                return ComputeFletcher32(slowCaptureStartTime) + ComputeFletcher32(capturePercentage) +
-                       static_cast<uint32_t>(capturingTeamIndex);
-            },
-            slowCaptureStartTime, capturePercentage, capturingTeamIndex);
-        const uint32_t updateTime =
-            updateTimeSum.Get([this] { return ComputeFletcher32(lastUpdateTime); }, lastUpdateTime);
-        const uint32_t sum = state + EntityIdTerm(captureSource) + updateTime;
-        checksum = static_cast<int32_t>(sum);
+        checksum = static_cast<int32_t>(wholeSum.Get([this] {
+            const uint32_t state = captureStateSum.Get(
+                [this] {
+                    return ComputeFletcher32(slowCaptureStartTime) + ComputeFletcher32(capturePercentage) +
+                           static_cast<uint32_t>(capturingTeamIndex);
+                },
+                slowCaptureStartTime, capturePercentage, capturingTeamIndex);
+            const uint32_t updateTime =
+                updateTimeSum.Get([this] { return ComputeFletcher32(lastUpdateTime); }, lastUpdateTime);
+            return state + EntityIdTerm(captureSource) + updateTime;
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return wholeSum; }
 
     // Attaches a capturer, or detaches the current one with null. Another team's capturer starts
     // from nothing, one of the stored team keeps the progress.
@@ -82,6 +86,8 @@ private:
     // moves every tick while its capture state stays, so the two are kept apart.
     ComparedChecksum<float, float, int32_t> captureStateSum;
     ComparedChecksum<float> updateTimeSum;
+    // Marked wherever a target's state is written: at its updates, a capturer's change and a read.
+    PartKeptChecksum wholeSum;
     // Presentation only: the looped progress effect runs, on its hook.
     bool isProgressEffectStarted = false;
     EntityEffectHook progressEffectHook;

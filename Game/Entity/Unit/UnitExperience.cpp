@@ -49,6 +49,7 @@ void UnitExperience::AddExperiencePoints(float points, bool showFloatingText, bo
     const float factor = gain >= 0.0f ? 1.0f + gain : 1.0f / (1.0f - gain);
     const float scaledPoints = points * factor;
     experiencePoints = experiencePoints + scaledPoints;
+    valuesSum.MarkChanged();
     if (showFloatingText && unit.ownership.IsOwnedByActivePlayer())
         GetUnitLevelSteps().ShowExperienceText(unit, scaledPoints);
 
@@ -72,6 +73,7 @@ void UnitExperience::SetLevel(int32_t newLevel, bool showLevelUpEffect)
     const int32_t oldLevel = level;
     const int32_t gained = newLevel - oldLevel;
     level = newLevel;
+    valuesSum.MarkChanged();
     if (gained >= 1)
     {
         const float healAmount =
@@ -88,6 +90,7 @@ void UnitExperience::SetLevel(int32_t newLevel, bool showLevelUpEffect)
         if (glyphs >= 1 && AreGlyphPointsEnabled())
             unspentGlyphPoints += glyphs;
     }
+    valuesSum.MarkChanged();
     for (int32_t i = 0; i < gained; ++i)
         steps.TellBuffsOfLevel(unit);
     Entity* player = PlayerOfHero();
@@ -140,6 +143,7 @@ void UnitExperience::Reset()
     level = 0;
     unspentAbilityPoints = 1;
     unspentGlyphPoints = 1;
+    valuesSum.MarkChanged();
     if (player != nullptr)
         steps.SetAvatarLevel(*player, 1);
     steps.RestoreHitPoints(unit);
@@ -152,12 +156,14 @@ void UnitExperience::SpendAbilityPoint()
     if (!ASSERT(unspentAbilityPoints > 0))
         return;
     --unspentAbilityPoints;
+    valuesSum.MarkChanged();
 }
 
 void UnitExperience::PurchaseGlyph(int32_t glyphPointCost)
 {
     ASSERT_AS(unspentGlyphPoints >= glyphPointCost, "CanPurchaseGlyph(glyphPointCost).CanPurchase()");
     unspentGlyphPoints -= glyphPointCost;
+    valuesSum.MarkChanged();
 }
 
 void UnitExperience::SpendGlyphPoints(int32_t spentGlyphPoints)
@@ -166,12 +172,14 @@ void UnitExperience::SpendGlyphPoints(int32_t spentGlyphPoints)
     ASSERT(unspentGlyphPoints >= spentGlyphPoints);
     if (AreGlyphPointsEnabled())
         unspentGlyphPoints -= spentGlyphPoints;
+    valuesSum.MarkChanged();
 }
 
 void UnitExperience::ResetGlyphPoints()
 {
     if (AreGlyphPointsEnabled())
         unspentGlyphPoints = g_worldConst->experience.glyphPointsPerExperienceLevel[NearestLevel(level)];
+    valuesSum.MarkChanged();
 }
 
 bool UnitExperience::AreGlyphPointsEnabled() const
@@ -200,4 +208,5 @@ void UnitExperience::Visit(Io& io)
     }
     io.Int("unspentAbilityPoints", unspentAbilityPoints);
     io.Int("unspentGlyphPoints", unspentGlyphPoints);
+    valuesSum.MarkChanged();
 }

@@ -7,7 +7,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
-#include "Core/Type/ComparedRunsChecksum.h"
+#include "Core/Type/PartKeptChecksum.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +44,11 @@ public:
     // An ability level learned: one unspent ability point goes; without one it is reported and
     // nothing is spent. A refunded level gives its point back.
     void SpendAbilityPoint();
-    void RefundAbilityPoint() { ++unspentAbilityPoints; }
+    void RefundAbilityPoint()
+    {
+        ++unspentAbilityPoints;
+        valuesSum.MarkChanged();
+    }
     // A purchase or spend beyond the unspent points is reported and still spent.
     void PurchaseGlyph(int32_t glyphPointCost);
     // Only while the game mode uses glyph points.
@@ -52,7 +56,11 @@ public:
     // The glyph points a hero owns at its level, while the game mode uses glyph points.
     void ResetGlyphPoints();
     // A hero that replaces its player's old hero takes the old one's unspent glyph points.
-    void SetUnspentGlyphPoints(int32_t points) { unspentGlyphPoints = points; }
+    void SetUnspentGlyphPoints(int32_t points)
+    {
+        unspentGlyphPoints = points;
+        valuesSum.MarkChanged();
+    }
 
     int32_t Level() const { return level; }
     float ExperiencePoints() const { return experiencePoints; }
@@ -66,13 +74,13 @@ public:
     // The Fletcher-32 terms of the four values.
     void GetChecksum(int32_t& checksum) const override
     {
-        checksum = static_cast<int32_t>(valuesSum.Get(
-            [this] {
-                return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
-                       ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
-            },
-            RunOf<kValueByteCount>(experiencePoints, unspentGlyphPoints)));
+        checksum = static_cast<int32_t>(valuesSum.Get([this] {
+            return ComputeFletcher32(experiencePoints) + ComputeFletcher32(level) +
+                   ComputeFletcher32(unspentAbilityPoints) + ComputeFletcher32(unspentGlyphPoints);
+        }));
     }
+    // The kept sum GetChecksum answers, which the unit gathers with its other parts' kept sums.
+    PartKeptChecksum& KeptSum() { return valuesSum; }
 
 private:
     bool AreGlyphPointsEnabled() const;
@@ -85,10 +93,9 @@ private:
     int32_t level = 0;
     int32_t unspentAbilityPoints = 1;
     int32_t unspentGlyphPoints = 1;
-    // Most units never gain experience, and a hero's points move only when it earns or spends.
-    // The four values lie side by side: one compare of their run.
-    static constexpr std::size_t kValueByteCount = 16;
-    ComparedRunsChecksum<kValueByteCount> valuesSum;
+    // Most units never gain experience, and a hero's points move only when it earns or spends:
+    // marked wherever one of the four values is written.
+    PartKeptChecksum valuesSum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -246,6 +246,7 @@ void CollisionAvoidance::GetPotentiallyBlockingNearbyUnits(EntityList& out, floa
         thisEntity.World()->UnitPatchGridForPhysics().GetUnitsWithinRange(
             state.nearbyUnitsCache, UnitBoundingType::Collision, lookAhead, unit, false);
         state.nearbyUnitsCacheTime = now;
+        state.NearbyUnitsCacheSum();
     }
     const Vector3 toNext = DirectionToNextCorner();
     for (EntityList::Iterator i = state.nearbyUnitsCache.Begin(); i != state.nearbyUnitsCache.End(); ++i)

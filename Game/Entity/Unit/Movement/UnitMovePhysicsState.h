@@ -32,8 +32,12 @@ public:
             motionSum.Get([this] { return MotionSum(); }, static_cast<const UnitMoveMotion&>(*this));
         const uint32_t plan = planSum.Get([this] { return PlanSum(); }, currentDestination, nextPathDestination,
                                           finalDestination, static_cast<const UnitMovePlanValues&>(*this));
-        return motion + plan + EntityIdTerm(avoidCollisionUnit) + nearbyUnitsCacheSum.Get(nearbyUnitsCache);
+        return motion + plan + EntityIdTerm(avoidCollisionUnit) + NearbyUnitsCacheSum();
     }
+    // The cache's id sum, kept until the cache changes: asked as the cache is refilled, while its
+    // units are at hand, so that the next world checksum finds it kept instead of reading every
+    // unit's id after the ticks between have evicted them.
+    uint32_t NearbyUnitsCacheSum() const { return nearbyUnitsCacheSum.Get(nearbyUnitsCache); }
 
     // Avoidance ends: not avoiding, not paused, no unit avoided.
     void EndAvoidingCollision();

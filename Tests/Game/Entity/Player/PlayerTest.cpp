@@ -4,6 +4,7 @@
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/KeptPartChanges.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 
@@ -220,6 +221,53 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     b.IPlayer()->playerIndexOnTeam = -1;
     b.IPlayer()->ai.SetHeroAiEnabled(true);
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
+}
+
+// The player gathers the kept sums of its parts that change only at a hero's coming, a kill, the
+// match's start and end or a purchase: a change of each through its writers moves the player's
+// sum, which stays the sum of its parts, and asked again with nothing changed it answers the same.
+TEST_F(PlayerTest, AChangeOfEachKeptPartMovesThePlayersChecksumToTheSumOfItsParts)
+{
+    const auto partSum = [](const Checksummable& part) {
+        int32_t checksum = 0;
+        part.GetChecksum(checksum);
+        return static_cast<uint32_t>(checksum);
+    };
+    const auto sumOfParts = [&partSum](const IPlayer& part) {
+        return static_cast<int32_t>(static_cast<uint32_t>(part.teamIndex) + static_cast<uint32_t>(part.playerIndex) +
+                                    static_cast<uint32_t>(part.playerIndexOnTeam) + partSum(part.economy) +
+                                    partSum(part.ai) + partSum(part.avatar) + partSum(part.attributes) +
+                                    partSum(part.items) + partSum(part.units) + partSum(part.pets) +
+                                    partSum(part.familiars) + partSum(part.changeLog) + partSum(part.gameRewardState) +
+                                    partSum(part.shopTransactionHistory));
+    };
+    // The part's text state with the line of key's value replaced.
+    const auto readEdited = [](Archivable& part, const std::string& line, const std::string& replacement) {
+        std::string text = RoundTrip::Write(RoundTrip::Form::Text, part);
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << line << " in " << text;
+        text.replace(at, line.size(), replacement);
+        EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, part).IsClean());
+    };
+    PlayerGameReward good;
+    good.goodType = 2;
+    good.quantity = 3;
+    const KeptPartChange<IPlayer> cases[] = {
+        {"avatar read", [&](IPlayer& part) { readEdited(part.avatar, "killStreak 0", "killStreak 2"); }},
+        {"attributes read",
+         [&](IPlayer& part) { readEdited(part.attributes, "lowLevelPlayerPoints 0", "lowLevelPlayerPoints 3"); }},
+        {"reward points", [](IPlayer& part) { part.gameRewardState.SetInitialRewardPoints(40); }},
+        {"reward good", [&](IPlayer& part) { part.gameRewardState.SetReward(good); }},
+        {"reward read",
+         [&](IPlayer& part) { readEdited(part.gameRewardState, "rewardPointsFromWin 0", "rewardPointsFromWin 15"); }},
+        {"shop transaction",
+         [](IPlayer& part) { part.shopTransactionHistory.NewTransaction().assetsDelta = Assets(5.0f); }},
+        {"shop clear asked", [](IPlayer& part) { part.shopTransactionHistory.RequestClear(); }},
+        {"shop cleared", [](IPlayer& part) { part.shopTransactionHistory.UpdateClearRequest(); }},
+    };
+    PlayerEntity player(&def);
+    ExpectEachKeptPartChangeMovesTheTotal(
+        *player.IPlayer(), cases, [&player] { return ChecksumOf(player); }, sumOfParts);
 }
 
 TEST_F(PlayerTest, DisconnectedAiOnAnAiSeatIsReportedAndStillStored)

@@ -1,5 +1,6 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAbilityResource.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
 #include "Game/Entity/Unit/UnitWaveSpawnerWaveDef.h"
@@ -7,6 +8,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenUnitWorld.h"
+#include "Support/KeptPartChanges.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/WorldStateRecord.h"
@@ -141,11 +143,7 @@ TEST_F(UnitTest, AChangeOfEachKeptPartMovesTheUnitsChecksumToTheSumOfItsParts)
     other.SetId(41);
     UnitEntity another(&def);
     another.SetId(57);
-    const struct
-    {
-        const char* part;
-        std::function<void(IUnit&)> change;
-    } cases[] = {
+    const KeptPartChange<IUnit> cases[] = {
         {"ownership team", [](IUnit& unit) { unit.ownership.SetupTeamIndex(1); }},
         {"ownership player", [](IUnit& unit) { unit.ownership.SetupPlayerIndex(3); }},
         {"ownership team change", [](IUnit& unit) { unit.ownership.SetTeamIndex(0); }},
@@ -183,24 +181,35 @@ TEST_F(UnitTest, AChangeOfEachKeptPartMovesTheUnitsChecksumToTheSumOfItsParts)
         {"abilityDetect",
          [&](IUnit& unit) { readInto(unit.abilityDetect, edited(unit.abilityDetect, "isActive", {"isActive true"})); }},
         {"traits", [](IUnit& unit) { unit.traits.AddDynamicTrait(UnitTrait::Stunned); }},
+        {"buffs earner set", [&](IUnit& unit) { unit.buffs.SetOverrideDeathRewardEarner(&other); }},
+        {"buffs earner cleared", [](IUnit& unit) { unit.buffs.SetOverrideDeathRewardEarner(nullptr); }},
+        {"abilities points gained",
+         [](IUnit& unit) { unit.abilities.AddResourcePoints(AbilityResourceType::Mana, 10.0f, false); }},
+        {"abilities points spent",
+         [](IUnit& unit) { unit.abilities.RemoveResourcePoints(AbilityResourceType::Mana, 4.0f); }},
+        {"abilities points emptied", [](IUnit& unit) { unit.abilities.EmptyResourcePoints(); }},
+        {"experience refund", [](IUnit& unit) { unit.experience.RefundAbilityPoint(); }},
+        {"experience glyph points", [](IUnit& unit) { unit.experience.SetUnspentGlyphPoints(5); }},
+        {"experience read",
+         [&](IUnit& unit) {
+             readInto(unit.experience, RoundTrip::Lines({"experiencePoints 12.5", "level 1", "unspentAbilityPoints 2",
+                                                         "unspentGlyphPoints 1"}));
+         }},
+        {"captureTarget capturer", [&](IUnit& unit) { unit.captureTarget.SetCaptureSource(&other); }},
+        {"captureTarget capturer gone", [](IUnit& unit) { unit.captureTarget.SetCaptureSource(nullptr); }},
     };
     // A schedule for the wave spawner to start.
     UnitWaveSpawnerWaveDef wave;
     wave.initialSpawnTime = 30.0f;
     def.iUnitDef.waveSpawner.waveDefs.PushBack(wave);
+    // A pool of mana for the abilities' points.
+    UnitAbilityResource mana;
+    mana.type = AbilityResourceType::Mana;
+    mana.baseMaxPoints = 100.0f;
+    def.iUnitDef.abilities.resources.PushBack(mana);
     UnitEntity unit(&def);
-    IUnit& part = *unit.IUnit();
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.part);
-        const int32_t before = ChecksumOf(unit);
-        c.change(part);
-        const int32_t after = ChecksumOf(unit);
-        EXPECT_NE(after, before);
-        EXPECT_EQ(after, SumOfParts(part));
-        // Asked again with nothing changed, the kept total answers the same.
-        EXPECT_EQ(ChecksumOf(unit), after);
-    }
+    ExpectEachKeptPartChangeMovesTheTotal(
+        *unit.IUnit(), cases, [&unit] { return ChecksumOf(unit); }, SumOfParts);
 }
 
 // A unit's state names other entities (its killers, its dealers), so it reads back only inside
