@@ -901,6 +901,53 @@ def hud_band_box(x, y):
     return HUD_BAND_BOX_RIM + ((255,) if edge < 1 else (48,))
 
 
+# The replay bar's sheet, 256 x 64: along the top eight 32 x 32 icons (pause, then one to five play
+# arrows for the five speeds from the slowest, the fog button's eye and the HUD button's frame), and
+# along the bottom four 32 x 32 fills stretched by their 4-pixel margin (the bars' dark underlay,
+# the timeline's played part in gold and its part still to play in grey, the bar's backdrop).
+HUD_REPLAY_CELL = 32
+HUD_REPLAY_ICONS = ["pause", 1, 2, 3, 4, 5, "eye", "frame"]
+HUD_REPLAY_ICON_COLOUR = (236, 222, 180)
+HUD_REPLAY_FILLS = [((20, 18, 16, 230), (90, 74, 44, 255)), ((200, 160, 70, 255), (240, 210, 120, 255)),
+                    ((70, 70, 74, 255), (110, 110, 116, 255)), ((14, 14, 16, 200), (120, 96, 52, 255))]
+
+
+def hud_replay_icon(icon, x, y):
+    cell = HUD_REPLAY_CELL
+    inside = False
+    if icon == "pause":
+        inside = 8 <= y < 24 and (9 <= x < 14 or 18 <= x < 23)
+    elif icon == "eye":
+        # An almond with a dark ring around its pupil.
+        dx, dy = x - 15.5, y - 15.5
+        inside = dx * dx + 4.0 * dy * dy < 13 * 13 and not 4 * 4 < dx * dx + dy * dy < 6 * 6
+    elif icon == "frame":
+        edge = min(x - 6, y - 8, cell - 7 - x, cell - 9 - y)
+        inside = 0 <= edge < 3
+    else:
+        # count arrows side by side, each a triangle pointing right, filling 24 pixels together.
+        width = 24.0 / icon
+        local = (x - 4) - width * int((x - 4) / width) if 4 <= x < 28 else -1.0
+        inside = local >= 0 and abs(y - 15.5) < (1.0 - local / width) * 9.0
+    return HUD_REPLAY_ICON_COLOUR + (255,) if inside else (0, 0, 0, 0)
+
+
+def hud_replay_sheet():
+    cell = HUD_REPLAY_CELL
+
+    def pixel(x, y):
+        column, row = x // cell, y // cell
+        if row == 0:
+            return hud_replay_icon(HUD_REPLAY_ICONS[column], x % cell, y % cell)
+        if column >= len(HUD_REPLAY_FILLS):
+            return (0, 0, 0, 0)
+        fill, rim = HUD_REPLAY_FILLS[column]
+        edge = min(x % cell, y % cell, cell - 1 - x % cell, cell - 1 - y % cell)
+        return rim if edge < 1 else fill
+
+    return make_image(cell * len(HUD_REPLAY_ICONS), cell * 2, pixel)
+
+
 def ui_tip_arrow_sheet(pointing_down):
     """A triangle with its tip toward the control, nearer to it and back again over the frames."""
     def pixel(x, y):
@@ -1227,6 +1274,7 @@ def main():
         make_image(HUD_FRAME_BORDER_SIZE, HUD_FRAME_BORDER_SIZE, hud_frame_border), 32, True, True)
     images["hud_band_box.tga"] = tga_bytes(make_image(HUD_BAND_BOX_SIZE, HUD_BAND_BOX_SIZE, hud_band_box), 32, True,
                                            True)
+    images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

@@ -1844,6 +1844,208 @@ def write_hud_data(data):
                               {string_id: texts[index] for string_id, texts in HUD_TEXTS.items()})
 
 
+# --- The replay bar ("Hud-PlaybackBottomBar") and the seeking overlay ("Hud-PlaybackSeeking") ----
+
+# The replay's brush set: cells of make-textures.py's "hud_replay" sheet, the icons along its top
+# row and the fills (stretched by a 4-pixel margin) along its bottom row.
+PLAYBACK_BRUSH_SET = "HudPlayback"
+PLAYBACK_TEXTURE = "hud_replay"
+PLAYBACK_CELL = 32
+PLAYBACK_BRUSHES = {
+    "HudPlayback_Paused": (0, 0, 0),
+    "HudPlayback_Slowest": (1, 0, 0),
+    "HudPlayback_Slow": (2, 0, 0),
+    "HudPlayback_Normal": (3, 0, 0),
+    "HudPlayback_Fast": (4, 0, 0),
+    "HudPlayback_Fastest": (5, 0, 0),
+    "HudPlayback_Fog": (6, 0, 0),
+    "HudPlayback_ToggleHud": (7, 0, 0),
+    "HudPlayback_BarUnderlay": (0, 1, 4),
+    "HudPlayback_Elapsed": (1, 1, 4),
+    "HudPlayback_Empty": (2, 1, 4),
+    "HudPlayback_Backdrop": (3, 1, 4),
+}
+PLAYBACK_SPEED_ICONS = [("Slowest", "HudPlayback_Slowest"), ("Slow", "HudPlayback_Slow"),
+                        ("Normal", "HudPlayback_Normal"), ("Fast", "HudPlayback_Fast"),
+                        ("Fastest", "HudPlayback_Fastest")]
+PLAYBACK_BUTTON_STYLE = "Hud_Button"
+# Every text of the replay bar and the overlay, in the order of LANGUAGES; "{0}" is the parameter.
+PLAYBACK_TEXTS = {
+    "Hud_PlaybackViewing": ("Viewing as", "Ansicht von", "Viendo como", "Vue de", "Visto da", "Widok gracza",
+                            "Vendo como", "Vizualizare ca", "Вид игрока", "Вигляд гравця"),
+    "Hud_PlaybackFogName": ("Fog of war", "Kriegsnebel", "Niebla de guerra", "Brouillard de guerre",
+                            "Nebbia di guerra", "Mgła wojny", "Névoa de guerra", "Ceața războiului",
+                            "Туман войны", "Туман війни"),
+    "Hud_PlaybackFogDesc": ("Show the match as the chosen player's team saw it, or all of it.",
+                            "Zeigt das Spiel, wie das Team des gewählten Spielers es sah, oder alles.",
+                            "Muestra la partida como la vio el equipo del jugador elegido, o entera.",
+                            "Montre la partie telle que l'équipe du joueur choisi l'a vue, ou en entier.",
+                            "Mostra la partita come la vide la squadra del giocatore scelto, o tutta.",
+                            "Pokazuje mecz tak, jak widziała go drużyna wybranego gracza, albo cały.",
+                            "Mostra a partida como a equipe do jogador escolhido a viu, ou inteira.",
+                            "Arată meciul așa cum l-a văzut echipa jucătorului ales, sau tot.",
+                            "Показывает матч глазами команды выбранного игрока или целиком.",
+                            "Показує матч очима команди вибраного гравця або повністю."),
+    "Hud_PlaybackHudName": ("Match interface", "Spieloberfläche", "Interfaz de partida", "Interface de partie",
+                            "Interfaccia di gioco", "Interfejs meczu", "Interface da partida", "Interfața meciului",
+                            "Интерфейс матча", "Інтерфейс матчу"),
+    "Hud_PlaybackHudDesc": ("Show or hide the match interface during the replay.",
+                            "Blendet die Spieloberfläche während der Wiederholung ein oder aus.",
+                            "Muestra u oculta la interfaz de partida durante la repetición.",
+                            "Affiche ou masque l'interface de partie pendant la rediffusion.",
+                            "Mostra o nasconde l'interfaccia di gioco durante il replay.",
+                            "Pokazuje lub ukrywa interfejs meczu podczas powtórki.",
+                            "Mostra ou oculta a interface da partida durante o replay.",
+                            "Arată sau ascunde interfața meciului în timpul reluării.",
+                            "Показывает или скрывает интерфейс матча во время повтора.",
+                            "Показує або приховує інтерфейс матчу під час повтору."),
+    "Hud_PlaybackPauseName": ("Pause", "Pause", "Pausa", "Pause", "Pausa", "Pauza", "Pausa", "Pauză", "Пауза",
+                              "Пауза"),
+    "Hud_PlaybackPauseDesc": ("Pause or resume the replay.", "Hält die Wiederholung an oder setzt sie fort.",
+                              "Pausa o reanuda la repetición.", "Met en pause ou reprend la rediffusion.",
+                              "Mette in pausa o riprende il replay.", "Wstrzymuje lub wznawia powtórkę.",
+                              "Pausa ou retoma o replay.", "Pune pe pauză sau reia reluarea.",
+                              "Приостанавливает или продолжает повтор.", "Призупиняє або продовжує повтор."),
+    "Hud_PlaybackSlowerName": ("Slower", "Langsamer", "Más lento", "Plus lent", "Più lento", "Wolniej",
+                               "Mais devagar", "Mai încet", "Медленнее", "Повільніше"),
+    "Hud_PlaybackSlowerDesc": ("Play the replay more slowly.", "Spielt die Wiederholung langsamer ab.",
+                               "Reproduce la repetición más despacio.", "Lit la rediffusion plus lentement.",
+                               "Riproduce il replay più lentamente.", "Odtwarza powtórkę wolniej.",
+                               "Reproduz o replay mais devagar.", "Redă reluarea mai încet.",
+                               "Воспроизводит повтор медленнее.", "Відтворює повтор повільніше."),
+    "Hud_PlaybackFasterName": ("Faster", "Schneller", "Más rápido", "Plus rapide", "Più veloce", "Szybciej",
+                               "Mais rápido", "Mai repede", "Быстрее", "Швидше"),
+    "Hud_PlaybackFasterDesc": ("Play the replay faster.", "Spielt die Wiederholung schneller ab.",
+                               "Reproduce la repetición más deprisa.", "Lit la rediffusion plus vite.",
+                               "Riproduce il replay più velocemente.", "Odtwarza powtórkę szybciej.",
+                               "Reproduz o replay mais rápido.", "Redă reluarea mai repede.",
+                               "Воспроизводит повтор быстрее.", "Відтворює повтор швидше."),
+    "Hud_PlaybackSpeed": ("Speed", "Geschwindigkeit", "Velocidad", "Vitesse", "Velocità", "Prędkość",
+                          "Velocidade", "Viteză", "Скорость", "Швидкість"),
+    "Hud_PlaybackTimeline": ("Timeline", "Zeitleiste", "Línea de tiempo", "Chronologie", "Sequenza temporale",
+                             "Oś czasu", "Linha do tempo", "Cronologie", "Шкала времени", "Шкала часу"),
+    "Hud_PlaybackTime": ("Time", "Zeit", "Tiempo", "Temps", "Tempo", "Czas", "Tempo", "Timp", "Время", "Час"),
+    "Hud_PlaybackSeeking": ("Catching up to {0}", "Springe zu {0}", "Avanzando hasta {0}", "Avance jusqu'à {0}",
+                            "Avanzamento fino a {0}", "Przewijanie do {0}", "Avançando até {0}",
+                            "Se derulează până la {0}", "Перемотка до {0}", "Перемотування до {0}"),
+}
+
+
+def simple_card(s, name, desc, icon=""):
+    with s.block("simpleCardDef"):
+        s.name("icon", icon)
+        s.name("name", name)
+        s.name("desc", desc)
+
+
+def playback_button(s, label, anchors, margins, size, icon, name, desc, extra=None):
+    """A HUD button of the replay bar with its simple card; the icon is left out when code gives it."""
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        s.name("style", PLAYBACK_BUTTON_STYLE)
+        if icon is not None:
+            s.name("icon", icon)
+        s.name("text", "")
+        simple_card(s, name, desc)
+        if extra is not None:
+            extra(s)
+
+
+def playback_toggle_extra(icon):
+    def extra(s):
+        s.name("iconWhenActive", icon)
+        s.name("textWhenActive", "")
+    return extra
+
+
+def playback_bottom_bar_window(s):
+    """The bar along the bottom of the screen, as high as the frame's playback layout leaves free:
+    the viewpoint controls at its left, the time controls filling the middle and the HUD button at
+    its right end."""
+    layout(s, "layout", (1, 0, 1, 1), (0, 0, 0, 0), (0, HUD_PLAYBACK_BAR_HEIGHT))
+    s.name("underlay", "HudPlayback_Backdrop")
+    with s.block("heroWindow"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (560, 0))
+        s.name("underlay", "")
+        with s.block("activePlayerLabel"):
+            layout(s, "layout", (1, 1, 0, 0), (20, 10, 0, 0), (380, 24))
+            s.name("style", "Hud_Small")
+            s.name("text", "Hud_PlaybackViewing")
+        with s.block("activePlayerComboBox"):
+            layout(s, "layout", (1, 1, 0, 0), (20, 40, 0, 0), (380, 36))
+            s.name("style", "Default")
+        playback_button(s, "showFogOfWarToggleButton", (1, 0, 0, 0), (420, 0, 0, 0), (56, 56), "HudPlayback_Fog",
+                        "Hud_PlaybackFogName", "Hud_PlaybackFogDesc", playback_toggle_extra("HudPlayback_Fog"))
+    with s.block("timeWindow"):
+        layout(s, "layout", (1, 1, 1, 1), (560, 0, 96, 0), (0, 0))
+        s.name("underlay", "")
+        with s.block("pauseToggleButton"):
+            layout(s, "layout", (1, 0, 0, 0), (0, 0, 0, 0), (56, 56))
+            s.name("style", PLAYBACK_BUTTON_STYLE)
+            s.name("text", "")
+            simple_card(s, "Hud_PlaybackPauseName", "Hud_PlaybackPauseDesc")
+            s.name("speedLabel", "Hud_PlaybackSpeed")
+            s.name("pausedIcon", "HudPlayback_Paused")
+            with s.block("speedIcons"):
+                for speed, brush_name in PLAYBACK_SPEED_ICONS:
+                    s.name(speed, brush_name)
+        for label, margin, icon, name in (("decreaseSpeedButton", 68, "HudPlayback_Slowest", "Slower"),
+                                          ("increaseSpeedButton", 120, "HudPlayback_Fastest", "Faster")):
+            playback_button(s, label, (1, 0, 0, 0), (margin, 0, 0, 0), (44, 44), icon, "Hud_Playback%sName" % name,
+                            "Hud_Playback%sDesc" % name, lambda s: s.name("speedLabel", "Hud_PlaybackSpeed"))
+        with s.block("timelineBar"):
+            layout(s, "layout", (1, 1, 1, 0), (184, 36, 20, 0), (0, 24))
+            s.name("underlay", "HudPlayback_BarUnderlay")
+            s.name("barElapsedBrush", "HudPlayback_Elapsed")
+            s.name("emptyBarBrush", "HudPlayback_Empty")
+            s("underCursorTickMarkerColor", "ffffffff")
+            s("seekTickMarkerColor", "ffff7828")
+            with s.block("infoCardDef"):
+                s.name("title", "Hud_PlaybackTimeline")
+                s.name("timeLabel", "Hud_PlaybackTime")
+    playback_button(s, "toggleInGameHudVisibilityButton", (0, 0, 1, 0), (0, 0, 20, 0), (56, 56),
+                    "HudPlayback_ToggleHud", "Hud_PlaybackHudName", "Hud_PlaybackHudDesc",
+                    playback_toggle_extra("HudPlayback_ToggleHud"))
+
+
+def playback_seeking_window(s):
+    """A dark veil over the whole screen with the time the replay runs to, a little above the
+    middle, in the pause's font."""
+    filled(s, "layout")
+    s("overlayColor", "c0000000")
+    s("centerOffset", "0, -60")
+    hud_font(s, "font", HUD_PAUSE_FONT, "Left")
+    s.name("text", "Hud_PlaybackSeeking")
+
+
+def sheet_brush_file(texture, cell, brushes):
+    """Brushes over cells of one sheet: each (column, row, stretch margin, 0 for none)."""
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
+    for name, (column, row, margin) in brushes.items():
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false"]
+        if margin:
+            lines += ["\thasStretchMargins true", "\tstretchMargins"]
+            lines += ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+        else:
+            lines += ["\thasStretchMargins false"]
+        lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
+                  "\t\tpixelBox %d, %d, %d, %d" % (column * cell, row * cell, cell, cell)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def write_playback_data(data):
+    """The replay bar's brushes, listed in the manifest, and its texts in every string table."""
+    for values in PLAYBACK_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    write(os.path.join(data, "Brush", PLAYBACK_BRUSH_SET + ".brush"),
+          sheet_brush_file(PLAYBACK_TEXTURE, PLAYBACK_CELL, PLAYBACK_BRUSHES))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, PLAYBACK_BRUSH_SET)))
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in PLAYBACK_TEXTS.items()})
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -1861,6 +2063,8 @@ WINDOWS = (
     ("ScreenLibrary-GridBox", screen_library_grid_box),
     ("MainView", main_view_window),
     ("Hud", hud_window),
+    ("Hud-PlaybackBottomBar", playback_bottom_bar_window),
+    ("Hud-PlaybackSeeking", playback_seeking_window),
 )
 
 
@@ -1882,6 +2086,7 @@ def main():
     write_screen_brushes(data, texts)
     write_screen_texts(data)
     write_hud_data(data)
+    write_playback_data(data)
     return 0
 
 

@@ -1,5 +1,7 @@
 #include "Support/ArchiveRoundTrip.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 

@@ -43,9 +43,13 @@ Hud::Hud(WorldClient* worldClient_)
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
+    AddChild(playbackSeekingWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
+    AddChild(playbackBottomBar);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
+    // The combo box's list opens over everything else of the HUD.
+    AddChild(playbackBottomBar.GetComboBoxPopup());
     // The frame is drawn over the world, never clicked: presses reach the world view behind it.
     framePanel.SetTrapsMouseInput(false);
     framePanel.SetIgnoresMouse(true);
@@ -73,6 +77,8 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
+    playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
+    playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
 
 void Hud::ConnectSlots()
@@ -81,11 +87,14 @@ void Hud::ConnectSlots()
                   GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
                   GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
                   GameSignalType::PausedChanged});
+    playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
+        {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
 
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
+    playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
 }
 
 bool Hud::IsPlayingBack() const

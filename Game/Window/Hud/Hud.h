@@ -21,6 +21,8 @@
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
 #include "Game/Window/Hud/PauseWindow.h"
+#include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
+#include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -89,6 +91,8 @@ public:
     PauseWindow& GetPauseWindow() { return pauseWindow; }
     InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
+    PlaybackBottomBar& GetPlaybackBottomBar() { return playbackBottomBar; }
+    PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -163,6 +167,8 @@ private:
     PauseWindow pauseWindow;
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
+    PlaybackBottomBar playbackBottomBar{*this};
+    PlaybackSeekingWindow playbackSeekingWindow{*this};
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

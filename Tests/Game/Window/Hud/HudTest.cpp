@@ -15,6 +15,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/ShippedHudFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     HudTest()
     {
         client.isGameStarted = true;
-        screen.bed.UseShippedWindowFile("Hud");
+        UseShippedHudFiles(screen.bed);
         hud.RegisterDefs(screen.bed.Registrations());
         screen.bed.LoadAllDefs();
         screen.bed.Attach(hud);
@@ -52,28 +53,26 @@ protected:
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
     FakeMatchClient client;
     Hud hud{&client};
-    ScreenTestBed screen{{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
-                         {},
-                         kHudDesignWidth,
-                         kHudDesignHeight};
+    ScreenTestBed screen{ShippedHudBrushNames(), {}, kHudDesignWidth, kHudDesignHeight};
 };
 } // namespace
 
-TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
+TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
-    EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
+                                                           "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
+    EXPECT_EQ(hud.Children()[3], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 3) << "its own, the playback bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_TRUE(capture.Asserts().empty());
-    EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
+    EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
 }
 
 TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWorldView)
@@ -227,10 +226,9 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         watcher.isGameStarted = true;
         hud = std::make_unique<Hud>(&watcher);
-        screen = std::make_unique<ScreenTestBed>(
-            std::vector<std::string>{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
-            std::vector<std::string>{}, kHudDesignWidth, kHudDesignHeight);
-        screen->bed.UseShippedWindowFile("Hud");
+        screen = std::make_unique<ScreenTestBed>(ShippedHudBrushNames(), std::vector<std::string>{}, kHudDesignWidth,
+                                                 kHudDesignHeight);
+        UseShippedHudFiles(screen->bed);
         hud->RegisterDefs(screen->bed.Registrations());
         screen->bed.LoadAllDefs();
         screen->bed.Attach(*hud);
