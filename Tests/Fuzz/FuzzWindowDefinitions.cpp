@@ -25,6 +25,8 @@
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimeWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
@@ -40,6 +42,7 @@
 #include "Game/Window/Screen/ScreenTextEntryDef.h"
 #include "Game/Window/Screen/ScreenToggleBox.h"
 #include "Game/Window/Screen/ScreenToggleButtonDef.h"
+#include "Game/Window/Screen/SimpleCardScreenPanelDef.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
 
 #include <cmath>
@@ -529,6 +532,16 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&replayBar, "FuzzSet");
     PlaybackSeekingWindowDef replaySeeking;
     defs.RegisterDef(&replaySeeking, "FuzzSet");
+    // And as the score window's, with its headers', template row's and team panels' own.
+    FixedArray<SimpleCardScreenPanelDef, ScoreWindowDef::kHeaderCount> scoreHeaders;
+    FixedArray<Archivable*, ScoreWindowDef::kHeaderCount> scoreHeaderPointers;
+    for (int32_t i = 0; i < ScoreWindowDef::kHeaderCount; ++i)
+        scoreHeaderPointers[i] = &scoreHeaders[i];
+    ScoreWindowTeamMemberPanel scoreTemplateRow;
+    ScreenPanelDef scoreFriendly;
+    ScreenPanelDef scoreEnemy;
+    ScoreWindowDef score(scoreHeaderPointers, scoreTemplateRow.GetDef(), scoreFriendly, scoreEnemy);
+    defs.RegisterDef(&score, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -557,6 +570,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
+    defs.UnregisterDef(&score);
     defs.UnregisterDef(&replaySeeking);
     defs.UnregisterDef(&replayBar);
     defs.UnregisterDef(&abilityButtons);

@@ -11,7 +11,7 @@
 
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
-    static const std::vector<std::string> names = {"Hud", "Hud-PlaybackBottomBar", "Hud-PlaybackSeeking"};
+    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-PlaybackBottomBar", "Hud-PlaybackSeeking"};
     return names;
 }
 
@@ -25,15 +25,49 @@ inline void UseShippedHudFiles(WindowTestBed& bed)
 
 inline std::vector<std::string> ShippedHudBrushNames()
 {
-    return {"HudFrame_Border",           "HudFrame_PlaybackBorder",
-            "HudFrame_FeedbackUnderlay", "HudPlayback_Paused",
-            "HudPlayback_Slowest",       "HudPlayback_Slow",
-            "HudPlayback_Normal",        "HudPlayback_Fast",
-            "HudPlayback_Fastest",       "HudPlayback_Fog",
-            "HudPlayback_ToggleHud",     "HudPlayback_BarUnderlay",
-            "HudPlayback_Elapsed",       "HudPlayback_Empty",
-            "HudPlayback_Backdrop",      "FrontEnd_Button",
-            "FrontEnd_ButtonQuiet",      "FrontEnd_Tab",
-            "QuestAlertPulse",           "ScreenDialog_ContentBackdrop",
-            "ScreenDialog_ArrowLifetime"};
+    return {"HudFrame_Border",
+            "HudFrame_PlaybackBorder",
+            "HudFrame_FeedbackUnderlay",
+            "HudPlayback_Paused",
+            "HudPlayback_Slowest",
+            "HudPlayback_Slow",
+            "HudPlayback_Normal",
+            "HudPlayback_Fast",
+            "HudPlayback_Fastest",
+            "HudPlayback_Fog",
+            "HudPlayback_ToggleHud",
+            "HudPlayback_BarUnderlay",
+            "HudPlayback_Elapsed",
+            "HudPlayback_Empty",
+            "HudPlayback_Backdrop",
+            "FrontEnd_Button",
+            "FrontEnd_ButtonQuiet",
+            "FrontEnd_Tab",
+            "QuestAlertPulse",
+            "ScreenDialog_ContentBackdrop",
+            "ScreenDialog_ArrowLifetime",
+            "HudScore_Backdrop",
+            "HudScore_FriendlyBlock",
+            "HudScore_EnemyBlock",
+            "HudScore_RowUnderlay",
+            "HudScore_BarUnderlay",
+            "HudScore_SlotUnderlay",
+            "HudScore_ActiveSlotUnderlay",
+            "HudScore_ConsumableSlotUnderlay",
+            "HudScore_SlotFrame",
+            "HudScore_ActiveSlotFrame",
+            "HudScore_ConsumableSlotFrame",
+            "HudScore_EmptySlot",
+            "HudScore_EmptyConsumableSlot",
+            "HudScore_ChatMute",
+            "HudScore_VoiceMute",
+            "HudScore_Pip",
+            "HudScore_LevelIcon",
+            "HudScore_AvatarIcon",
+            "HudScore_KillIcon",
+            "HudScore_DeathIcon",
+            "HudScore_AssistIcon",
+            "HudScore_MinionKillIcon",
+            "HudScore_GlyphsIcon",
+            "HudScore_ItemsIcon"};
 }

@@ -46,6 +46,7 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(playbackSeekingWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackBottomBar);
+    AddChild(scoreWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
     // The combo box's list opens over everything else of the HUD.
@@ -77,6 +78,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
+    scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
@@ -89,6 +91,19 @@ void Hud::ConnectSlots()
                   GameSignalType::PausedChanged});
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
+}
+
+void Hud::SetupWindows()
+{
+    if (areWindowsSetUp)
+        return;
+    areWindowsSetUp = true;
+    scoreWindow.SetupTeamPanels();
+}
+
+void Hud::LoadBrushTextures()
+{
+    scoreWindow.LoadBrushTextures();
 }
 
 void Hud::DisconnectSlots()
@@ -289,7 +304,8 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 
 bool Hud::IsPointOverHud(const Point&) const
 {
-    return false;
+    // The score window covers the world view wherever it lies while it shows.
+    return scoreWindow.IsVisible();
 }
 
 void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)

@@ -23,6 +23,7 @@
 #include "Game/Window/Hud/PauseWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -52,6 +53,7 @@ public:
     static constexpr int32_t kScaleFactorCount = 5;
     static constexpr int32_t kHudScale = 0;
     static constexpr int32_t kMiniMapScale = 1;
+    static constexpr int32_t kScoreScale = 4;
     // The frame panel's layouts: in a match, and in a playback.
     static constexpr int32_t kMatchFrameLayout = 0;
     static constexpr int32_t kPlaybackFrameLayout = 1;
@@ -71,6 +73,11 @@ public:
     // Once, after the definitions loaded: the HUD hears its game signals until DisconnectSlots.
     void ConnectSlots();
     void DisconnectSlots();
+    // Once, after the world constants and entity definitions are set up: the windows whose parts
+    // are made from them (the score window's rows). Again changes nothing.
+    void SetupWindows();
+    // The textures of the windows' brushes, loaded before they first draw.
+    void LoadBrushTextures();
 
     // The windows shown in a match, unless cinematic mode is on or a playback hides its HUD.
     void RefreshInGameVisibility();
@@ -93,6 +100,7 @@ public:
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
     PlaybackBottomBar& GetPlaybackBottomBar() { return playbackBottomBar; }
     PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
+    ScoreWindow& GetScoreWindow() { return scoreWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -169,6 +177,8 @@ private:
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
     PlaybackBottomBar playbackBottomBar{*this};
     PlaybackSeekingWindow playbackSeekingWindow{*this};
+    ScoreWindow scoreWindow{*this};
+    bool areWindowsSetUp = false;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

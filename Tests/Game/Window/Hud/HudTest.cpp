@@ -16,6 +16,7 @@
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
 #include "Support/ShippedHudFiles.h"
+#include "Support/WindowChildNames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,6 @@ namespace
 {
 constexpr int32_t kHudDesignWidth = 1920;
 constexpr int32_t kHudDesignHeight = 1080;
-
-std::vector<std::string> ChildNamesOf(const Window& window)
-{
-    std::vector<std::string> names;
-    for (const Window* child : window.Children())
-        names.emplace_back(child->Name());
-    return names;
-}
 
 class HudTest : public testing::Test
 {
@@ -60,14 +53,16 @@ protected:
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
-                                                           "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
-    EXPECT_EQ(hud.Children()[3], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud),
+              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ScoreWindow",
+                                        "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
+    EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), std::vector<std::string>{"InputFeedbackWindow"});
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 3) << "its own, the playback bar's and the seeking overlay's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 4)
+        << "its own, the score window's, the playback bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);

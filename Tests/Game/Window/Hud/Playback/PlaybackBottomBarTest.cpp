@@ -12,6 +12,7 @@
 #include "Game/World/WorldPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/PlaybackHudScreen.h"
+#include "Support/WindowChildNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@
 
 namespace
 {
-std::vector<std::string> ChildNamesOf(const Window& window)
-{
-    std::vector<std::string> names;
-    for (const Window* child : window.Children())
-        names.emplace_back(child->Name());
-    return names;
-}
-
 class PlaybackBottomBarTest : public PlaybackHudScreen
 {
 protected:
