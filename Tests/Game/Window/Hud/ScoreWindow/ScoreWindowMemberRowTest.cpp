@@ -3,7 +3,9 @@
 // empty consumable slot, a hero in the fog under the overlay, and a template with a wrong glyph
 // count.
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
+#include "Game/World/Const/WorldStatisticData.h"
 #include "Game/World/Statistic/WorldStatisticType.h"
+#include "Game/World/WorldConst.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/ScoreHudScreen.h"
 #include "Support/TestPaths.h"
@@ -194,4 +196,56 @@ TEST_F(ScoreWindowMemberRowTest, ATemplateWithAWrongGlyphCountIsReportedAndTheSl
                                    std::string::npos;
     EXPECT_TRUE(reported) << testing::PrintToString(capture.Errors());
     EXPECT_EQ(Row(0, 0).GetGlyphPanel(0).GetDef().underlay.GetName(), before);
+}
+
+TEST_F(ScoreWindowMemberRowTest, ACompoundStatisticDrawsAdjacentSegmentsByItsSubValuesWithinTheBar)
+{
+    StartOnScreen(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(g_worldConst, nullptr);
+    // The shipped statistics draw no bar brushes; the test gives the two parts of the non-hero
+    // kills brushes the painter knows, and puts the shipped ones back.
+    WorldStatisticData& minions =
+        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::MinionKills)];
+    WorldStatisticData& wards =
+        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::WardKills)];
+    const std::string minionBrush = minions.barBrush.GetName();
+    const std::string wardBrush = wards.barBrush.GetName();
+    minions.barBrush.SetName("HudScore_FriendlyBlock");
+    wards.barBrush.SetName("HudScore_EnemyBlock");
+    OutputCapture capture;
+    const int32_t own = Row(0, 0).Player()->IPlayer()->playerIndex;
+    const int32_t best = Row(1, 0).Player()->IPlayer()->playerIndex;
+    world.Statistics().SetPlayerValue(WorldStatisticType::WaveMinionKills, own, 3.0f);
+    world.Statistics().SetPlayerValue(WorldStatisticType::WardKills, own, 1.0f);
+    world.Statistics().SetPlayerValue(WorldStatisticType::WaveMinionKills, best, 8.0f);
+    ScoreWindowStatisticsPanel& cell = Row(0, 0).GetStatisticsPanel(3);
+    ASSERT_EQ(cell.StatisticType(), WorldStatisticType::NonHeroKills);
+    ASSERT_FLOAT_EQ(Row(0, 0).StatisticValue(WorldStatisticType::NonHeroKills), 4.0f);
+    EXPECT_FLOAT_EQ(cell.Fraction(), 0.5f);
+    screen->Render();
+    const Rect& area = cell.Area();
+    auto inCell = [&](const char* name) {
+        std::vector<Rect> rects;
+        for (const RecordingPainter::DrawnBrush& drawn : screen->painter.BrushesOf(name))
+        {
+            if (drawn.rect.top == area.top + 6 && drawn.rect.left >= area.left && drawn.rect.right <= area.right)
+                rects.push_back(drawn.rect);
+        }
+        return rects;
+    };
+    const std::vector<Rect> minionSegments = inCell("HudScore_FriendlyBlock");
+    const std::vector<Rect> wardSegments = inCell("HudScore_EnemyBlock");
+    ASSERT_EQ(minionSegments.size(), 1u);
+    ASSERT_EQ(wardSegments.size(), 1u);
+    const int32_t barLeft = area.left + 6;
+    const int32_t barRight = barLeft + (area.right - area.left - 12) / 2;
+    EXPECT_EQ(minionSegments[0].left, barLeft);
+    EXPECT_EQ(minionSegments[0].right, wardSegments[0].left) << "adjacent";
+    EXPECT_LE(wardSegments[0].right, barRight) << "never past the bar";
+    const int32_t width = barRight - barLeft;
+    EXPECT_NEAR(minionSegments[0].right - minionSegments[0].left, width * 3 / 4, 1);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
+    minions.barBrush.SetName(minionBrush.c_str());
+    wards.barBrush.SetName(wardBrush.c_str());
 }
