@@ -929,6 +929,123 @@ def hud_button_image(fill, rim, rim_width):
     return make_image(HUD_BUTTON_IMAGE_SIZE, HUD_BUTTON_IMAGE_SIZE, pixel)
 
 
+# The replay bar's sheet, 256 x 64: along the top eight 32 x 32 icons (pause, then one to five play
+# arrows for the five speeds from the slowest, the fog button's eye and the HUD button's frame), and
+# along the bottom four 32 x 32 fills stretched by their 4-pixel margin (the bars' dark underlay,
+# the timeline's played part in gold and its part still to play in grey, the bar's backdrop).
+HUD_REPLAY_CELL = 32
+HUD_REPLAY_ICONS = ["pause", 1, 2, 3, 4, 5, "eye", "frame"]
+HUD_REPLAY_ICON_COLOUR = (236, 222, 180)
+HUD_REPLAY_FILLS = [((20, 18, 16, 230), (90, 74, 44, 255)), ((200, 160, 70, 255), (240, 210, 120, 255)),
+                    ((70, 70, 74, 255), (110, 110, 116, 255)), ((14, 14, 16, 200), (120, 96, 52, 255))]
+
+
+def hud_replay_icon(icon, x, y):
+    cell = HUD_REPLAY_CELL
+    inside = False
+    if icon == "pause":
+        inside = 8 <= y < 24 and (9 <= x < 14 or 18 <= x < 23)
+    elif icon == "eye":
+        # An almond with a dark ring around its pupil.
+        dx, dy = x - 15.5, y - 15.5
+        inside = dx * dx + 4.0 * dy * dy < 13 * 13 and not 4 * 4 < dx * dx + dy * dy < 6 * 6
+    elif icon == "frame":
+        edge = min(x - 6, y - 8, cell - 7 - x, cell - 9 - y)
+        inside = 0 <= edge < 3
+    else:
+        # count arrows side by side, each a triangle pointing right, filling 24 pixels together.
+        width = 24.0 / icon
+        local = (x - 4) - width * int((x - 4) / width) if 4 <= x < 28 else -1.0
+        inside = local >= 0 and abs(y - 15.5) < (1.0 - local / width) * 9.0
+    return HUD_REPLAY_ICON_COLOUR + (255,) if inside else (0, 0, 0, 0)
+
+
+def hud_replay_sheet():
+    cell = HUD_REPLAY_CELL
+
+    def pixel(x, y):
+        column, row = x // cell, y // cell
+        if row == 0:
+            return hud_replay_icon(HUD_REPLAY_ICONS[column], x % cell, y % cell)
+        if column >= len(HUD_REPLAY_FILLS):
+            return (0, 0, 0, 0)
+        fill, rim = HUD_REPLAY_FILLS[column]
+        edge = min(x % cell, y % cell, cell - 1 - x % cell, cell - 1 - y % cell)
+        return rim if edge < 1 else fill
+
+    return make_image(cell * len(HUD_REPLAY_ICONS), cell * 2, pixel)
+
+
+# The score window's sheet, 256 x 96 in 32 x 32 cells. Top row: fills stretched by their 4-pixel
+# margin (the window's backdrop, the friendly and the enemy block, a row, a bar's underlay, the
+# plain, active and consumable slot underlays). Middle row: frames with a clear middle (the plain,
+# active and consumable slot frames), the empty slots' marks (plain and consumable), the chat and
+# voice mute icons and a pip. Bottom row: the nine column header icons, the last two sharing a cell.
+HUD_SCORE_CELL = 32
+HUD_SCORE_FILLS = [((16, 15, 14, 220), (120, 96, 52, 255)), ((20, 34, 60, 200), (60, 110, 200, 255)),
+                   ((60, 22, 20, 200), (200, 70, 60, 255)), ((28, 26, 24, 170), (70, 62, 50, 255)),
+                   ((12, 12, 12, 230), (60, 56, 50, 255)), ((34, 32, 30, 255), (80, 74, 64, 255)),
+                   ((30, 40, 56, 255), (90, 120, 170, 255)), ((30, 48, 30, 255), (90, 160, 90, 255))]
+HUD_SCORE_FRAMES = [(170, 150, 110, 255), (120, 170, 240, 255), (120, 210, 120, 255)]
+HUD_SCORE_MARK = (236, 222, 180)
+
+
+def hud_score_icon(kind, x, y):
+    dx, dy = x - 15.5, y - 15.5
+    if kind == "empty":
+        inside = abs(dx) < 2 and abs(dy) < 8 or abs(dy) < 2 and abs(dx) < 8
+        return (120, 110, 96, 160) if inside else (0, 0, 0, 0)
+    if kind == "chat":
+        inside = abs(dx) < 11 and -9 < dy < 5 or (0 <= dy - 5 < 6 and -8 < dx < -8 + (dy - 5) * -1 + 6)
+    elif kind == "voice":
+        inside = dx * dx + (dy + 3) ** 2 < 36 or (abs(dx) < 2 and 3 < dy < 11) or (abs(dx) < 7 and 10 <= dy < 12)
+    elif kind == "pip":
+        inside = dx * dx + dy * dy < 49
+    elif kind == "level":
+        inside = abs(dx) + abs(dy) < 12 and not abs(dx) + abs(dy) < 7
+    elif kind == "avatar":
+        inside = dx * dx + (dy + 5) ** 2 < 36 or (dy > 4 and abs(dx) < 11 - (dy - 4) * 0.2)
+    elif kind == "kill":
+        inside = abs(dx - dy) < 3 and abs(dx) < 11 or abs(dx + dy) < 3 and abs(dx) < 11
+    elif kind == "death":
+        inside = dx * dx + (dy + 2) ** 2 < 100 and not ((abs(dx + 4) < 2.5 or abs(dx - 4) < 2.5) and abs(dy + 3) < 2.5)
+    elif kind == "assist":
+        inside = abs(dx) < 3 and abs(dy) < 11 or abs(dy) < 3 and abs(dx) < 11
+    elif kind == "minion":
+        inside = abs(dx) < 7 and abs(dy) < 7 and not (abs(dx) < 3 and abs(dy) < 3)
+    elif kind == "glyph":
+        inside = abs(dx) + abs(dy) < 11 and not (abs(dx) < 2 or abs(dy) < 2)
+    elif kind == "items":
+        inside = 4 <= x % 16 < 13 and 4 <= y % 16 < 13
+    else:
+        inside = abs(dx) < 12 and abs(dy) < 12 and (abs(dy) < 2 or abs(dy - 7) < 2 or abs(dy + 7) < 2)
+    return HUD_SCORE_MARK + (255,) if inside else (0, 0, 0, 0)
+
+
+HUD_SCORE_MIDDLE = ["frame0", "frame1", "frame2", "empty", "empty", "chat", "voice", "pip"]
+HUD_SCORE_HEADERS = ["level", "avatar", "kill", "death", "assist", "minion", "glyph", "items"]
+
+
+def hud_score_sheet():
+    cell = HUD_SCORE_CELL
+
+    def pixel(x, y):
+        column, row = x // cell, y // cell
+        lx, ly = x % cell, y % cell
+        edge = min(lx, ly, cell - 1 - lx, cell - 1 - ly)
+        if row == 0:
+            fill, rim = HUD_SCORE_FILLS[column]
+            return rim if edge < 1 else fill
+        if row == 1:
+            kind = HUD_SCORE_MIDDLE[column]
+            if kind.startswith("frame"):
+                return HUD_SCORE_FRAMES[int(kind[5:])] if edge < 2 else (0, 0, 0, 0)
+            return hud_score_icon(kind, lx, ly)
+        return hud_score_icon(HUD_SCORE_HEADERS[column], lx, ly)
+
+    return make_image(cell * 8, cell * 3, pixel)
+
+
 def ui_tip_arrow_sheet(pointing_down):
     """A triangle with its tip toward the control, nearer to it and back again over the frames."""
     def pixel(x, y):
@@ -1304,6 +1421,8 @@ def main():
                                            True)
     for name, (fill, rim, rim_width) in HUD_BUTTON_IMAGES.items():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
+    images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
+    images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

@@ -2366,6 +2366,485 @@ def write_hero_bar_data(data, with_corpus):
         write(os.path.join(FUZZ_CORPUS, name), section.text().encode("utf-8"))
 
 
+# --- The replay bar ("Hud-PlaybackBottomBar") and the seeking overlay ("Hud-PlaybackSeeking") ----
+
+# The replay's brush set: cells of make-textures.py's "hud_replay" sheet, the icons along its top
+# row and the fills (stretched by a 4-pixel margin) along its bottom row.
+PLAYBACK_BRUSH_SET = "HudPlayback"
+PLAYBACK_TEXTURE = "hud_replay"
+PLAYBACK_CELL = 32
+PLAYBACK_BRUSHES = {
+    "HudPlayback_Paused": (0, 0, 0),
+    "HudPlayback_Slowest": (1, 0, 0),
+    "HudPlayback_Slow": (2, 0, 0),
+    "HudPlayback_Normal": (3, 0, 0),
+    "HudPlayback_Fast": (4, 0, 0),
+    "HudPlayback_Fastest": (5, 0, 0),
+    "HudPlayback_Fog": (6, 0, 0),
+    "HudPlayback_ToggleHud": (7, 0, 0),
+    "HudPlayback_BarUnderlay": (0, 1, 4),
+    "HudPlayback_Elapsed": (1, 1, 4),
+    "HudPlayback_Empty": (2, 1, 4),
+    "HudPlayback_Backdrop": (3, 1, 4),
+}
+PLAYBACK_SPEED_ICONS = [("Slowest", "HudPlayback_Slowest"), ("Slow", "HudPlayback_Slow"),
+                        ("Normal", "HudPlayback_Normal"), ("Fast", "HudPlayback_Fast"),
+                        ("Fastest", "HudPlayback_Fastest")]
+PLAYBACK_BUTTON_STYLE = "Hud_Button"
+# Every text of the replay bar and the overlay, in the order of LANGUAGES; "{0}" is the parameter.
+PLAYBACK_TEXTS = {
+    "Hud_PlaybackViewing": ("Viewing as", "Ansicht von", "Viendo como", "Vue de", "Visto da", "Widok gracza",
+                            "Vendo como", "Vizualizare ca", "Вид игрока", "Вигляд гравця"),
+    "Hud_PlaybackFogName": ("Fog of war", "Kriegsnebel", "Niebla de guerra", "Brouillard de guerre",
+                            "Nebbia di guerra", "Mgła wojny", "Névoa de guerra", "Ceața războiului",
+                            "Туман войны", "Туман війни"),
+    "Hud_PlaybackFogDesc": ("Show the match as the chosen player's team saw it, or all of it.",
+                            "Zeigt das Spiel, wie das Team des gewählten Spielers es sah, oder alles.",
+                            "Muestra la partida como la vio el equipo del jugador elegido, o entera.",
+                            "Montre la partie telle que l'équipe du joueur choisi l'a vue, ou en entier.",
+                            "Mostra la partita come la vide la squadra del giocatore scelto, o tutta.",
+                            "Pokazuje mecz tak, jak widziała go drużyna wybranego gracza, albo cały.",
+                            "Mostra a partida como a equipe do jogador escolhido a viu, ou inteira.",
+                            "Arată meciul așa cum l-a văzut echipa jucătorului ales, sau tot.",
+                            "Показывает матч глазами команды выбранного игрока или целиком.",
+                            "Показує матч очима команди вибраного гравця або повністю."),
+    "Hud_PlaybackHudName": ("Match interface", "Spieloberfläche", "Interfaz de partida", "Interface de partie",
+                            "Interfaccia di gioco", "Interfejs meczu", "Interface da partida", "Interfața meciului",
+                            "Интерфейс матча", "Інтерфейс матчу"),
+    "Hud_PlaybackHudDesc": ("Show or hide the match interface during the replay.",
+                            "Blendet die Spieloberfläche während der Wiederholung ein oder aus.",
+                            "Muestra u oculta la interfaz de partida durante la repetición.",
+                            "Affiche ou masque l'interface de partie pendant la rediffusion.",
+                            "Mostra o nasconde l'interfaccia di gioco durante il replay.",
+                            "Pokazuje lub ukrywa interfejs meczu podczas powtórki.",
+                            "Mostra ou oculta a interface da partida durante o replay.",
+                            "Arată sau ascunde interfața meciului în timpul reluării.",
+                            "Показывает или скрывает интерфейс матча во время повтора.",
+                            "Показує або приховує інтерфейс матчу під час повтору."),
+    "Hud_PlaybackPauseName": ("Pause", "Pause", "Pausa", "Pause", "Pausa", "Pauza", "Pausa", "Pauză", "Пауза",
+                              "Пауза"),
+    "Hud_PlaybackPauseDesc": ("Pause or resume the replay.", "Hält die Wiederholung an oder setzt sie fort.",
+                              "Pausa o reanuda la repetición.", "Met en pause ou reprend la rediffusion.",
+                              "Mette in pausa o riprende il replay.", "Wstrzymuje lub wznawia powtórkę.",
+                              "Pausa ou retoma o replay.", "Pune pe pauză sau reia reluarea.",
+                              "Приостанавливает или продолжает повтор.", "Призупиняє або продовжує повтор."),
+    "Hud_PlaybackSlowerName": ("Slower", "Langsamer", "Más lento", "Plus lent", "Più lento", "Wolniej",
+                               "Mais devagar", "Mai încet", "Медленнее", "Повільніше"),
+    "Hud_PlaybackSlowerDesc": ("Play the replay more slowly.", "Spielt die Wiederholung langsamer ab.",
+                               "Reproduce la repetición más despacio.", "Lit la rediffusion plus lentement.",
+                               "Riproduce il replay più lentamente.", "Odtwarza powtórkę wolniej.",
+                               "Reproduz o replay mais devagar.", "Redă reluarea mai încet.",
+                               "Воспроизводит повтор медленнее.", "Відтворює повтор повільніше."),
+    "Hud_PlaybackFasterName": ("Faster", "Schneller", "Más rápido", "Plus rapide", "Più veloce", "Szybciej",
+                               "Mais rápido", "Mai repede", "Быстрее", "Швидше"),
+    "Hud_PlaybackFasterDesc": ("Play the replay faster.", "Spielt die Wiederholung schneller ab.",
+                               "Reproduce la repetición más deprisa.", "Lit la rediffusion plus vite.",
+                               "Riproduce il replay più velocemente.", "Odtwarza powtórkę szybciej.",
+                               "Reproduz o replay mais rápido.", "Redă reluarea mai repede.",
+                               "Воспроизводит повтор быстрее.", "Відтворює повтор швидше."),
+    "Hud_PlaybackSpeed": ("Speed", "Geschwindigkeit", "Velocidad", "Vitesse", "Velocità", "Prędkość",
+                          "Velocidade", "Viteză", "Скорость", "Швидкість"),
+    "Hud_PlaybackTimeline": ("Timeline", "Zeitleiste", "Línea de tiempo", "Chronologie", "Sequenza temporale",
+                             "Oś czasu", "Linha do tempo", "Cronologie", "Шкала времени", "Шкала часу"),
+    "Hud_PlaybackTime": ("Time", "Zeit", "Tiempo", "Temps", "Tempo", "Czas", "Tempo", "Timp", "Время", "Час"),
+    "Hud_PlaybackSeeking": ("Catching up to {0}", "Springe zu {0}", "Avanzando hasta {0}", "Avance jusqu'à {0}",
+                            "Avanzamento fino a {0}", "Przewijanie do {0}", "Avançando até {0}",
+                            "Se derulează până la {0}", "Перемотка до {0}", "Перемотування до {0}"),
+}
+
+
+def simple_card_def(s, name, desc, icon=""):
+    """A button's own card, under its "simpleCardDef" key."""
+    simple_card(s, "simpleCardDef", icon, name, desc)
+
+
+def playback_button(s, label, anchors, margins, size, icon, name, desc, extra=None):
+    """A HUD button of the replay bar with its simple card; the icon is left out when code gives it."""
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        s.name("style", PLAYBACK_BUTTON_STYLE)
+        if icon is not None:
+            s.name("icon", icon)
+        s.name("text", "")
+        simple_card_def(s, name, desc)
+        if extra is not None:
+            extra(s)
+
+
+def playback_toggle_extra(icon):
+    def extra(s):
+        s.name("iconWhenActive", icon)
+        s.name("textWhenActive", "")
+    return extra
+
+
+def playback_bottom_bar_window(s):
+    """The bar along the bottom of the screen, as high as the frame's playback layout leaves free:
+    the viewpoint controls at its left, the time controls filling the middle and the HUD button at
+    its right end."""
+    layout(s, "layout", (1, 0, 1, 1), (0, 0, 0, 0), (0, HUD_PLAYBACK_BAR_HEIGHT))
+    s.name("underlay", "HudPlayback_Backdrop")
+    with s.block("heroWindow"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (560, 0))
+        s.name("underlay", "")
+        with s.block("activePlayerLabel"):
+            layout(s, "layout", (1, 1, 0, 0), (20, 10, 0, 0), (380, 24))
+            s.name("style", "Hud_Small")
+            s.name("text", "Hud_PlaybackViewing")
+        with s.block("activePlayerComboBox"):
+            layout(s, "layout", (1, 1, 0, 0), (20, 40, 0, 0), (380, 36))
+            s.name("style", "Default")
+        playback_button(s, "showFogOfWarToggleButton", (1, 0, 0, 0), (420, 0, 0, 0), (56, 56), "HudPlayback_Fog",
+                        "Hud_PlaybackFogName", "Hud_PlaybackFogDesc", playback_toggle_extra("HudPlayback_Fog"))
+    with s.block("timeWindow"):
+        layout(s, "layout", (1, 1, 1, 1), (560, 0, 96, 0), (0, 0))
+        s.name("underlay", "")
+        with s.block("pauseToggleButton"):
+            layout(s, "layout", (1, 0, 0, 0), (0, 0, 0, 0), (56, 56))
+            s.name("style", PLAYBACK_BUTTON_STYLE)
+            s.name("text", "")
+            simple_card_def(s, "Hud_PlaybackPauseName", "Hud_PlaybackPauseDesc")
+            s.name("speedLabel", "Hud_PlaybackSpeed")
+            s.name("pausedIcon", "HudPlayback_Paused")
+            with s.block("speedIcons"):
+                for speed, brush_name in PLAYBACK_SPEED_ICONS:
+                    s.name(speed, brush_name)
+        for label, margin, icon, name in (("decreaseSpeedButton", 68, "HudPlayback_Slowest", "Slower"),
+                                          ("increaseSpeedButton", 120, "HudPlayback_Fastest", "Faster")):
+            playback_button(s, label, (1, 0, 0, 0), (margin, 0, 0, 0), (44, 44), icon, "Hud_Playback%sName" % name,
+                            "Hud_Playback%sDesc" % name, lambda s: s.name("speedLabel", "Hud_PlaybackSpeed"))
+        with s.block("timelineBar"):
+            layout(s, "layout", (1, 1, 1, 0), (184, 36, 20, 0), (0, 24))
+            s.name("underlay", "HudPlayback_BarUnderlay")
+            s.name("barElapsedBrush", "HudPlayback_Elapsed")
+            s.name("emptyBarBrush", "HudPlayback_Empty")
+            s("underCursorTickMarkerColor", "ffffffff")
+            s("seekTickMarkerColor", "ffff7828")
+            with s.block("infoCardDef"):
+                s.name("title", "Hud_PlaybackTimeline")
+                s.name("timeLabel", "Hud_PlaybackTime")
+    playback_button(s, "toggleInGameHudVisibilityButton", (0, 0, 1, 0), (0, 0, 20, 0), (56, 56),
+                    "HudPlayback_ToggleHud", "Hud_PlaybackHudName", "Hud_PlaybackHudDesc",
+                    playback_toggle_extra("HudPlayback_ToggleHud"))
+
+
+def playback_seeking_window(s):
+    """A dark veil over the whole screen with the time the replay runs to, a little above the
+    middle, in the pause's font."""
+    filled(s, "layout")
+    s("overlayColor", "c0000000")
+    s("centerOffset", "0, -60")
+    hud_font(s, "font", HUD_PAUSE_FONT, "Left")
+    s.name("text", "Hud_PlaybackSeeking")
+
+
+def sheet_brush_file(texture, cell, brushes):
+    """Brushes over cells of one sheet: each (column, row, stretch margin, 0 for none)."""
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
+    for name, (column, row, margin) in brushes.items():
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false"]
+        if margin:
+            lines += ["\thasStretchMargins true", "\tstretchMargins"]
+            lines += ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+        else:
+            lines += ["\thasStretchMargins false"]
+        lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
+                  "\t\tpixelBox %d, %d, %d, %d" % (column * cell, row * cell, cell, cell)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+def write_playback_data(data):
+    """The replay bar's brushes, listed in the manifest, and its texts in every string table."""
+    for values in PLAYBACK_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    write(os.path.join(data, "Brush", PLAYBACK_BRUSH_SET + ".brush"),
+          sheet_brush_file(PLAYBACK_TEXTURE, PLAYBACK_CELL, PLAYBACK_BRUSHES))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, PLAYBACK_BRUSH_SET)))
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in PLAYBACK_TEXTS.items()})
+
+
+# --- The score window ("Hud-Score") --------------------------------------------------------------
+
+# The score window's brush set: cells of make-textures.py's "hud_score" sheet (column, row, stretch
+# margin, 0 for none).
+SCORE_BRUSH_SET = "HudScore"
+SCORE_TEXTURE = "hud_score"
+SCORE_BRUSHES = {
+    "HudScore_Backdrop": (0, 0, 4), "HudScore_FriendlyBlock": (1, 0, 4), "HudScore_EnemyBlock": (2, 0, 4),
+    "HudScore_RowUnderlay": (3, 0, 4), "HudScore_BarUnderlay": (4, 0, 4), "HudScore_SlotUnderlay": (5, 0, 4),
+    "HudScore_ActiveSlotUnderlay": (6, 0, 4), "HudScore_ConsumableSlotUnderlay": (7, 0, 4),
+    "HudScore_SlotFrame": (0, 1, 4), "HudScore_ActiveSlotFrame": (1, 1, 4), "HudScore_ConsumableSlotFrame": (2, 1, 4),
+    "HudScore_EmptySlot": (3, 1, 0), "HudScore_EmptyConsumableSlot": (4, 1, 0), "HudScore_ChatMute": (5, 1, 0),
+    "HudScore_VoiceMute": (6, 1, 0), "HudScore_Pip": (7, 1, 0),
+    "HudScore_LevelIcon": (0, 2, 0), "HudScore_AvatarIcon": (1, 2, 0), "HudScore_KillIcon": (2, 2, 0),
+    "HudScore_DeathIcon": (3, 2, 0), "HudScore_AssistIcon": (4, 2, 0), "HudScore_MinionKillIcon": (5, 2, 0),
+    "HudScore_GlyphsIcon": (6, 2, 0), "HudScore_ItemsIcon": (7, 2, 0),
+}
+SCORE_SIZE = (1360, 600)
+SCORE_ROW_SIZE = (1312, 48)
+SCORE_ROW_STRIDE = 50
+# The columns: (header key, x in the row, width, header icon, text key).
+SCORE_COLUMNS = [("levelIconPanel", 8, 40, "HudScore_LevelIcon", "Level"),
+                 ("avatarIconPanel", 56, 280, "HudScore_AvatarIcon", "Hero"),
+                 ("killIconPanel", 344, 110, "HudScore_KillIcon", "Kills"),
+                 ("deathIconPanel", 454, 110, "HudScore_DeathIcon", "Deaths"),
+                 ("assistIconPanel", 564, 110, "HudScore_AssistIcon", "Assists"),
+                 ("minionKillIconPanel", 674, 110, "HudScore_MinionKillIcon", "MinionKills"),
+                 ("glyphsIconPanel", 792, 80, "HudScore_GlyphsIcon", "Glyphs"),
+                 ("itemsIconPanel", 880, 288, "HudScore_ItemsIcon", "Items"),
+                 ("heroKitIconPanel", 1176, 60, "HudScore_Pip", "HeroKit")]
+SCORE_STATISTIC_CELLS = ["heroKillsPanel", "heroDeathsPanel", "heroAssistsPanel", "minionKillsPanel"]
+# Every text of the score window, in the order of LANGUAGES.
+SCORE_TEXTS = {
+    "Hud_ScoreLevelName": ("Level", "Stufe", "Nivel", "Niveau", "Livello", "Poziom", "Nível", "Nivel", "Уровень",
+                           "Рівень"),
+    "Hud_ScoreLevelDesc": ("The hero's level.", "Die Stufe des Helden.", "El nivel del héroe.", "Le niveau du héros.",
+                           "Il livello dell'eroe.", "Poziom bohatera.", "O nível do herói.", "Nivelul eroului.",
+                           "Уровень героя.", "Рівень героя."),
+    "Hud_ScoreHeroName": ("Hero", "Held", "Héroe", "Héros", "Eroe", "Bohater", "Herói", "Erou", "Герой", "Герой"),
+    "Hud_ScoreHeroDesc": ("The hero and the player who leads it.", "Der Held und sein Spieler.",
+                          "El héroe y el jugador que lo lleva.", "Le héros et le joueur qui le mène.",
+                          "L'eroe e il giocatore che lo guida.", "Bohater i gracz, który nim kieruje.",
+                          "O herói e o jogador que o conduz.", "Eroul și jucătorul care îl conduce.",
+                          "Герой и игрок, который им управляет.", "Герой і гравець, який ним керує."),
+    "Hud_ScoreKillsName": ("Kills", "Siege", "Muertes causadas", "Éliminations", "Uccisioni", "Zabójstwa",
+                           "Abates", "Ucideri", "Убийства", "Вбивства"),
+    "Hud_ScoreKillsDesc": ("Enemy heroes defeated.", "Besiegte feindliche Helden.", "Héroes enemigos derrotados.",
+                           "Héros ennemis vaincus.", "Eroi nemici sconfitti.", "Pokonani wrodzy bohaterowie.",
+                           "Heróis inimigos derrotados.", "Eroi inamici învinși.", "Побеждённые вражеские герои.",
+                           "Переможені ворожі герої."),
+    "Hud_ScoreDeathsName": ("Deaths", "Tode", "Muertes", "Morts", "Morti", "Śmierci", "Mortes", "Morți", "Смерти",
+                            "Смерті"),
+    "Hud_ScoreDeathsDesc": ("Times the hero fell.", "Wie oft der Held fiel.", "Veces que cayó el héroe.",
+                            "Fois où le héros est tombé.", "Volte in cui l'eroe è caduto.", "Ile razy bohater poległ.",
+                            "Vezes que o herói caiu.", "De câte ori a căzut eroul.", "Сколько раз погиб герой.",
+                            "Скільки разів загинув герой."),
+    "Hud_ScoreAssistsName": ("Assists", "Vorlagen", "Asistencias", "Assistances", "Assist", "Asysty",
+                             "Assistências", "Asistențe", "Помощь", "Допомога"),
+    "Hud_ScoreAssistsDesc": ("Help in the defeat of enemy heroes.", "Hilfe beim Besiegen feindlicher Helden.",
+                             "Ayuda al derrotar héroes enemigos.", "Aide à vaincre des héros ennemis.",
+                             "Aiuto nello sconfiggere eroi nemici.", "Pomoc w pokonaniu wrogich bohaterów.",
+                             "Ajuda na derrota de heróis inimigos.", "Ajutor la înfrângerea eroilor inamici.",
+                             "Помощь в победе над вражескими героями.", "Допомога в перемозі над ворожими героями."),
+    "Hud_ScoreMinionKillsName": ("Creeps", "Vasallen", "Súbditos", "Sbires", "Servitori", "Stwory", "Lacaios",
+                                 "Supuși", "Миньоны", "Міньйони"),
+    "Hud_ScoreMinionKillsDesc": ("Units other than heroes defeated.", "Besiegte Einheiten außer Helden.",
+                                 "Unidades que no son héroes derrotadas.", "Unités autres que des héros vaincues.",
+                                 "Unità diverse dagli eroi sconfitte.", "Pokonane jednostki inne niż bohaterowie.",
+                                 "Unidades que não são heróis derrotadas.", "Unități învinse, altele decât eroi.",
+                                 "Побеждённые юниты, кроме героев.", "Переможені юніти, крім героїв."),
+    "Hud_ScoreGlyphsName": ("Glyphs", "Glyphen", "Glifos", "Glyphes", "Glifi", "Glify", "Glifos", "Glife", "Глифы",
+                            "Гліфи"),
+    "Hud_ScoreGlyphsDesc": ("The glyphs the player holds.", "Die Glyphen des Spielers.",
+                            "Los glifos del jugador.", "Les glyphes du joueur.", "I glifi del giocatore.",
+                            "Glify gracza.", "Os glifos do jogador.", "Glifele jucătorului.", "Глифы игрока.",
+                            "Гліфи гравця."),
+    "Hud_ScoreItemsName": ("Items", "Gegenstände", "Objetos", "Objets", "Oggetti", "Przedmioty", "Itens",
+                           "Obiecte", "Предметы", "Предмети"),
+    "Hud_ScoreItemsDesc": ("The items the hero carries.", "Die Gegenstände des Helden.",
+                           "Los objetos del héroe.", "Les objets du héros.", "Gli oggetti dell'eroe.",
+                           "Przedmioty bohatera.", "Os itens do herói.", "Obiectele eroului.", "Предметы героя.",
+                           "Предмети героя."),
+    "Hud_ScoreHeroKitName": ("Hero kit", "Heldenausrüstung", "Equipo del héroe", "Équipement du héros",
+                             "Equipaggiamento", "Zestaw bohatera", "Kit do herói", "Echipamentul eroului",
+                             "Снаряжение героя", "Спорядження героя"),
+    "Hud_ScoreHeroKitDesc": ("The gear and attributes the player brought.",
+                             "Ausrüstung und Eigenschaften, die der Spieler mitbrachte.",
+                             "El equipo y los atributos que trajo el jugador.",
+                             "L'équipement et les attributs apportés par le joueur.",
+                             "Equipaggiamento e attributi portati dal giocatore.",
+                             "Wyposażenie i cechy, które gracz przyniósł.",
+                             "O equipamento e os atributos que o jogador trouxe.",
+                             "Echipamentul și atributele aduse de jucător.",
+                             "Снаряжение и характеристики, с которыми пришёл игрок.",
+                             "Спорядження й характеристики, з якими прийшов гравець."),
+    "Hud_ScoreEmptyGlyph": ("No glyph in this slot.", "Keine Glyphe in diesem Platz.", "Ningún glifo aquí.",
+                            "Aucun glyphe ici.", "Nessun glifo qui.", "Brak glifu w tym miejscu.",
+                            "Nenhum glifo aqui.", "Nicio glifă aici.", "Здесь нет глифа.", "Тут немає гліфа."),
+    "Hud_ScoreEmptyItem": ("No item in this slot.", "Kein Gegenstand in diesem Platz.", "Ningún objeto aquí.",
+                           "Aucun objet ici.", "Nessun oggetto qui.", "Brak przedmiotu w tym miejscu.",
+                           "Nenhum item aqui.", "Niciun obiect aici.", "Здесь нет предмета.", "Тут немає предмета."),
+    "Hud_ScoreEmptyConsumable": ("No consumable in this slot.", "Kein Verbrauchsgegenstand in diesem Platz.",
+                                 "Ningún consumible aquí.", "Aucun consommable ici.", "Nessun consumabile qui.",
+                                 "Brak przedmiotu zużywalnego.", "Nenhum consumível aqui.", "Niciun consumabil aici.",
+                                 "Здесь нет расходника.", "Тут немає витратного предмета."),
+    "Hud_ScoreMuteChat": ("Mute chat", "Chat stummschalten", "Silenciar chat", "Masquer le chat", "Silenzia chat",
+                          "Wycisz czat", "Silenciar chat", "Dezactivează chatul", "Скрыть чат", "Приховати чат"),
+    "Hud_ScoreMuteChatDesc": ("Stop seeing this player's messages.", "Nachrichten dieses Spielers ausblenden.",
+                              "Dejar de ver los mensajes de este jugador.", "Ne plus voir les messages de ce joueur.",
+                              "Non vedere più i messaggi di questo giocatore.", "Nie pokazuj wiadomości tego gracza.",
+                              "Parar de ver as mensagens deste jogador.", "Nu mai vezi mesajele acestui jucător.",
+                              "Не показывать сообщения этого игрока.", "Не показувати повідомлення цього гравця."),
+    "Hud_ScoreUnmuteChat": ("Show chat", "Chat anzeigen", "Mostrar chat", "Afficher le chat", "Mostra chat",
+                            "Pokaż czat", "Mostrar chat", "Arată chatul", "Показать чат", "Показати чат"),
+    "Hud_ScoreUnmuteChatDesc": ("See this player's messages again.", "Nachrichten dieses Spielers wieder anzeigen.",
+                                "Volver a ver los mensajes de este jugador.", "Revoir les messages de ce joueur.",
+                                "Vedere di nuovo i messaggi di questo giocatore.", "Znowu pokazuj wiadomości gracza.",
+                                "Voltar a ver as mensagens deste jogador.", "Vezi din nou mesajele jucătorului.",
+                                "Снова показывать сообщения игрока.", "Знову показувати повідомлення гравця."),
+    "Hud_ScoreMuteVoice": ("Mute voice", "Stimme stummschalten", "Silenciar voz", "Couper la voix", "Silenzia voce",
+                           "Wycisz głos", "Silenciar voz", "Oprește vocea", "Выключить голос", "Вимкнути голос"),
+    "Hud_ScoreMuteVoiceDesc": ("Stop hearing this teammate.", "Diesen Mitspieler nicht mehr hören.",
+                               "Dejar de oír a este compañero.", "Ne plus entendre ce coéquipier.",
+                               "Non sentire più questo compagno.", "Nie słysz tego sojusznika.",
+                               "Parar de ouvir este aliado.", "Nu mai auzi acest coechipier.",
+                               "Не слышать этого союзника.", "Не чути цього союзника."),
+    "Hud_ScoreUnmuteVoice": ("Hear voice", "Stimme anhören", "Oír voz", "Entendre la voix", "Ascolta voce",
+                             "Słysz głos", "Ouvir voz", "Ascultă vocea", "Включить голос", "Увімкнути голос"),
+    "Hud_ScoreUnmuteVoiceDesc": ("Hear this teammate again.", "Diesen Mitspieler wieder hören.",
+                                 "Volver a oír a este compañero.", "Réentendre ce coéquipier.",
+                                 "Sentire di nuovo questo compagno.", "Znowu słysz tego sojusznika.",
+                                 "Voltar a ouvir este aliado.", "Auzi din nou acest coechipier.",
+                                 "Снова слышать этого союзника.", "Знову чути цього союзника."),
+}
+
+
+def score_cell(s, label, x, width, underlay="", y=2, height=44):
+    with s.block(label):
+        layout(s, "layout", (1, 1, 0, 0), (x, y, 0, 0), (width, height))
+        s.name("underlay", underlay)
+
+
+def mute_button(s, label, x, icon, kind):
+    with s.block(label):
+        layout(s, "layout", (1, 1, 0, 0), (x, 10, 0, 0), (28, 28))
+        s.name("style", PLAYBACK_BUTTON_STYLE)
+        s.name("icon", icon)
+        s.name("text", "")
+        with s.block("infoCardDef"):
+            s.name("unmutePlayerIcon", icon)
+            s.name("unmutePlayerTitle", "Hud_ScoreUnmute%s" % kind)
+            s.name("unmutePlayerDesc", "Hud_ScoreUnmute%sDesc" % kind)
+            s.name("mutePlayerIcon", icon)
+            s.name("mutePlayerTitle", "Hud_ScoreMute%s" % kind)
+            s.name("mutePlayerDesc", "Hud_ScoreMute%sDesc" % kind)
+
+
+def score_row(s):
+    """The template row: the level, the hero cell, four statistics, two glyph slots, eight item
+    slots, the hero kit, the overlay over a hidden hero, and the chat and voice mute buttons."""
+    s.name("underlay", "HudScore_RowUnderlay")
+    with s.block("heroLevelLabel"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 8, 0, 0), (40, 32))
+        s.name("style", "Hud_Value")
+        s.name("text", "")
+    score_cell(s, "avatarPanel", 56, 280)
+    for label, (_, x, width, _, _) in zip(SCORE_STATISTIC_CELLS, SCORE_COLUMNS[2:6]):
+        score_cell(s, label, x, width)
+    score_cell(s, "glyphsPanel", 792, 80, y=5, height=38)
+    s("glyphPanelCount", 2)
+    for i in range(2):
+        score_cell(s, "glyphPanel", i * 40, 38, y=0, height=38)
+    score_cell(s, "itemsPanel", 880, 288, y=6, height=36)
+    s("itemPanelCount", 8)
+    for i in range(8):
+        score_cell(s, "itemPanel", i * 36, 34, y=1, height=34)
+    score_cell(s, "heroKitPanel", 1176, 60, "HudScore_BarUnderlay", y=6, height=36)
+    with s.block("notDetectedOverlayWindow"):
+        filled(s, "layout")
+        s("overlayColor", "90101010")
+    mute_button(s, "mutePlayerTextButton", 1244, "HudScore_ChatMute", "Chat")
+    mute_button(s, "mutePlayerVoiceButton", 1276, "HudScore_VoiceMute", "Voice")
+
+
+def pip_bar(s, label, y):
+    with s.block(label):
+        layout(s, "layout", (1, 1, 1, 0), (4, y, 4, 0), (0, 8))
+        with s.block("barRenderData"):
+            filled(s, "underlayLayout")
+            filled(s, "pipsLayout")
+            filled(s, "overlayLayout")
+            s("pipSpacing", 1)
+            s.name("underlay", "")
+            s.name("pipUnderlay", "")
+            s.name("pipIcon", "HudScore_Pip")
+            s.name("overlay", "")
+
+
+def score_window(s):
+    """The scoreboard in the middle of the screen: nine column headers along its top, the friendly
+    block in blue and the enemy block in red under them, five rows each."""
+    layout(s, "layout", (0, 0, 0, 0), (0, 0, 0, 0), SCORE_SIZE)
+    s.name("underlay", "HudScore_Backdrop")
+    for label, x, width, icon, text in SCORE_COLUMNS:
+        with s.block(label):
+            layout(s, "layout", (1, 1, 0, 0), (24 + x + (width - 36) // 2, 16, 0, 0), (36, 36))
+            s.name("underlay", icon)
+            simple_card_def(s, "Hud_Score%sName" % text, "Hud_Score%sDesc" % text, icon)
+    with s.block("templateTeamMemberPanel"):
+        score_row(s)
+    with s.block("teamMemberPanelSharedDef"):
+        s("topLeftOffset", "8, 6")
+        s("size", "%d, %d" % SCORE_ROW_SIZE)
+        s("stride", "0, %d" % SCORE_ROW_STRIDE)
+        with s.block("avatarPanel"):
+            layout(s, "heroIconLayout", (1, 1, 0, 0), (2, 2, 0, 0), (72, 40))
+            layout(s, "playerNameLayout", (1, 1, 1, 0), (82, 2, 4, 0), (0, 20))
+            hud_font(s, "playerNameFont", HUD_FEEDBACK_FONT, "Left")
+            layout(s, "heroNameLayout", (1, 1, 1, 0), (82, 24, 4, 0), (0, 18))
+            hud_font(s, "heroNameFont", HUD_FEEDBACK_FONT, "Left")
+            s("activePlayerColor", "ffffe08a")
+            s("friendlyColor", "ff9cc8ff")
+            s("enemyColor", "ffff9a8a")
+        with s.block("statPanel"):
+            layout(s, "barLayout", (1, 1, 1, 0), (6, 6, 6, 0), (0, 14))
+            filled(s, "barUnderlayLayout")
+            s.name("barUnderlay", "HudScore_BarUnderlay")
+            layout(s, "textLayout", (1, 1, 1, 0), (6, 22, 6, 0), (0, 20))
+            hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Center")
+        with s.block("glyphPanel"):
+            s.name("underlay", "HudScore_SlotUnderlay")
+            filled(s, "iconLayout", (2, 2, 2, 2))
+            filled(s, "overlayLayout")
+            s.name("emptySlotOverlay", "HudScore_EmptySlot")
+            s.name("glyphSlotOverlay", "HudScore_SlotFrame")
+            s.name("emptySlotInfoCardDesc", "Hud_ScoreEmptyGlyph")
+        with s.block("itemPanel"):
+            for key, name in (("itemSlotUnderlay", "SlotUnderlay"), ("activeItemSlotUnderlay", "ActiveSlotUnderlay"),
+                              ("consumableSlotUnderlay", "ConsumableSlotUnderlay"), ("itemSlotOverlay", "SlotFrame"),
+                              ("activeItemSlotOverlay", "ActiveSlotFrame"),
+                              ("consumableSlotOverlay", "ConsumableSlotFrame"), ("emptySlotOverlay", "EmptySlot"),
+                              ("emptyConsumableSlotOverlay", "EmptyConsumableSlot")):
+                s.name(key, "HudScore_" + name)
+            s.name("emptySlotInfoCardDesc", "Hud_ScoreEmptyItem")
+            s.name("emptyConsumableSlotInfoCardDesc", "Hud_ScoreEmptyConsumable")
+        with s.block("heroKit"):
+            filled(s, "underlayLayout")
+            s.name("underlay", "HudScore_BarUnderlay")
+            with s.block("pipBarDatas"):
+                for index, bar in enumerate(("Attack", "Magic", "Defense")):
+                    pip_bar(s, bar, 4 + index * 10)
+    for label, top, underlay in (("friendlyTeamPanel", 64, "HudScore_FriendlyBlock"),
+                                 ("enemyTeamPanel", 330, "HudScore_EnemyBlock")):
+        with s.block(label):
+            layout(s, "layout", (1, 1, 1, 0), (16, top, 16, 0), (0, 5 * SCORE_ROW_STRIDE + 12))
+            s.name("underlay", underlay)
+
+
+def write_score_data(data):
+    """The score window's brushes, listed in the manifest, and its texts in every string table."""
+    for values in SCORE_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    write(os.path.join(data, "Brush", SCORE_BRUSH_SET + ".brush"),
+          sheet_brush_file(SCORE_TEXTURE, PLAYBACK_CELL, SCORE_BRUSHES))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, SCORE_BRUSH_SET)))
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in SCORE_TEXTS.items()})
+
+
+def wrong_glyph_count(text):
+    """The score window with three glyph slots named: the count is refused and the rest read."""
+    return text.replace(b"\tglyphPanelCount 2", b"\tglyphPanelCount 3", 1)
+
+
+CORPUS_VARIANTS["Hud-Score"] = (("wrong-glyph-count", wrong_glyph_count),)
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -2383,6 +2862,9 @@ WINDOWS = (
     ("ScreenLibrary-GridBox", screen_library_grid_box),
     ("MainView", main_view_window),
     ("Hud", hud_window),
+    ("Hud-PlaybackBottomBar", playback_bottom_bar_window),
+    ("Hud-PlaybackSeeking", playback_seeking_window),
+    ("Hud-Score", score_window),
 )
 
 
@@ -2410,6 +2892,8 @@ def main():
     write_screen_texts(data)
     write_hud_data(data)
     write_hero_bar_data(data, len(sys.argv) <= 1)
+    write_playback_data(data)
+    write_score_data(data)
     return 0
 
 

@@ -61,20 +61,26 @@ private:
 // The counted form: the count under countLabel, which must equal N, then the N
 // elements each under itemLabel. A wrong count is reported through the
 // archive and leaves every element as it was.
-template <typename T, int N>
-void ReadFixedArray(Archive& archive, const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+// The count under countLabel, which must equal required; a wrong one is reported through the
+// archive, which is then marked failed, and answers false.
+inline bool ReadRequiredCount(Archive& archive, const char* countLabel, int32_t required)
 {
     int32_t count = 0;
     archive.ReadInt(countLabel, count);
-    if (count != N)
-    {
-        archive.ReportErrorFormat("%s does not have correct count. %d specified but %d required.", countLabel, count,
-                                  N);
-        // Later fields would come from the wrong bytes of a binary archive.
-        archive.MarkFailed();
-        return;
-    }
-    ReadElementsInPlace(archive, itemLabel, &array[0], N);
+    if (count == required)
+        return true;
+    archive.ReportErrorFormat("%s does not have correct count. %d specified but %d required.", countLabel, count,
+                              required);
+    // Later fields would come from the wrong bytes of a binary archive.
+    archive.MarkFailed();
+    return false;
+}
+
+template <typename T, int N>
+void ReadFixedArray(Archive& archive, const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+{
+    if (ReadRequiredCount(archive, countLabel, N))
+        ReadElementsInPlace(archive, itemLabel, &array[0], N);
 }
 
 template <typename T, int N>

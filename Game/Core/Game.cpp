@@ -516,6 +516,9 @@ void Game::AttachWindows()
     // The HUD's cooldown overlays draw with their textures from now on.
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
+    // The world constants and entity definitions are set up: the HUD's windows made from them.
+    hud->SetupWindows();
+    hud->LoadBrushTextures();
     // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
     hud->ConnectSlots();
     uiTipSystem->ConnectSlots();

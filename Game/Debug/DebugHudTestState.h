@@ -1,8 +1,8 @@
 // The debug tools' HUD test state: a debug setting ("hudTestState" of the group "Debug", 0 by
-// default, every run from its default) that puts HUD windows into a state to look at (3 opens the
-// game over window, 4 shows the ability use bar with the test progress and text below). Every change
-// of the value raises the game signal DebugHudTestStateChanged with the previous and the new value.
-// Main thread only.
+// default, every run from its default) that puts HUD windows into a state to look at (1 shows the
+// score window, 3 opens the game over window, 4 shows the ability use bar with the test progress and
+// text below). Every change of the value raises the game signal DebugHudTestStateChanged with the
+// previous and the new value. Main thread only.
 #pragma once
 
 #include "Core/String/DynamicString.h"
@@ -14,6 +14,7 @@ class DebugHudTestState final : public SettingChangedCallback
 {
 public:
     static constexpr int32_t kNone = 0;
+    static constexpr int32_t kScoreWindow = 1;
     static constexpr int32_t kGameOverWindow = 3;
     static constexpr int32_t kAbilityUseBar = 4;
 
@@ -30,6 +31,10 @@ public:
     void OnSettingChanged(SettingBase& setting) override;
 
     Setting<int32_t> state;
+    // What the score window draws for computer seats: their mute buttons, and those buttons as
+    // muted. Neither mutes anything: a computer seat has no account.
+    bool showComputerMuteButtons = false;
+    bool showComputersAsMuted = false;
     // What the ability use bar shows in state 4: its progress (0 to 1) and its text.
     float testProgress = 0.0f;
     DynamicString testText;

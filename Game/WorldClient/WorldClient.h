@@ -168,6 +168,8 @@ public:
     InputFeedbackSystem* GetInputFeedbackSystem() const { return inputFeedbackSystem; }
     // The user's ignore list, which received chat is checked against; none by default.
     void SetIgnoreList(IgnoreList* list) { ignoreList = list; }
+    // The user's list of ignored accounts, or null before the game gives one.
+    IgnoreList* GetIgnoreList() const { return ignoreList; }
     // The active hero's combat-log recorder, attached to the world's combat log for each match and
     // detached and cleared at its teardown; none by default. Set while no match is set up.
     void SetCombatLogRecorder(DebugActiveHeroCombatLog* recorder);

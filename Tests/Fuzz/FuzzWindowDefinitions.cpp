@@ -29,6 +29,15 @@
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
+#include "Game/Window/Hud/Playback/PlaybackChangeSpeedButtonDef.h"
+#include "Game/Window/Hud/Playback/PlaybackHeroWindowDef.h"
+#include "Game/Window/Hud/Playback/PlaybackPauseToggleButtonDef.h"
+#include "Game/Window/Hud/Playback/PlaybackSeekingWindowDef.h"
+#include "Game/Window/Hud/Playback/PlaybackTimeWindowDef.h"
+#include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
@@ -36,11 +45,15 @@
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
+#include "Game/Window/Screen/ScreenComboBoxDef.h"
+#include "Game/Window/Screen/ScreenLabelDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/Screen/ScreenListBoxDef.h"
 #include "Game/Window/Screen/ScreenSlider.h"
 #include "Game/Window/Screen/ScreenTextEntryDef.h"
 #include "Game/Window/Screen/ScreenToggleBox.h"
+#include "Game/Window/Screen/ScreenToggleButtonDef.h"
+#include "Game/Window/Screen/SimpleCardScreenPanelDef.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
 
 #include <cmath>
@@ -820,6 +833,33 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the glyph upgrade row's.
     UpgradeGlyphButtonsPanel glyphRow(nullptr);
     defs.RegisterDef(&glyphRow.GetPanelDef(), "FuzzSet");
+    // And as the replay bar's, with its windows' own, and the seeking overlay's.
+    ScreenLabelDef replayLabel;
+    ScreenComboBoxDef replayComboBox;
+    ScreenToggleButtonDef replayFogButton;
+    PlaybackHeroWindowDef replayHeroWindow(replayLabel, replayComboBox, replayFogButton);
+    PlaybackPauseToggleButtonDef replayPauseButton;
+    replayPauseButton.hasIconCallback = true;
+    replayPauseButton.hasSimpleCardDef = true;
+    PlaybackChangeSpeedButtonDef replaySlowerButton;
+    PlaybackChangeSpeedButtonDef replayFasterButton;
+    PlaybackTimelineBarDef replayTimeline;
+    PlaybackTimeWindowDef replayTimeWindow(replayPauseButton, replaySlowerButton, replayFasterButton, replayTimeline);
+    ScreenToggleButtonDef replayHudButton;
+    PlaybackBottomBarDef replayBar(replayHeroWindow, replayTimeWindow, replayHudButton);
+    defs.RegisterDef(&replayBar, "FuzzSet");
+    PlaybackSeekingWindowDef replaySeeking;
+    defs.RegisterDef(&replaySeeking, "FuzzSet");
+    // And as the score window's, with its headers', template row's and team panels' own.
+    FixedArray<SimpleCardScreenPanelDef, ScoreWindowDef::kHeaderCount> scoreHeaders;
+    FixedArray<Archivable*, ScoreWindowDef::kHeaderCount> scoreHeaderPointers;
+    for (int32_t i = 0; i < ScoreWindowDef::kHeaderCount; ++i)
+        scoreHeaderPointers[i] = &scoreHeaders[i];
+    ScoreWindowTeamMemberPanel scoreTemplateRow;
+    ScreenPanelDef scoreFriendly;
+    ScreenPanelDef scoreEnemy;
+    ScoreWindowDef score(scoreHeaderPointers, scoreTemplateRow.GetDef(), scoreFriendly, scoreEnemy);
+    defs.RegisterDef(&score, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -867,6 +907,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&levelUps.GetPanelDef());
     defs.UnregisterDef(&glyphButtons);
     defs.UnregisterDef(&levelBar);
+    defs.UnregisterDef(&score);
+    defs.UnregisterDef(&replaySeeking);
+    defs.UnregisterDef(&replayBar);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

@@ -48,8 +48,13 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(framePanel);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
+    AddChild(playbackSeekingWindow);
+    AddChild(playbackBottomBar);
+    AddChild(scoreWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
+    // The combo box's list opens over everything else of the HUD.
+    AddChild(playbackBottomBar.GetComboBoxPopup());
     // The frame is drawn over the world, never clicked: presses reach the world view behind it.
     framePanel.SetTrapsMouseInput(false);
     framePanel.SetIgnoresMouse(true);
@@ -84,6 +89,9 @@ bool Hud::IsUiTipHighlightTarget(const Window& window) const
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
+    scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
+    playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
+    playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
 
 void Hud::ConnectSlots()
@@ -92,11 +100,27 @@ void Hud::ConnectSlots()
                   GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
                   GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
                   GameSignalType::PausedChanged});
+    playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
+        {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
+}
+
+void Hud::SetupWindows()
+{
+    if (areWindowsSetUp)
+        return;
+    areWindowsSetUp = true;
+    scoreWindow.SetupTeamPanels();
+}
+
+void Hud::LoadBrushTextures()
+{
+    scoreWindow.LoadBrushTextures();
 }
 
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
+    playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
 }
 
 bool Hud::IsPlayingBack() const
@@ -293,7 +317,8 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 
 bool Hud::IsPointOverHud(const Point&) const
 {
-    return false;
+    // The score window covers the world view wherever it lies while it shows.
+    return scoreWindow.IsVisible();
 }
 
 void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)

@@ -26,6 +26,9 @@
 #include "Game/Window/Hud/InputFeedbackWindow.h"
 #include "Game/Window/Hud/ItemBar.h"
 #include "Game/Window/Hud/PauseWindow.h"
+#include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
+#include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
+#include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
@@ -58,6 +61,7 @@ public:
     static constexpr int32_t kScaleFactorCount = 5;
     static constexpr int32_t kHudScale = 0;
     static constexpr int32_t kMiniMapScale = 1;
+    static constexpr int32_t kScoreScale = 4;
     // The frame panel's layouts: in a match, and in a playback.
     static constexpr int32_t kMatchFrameLayout = 0;
     static constexpr int32_t kPlaybackFrameLayout = 1;
@@ -80,6 +84,11 @@ public:
     // Once, after the definitions loaded: the HUD hears its game signals until DisconnectSlots.
     void ConnectSlots();
     void DisconnectSlots();
+    // Once, after the world constants and entity definitions are set up: the windows whose parts
+    // are made from them (the score window's rows). Again changes nothing.
+    void SetupWindows();
+    // The textures of the windows' brushes, loaded before they first draw.
+    void LoadBrushTextures();
 
     // The windows shown in a match, unless cinematic mode is on or a playback hides its HUD.
     void RefreshInGameVisibility();
@@ -108,6 +117,9 @@ public:
     // Whether the tip on screen highlights that window's control.
     bool IsUiTipHighlightTarget(const Window& window) const;
     AbilityUseWindow& GetAbilityUseWindow() { return abilityUseWindow; }
+    PlaybackBottomBar& GetPlaybackBottomBar() { return playbackBottomBar; }
+    PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
+    ScoreWindow& GetScoreWindow() { return scoreWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -188,6 +200,10 @@ private:
     ItemBar itemBar{*this};
     const UiTipWindow* uiTipWindow = nullptr;
     AbilityUseWindow abilityUseWindow{*this};
+    PlaybackBottomBar playbackBottomBar{*this};
+    PlaybackSeekingWindow playbackSeekingWindow{*this};
+    ScoreWindow scoreWindow{*this};
+    bool areWindowsSetUp = false;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -45,6 +45,7 @@ public:
     {
         return playerValues.GetPlayerValue(playerIndex, statistic);
     }
+    const WorldStatisticValues& PlayerValues() const { return playerValues; }
     // The sum of HeroKills over the players of the team.
     float TeamHeroKills(const Entity& team) const;
     // The highest figure a player has reached; for a compound statistic the best player's sum.

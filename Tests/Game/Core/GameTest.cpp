@@ -26,6 +26,7 @@
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -92,6 +93,10 @@ public:
     DeterminilisticFloatingPointControl lock;
     Counters counters;
     RootWindow root;
+    // The program makes its screen library before the game; the HUD's styled windows look their
+    // styles up in it.
+    ScreenLibrary screenLibrary;
+    ScopedGlobal<ScreenLibrary> screenLibraryGlobal{g_screenLibrary, &screenLibrary};
 
 private:
     DeterminilisticFloatingPointControl* previousLock;

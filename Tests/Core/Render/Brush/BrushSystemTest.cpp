@@ -443,7 +443,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(8, system.BrushSetCount());
+    ASSERT_EQ(10, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -467,6 +467,16 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, icon);
     EXPECT_STREQ("entity_icons", icon->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(64, icon->GetDef(BrushState::Normal).pixelBox.right - icon->GetDef(BrushState::Normal).pixelBox.left);
+    // The replay bar's and the score window's, cells of their own sheets.
+    for (int32_t set = 8; set < 10; ++set)
+        EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(set)->texturePool);
+    const Brush* paused = system.FindBrush("HudPlayback_Paused", "");
+    ASSERT_NE(nullptr, paused);
+    EXPECT_STREQ("hud_replay", paused->GetDef(BrushState::Normal).textureName);
+    const Brush* row = system.FindBrush("HudScore_RowUnderlay", "");
+    ASSERT_NE(nullptr, row);
+    EXPECT_STREQ("hud_score", row->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(4, row->stretchMargins.left);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

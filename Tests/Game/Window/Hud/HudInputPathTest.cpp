@@ -4,7 +4,8 @@
 // click pushed as SDL events over open ground of the world view reaches the host as that player's
 // move to the clicked ground point, and comes back in the host's batch among the first client's
 // queued commands; the same click under an open modal dialog sends nothing. The attack key, then a
-// left click, sends the hero's attack-move to the clicked point through the cursor action.
+// left click, sends the hero's attack-move to the clicked point through the cursor action. Holding
+// the score key shows the score window over the first client, and its release hides it.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
@@ -15,6 +16,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -248,4 +250,23 @@ TEST_F(HudInputPathTest, TheAttackKeyThenALeftClickSendsTheAttackMoveToTheClicke
     EXPECT_TRUE(first.GetCursorAction().IsInDefaultState());
     EXPECT_TRUE(WaitForQueued(first, [&] { return HoldsCommandTo<HeroAttackPositionCommand>(first, ground); }))
         << "the attack-move to " << ground.x << ", " << ground.z;
+}
+
+TEST_F(HudInputPathTest, HoldingTheScoreKeyShowsTheScoreWindowOverTheFirstClientAndItsReleaseHidesIt)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    ScoreWindow& score = game.game->GetHud().GetScoreWindow();
+    EXPECT_FALSE(score.IsVisible());
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB));
+    Frame(0);
+    EXPECT_TRUE(score.IsVisible());
+    // Its friendly block is the first client's team, with that client's player in it.
+    bool holdsActivePlayer = false;
+    for (int32_t i = 0; i < ScoreWindowTeamPanel::kRowCount; ++i)
+        holdsActivePlayer = holdsActivePlayer || score.GetFriendlyTeamPanel().Row(i).IsActivePlayer();
+    EXPECT_TRUE(holdsActivePlayer);
+    Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_TAB, SDL_SCANCODE_TAB));
+    Frame(0);
+    EXPECT_FALSE(score.IsVisible());
 }

@@ -17,7 +17,9 @@
 #include "Support/ReadWholeFile.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/ShippedHudFiles.h"
 #include "Support/TestPaths.h"
+#include "Support/WindowChildNames.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +32,13 @@ namespace
 constexpr int32_t kHudDesignWidth = 1920;
 constexpr int32_t kHudDesignHeight = 1080;
 
-std::vector<std::string> ChildNamesOf(const Window& window)
-{
-    std::vector<std::string> names;
-    for (const Window* child : window.Children())
-        names.emplace_back(child->Name());
-    return names;
-}
-
 class HudTest : public testing::Test
 {
 protected:
     HudTest()
     {
         client.isGameStarted = true;
-        screen.bed.UseShippedWindowFile("Hud");
+        UseShippedHudFiles(screen.bed);
         hud.RegisterDefs(screen.bed.Registrations());
         screen.bed.LoadAllDefs();
         screen.bed.Attach(hud);
@@ -55,30 +49,30 @@ protected:
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
     FakeMatchClient client;
     Hud hud{&client};
-    ScreenTestBed screen{{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
-                         {},
-                         kHudDesignWidth,
-                         kHudDesignHeight};
+    ScreenTestBed screen{ShippedHudBrushNames(), {}, kHudDesignWidth, kHudDesignHeight};
 };
 } // namespace
 
-TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedbackAndThePauseUnderOneDefinition)
+TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
-    EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud),
+              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ScoreWindow",
+                                        "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
+    EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), (std::vector<std::string>{"AbilityUseWindow", "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetAbilityUseWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 4)
+        << "its own, the score window's, the playback bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_STREQ(hud.GetAbilityUseWindow().GetDef().barRenderData.underlay.GetName(), "Hud_UnitBar_Progress_Underlay");
     EXPECT_TRUE(capture.Asserts().empty());
-    EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
+    EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
 }
 
 TEST_F(HudTest, TheButtonsLookAndTheItemBarNameOnlyShippedBrushesAnimationsAndTexts)
@@ -286,10 +280,9 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         watcher.isGameStarted = true;
         hud = std::make_unique<Hud>(&watcher);
-        screen = std::make_unique<ScreenTestBed>(
-            std::vector<std::string>{"HudFrame_Border", "HudFrame_PlaybackBorder", "HudFrame_FeedbackUnderlay"},
-            std::vector<std::string>{}, kHudDesignWidth, kHudDesignHeight);
-        screen->bed.UseShippedWindowFile("Hud");
+        screen = std::make_unique<ScreenTestBed>(ShippedHudBrushNames(), std::vector<std::string>{}, kHudDesignWidth,
+                                                 kHudDesignHeight);
+        UseShippedHudFiles(screen->bed);
         hud->RegisterDefs(screen->bed.Registrations());
         screen->bed.LoadAllDefs();
         screen->bed.Attach(*hud);

@@ -1,0 +1,73 @@
+// The HUD's shipped definitions ("Hud" and the definitions of the windows it registers, in its
+// order) and the shipped style libraries copied into a window test bed's data folder, and the
+// brushes they name, for a recording painter that draws them.
+#pragma once
+
+#include "Game/Window/Screen/ScreenLibrary.h"
+#include "Support/WindowTestBed.h"
+
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string>& ShippedHudFileNames()
+{
+    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-PlaybackBottomBar", "Hud-PlaybackSeeking"};
+    return names;
+}
+
+inline void UseShippedHudFiles(WindowTestBed& bed)
+{
+    for (const std::string& name : ShippedHudFileNames())
+        bed.UseShippedWindowFile(name.c_str());
+    for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
+        bed.UseShippedWindowFile(ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)));
+}
+
+inline std::vector<std::string> ShippedHudBrushNames()
+{
+    return {"HudFrame_Border",
+            "HudFrame_PlaybackBorder",
+            "HudFrame_FeedbackUnderlay",
+            "HudPlayback_Paused",
+            "HudPlayback_Slowest",
+            "HudPlayback_Slow",
+            "HudPlayback_Normal",
+            "HudPlayback_Fast",
+            "HudPlayback_Fastest",
+            "HudPlayback_Fog",
+            "HudPlayback_ToggleHud",
+            "HudPlayback_BarUnderlay",
+            "HudPlayback_Elapsed",
+            "HudPlayback_Empty",
+            "HudPlayback_Backdrop",
+            "FrontEnd_Button",
+            "FrontEnd_ButtonQuiet",
+            "FrontEnd_Tab",
+            "QuestAlertPulse",
+            "ScreenDialog_ContentBackdrop",
+            "ScreenDialog_ArrowLifetime",
+            "HudScore_Backdrop",
+            "HudScore_FriendlyBlock",
+            "HudScore_EnemyBlock",
+            "HudScore_RowUnderlay",
+            "HudScore_BarUnderlay",
+            "HudScore_SlotUnderlay",
+            "HudScore_ActiveSlotUnderlay",
+            "HudScore_ConsumableSlotUnderlay",
+            "HudScore_SlotFrame",
+            "HudScore_ActiveSlotFrame",
+            "HudScore_ConsumableSlotFrame",
+            "HudScore_EmptySlot",
+            "HudScore_EmptyConsumableSlot",
+            "HudScore_ChatMute",
+            "HudScore_VoiceMute",
+            "HudScore_Pip",
+            "HudScore_LevelIcon",
+            "HudScore_AvatarIcon",
+            "HudScore_KillIcon",
+            "HudScore_DeathIcon",
+            "HudScore_AssistIcon",
+            "HudScore_MinionKillIcon",
+            "HudScore_GlyphsIcon",
+            "HudScore_ItemsIcon"};
+}
