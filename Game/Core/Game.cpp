@@ -49,6 +49,7 @@
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
@@ -129,7 +130,10 @@ Game::Game()
     gameInfoCard->SetMainViewAnchors(hud.get());
     gameInputs->GetTargets().hud = hud.get();
     gameInputs->GetTargets().mainViewWindow = mainViewWindow.get();
-    uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, hud.get(), mainViewWindow.get());
+    frontEnd = std::make_unique<FrontEnd>(worldClient.get());
+    worldClient->SetFrontEnd(frontEnd.get());
+    gameInputs->GetTargets().frontEnd = frontEnd.get();
+    uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     stressTest.SetListener(this);
     ShowClient(worldClient.get());
     lastCursorPosition = CursorPosition();
@@ -153,7 +157,10 @@ Game::~Game()
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
     gameInputs->GetTargets().hud = nullptr;
     gameInputs->GetTargets().mainViewWindow = nullptr;
+    gameInputs->GetTargets().frontEnd = nullptr;
+    worldClient->SetFrontEnd(nullptr);
     gameInfoCard->SetMainViewAnchors(nullptr);
+    frontEnd.reset();
     hud.reset();
     mainViewWindow.reset();
     if (g_dataSystem != nullptr)
@@ -471,6 +478,7 @@ void Game::RegisterWindowDefs()
         return;
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
     // The front end's, the HUD's and "MainView" come first, with their windows.
+    frontEnd->RegisterDefs(*windowDefs);
     hud->RegisterDefs(*windowDefs);
     mainViewWindow->RegisterDef(*windowDefs);
     gameInfoCard->RegisterDef(*windowDefs);
@@ -507,6 +515,7 @@ void Game::AttachWindows()
     // above them all but the debug overlay.
     rootWindows->Add(*mainViewWindow);
     rootWindows->Add(*hud);
+    rootWindows->Add(*frontEnd);
     rootWindows->Add(uiTipSystem->GetWindow());
     rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
@@ -514,8 +523,11 @@ void Game::AttachWindows()
     // The HUD's cooldown overlays draw with their textures from now on.
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
-    // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
+    // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
+    // their signals, and tips can show, from now on.
+    frontEnd->Setup();
     hud->ConnectSlots();
+    frontEnd->ConnectSlots();
     uiTipSystem->ConnectSlots();
 }
 
@@ -535,6 +547,8 @@ void Game::DetachWindows()
 {
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
+    // The client world is torn down by now: the front end's ambient sound stops.
+    frontEnd->Teardown();
     // Last attached first.
     rootWindows.reset();
 }
@@ -544,6 +558,7 @@ void Game::RemoveGameSlots()
     gameInputs->StopWatchingSignals();
     worldClient->StopWatchingSignals();
     uiTipSystem->DisconnectSlots();
+    frontEnd->DisconnectSlots();
     hud->DisconnectSlots();
 }
 

@@ -14,6 +14,9 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
+#include "Game/Window/FrontEnd/FrontEndDef.h"
+#include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
+#include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -424,6 +427,28 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(reread.strings.disconnected.GetId(), hud.strings.disconnected.GetId()) == 0);
     }
 }
+// The front end's definitions: the tips' weights and the forced frames' interval stay in their
+// ranges, and a rewrite of the front end's own definition reads back the same.
+void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
+{
+    const LoadPanelDef& def = load.GetLoadDef();
+    FUZZ_CHECK(def.minForceRenderInterval >= 0.0f &&
+               def.minForceRenderInterval <= LoadPanelDef::kMaxForceRenderInterval);
+    for (int32_t i = 0; i < kLoadingScreenTipTypeCount; ++i)
+    {
+        const float weight = load.GetTipsPanel().GetTipsDef().tipDatas[i].pickChanceWeight;
+        FUZZ_CHECK(weight >= 0.0f && weight <= TipData::kMaxPickChanceWeight);
+    }
+    FrontEndDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { frontEnd.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(reread.layoutResolution == frontEnd.layoutResolution);
+        FUZZ_CHECK(std::strcmp(reread.strings.timeFormat.GetId(), frontEnd.strings.timeFormat.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(reread.currencyData.steamCurrencyDatas[0].icon.GetName(),
+                               frontEnd.currencyData.steamCurrencyDatas[0].icon.GetName()) == 0);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -502,6 +527,13 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the look of a bar's ability buttons.
     FuzzUseAbilityButtonSharedDef abilityButtons;
     defs.RegisterDef(&abilityButtons, "FuzzSet");
+    // And as the front end's own, its message dialog's and its loading screen's.
+    FrontEndDef frontEnd;
+    defs.RegisterDef(&frontEnd, "FuzzSet");
+    MessageDialog messageDialog;
+    defs.RegisterDef(&messageDialog.GetMessageDialogDef(), "FuzzSet");
+    LoadPanel loadPanel;
+    defs.RegisterDef(&loadPanel.GetLoadDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -530,6 +562,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback);
     CheckUseAbilityButtonShared(abilityButtons.shared);
     CheckItemBar(itemBar, itemButtons);
+    CheckFrontEnd(frontEnd, loadPanel);
+    defs.UnregisterDef(&loadPanel.GetLoadDef());
+    defs.UnregisterDef(&messageDialog.GetMessageDialogDef());
+    defs.UnregisterDef(&frontEnd);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

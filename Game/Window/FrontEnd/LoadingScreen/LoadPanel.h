@@ -1,0 +1,41 @@
+// The loading screen ("LoadPanel"): while a world loads it covers the whole screen with its clear
+// colour and shows one tip (TipsPanel) picked for the match loading. It starts hidden; each time it
+// becomes visible it picks the tip type and the tip and has the render device draw one frame at
+// once, so the screen shows before the blocking load. The team panels join it with the players of
+// each side. Main thread only.
+#pragma once
+
+#include "Game/Window/FrontEnd/LoadingScreen/LoadPanelDef.h"
+#include "Game/Window/FrontEnd/LoadingScreen/TipsPanel.h"
+#include "Game/Window/Screen/ScreenPanel.h"
+
+class WorldClient;
+
+class LoadPanel : public ScreenPanel
+{
+public:
+    static constexpr const char* kWindowName = "LoadPanel";
+
+    LoadPanel();
+    ~LoadPanel() override;
+    LoadPanel(const LoadPanel&) = delete;
+    LoadPanel& operator=(const LoadPanel&) = delete;
+
+    // The client world whose match loads, not owned; null for none.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
+
+    LoadPanelDef& GetLoadDef() { return def; }
+    TipsPanel& GetTipsPanel() { return tipsPanel; }
+    // Frames the loading screen drew its clear fill in.
+    int32_t GetClearFillCount() const { return clearFillCount; }
+
+    // The clear colour over the root window's whole area as one rectangle, then the underlay.
+    void OnRender(const WindowRenderContext& context) override;
+    void OnVisibleChanged() override;
+
+private:
+    WorldClient* worldClient = nullptr;
+    TipsPanel tipsPanel;
+    LoadPanelDef def{tipsPanel.GetTipsDef()};
+    int32_t clearFillCount = 0;
+};
