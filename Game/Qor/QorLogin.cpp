@@ -8,6 +8,8 @@
 #include "Game/Qor/QorSignal.h"
 #include "Game/Steam/Steam.h"
 
+#include <cstring>
+
 QorLogin::QorLogin(QorClient& client)
     : client(client)
 {
@@ -31,11 +33,60 @@ void QorLogin::SetGameVersion(const char* version)
     OUTPUT_PRINT("QorLogin : GameVersion = %s", gameVersion.GetBuffer());
 }
 
+void QorLogin::SetEndPoint(const char* text)
+{
+    isConfigured = ParseEndPoint(text, endPoint);
+    if (isConfigured)
+        OUTPUT_PRINT("QorLogin : EndPoint = %s", endPoint.ToString().GetBuffer());
+    else
+        OUTPUT_PRINT("QorLogin : no online service is configured (end point '%s')", text != nullptr ? text : "");
+}
+
+bool QorLogin::ParseEndPoint(const char* text, IpAddressAndPort& result)
+{
+    // The configuration is outside text: anything but "host:port" with a port of 1 to 65535 is
+    // no end point, without asking the resolver for a malformed name.
+    if (text == nullptr)
+        return false;
+    const char* const colon = std::strrchr(text, ':');
+    if (colon == nullptr || colon == text || colon[1] == '\0')
+        return false;
+    int32_t port = 0;
+    for (const char* digit = colon + 1; *digit != '\0'; ++digit)
+    {
+        if (*digit < '0' || *digit > '9')
+            return false;
+        port = port * 10 + (*digit - '0');
+        if (port > 65535)
+            return false;
+    }
+    if (port == 0)
+        return false;
+    const size_t hostLength = static_cast<size_t>(colon - text);
+    FixedString<256> host;
+    if (hostLength >= static_cast<size_t>(host.Capacity()))
+        return false;
+    host.Format("%.*s", static_cast<int>(hostLength), text);
+    for (const char* c = host.GetBuffer(); *c != '\0'; ++c)
+    {
+        const bool isHostCharacter =
+            (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || *c == '.' || *c == '-';
+        if (!isHostCharacter)
+            return false;
+    }
+    const IpAddress address = IpAddress::FromHostText(host.GetBuffer());
+    if (!address.IsValid())
+        return false;
+    result = IpAddressAndPort(address, port);
+    return true;
+}
+
 void QorLogin::Start(const IpAddressAndPort& newEndPoint)
 {
     if (!ASSERT(state == QorLoginState::Invalid))
         return;
     endPoint = newEndPoint;
+    isConfigured = true;
     StartRequestingSteamAuthenticationTicket();
 }
 

@@ -30,6 +30,12 @@ public:
     // Both before the first Start.
     void SetFakeSteamUserId(int64_t steamUserId);
     void SetGameVersion(const char* version);
+    // The message end point as "host:port" text, from the program's configuration. Empty text,
+    // or text that names no address and port, leaves the online service unconfigured.
+    void SetEndPoint(const char* text);
+    // Whether an online-service end point is configured: without one the log-in cannot succeed
+    // and the program plays offline.
+    bool IsConfigured() const { return isConfigured; }
     void Start(const IpAddressAndPort& endPoint);
     void Update();
 
@@ -45,6 +51,8 @@ public:
     const DynamicString& GameVersion() const { return gameVersion; }
 
 private:
+    // False for anything but "host:port" with a known host and a port of 1 to 65535.
+    static bool ParseEndPoint(const char* text, IpAddressAndPort& result);
     void StartRequestingSteamAuthenticationTicket();
     void StartConnecting();
     void RequestLogin();
@@ -56,6 +64,7 @@ private:
     QorClient& client;
     QorLoginState state = QorLoginState::Invalid;
     IpAddressAndPort endPoint;
+    bool isConfigured = false;
     DynamicString gameVersion;
     bool hasFakeSteamUserId = false;
     int64_t fakeSteamUserId = 0;

@@ -168,3 +168,43 @@ TEST(QorLoginTest, TheGameVersionAndFakeIdAreSetOnceBeforeTheStart)
     scene.client.Login().SetFakeSteamUserId(2);
     EXPECT_EQ(scene.Asserts(), std::vector<std::string>({"gameVersion.IsEmpty()", "!hasFakeSteamUserId"}));
 }
+
+struct QorLoginEndPointCase
+{
+    const char* text;
+    bool isConfigured;
+};
+
+class QorLoginEndPointTest : public testing::TestWithParam<QorLoginEndPointCase>
+{
+};
+
+// Only an address with a usable port configures the service; the configuration's text is never
+// trusted to be well formed.
+TEST_P(QorLoginEndPointTest, OnlyAnAddressWithAPortIsConfigured)
+{
+    QorClientScene scene;
+    EXPECT_FALSE(scene.client.Login().IsConfigured());
+    scene.client.Login().SetEndPoint(GetParam().text);
+    EXPECT_EQ(scene.client.Login().IsConfigured(), GetParam().isConfigured);
+    EXPECT_EQ(scene.Asserts(), std::vector<std::string>());
+    EXPECT_EQ(scene.Errors(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndPoints, QorLoginEndPointTest,
+    testing::Values(QorLoginEndPointCase{"127.0.0.1:27016", true}, QorLoginEndPointCase{"10.1.2.3:1", true},
+                    QorLoginEndPointCase{"127.0.0.1:65535", true}, QorLoginEndPointCase{"", false},
+                    QorLoginEndPointCase{nullptr, false}, QorLoginEndPointCase{"127.0.0.1", false},
+                    QorLoginEndPointCase{"127.0.0.1:", false}, QorLoginEndPointCase{":27016", false},
+                    QorLoginEndPointCase{"127.0.0.1:0", false}, QorLoginEndPointCase{"127.0.0.1:65536", false},
+                    QorLoginEndPointCase{"127.0.0.1:27016x", false}, QorLoginEndPointCase{"127.0.0.1:-1", false},
+                    QorLoginEndPointCase{"bad host!:27016", false}));
+
+TEST(QorLoginTest, AStartWithAnEndPointConfiguresTheService)
+{
+    QorClientScene scene;
+    EXPECT_FALSE(scene.client.Login().IsConfigured());
+    ASSERT_TRUE(scene.LogIn());
+    EXPECT_TRUE(scene.client.Login().IsConfigured());
+}
