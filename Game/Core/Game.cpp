@@ -307,6 +307,8 @@ void Game::ShowClient(WorldClient* client)
     gameInputs->GetTargets().cursorAction = &client->GetCursorAction();
     inputFeedbackSystem->SetWorldClient(client);
     uiTipSystem->SetWorldClient(client);
+    // The loading screen picks its tip for the match of the client shown.
+    frontEnd->GetLoadPanel().SetWorldClient(client);
     // A client without presentation has no view: the camera inputs keep to the game's own.
     MainView* view = client->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &(view != nullptr ? view : mainView)->GetCamera();
@@ -333,6 +335,7 @@ void Game::TakeBackShownClient()
     gameInputs->GetTargets().cursorAction = &worldClient->GetCursorAction();
     inputFeedbackSystem->SetWorldClient(worldClient.get());
     uiTipSystem->SetWorldClient(worldClient.get());
+    frontEnd->GetLoadPanel().SetWorldClient(worldClient.get());
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
 }
 
@@ -586,6 +589,10 @@ void Game::LogWindowFigures() const
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",
                  nonHeroBarCount, nonHeroBarFrameCount, matchFrameCount, nonHeroBarWithBrushesCount);
+    OUTPUT_PRINT("Loading screen drew its clear fill in %d frames, %d of them before the game started",
+                 frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
+    OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",
+                 frontEnd->GetMessageDialog().GetDrawnFrameCount());
 }
 
 void Game::UnregisterCounters()

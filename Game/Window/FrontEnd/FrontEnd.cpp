@@ -121,6 +121,7 @@ void FrontEnd::ShowMessage(const char* text)
         OUTPUT_PRINT("FrontEnd : message while the stress test runs : %s", text != nullptr ? text : "");
         return;
     }
+    OUTPUT_PRINT("FrontEnd : ShowMessage : %s", text != nullptr ? text : "");
     messageDialog.Show(text);
 }
 
@@ -151,7 +152,8 @@ void FrontEnd::UpdateVisibility()
 
 bool FrontEnd::IsLanFrontEnd() const
 {
-    return (g_debug != nullptr && g_debug->lanFrontEnd.GetValue()) || !isOnlineServiceConfigured;
+    const bool isConfigured = g_qorClient != nullptr && g_qorClient->Login().IsConfigured();
+    return (g_debug != nullptr && g_debug->lanFrontEnd.GetValue()) || !isConfigured;
 }
 
 void FrontEnd::StartClientWorld(const char* heroDefId, const char* secondDefId, const Qor::HeroKit& heroKit)

@@ -90,10 +90,8 @@ public:
     Side WantedSide() const;
     Side GetShownSide() const { return shownSide; }
     // A LAN front end shows the portal's side without the online service: "lanFrontEnd" is on, or
-    // no online-service end point is configured.
+    // no online-service end point is configured (QorLogin::IsConfigured), as in every plain run.
     bool IsLanFrontEnd() const;
-    // Whether an online-service end point is configured; none until told.
-    void SetOnlineServiceConfigured(bool isConfigured) { isOnlineServiceConfigured = isConfigured; }
     // A try-hero practice game on this machine; reported ("!GetWorldClient()->IsSetup()") and not
     // started while the client world is set up.
     void StartClientWorld(const char* heroDefId, const char* secondDefId, const Qor::HeroKit& heroKit);
@@ -174,7 +172,6 @@ private:
     MessageDialog messageDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
-    bool isOnlineServiceConfigured = false;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;
     SoundInstance* ambientSoundInstance = nullptr;
     // The definition the playing instance was started from.

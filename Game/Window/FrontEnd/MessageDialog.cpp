@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowKeyEvent.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Window/Screen/ModalDialogStyleDef.h"
 
 #include <cstring>
 
@@ -56,6 +57,16 @@ void MessageDialog::OnButtonPressed(Button& button, ButtonPressType)
 {
     if (ASSERT_AS(&button == &okButton, "false"))
         Close();
+}
+
+void MessageDialog::OnRender(const WindowRenderContext& context)
+{
+    ScreenModalDialog::OnRender(context);
+    const ModalDialogStyleDef* style = DialogStyle();
+    char text[kTextCapacity] = {};
+    GetLabelText(text, kTextCapacity);
+    if (style != nullptr && style->dialogFrameUnderlay.GetBrush() != nullptr && text[0] != '\0')
+        ++drawnFrameCount;
 }
 
 bool MessageDialog::OnKeyPressed(const WindowKeyEvent& event)

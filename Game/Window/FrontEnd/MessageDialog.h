@@ -33,6 +33,10 @@ public:
     ScreenLabel& GetMessageLabel() { return messageLabel; }
     ScreenButton& GetOkButton() { return okButton; }
 
+    // Frames in which the dialog drew with its frame's brush and a text to show.
+    int32_t GetDrawnFrameCount() const { return drawnFrameCount; }
+
+    void OnRender(const WindowRenderContext& context) override;
     bool OnKeyPressed(const WindowKeyEvent& event) override;
     // The text emptied.
     void OnClosed() override;
@@ -65,6 +69,7 @@ private:
     void OnButtonPressed(Button& button, ButtonPressType pressType);
 
     DynamicString messageText;
+    int32_t drawnFrameCount = 0;
     ScreenLabel messageLabel{"messageLabel"};
     OkButton okButton;
     LabelText labelText{*this};

@@ -30,6 +30,8 @@ void LoadPanel::OnRender(const WindowRenderContext& context)
         root = root->Parent();
     context.painter->PaintRect(PaintRect(root->Area(), def.clearColor));
     ++clearFillCount;
+    if (worldClient == nullptr || !worldClient->IsGameStarted())
+        ++clearFillBeforeGameCount;
     ScreenPanel::OnRender(context);
 }
 

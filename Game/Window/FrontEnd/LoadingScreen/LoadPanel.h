@@ -26,8 +26,10 @@ public:
 
     LoadPanelDef& GetLoadDef() { return def; }
     TipsPanel& GetTipsPanel() { return tipsPanel; }
-    // Frames the loading screen drew its clear fill in.
+    // Frames the loading screen drew its clear fill in, and of those the ones before the client
+    // world's game started.
     int32_t GetClearFillCount() const { return clearFillCount; }
+    int32_t GetClearFillBeforeGameCount() const { return clearFillBeforeGameCount; }
 
     // The clear colour over the root window's whole area as one rectangle, then the underlay.
     void OnRender(const WindowRenderContext& context) override;
@@ -38,4 +40,5 @@ private:
     TipsPanel tipsPanel;
     LoadPanelDef def{tipsPanel.GetTipsDef()};
     int32_t clearFillCount = 0;
+    int32_t clearFillBeforeGameCount = 0;
 };

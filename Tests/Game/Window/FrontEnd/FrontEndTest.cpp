@@ -122,10 +122,12 @@ TEST_F(FrontEndTest, TheSideShownOutsideAMatchFollowsTheLanSettingTheEndPointAnd
         {"in a match", false, true, 0, true, FrontEnd::Side::None},
         {"in a match with the preview", false, true, DebugPreviewSelection::kLoginPanel, true, FrontEnd::Side::None},
     };
+    QorClient qor;
+    ScopedGlobal<QorClient> qorGlobal{g_qorClient, &qor};
     for (const Case& c : cases)
     {
         debug.lanFrontEnd.SetValue(c.lanFrontEnd);
-        frontEnd.SetOnlineServiceConfigured(c.configured);
+        qor.Login().SetEndPoint(c.configured ? "127.0.0.1:4000" : "");
         debug.GetPreviewSelection().selection.SetValue(c.preview);
         client.isGameStarted = c.inMatch;
         frontEnd.UpdateVisibility();
@@ -143,7 +145,8 @@ TEST_F(FrontEndTest, LoggedInTheServicesFrontEndShowsThePortal)
 {
     QorClientScene scene;
     ScopedGlobal<QorClient> qorGlobal{g_qorClient, &scene.client};
-    frontEnd.SetOnlineServiceConfigured(true);
+    scene.client.Login().SetEndPoint(("127.0.0.1:" + std::to_string(scene.ServiceEndPoint().port)).c_str());
+    ASSERT_TRUE(scene.client.Login().IsConfigured());
     frontEnd.UpdateVisibility();
     EXPECT_EQ(frontEnd.GetShownSide(), FrontEnd::Side::LoginPanel);
     ASSERT_TRUE(scene.LogIn());

@@ -6,6 +6,8 @@
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
 
 #include "Core/Math/RandomStream.h"
+#include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
@@ -18,9 +20,13 @@
 #include "Support/ScreenTestBed.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedFrontEnd.h"
+#include "Support/ShippedGlPainter.h"
+#include "Support/ShippedScreenLibrary.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,4 +220,71 @@ TEST_F(LoadPanelTest, ItFillsTheWholeScreenWithItsClearColourBeforeItsTip)
     ASSERT_EQ(backdrop.size(), 1u) << "the tip's underlay";
     EXPECT_EQ(backdrop[0].rect.bottom, 720 - 72 * 720 / 1080) << "above the bottom at the front end's scale";
     EXPECT_TRUE(capture.Asserts().empty());
+}
+
+namespace
+{
+RenderDeviceOptions LoadingScreenWindow()
+{
+    RenderDeviceOptions options = SmallNormalWindow();
+    options.windowSize = Size(480, 270);
+    return options;
+}
+
+// The front end with the shipped definitions over the shipped styles on a headless device at a
+// quarter of its design size, the loading screen shown through the preview with a seeded tip.
+class LoadPanelDrawingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(drawing.Setup());
+        strings.LoadTable(ShippedEnglishStrings());
+        stream.SetSeed(4242);
+        for (const char* set : {FrontEndDef::kSetName, LoadPanelDef::kSetName, MessageDialogDef::kSetName})
+        {
+            const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
+            drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
+        }
+        registrations = std::make_unique<WindowDefRegistrations>(styles.defs);
+        frontEnd.RegisterDefs(*registrations);
+        styles.Load(drawing.shaders.data);
+        root.SetArea(Rect(0, 0, drawing.width, drawing.height));
+        root.AddChild(frontEnd);
+    }
+    void TearDown() override
+    {
+        root.RemoveAllChildren();
+        registrations.reset();
+        styles.Teardown();
+        drawing.Teardown();
+    }
+
+    ScopedStringSystem strings;
+    RandomStream stream;
+    ScopedGlobal<RandomStream> streamGlobal{g_randomStream, &stream};
+    Debug debug;
+    ScopedGlobal<Debug> debugGlobal{g_debug, &debug};
+    ShippedGlPainter drawing{LoadingScreenWindow()};
+    ShippedScreenLibrary styles;
+    FakeMatchClient client;
+    FrontEnd frontEnd{&client};
+    std::unique_ptr<WindowDefRegistrations> registrations;
+    RootWindow root;
+    ScopedGlobal<RootWindow> rootGlobal{g_rootWindow, &root};
+};
+} // namespace
+
+TEST_F(LoadPanelDrawingTest, TheLoadingScreenLooksAsKept)
+{
+    debug.GetPreviewSelection().selection.SetValue(DebugPreviewSelection::kLoadingScreen);
+    frontEnd.ShowLoadingScreen();
+    ASSERT_TRUE(frontEnd.GetLoadPanel().IsVisible());
+    const RenderedImage image = drawing.DrawFrame(root, Point(-1, -1));
+    const RenderedImage reference = RenderedImage::LoadBmp(
+        std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/FrontEnd/LoadingScreen/Fixtures/LoadPanel.bmp");
+    ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp("LoadPanel-drawn.bmp");
+    EXPECT_EQ("", image.Differences(reference)) << "drawn: " << image.SaveToTemp("LoadPanel-drawn.bmp");
+    EXPECT_TRUE(drawing.shaders.capture.Asserts().empty()) << drawing.shaders.capture.Asserts()[0];
+    EXPECT_TRUE(drawing.shaders.capture.Errors().empty()) << drawing.shaders.capture.Errors()[0];
 }
