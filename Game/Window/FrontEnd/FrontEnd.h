@@ -111,7 +111,9 @@ public:
     WorldClient* GetWorldClient() const { return worldClient; }
     const SoundInstance* GetAmbientSoundInstance() const { return ambientSoundInstance; }
 
-    // Window: the one scale of the whole front end.
+    // Window: over the whole screen it never takes the mouse itself, so that the match's windows
+    // behind it get what its own windows leave; the one scale of the whole front end.
+    bool IgnoresMouse(const Point&) const override { return true; }
     float LayoutScale() const override { return layoutScale; }
     float TextScale() const override { return layoutScale; }
     // The scale fitted from the design resolution, then the parent's whole area.

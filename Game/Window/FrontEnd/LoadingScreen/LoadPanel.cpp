@@ -28,6 +28,8 @@ void LoadPanel::OnRender(const WindowRenderContext& context)
     const Window* root = this;
     while (root->Parent() != nullptr)
         root = root->Parent();
+    if (isTipPending)
+        isTipPending = !PickTip();
     context.painter->PaintRect(PaintRect(root->Area(), def.clearColor));
     ++clearFillCount;
     if (worldClient == nullptr || !worldClient->IsGameStarted())
@@ -40,11 +42,20 @@ void LoadPanel::OnVisibleChanged()
     ScreenPanel::OnVisibleChanged();
     if (!IsVisible())
         return;
+    isTipPending = !PickTip();
+    if (g_renderDevice != nullptr)
+        g_renderDevice->Render(false);
+}
+
+bool LoadPanel::PickTip()
+{
     const bool isPreview =
         g_debug != nullptr && g_debug->GetPreviewSelection().Get() == DebugPreviewSelection::kLoadingScreen;
     const World* world = worldClient != nullptr ? worldClient->GetWorld() : nullptr;
-    tipsPanel.PickRandomTipType(world != nullptr ? world->GetScript() : nullptr, isPreview);
+    const WorldScript* script = world != nullptr ? world->GetScript() : nullptr;
+    if (!isPreview && world != nullptr && script == nullptr)
+        return false;
+    tipsPanel.PickRandomTipType(script, isPreview);
     tipsPanel.PickRandomTip();
-    if (g_renderDevice != nullptr)
-        g_renderDevice->Render(false);
+    return true;
 }

@@ -1,8 +1,9 @@
 // The loading screen ("LoadPanel"): while a world loads it covers the whole screen with its clear
 // colour and shows one tip (TipsPanel) picked for the match loading. It starts hidden; each time it
 // becomes visible it picks the tip type and the tip and has the render device draw one frame at
-// once, so the screen shows before the blocking load. The team panels join it with the players of
-// each side. Main thread only.
+// once, so the screen shows before the blocking load. A world that has just begun to load has no
+// game-mode script yet: its tip is then picked at the first frame drawn once the script exists. The
+// team panels join it with the players of each side. Main thread only.
 #pragma once
 
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanelDef.h"
@@ -36,7 +37,11 @@ public:
     void OnVisibleChanged() override;
 
 private:
+    // The tip type and tip picked for the loading match; false while its script is not made yet.
+    bool PickTip();
+
     WorldClient* worldClient = nullptr;
+    bool isTipPending = false;
     TipsPanel tipsPanel;
     LoadPanelDef def{tipsPanel.GetTipsDef()};
     int32_t clearFillCount = 0;
