@@ -37,8 +37,9 @@ ScreenModalDialog::~ScreenModalDialog()
 
 ModalDialogStyleDef* ScreenModalDialog::DialogStyle() const
 {
-    // A dialog laid out before the program's screen library exists has no style yet.
-    if (g_screenLibrary == nullptr)
+    // A dialog laid out before the program's screen library exists, or before its definition
+    // named its style, has no style yet.
+    if (g_screenLibrary == nullptr || def.style.Name()[0] == '\0')
         return nullptr;
     return def.style.ModalDialog();
 }
