@@ -32,6 +32,10 @@ unit_ui = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(unit_ui)
 textures = user_interface.textures
 
+_spec = importlib.util.spec_from_file_location("front_end_texts", os.path.join(HERE, "front_end_texts.py"))
+front_end_texts = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(front_end_texts)
+
 Section = user_interface.Section
 layout = user_interface.layout
 filled = user_interface.filled
@@ -1627,6 +1631,7 @@ def screen_library_label(s):
         ("Hud_Value", {"font": (WHITE, "Center")}),
         ("Hud_Small", {"font": ("ffc8c8c8", "Left")}),
         ("Hud_Timer", {"font": (WHITE, "Center")}),
+        ("FrontEnd_Message", {"font": (WHITE, "Center")}),
     ])
 
 
@@ -2845,6 +2850,156 @@ def wrong_glyph_count(text):
 CORPUS_VARIANTS["Hud-Score"] = (("wrong-glyph-count", wrong_glyph_count),)
 
 
+
+# --- The front end ("FrontEnd"), its message dialog and its loading screen ----------------------
+
+FRONT_END_DESIGN_SIZE = (1920, 1080)
+FRONT_END_MINIMUM_SIZE = (1024, 576)
+# The eighteen store currencies in the enumeration's order; each icon is a cell of the palette.
+CURRENCIES = ["USD", "GBP", "EUR", "RUB", "BRL", "JPY", "IDR", "MYR", "PHP", "SGD", "THB", "CAD", "NOK", "KRW",
+              "TRY", "MXN", "AUD", "NZD"]
+KICK_REASONS = ["HostKicked", "GameStarted", "Afk", "AccountIsRejoining", "QuitGameRequest", "NoPickedHero",
+                "GameFailedToStart"]
+FAILED_JOIN_KEYS = ["generic", "serverFull", "passwordDiffers", "applicationDiffers", "gameIsOver"]
+TIP_TYPES = ["Generic", "Siege", "Duel", "TryHero", "LastHitChallenge", "VsAi"]
+# The weights of the tip types that have tips: the mode's own tips come up as often as the general ones.
+TIP_WEIGHTS = {"Generic": "1.0", "Siege": "1.0", "Duel": "1.0", "TryHero": "1.0"}
+
+
+def front_end_text_id(key, value=None):
+    return "FrontEnd_%s" % key if value is None else "FrontEnd_%s_%s" % (key, value)
+
+
+def front_end_texts_by_id():
+    """Every text of the front end's definitions by its id, in the ten languages."""
+    texts = {}
+    for key, values in front_end_texts.MESSAGES.items():
+        texts[front_end_text_id(key)] = values
+    for reason, values in front_end_texts.KICK_REASONS.items():
+        texts[front_end_text_id("worldClientKickedFromServerStrings", reason)] = values
+    for key, values in front_end_texts.FAILED_JOIN.items():
+        texts[front_end_text_id("failedJoinGameMessages", key)] = values
+    for key, table in front_end_texts.ARRAYS.items():
+        for value, values in table.items():
+            texts[front_end_text_id(key, value)] = values
+    for code, values in front_end_texts.CURRENCIES.items():
+        texts[front_end_text_id("Currency", code)] = values
+    texts.update(front_end_texts.DIALOG)
+    texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
+    for tip_type, tips in front_end_texts.TIPS.items():
+        for index, values in enumerate(tips):
+            texts["FrontEnd_Load_Tip_%s_%d" % (tip_type, index)] = values
+    return texts
+
+
+def front_end_window(s):
+    """The front end's own definition: its design size, every message and format (one text per
+    value of each enumeration-keyed record), the chat windows' settings, the store currencies and
+    the two sounds of a found match."""
+    s("layoutResolution", "%d, %d" % FRONT_END_DESIGN_SIZE)
+    s("minimumResolution", "%d, %d" % FRONT_END_MINIMUM_SIZE)
+    with s.block("strings"):
+        for key in front_end_texts.STRING_ORDER:
+            if key == "worldClientKickedFromServerStrings":
+                with s.block(key):
+                    for reason in KICK_REASONS:
+                        s.name(reason, front_end_text_id(key, reason))
+            elif key == "failedJoinGameMessages":
+                with s.block(key):
+                    for name in FAILED_JOIN_KEYS:
+                        s.name(name, front_end_text_id(key, name))
+            elif key in front_end_texts.ARRAYS:
+                with s.block(key):
+                    for value in front_end_texts.ARRAYS[key]:
+                        s.name(value, front_end_text_id(key, value))
+            else:
+                s.name(key, front_end_text_id(key))
+    with s.block("chatData"):
+        with s.block("qorChatReceiveListBoxSharedDef"):
+            pass
+    with s.block("currencyData"):
+        with s.block("steamCurrencyDatas"):
+            for code in CURRENCIES:
+                with s.block(code):
+                    s.name("icon", "ScreenDialog_Currency" + code)
+                    s.name("name", front_end_text_id("Currency", code))
+    s.name("gameAssemblySucceededSound", PRESS_SOUND)
+    s.name("gameAssemblyFailedSound", HOVER_SOUND)
+
+
+def front_end_message_dialog(s):
+    """The message box: the default dialog centred at 900 x 240 design pixels, the message centred
+    in its content and the OK button at the bottom."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (900, 240))
+    s.name("titleText", "FrontEnd_MessageDialog_Title")
+    with s.block("messageLabel"):
+        filled(s, "layout", (16, 16, 16, 64))
+        s.name("style", "FrontEnd_Message")
+    with s.block("okButton"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 12), (160, 40))
+        s.name("style", "FrontEnd_Button")
+        s.name("icon", "")
+        s.name("text", "FrontEnd_MessageDialog_Ok")
+
+
+def wrapped_font(s, label, colour, align):
+    with s.block(label):
+        s.name("fontId", user_interface.FONT)
+        with s.block("fontStyle"):
+            s("textDefaultColor", colour)
+            s("dropShadowDefaultColor", user_interface.BLACK)
+            s("outerGlowDefaultColor", user_interface.BLACK)
+            s.name("align", align)
+            s.name("multiLine", "EnabledWithWordWrap")
+            s("isClipped", "false")
+
+
+def front_end_load(s):
+    """The loading screen over the whole screen in a dark slate, its tip in a band above the bottom
+    (the heading over the tip on the dialog backdrop), one weight for each type that has tips."""
+    filled(s, "layout")
+    s.name("underlay", "")
+    with s.block("playerPanelSharedDef"):
+        pass
+    with s.block("tipsPanel"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 72), (1200, 150))
+        s.name("underlay", "ScreenDialog_ContentBackdrop")
+        s.name("overlay", "")
+        filled(s, "overlayLayout")
+        layout(s, "iconLayout", (1, 1, 0, 0), (16, 16, 0, 0), (48, 48))
+        layout(s, "titleLayout", (1, 1, 1, 0), (80, 16, 24, 0), (0, 40))
+        s.name("icon", "")
+        s.name("title", "FrontEnd_Load_TipTitle")
+        font(s, "titleFont", "ffffe08a", "Left")
+        filled(s, "paintingLayout")
+        filled(s, "tipLayout", (80, 64, 24, 16))
+        wrapped_font(s, "tipFont", WHITE, "Left")
+        with s.block("tipDatas"):
+            for tip_type in TIP_TYPES:
+                with s.block(tip_type):
+                    tips = front_end_texts.TIPS.get(tip_type, [])
+                    s("pickChanceWeight", TIP_WEIGHTS.get(tip_type, "1.0"))
+                    s("tipCount", len(tips))
+                    for index in range(len(tips)):
+                        s.name("tip", "FrontEnd_Load_Tip_%s_%d" % (tip_type, index))
+    with s.block("friendlyTeamPanel"):
+        pass
+    with s.block("enemyTeamPanel"):
+        pass
+    s("clearColor", "ff141a24")
+    s("minForceRenderInterval", "0.0")
+
+
+def write_front_end_texts(data):
+    """The front end's texts in every string table."""
+    texts = front_end_texts_by_id()
+    for values in texts.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in texts.items()})
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -2865,6 +3020,9 @@ WINDOWS = (
     ("Hud-PlaybackBottomBar", playback_bottom_bar_window),
     ("Hud-PlaybackSeeking", playback_seeking_window),
     ("Hud-Score", score_window),
+    ("FrontEnd", front_end_window),
+    ("FrontEnd-MessageDialog", front_end_message_dialog),
+    ("FrontEnd-Load", front_end_load),
 )
 
 
@@ -2894,6 +3052,7 @@ def main():
     write_hero_bar_data(data, len(sys.argv) <= 1)
     write_playback_data(data)
     write_score_data(data)
+    write_front_end_texts(data)
     return 0
 
 

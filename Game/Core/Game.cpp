@@ -49,6 +49,7 @@
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
@@ -129,7 +130,10 @@ Game::Game()
     gameInfoCard->SetMainViewAnchors(hud.get());
     gameInputs->GetTargets().hud = hud.get();
     gameInputs->GetTargets().mainViewWindow = mainViewWindow.get();
-    uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, hud.get(), mainViewWindow.get());
+    frontEnd = std::make_unique<FrontEnd>(worldClient.get());
+    worldClient->SetFrontEnd(frontEnd.get());
+    gameInputs->GetTargets().frontEnd = frontEnd.get();
+    uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
     stressTest.SetListener(this);
     ShowClient(worldClient.get());
@@ -155,7 +159,10 @@ Game::~Game()
     hud->SetUiTipWindow(nullptr);
     gameInputs->GetTargets().hud = nullptr;
     gameInputs->GetTargets().mainViewWindow = nullptr;
+    gameInputs->GetTargets().frontEnd = nullptr;
+    worldClient->SetFrontEnd(nullptr);
     gameInfoCard->SetMainViewAnchors(nullptr);
+    frontEnd.reset();
     hud.reset();
     mainViewWindow.reset();
     if (g_dataSystem != nullptr)
@@ -302,6 +309,8 @@ void Game::ShowClient(WorldClient* client)
     gameInputs->GetTargets().cursorAction = &client->GetCursorAction();
     inputFeedbackSystem->SetWorldClient(client);
     uiTipSystem->SetWorldClient(client);
+    // The loading screen picks its tip for the match of the client shown.
+    frontEnd->GetLoadPanel().SetWorldClient(client);
     // A client without presentation has no view: the camera inputs keep to the game's own.
     MainView* view = client->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &(view != nullptr ? view : mainView)->GetCamera();
@@ -328,6 +337,7 @@ void Game::TakeBackShownClient()
     gameInputs->GetTargets().cursorAction = &worldClient->GetCursorAction();
     inputFeedbackSystem->SetWorldClient(worldClient.get());
     uiTipSystem->SetWorldClient(worldClient.get());
+    frontEnd->GetLoadPanel().SetWorldClient(worldClient.get());
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
 }
 
@@ -473,6 +483,7 @@ void Game::RegisterWindowDefs()
         return;
     windowDefs = std::make_unique<WindowDefRegistrations>(*g_windowDefSystem);
     // The front end's, the HUD's and "MainView" come first, with their windows.
+    frontEnd->RegisterDefs(*windowDefs);
     hud->RegisterDefs(*windowDefs);
     mainViewWindow->RegisterDef(*windowDefs);
     gameInfoCard->RegisterDef(*windowDefs);
@@ -509,6 +520,7 @@ void Game::AttachWindows()
     // above them all but the debug overlay.
     rootWindows->Add(*mainViewWindow);
     rootWindows->Add(*hud);
+    rootWindows->Add(*frontEnd);
     rootWindows->Add(uiTipSystem->GetWindow());
     rootWindows->Add(*gameInfoCard);
     rootWindows->Add(*debugOverlay);
@@ -519,8 +531,11 @@ void Game::AttachWindows()
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
     hud->LoadBrushTextures();
-    // The definitions are loaded: the HUD hears its signals, and tips can show, from now on.
+    // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
+    // their signals, and tips can show, from now on.
+    frontEnd->Setup();
     hud->ConnectSlots();
+    frontEnd->ConnectSlots();
     uiTipSystem->ConnectSlots();
 }
 
@@ -540,6 +555,8 @@ void Game::DetachWindows()
 {
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
+    // The client world is torn down by now: the front end's ambient sound stops.
+    frontEnd->Teardown();
     // Last attached first.
     rootWindows.reset();
 }
@@ -549,6 +566,7 @@ void Game::RemoveGameSlots()
     gameInputs->StopWatchingSignals();
     worldClient->StopWatchingSignals();
     uiTipSystem->DisconnectSlots();
+    frontEnd->DisconnectSlots();
     hud->DisconnectSlots();
 }
 
@@ -576,6 +594,10 @@ void Game::LogWindowFigures() const
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",
                  nonHeroBarCount, nonHeroBarFrameCount, matchFrameCount, nonHeroBarWithBrushesCount);
+    OUTPUT_PRINT("Loading screen drew its clear fill in %d frames, %d of them before the game started",
+                 frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
+    OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",
+                 frontEnd->GetMessageDialog().GetDrawnFrameCount());
 }
 
 void Game::UnregisterCounters()

@@ -30,6 +30,7 @@ class CursorAction;
 class DebugOverlayWindow;
 class GameInfoCard;
 class DynamicString;
+class FrontEnd;
 class GameInputs;
 class GameInputStrings;
 class HeroPreferences;
@@ -96,7 +97,8 @@ public:
     void UnregisterCounters();
     // With the run's figures: "Main view window drew <n> of the <m> frames that showed a match" and
     // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD" and "Cursor
-    // action selected an icon in <n> of the <m> frames that showed a match".
+    // action selected an icon in <n> of the <m> frames that showed a match", the loading screen's
+    // clear fills and the message dialog's drawn frames.
     void LogWindowFigures() const;
     void LoadUserFiles();
     // Hero preferences and ignore list only when changed, their marks cleared.
@@ -143,6 +145,8 @@ public:
     // The window the world is drawn in, the root window's first child.
     MainViewWindow& GetMainViewWindow() { return *mainViewWindow; }
     Hud& GetHud() { return *hud; }
+    // The root of every window outside a running match, attached after the HUD.
+    FrontEnd& GetFrontEnd() { return *frontEnd; }
     // The client world the program shows: the game's own while it plays, else the stress test's
     // first client while the test runs, else the game's own. It holds the main view window, the HUD
     // and the input feedback system, and the game inputs and the tips act on it.
@@ -223,6 +227,7 @@ private:
     // Both attached first, in this order, and shown by the shown client.
     std::unique_ptr<MainViewWindow> mainViewWindow;
     std::unique_ptr<Hud> hud;
+    std::unique_ptr<FrontEnd> frontEnd;
     WorldClient* shownClient = nullptr;
     std::unique_ptr<GameInfoCard> gameInfoCard;
     std::unique_ptr<DebugOverlayWindow> debugOverlay;

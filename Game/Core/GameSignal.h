@@ -40,7 +40,8 @@ struct GameSignal
     // (PlayerEventReceived), join result (JoinGameFailed), lobby state (LobbyStateChanged), pauses
     // left (PausedChanged) or region (JoinedGame).
     int32_t value = -1;
-    // The previous value of DebugHudTestStateChanged, whose new value is value.
+    // The previous value of DebugHudTestStateChanged and DebugPreviewSelectionChanged, whose new
+    // value is value.
     int32_t previousValue = -1;
     // The game id (JoinedGame) or a Steam id (SteamFriendStateChanged, SteamFriendChatMessageReceived,
     // SteamPersonaChanged, AccountTwitchInfoChanged).

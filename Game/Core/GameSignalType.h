@@ -79,6 +79,8 @@ enum class GameSignalType : int32_t
     ActiveHeroBuffsChanged = 44,
     // A detection switch of a world's debug state changed, so the detection displays refresh.
     DebugDetectionSettingChanged = 46,
+    // The debug tools' preview selection changed (the previous and the new value).
+    DebugPreviewSelectionChanged = 47,
     // The debug tools' HUD test state changed (the previous and the new value).
     DebugHudTestStateChanged = 49,
     // The setting "cinematicModeEnabled" changed.

@@ -1,10 +1,9 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the debug HUD's update history, the HUD test state, the client's and the host's latency
-// simulators, the profiler tracer and the active hero's combat log. The program entry creates it in the game layer
-// before the game object and deletes it at the end. Only four of its "Debug" switches are stored
-// with the user's settings (RegisterEarlySettings); every other switch starts from its default at
-// every run. Main thread only.
+// groups, the debug HUD's update history, the HUD test state, the front end's preview selection, the client's and the
+// host's latency simulators, the profiler tracer and the active hero's combat log. The program entry creates it in the
+// game layer before the game object and deletes it at the end. Only four of its "Debug" switches are stored with the
+// user's settings (RegisterEarlySettings); every other switch starts from its default at every run. Main thread only.
 #pragma once
 
 #include "Core/File/FileSystem.h"
@@ -13,6 +12,7 @@
 #include "Game/Debug/DebugHud.h"
 #include "Game/Debug/DebugHudTestState.h"
 #include "Game/Debug/DebugLatency.h"
+#include "Game/Debug/DebugPreviewSelection.h"
 #include "Game/Debug/DebugProfilerTracer.h"
 #include "Game/Debug/DebugWorldSettings.h"
 #include "Game/Debug/RenderDebugSettings.h"
@@ -76,6 +76,7 @@ public:
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
     DebugHud& GetDebugHud() { return debugHud; }
     DebugHudTestState& GetHudTestState() { return hudTestState; }
+    DebugPreviewSelection& GetPreviewSelection() { return previewSelection; }
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
     DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
@@ -109,6 +110,7 @@ private:
     DebugWorldSettings debugWorldSettings;
     DebugHud debugHud;
     DebugHudTestState hudTestState{kGroupName};
+    DebugPreviewSelection previewSelection{kGroupName};
     DebugLatency clientLatency;
     DebugLatency serverLatency;
     DebugProfilerTracer profilerTracer;

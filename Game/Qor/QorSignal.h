@@ -43,8 +43,18 @@ public:
     Qor::StatusCode statusCode = Qor::StatusCode::Invalid;
     // AddBugReportResponded.
     int64_t bugId = 0;
-    // SendFriendRecruitmentResponded: the recruited account.
+    // SendFriendRecruitmentResponded: the recruited account. StartMatchSearchFailed with
+    // MatchSearchDisabledForAccount: the account whose match search is disabled.
     int64_t accountId = 0;
+    // StartMatchSearchFailed with MatchSearchDisabledForAccount: the seconds left and why.
+    float durationSeconds = 0.0f;
+    Qor::MatchSearchDisabledReason matchSearchDisabledReason = Qor::MatchSearchDisabledReason::Invalid;
+    // PurchaseInitializeFailed with SteamWebApiError: the store's error number.
+    int32_t steamErrorCode = 0;
+    // AnswerPartyInviteResponded: whether the invitation was accepted.
+    bool isAccepted = false;
+    // RecordedGameDownloaded: whether the download failed.
+    bool isDownloadFailed = false;
     // The REST responses' types (PlayerHeroKitsReceived to AvailableBountiesReceived): the response,
     // owned by the REST client.
     QorRestResponse* restResponse = nullptr;

@@ -59,6 +59,7 @@
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/WorldClient/WorldClientControlGroups.h"
 #include "Game/WorldClient/WorldClientFloatingText.h"
+#include "Game/WorldClient/WorldClientFrontEnd.h"
 #include "Game/WorldClient/WorldClientGamePerformance.h"
 #include "Game/WorldClient/WorldClientHud.h"
 #include "Game/WorldClient/WorldClientItemHints.h"
@@ -494,8 +495,13 @@ void WorldClient::Update(int32_t stepCount)
     loading.Update();
     if (pause.IsStartGameCountdownPaused() && pause.RemainingCountdown() <= 0.0f)
         pause.EndStartGameCountdownPaused();
-    for (int32_t step = 0; step < stepCount && isSetup; ++step)
+    // The front end steps outside a match too; the match's own steps run only while set up.
+    for (int32_t step = 0; step < stepCount; ++step)
     {
+        if (frontEnd != nullptr)
+            frontEnd->Update(kStepSeconds);
+        if (!isSetup)
+            continue;
         ProfilerScope scope("WorldClient::Update");
         RunStep();
     }
@@ -903,6 +909,12 @@ void WorldClient::SetMainView(WorldClientMainView* view)
     // One window at a time stands in for the client's own view; null gives the own view back.
     ASSERT_AS(view == nullptr || mainView == nullptr || mainView == presentedMainView.get(), "*lhs == NULL");
     mainView = view != nullptr ? view : presentedMainView.get();
+}
+
+void WorldClient::SetFrontEnd(WorldClientFrontEnd* newFrontEnd)
+{
+    ASSERT_AS(newFrontEnd == nullptr || frontEnd == nullptr, "*lhs == NULL");
+    frontEnd = newFrontEnd;
 }
 
 void WorldClient::SetHud(WorldClientHud* newHud)

@@ -76,6 +76,7 @@ class WorldChecksum;
 class WorldPackage;
 struct Size;
 class WorldClientFloatingText;
+class WorldClientFrontEnd;
 class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
@@ -157,6 +158,10 @@ public:
     // view handed over stands in for and which null gives back.
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
+    // The front end updated every step, not owned; null takes it back. A second one while one is
+    // held is reported ("*lhs == NULL").
+    void SetFrontEnd(WorldClientFrontEnd* newFrontEnd);
+    WorldClientFrontEnd* GetFrontEnd() const { return frontEnd; }
     // Null until the HUD exists.
     WorldClientHud* GetHud() const { return hud; }
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
@@ -356,6 +361,7 @@ private:
     WorldServer* localServer;
     WorldClientMainView* mainView = nullptr;
     WorldClientHud* hud = nullptr;
+    WorldClientFrontEnd* frontEnd = nullptr;
     HeroPreferences* heroPreferences = nullptr;
     InputFeedbackSystem* inputFeedbackSystem = nullptr;
     IgnoreList* ignoreList = nullptr;

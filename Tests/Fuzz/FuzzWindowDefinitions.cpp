@@ -15,6 +15,9 @@
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/UserInterface/AbilityResourceBarDef.h"
+#include "Game/Window/FrontEnd/FrontEndDef.h"
+#include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
+#include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
@@ -718,6 +721,28 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
     }
 }
+// The front end's definitions: the tips' weights and the forced frames' interval stay in their
+// ranges, and a rewrite of the front end's own definition reads back the same.
+void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
+{
+    const LoadPanelDef& def = load.GetLoadDef();
+    FUZZ_CHECK(def.minForceRenderInterval >= 0.0f &&
+               def.minForceRenderInterval <= LoadPanelDef::kMaxForceRenderInterval);
+    for (int32_t i = 0; i < kLoadingScreenTipTypeCount; ++i)
+    {
+        const float weight = load.GetTipsPanel().GetTipsDef().tipDatas[i].pickChanceWeight;
+        FUZZ_CHECK(weight >= 0.0f && weight <= TipData::kMaxPickChanceWeight);
+    }
+    FrontEndDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { frontEnd.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(reread.layoutResolution == frontEnd.layoutResolution);
+        FUZZ_CHECK(std::strcmp(reread.strings.timeFormat.GetId(), frontEnd.strings.timeFormat.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(reread.currencyData.steamCurrencyDatas[0].icon.GetName(),
+                               frontEnd.currencyData.steamCurrencyDatas[0].icon.GetName()) == 0);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -860,6 +885,13 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     ScreenPanelDef scoreEnemy;
     ScoreWindowDef score(scoreHeaderPointers, scoreTemplateRow.GetDef(), scoreFriendly, scoreEnemy);
     defs.RegisterDef(&score, "FuzzSet");
+    // And as the front end's own, its message dialog's and its loading screen's.
+    FrontEndDef frontEnd;
+    defs.RegisterDef(&frontEnd, "FuzzSet");
+    MessageDialog messageDialog;
+    defs.RegisterDef(&messageDialog.GetMessageDialogDef(), "FuzzSet");
+    LoadPanel loadPanel;
+    defs.RegisterDef(&loadPanel.GetLoadDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -910,6 +942,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&score);
     defs.UnregisterDef(&replaySeeking);
     defs.UnregisterDef(&replayBar);
+    CheckFrontEnd(frontEnd, loadPanel);
+    defs.UnregisterDef(&loadPanel.GetLoadDef());
+    defs.UnregisterDef(&messageDialog.GetMessageDialogDef());
+    defs.UnregisterDef(&frontEnd);
     defs.UnregisterDef(&abilityButtons);
     defs.UnregisterDef(&itemBar);
     defs.UnregisterDef(&hud);

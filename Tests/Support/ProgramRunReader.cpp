@@ -34,8 +34,11 @@ constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
-const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView", "Hud", "UiTipWindow", "GameInfoCard",
-                                                             "DebugOverlayWindow"};
+const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView",    "Hud",          "FrontEnd",
+                                                             "UiTipWindow", "GameInfoCard", "DebugOverlayWindow"};
+constexpr const char* kLoadingScreenLine = "Loading screen drew its clear fill in ";
+constexpr const char* kMessageDialogLine = "Message dialog drew its frame and text in ";
+constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -145,6 +148,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     ReadSetup(run, limits);
     ReadFigures(run, limits);
     ReadRootWindows(run);
+    ReadFrontEnd(run);
     if (run.isStress)
     {
         ReadStress(run);
@@ -218,6 +222,38 @@ void ProgramRunReader::ReadReports(const ProgramRun& run)
     crashes.insert(crashes.end(), loggedCrashes.begin(), loggedCrashes.end());
     if (!crashes.empty())
         AddFault("crash or sanitizer reports", crashes);
+}
+
+void ProgramRunReader::ReadFrontEnd(const ProgramRun& run)
+{
+    const std::string load = LastLineWith(run.log, kLoadingScreenLine);
+    int fills = 0;
+    int fillsBeforeGame = 0;
+    if (load.empty() || std::sscanf(load.c_str(), "Loading screen drew its clear fill in %d frames, %d of them", &fills,
+                                    &fillsBeforeGame) != 2)
+        faults.push_back("the log does not say how often the loading screen drew its clear fill (\"" +
+                         std::string(kLoadingScreenLine) + "\")");
+    else if (run.isStress && fillsBeforeGame == 0)
+        faults.push_back("the loading screen drew no clear fill before the stress match started: " + load);
+    else
+        figures.push_back(load);
+    const std::string message = LastLineWith(run.log, kMessageDialogLine);
+    int messageFrames = 0;
+    if (message.empty() ||
+        std::sscanf(message.c_str(), "Message dialog drew its frame and text in %d frames", &messageFrames) != 1)
+    {
+        faults.push_back("the log does not say in how many frames the message dialog drew (\"" +
+                         std::string(kMessageDialogLine) + "\")");
+        return;
+    }
+    // The stress match is played without a front end: nothing may cover it. A plain start whose
+    // log-in failed tells the player so in the message dialog.
+    if (run.isStress && messageFrames != 0)
+        faults.push_back("a message dialog covered the stress match: " + message);
+    else if (!run.isStress && !LinesWith(run.log, {kLoginFailedLine}).empty() && messageFrames == 0)
+        faults.push_back("the log-in failed but the message dialog never drew its frame and text: " + message);
+    else
+        figures.push_back(message);
 }
 
 void ProgramRunReader::ReadRootWindows(const ProgramRun& run)

@@ -68,6 +68,9 @@ private:
     void ReadSetup(const ProgramRun& run, const ProgramRunLimits& limits);
     // The root window's children as the program logs them: each of the program's among them, in
     // their drawing order.
+    // The loading screen's clear fills (before the stress match starts) and the message dialog's
+    // frames (none over the stress match; some after a failed log-in).
+    void ReadFrontEnd(const ProgramRun& run);
     void ReadRootWindows(const ProgramRun& run);
     void ReadFigures(const ProgramRun& run, const ProgramRunLimits& limits);
     void ReadStress(const ProgramRun& run);

@@ -119,6 +119,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { run.log = run.log.substr(0, run.log.find("[0:00:48] Frame loop ran")); },
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
+          "the log does not say how often the loading screen drew its clear fill",
+          "the log does not say in how many frames the message dialog drew",
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the cursor action selected an icon",
@@ -162,7 +164,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              const size_t line = run.log.find("UiTipWindow, ");
              run.log.erase(line, std::string("UiTipWindow, ").size());
          },
-         {"UiTipWindow is not attached: Root windows : MainView, Hud, GameInfoCard, DebugOverlayWindow"}},
+         {"UiTipWindow is not attached: Root windows : MainView, Hud, FrontEnd, GameInfoCard, DebugOverlayWindow"}},
         {"the tip window above the card and the overlay",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -217,6 +219,26 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn"}},
+        {"no front end",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "Hud, FrontEnd, ", "Hud, "); },
+         {"FrontEnd is not attached"}},
+        {"no loading screen before the match",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "6 of them before", "0 of them before"); },
+         {"the loading screen drew no clear fill before the stress match started"}},
+        {"a message over the match",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "text in 0 frames", "text in 12 frames"); },
+         {"a message dialog covered the stress match"}},
+        {"no word of the front end's windows",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             ReplaceFirst(run.log, "Loading screen drew", "Loading drew");
+             ReplaceFirst(run.log, "Message dialog drew", "Message drew");
+         },
+         {"the log does not say how often the loading screen drew its clear fill",
+          "the log does not say in how many frames the message dialog drew"}},
         {"no root windows told",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -241,9 +263,28 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
 {
     ProgramRun run;
     run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
-              "[0:00:01] Root windows : MainView, Hud, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
-              "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n";
+              "[0:00:01] Root windows : MainView, Hud, FrontEnd, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
+              "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
+              "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
     EXPECT_EQ(reader.HostTicks(), -1);
+}
+
+TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
+{
+    ProgramRun run;
+    run.log = "[0:00:00] Log Opened: Log.txt\n[0:00:01] CursorIcons::Setup loaded 18 of 18 icons\n"
+              "[0:00:01] Root windows : MainView, Hud, FrontEnd, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
+              "[0:00:01] QorLogin : FAILED : FailedToConnect\n"
+              "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
+              "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
+    const ProgramRunReader silent(run, Limits());
+    ASSERT_EQ(silent.Faults().size(), 1u) << silent.Summary();
+    EXPECT_NE(silent.Faults()[0].find("the log-in failed but the message dialog never drew"), std::string::npos);
+    ReplaceFirst(run.log, "text in 0 frames", "text in 220 frames");
+    const ProgramRunReader shown(run, Limits());
+    EXPECT_TRUE(shown.Faults().empty()) << shown.Summary();
 }

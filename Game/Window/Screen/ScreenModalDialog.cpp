@@ -11,6 +11,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Window/Screen/ModalDialogStyleDef.h"
 #include "Game/Window/Screen/ScreenLayoutArea.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 
 ScreenModalDialog::ScreenModalDialog(const char* name_)
     : ScreenComponent(name_, def)
@@ -36,6 +37,10 @@ ScreenModalDialog::~ScreenModalDialog()
 
 ModalDialogStyleDef* ScreenModalDialog::DialogStyle() const
 {
+    // A dialog laid out before the program's screen library exists, or before its definition
+    // named its style, has no style yet.
+    if (g_screenLibrary == nullptr || def.style.Name()[0] == '\0')
+        return nullptr;
     return def.style.ModalDialog();
 }
 

@@ -51,7 +51,7 @@ public:
     // Hides a shown dialog that may close, then OnClosed.
     void Close();
 
-    // The style, or null without a screen library.
+    // The style, or null without a screen library or before the definition names one.
     ModalDialogStyleDef* DialogStyle() const;
 
     Window& DialogFrame() { return dialogFrame; }

@@ -22,7 +22,9 @@
 #include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Input/InputBindingsFile.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
@@ -149,6 +151,9 @@ protected:
     OutputCapture output;
     ScopedGameCore core;
     RecordingGameSlots slots;
+    // The front end hears the online service's signals once its windows are attached.
+    QorSlots qorSlots;
+    ScopedGlobal<QorSlots> qorSlotsGlobal{g_qorSlots, &qorSlots};
     Game game;
 };
 } // namespace
@@ -346,14 +351,15 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     DebugOverlayWindow& overlay = game.GetDebugOverlay();
     UiTipWindow& tips = game.GetUiTipSystem().GetWindow();
     game.AttachWindows();
-    // The main view window first, the HUD over it, the tips below the info card and the overlay,
-    // hidden until a tip shows.
-    ASSERT_EQ(core.root.ChildCount(), 5);
+    // The main view window first, the HUD over it, the front end over the HUD, the tips below the
+    // info card and the overlay, hidden until a tip shows.
+    ASSERT_EQ(core.root.ChildCount(), 6);
     EXPECT_EQ(core.root.Children()[0], &game.GetMainViewWindow());
     EXPECT_EQ(core.root.Children()[1], &game.GetHud());
-    EXPECT_EQ(core.root.Children()[2], &tips);
-    EXPECT_EQ(core.root.Children()[3], &game.GetGameInfoCard()) << "the info card just below the overlay";
-    EXPECT_EQ(core.root.Children()[4], &overlay);
+    EXPECT_EQ(core.root.Children()[2], &game.GetFrontEnd());
+    EXPECT_EQ(core.root.Children()[3], &tips);
+    EXPECT_EQ(core.root.Children()[4], &game.GetGameInfoCard()) << "the info card just below the overlay";
+    EXPECT_EQ(core.root.Children()[5], &overlay);
     EXPECT_FALSE(game.GetMainViewWindow().IsVisible()) << "no match plays";
     EXPECT_FALSE(game.GetHud().IsVisible());
     EXPECT_EQ(game.GetMainViewWindow().Area(), core.root.Area());
@@ -366,15 +372,15 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     EXPECT_EQ(game.GetGameInfoCard().Area(), core.root.Area());
     const std::vector<std::string> lines = output.PrintedLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Root windows : MainView, Hud, UiTipWindow, GameInfoCard, DebugOverlayWindow"),
+                        "Root windows : MainView, Hud, FrontEnd, UiTipWindow, GameInfoCard, DebugOverlayWindow"),
               lines.end());
 
     CursorWatchingWindow panel("panel");
     panel.SetArea(Rect(0, 0, 200, 100));
     core.root.AddChild(panel);
     game.OnRender(RenderParams());
-    ASSERT_EQ(core.root.ChildCount(), 6);
-    EXPECT_EQ(core.root.Children()[5], &overlay) << "back on top of the window that joined after it";
+    ASSERT_EQ(core.root.ChildCount(), 7);
+    EXPECT_EQ(core.root.Children()[6], &overlay) << "back on top of the window that joined after it";
     EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
 
     core.root.SetArea(Rect(0, 0, 300, 150));
@@ -387,7 +393,7 @@ TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTaking
     EXPECT_EQ(tips.Parent(), nullptr);
     EXPECT_EQ(game.GetGameInfoCard().Parent(), nullptr);
     EXPECT_EQ(core.root.ChildCount(), 0);
-    EXPECT_TRUE(output.IsClean());
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }
 
 TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)

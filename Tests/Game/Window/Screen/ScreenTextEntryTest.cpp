@@ -263,7 +263,7 @@ TEST_F(ScreenTextEntrySdlTest, KeysAndCharactersReachTheFocusedEntryThroughTheGa
     PressKey(SDLK_TAB, SDL_SCANCODE_TAB);
     EXPECT_FALSE(entry.HasFocus());
     EXPECT_EQ(u"b\U0001F600", std::u16string(entry.SavedText()));
-    EXPECT_TRUE(output.IsClean());
+    EXPECT_TRUE(output.IsClean()) << CapturedReportsText(output);
 }
 
 TEST_F(ScreenTextEntrySdlTest, CopyCutAndPasteRoundTripThroughTheSystemClipboard)
