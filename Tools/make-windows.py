@@ -1124,6 +1124,10 @@ def info_card_texts():
         texts[last_hit_card_text(key)] = values
     for key, values in HERO_KIT_CARD_TEXTS.items():
         texts[hero_kit_card_text(key)] = values
+    for index, values in enumerate(HERO_CARD_MOST_WIN_TEXTS):
+        texts[hero_card_text("mostWinHeroText%d" % index)] = values
+    for key, values in HERO_CARD_TEXTS.items():
+        texts[hero_card_text(key)] = values
     for kind, names, descriptions in LAST_HIT_BONUS_CARDS:
         texts[last_hit_card_text(kind + "_Name")] = names
         texts[last_hit_card_text(kind + "_Desc")] = descriptions
@@ -1312,6 +1316,80 @@ def hero_kit_renderer_def(s):
                             user_interface.ability_level_pips(s, 1)
 
 
+def hero_card_text(key):
+    return "InfoCard_Hero_%s" % key
+
+
+# The hero cards' texts, in the order of LANGUAGES; "{0}" and "{1}" are the parameters. The three
+# most-wins remarks come first, as the definition reads them.
+HERO_CARD_MOST_WIN_TEXTS = [
+    ("Your hero with the most wins.", "Dein Held mit den meisten Siegen.", "Tu héroe con más victorias.",
+     "Votre héros le plus victorieux.", "Il tuo eroe con più vittorie.", "Twój bohater z największą liczbą zwycięstw.",
+     "Seu herói com mais vitórias.", "Eroul tău cu cele mai multe victorii.", "Ваш герой с наибольшим числом побед.",
+     "Ваш герой із найбільшою кількістю перемог."),
+    ("Your hero with the second most wins.", "Dein Held mit den zweitmeisten Siegen.",
+     "Tu héroe con la segunda mayor cantidad de victorias.", "Votre deuxième héros le plus victorieux.",
+     "Il tuo eroe con più vittorie dopo il primo.", "Twój bohater z drugą największą liczbą zwycięstw.",
+     "Seu herói com a segunda maior quantidade de vitórias.", "Eroul tău cu a doua cea mai mare cifră de victorii.",
+     "Ваш герой со вторым по величине числом побед.", "Ваш герой із другою за величиною кількістю перемог."),
+    ("Your hero with the third most wins.", "Dein Held mit den drittmeisten Siegen.",
+     "Tu héroe con la tercera mayor cantidad de victorias.", "Votre troisième héros le plus victorieux.",
+     "Il tuo terzo eroe per numero di vittorie.", "Twój bohater z trzecią największą liczbą zwycięstw.",
+     "Seu herói com a terceira maior quantidade de vitórias.", "Eroul tău cu a treia cea mai mare cifră de victorii.",
+     "Ваш герой с третьим по величине числом побед.", "Ваш герой із третьою за величиною кількістю перемог."),
+]
+HERO_CARD_TEXTS = {
+    "experienceLevelTitleText": ("Experience", "Erfahrung", "Experiencia", "Expérience", "Esperienza",
+                                 "Doświadczenie", "Experiência", "Experiență", "Опыт", "Досвід"),
+    "experienceKey": ("This level", "Diese Stufe", "Este nivel", "Ce niveau", "Questo livello", "Ten poziom",
+                      "Este nível", "Acest nivel", "Этот уровень", "Цей рівень"),
+    "experienceValueFormat": ("{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}",
+                              "{0} / {1}", "{0} / {1}", "{0} / {1}", "{0} / {1}"),
+    "gamesPlayedLabel": ("Games played", "Gespielte Partien", "Partidas jugadas", "Parties jouées",
+                         "Partite giocate", "Rozegrane gry", "Partidas jogadas", "Meciuri jucate", "Сыграно игр",
+                         "Зіграно ігор"),
+    "gamesWonLabel": ("Games won", "Gewonnene Partien", "Partidas ganadas", "Parties gagnées", "Partite vinte",
+                      "Wygrane gry", "Partidas vencidas", "Meciuri câștigate", "Выиграно игр", "Виграно ігор"),
+    "rolesSubTitle": ("Roles", "Rollen", "Funciones", "Rôles", "Ruoli", "Role", "Funções", "Roluri", "Роли", "Ролі"),
+    "attributeBreakdownFormat": ("{0} in parts", "{0} im Einzelnen", "{0} en detalle", "{0} en détail",
+                                 "{0} in dettaglio", "{0} w szczegółach", "{0} em detalhe", "{0} în detaliu",
+                                 "{0} по частям", "{0} за складовими"),
+    "attributeBaseLabel": ("Base", "Grundwert", "Base", "Base", "Base", "Podstawa", "Base", "Bază", "Основа",
+                           "Основа"),
+    "attributeBonusHeader": ("Bonuses", "Boni", "Bonificaciones", "Bonus", "Bonus", "Premie", "Bônus", "Bonusuri",
+                             "Бонусы", "Бонуси"),
+    "attributeBonusFromLevelLabel": ("From level", "Durch Stufe", "Por nivel", "Par le niveau", "Dal livello",
+                                     "Z poziomu", "Do nível", "Din nivel", "От уровня", "Від рівня"),
+    "attributeBonusFromItemsAndBuffsLabel": (
+        "From items and effects", "Durch Gegenstände und Effekte", "Por objetos y efectos", "Par objets et effets",
+        "Da oggetti ed effetti", "Z przedmiotów i efektów", "De itens e efeitos", "Din obiecte și efecte",
+        "От предметов и эффектов", "Від предметів і ефектів"),
+    "attributeHardCapLabel": ("Maximum", "Höchstwert", "Máximo", "Maximum", "Massimo", "Maksimum", "Máximo",
+                              "Maxim", "Максимум", "Максимум"),
+    "attributeSoftCapLabel": ("Reduced above", "Vermindert ab", "Reducido por encima de", "Réduit au-delà de",
+                              "Ridotto oltre", "Zmniejszane powyżej", "Reduzido acima de", "Redus peste",
+                              "Снижается выше", "Знижується понад"),
+    "attributeLossFromCapsLabel": ("Lost to limits", "Durch Grenzen verloren", "Perdido por límites",
+                                   "Perdu aux limites", "Perso per i limiti", "Utracone przez limity",
+                                   "Perdido pelos limites", "Pierdut din cauza limitelor", "Потеряно из-за пределов",
+                                   "Втрачено через межі"),
+}
+# The experience card's title icon: the statistics' avatar level icon of make-textures.py's atlas.
+HERO_CARD_EXPERIENCE_ICON = "EntityIcon_Stat_AvatarLevel"
+
+
+def hero_renderer_def(s):
+    """The hero cards' part: the three most-wins remarks, the experience card's icon and texts, and
+    the games and attribute breakdown labels, in the definition's order."""
+    with s.block("heroRendererDef"):
+        s("mostWinHeroTextCount", len(HERO_CARD_MOST_WIN_TEXTS))
+        for index in range(len(HERO_CARD_MOST_WIN_TEXTS)):
+            s.name("mostWinHeroText", hero_card_text("mostWinHeroText%d" % index))
+        s.name("experienceLevelIcon", HERO_CARD_EXPERIENCE_ICON)
+        for key in HERO_CARD_TEXTS:
+            s.name(key, hero_card_text(key))
+
+
 def quest_renderer_def(s):
     """The quest cards' part: their texts, the timeline's and the rewards' title icons, and the gold
     icon the unit card shows too."""
@@ -1439,6 +1517,7 @@ def game_info_card(s):
             s.name("primaryMappingLabel", PRIMARY_MAPPING_LABEL)
             s.name("secondaryMappingLabel", SECONDARY_MAPPING_LABEL)
         hero_kit_renderer_def(s)
+        hero_renderer_def(s)
         with s.block("worldStatisticRendererDef"):
             s.name("totalLabel", STATISTIC_TOTAL_LABEL)
         last_hit_challenge_renderer_def(s)
@@ -1489,7 +1568,8 @@ def count_overrun(text):
 
 
 CORPUS_VARIANTS = {
-    "GameInfoCard": (("cut", lambda text: text[:len(text) * 2 // 5]), ("negative-sizes", info_card_negative_sizes)),
+    "GameInfoCard": (("cut", lambda text: text[:len(text) * 2 // 5]), ("negative-sizes", info_card_negative_sizes),
+                     ("most-win-count", lambda text: text.replace(b"mostWinHeroTextCount 3", b"mostWinHeroTextCount 4"))),
     "ScreenLibrary-Label": (("count-overrun", count_overrun),),
 }
 

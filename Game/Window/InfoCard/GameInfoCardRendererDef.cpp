@@ -32,6 +32,7 @@ void GameInfoCardRendererDef::Visit(Io& io)
     io.Object("unitRendererDef", unitRendererDef);
     io.Object("inputMappingRendererDef", inputMappingRendererDef);
     io.Object("heroKitRendererDef", heroKitRendererDef);
+    io.Object("heroRendererDef", heroRendererDef);
     io.Object("worldStatisticRendererDef", worldStatisticRendererDef);
     io.Object("lastHitChallengeRendererDef", lastHitChallengeRendererDef);
 }

@@ -17,6 +17,7 @@
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
 #include "Game/Window/InfoCard/GameInfoCardFloatingMenuRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardHeroKitRendererDef.h"
+#include "Game/Window/InfoCard/GameInfoCardHeroRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardInputMappingRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardItemRendererDef.h"
 #include "Game/Window/InfoCard/GameInfoCardLastHitChallengeRendererDef.h"
@@ -63,6 +64,7 @@ public:
     GameInfoCardUnitRendererDef unitRendererDef;
     GameInfoCardInputMappingRendererDef inputMappingRendererDef;
     GameInfoCardHeroKitRendererDef heroKitRendererDef;
+    GameInfoCardHeroRendererDef heroRendererDef;
     GameInfoCardWorldStatisticRendererDef worldStatisticRendererDef;
     GameInfoCardLastHitChallengeRendererDef lastHitChallengeRendererDef;
 

@@ -13,6 +13,7 @@
 #include "Game/World/Const/HeroKitsConstData.h"
 #include "Game/World/Const/UnitStatData.h"
 #include "Game/World/WorldConst.h"
+#include "Support/InfoCardColorTags.h"
 #include "Support/InfoCardTestBed.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedAllocationCount.h"
@@ -30,20 +31,8 @@
 
 namespace
 {
-using KitLine = std::pair<std::string, std::string>;
-using KitLines = std::vector<KitLine>;
-
-// The colours the kit cards use, each its own, so that a queued text tells which it was given.
-const std::pair<GameInfoCardTextColor, const char*> kKitColors[] = {
-    {GameInfoCardTextColor::Info, "Info"},         {GameInfoCardTextColor::Positive, "Positive"},
-    {GameInfoCardTextColor::Negative, "Negative"}, {GameInfoCardTextColor::Description, "Description"},
-    {GameInfoCardTextColor::Label, "Label"},
-};
-
-Color KitColorOfIndex(int32_t i)
-{
-    return Color(static_cast<float>(i + 1) / 64.0f, 0.5f, 0.25f, 1.0f);
-}
+using KitLine = InfoCardColorTags::Line;
+using KitLines = InfoCardColorTags::Lines;
 
 class GameInfoCardHeroKitRendererTest : public testing::Test
 {
@@ -103,8 +92,7 @@ protected:
             PipBarRenderData& pips = icon.pipBarDatas[bar].barRenderData;
             pips.underlayLayout = pips.pipsLayout = pips.overlayLayout = WholeAreaLayout();
         }
-        for (const auto& [color, name] : kKitColors)
-            card.def.colors[static_cast<int32_t>(color)].foreGround = KitColorOfIndex(static_cast<int32_t>(color));
+        InfoCardColorTags::Tag(card.def);
     }
 
     static const HeroKitsConstData& Kits() { return g_worldConst->heroKits; }
@@ -136,17 +124,7 @@ protected:
                 fill(cards);
             },
             Rect(0, 0, 600, 1400));
-        KitLines lines;
-        for (const PaintText& text : card.recording.texts)
-        {
-            std::string name = "?";
-            for (const auto& [color, colorName] : kKitColors)
-                if (Color::ToArgb32(text.style.textDefaultColor) ==
-                    Color::ToArgb32(KitColorOfIndex(static_cast<int32_t>(color))))
-                    name = colorName;
-            lines.emplace_back(text.text, name);
-        }
-        return lines;
+        return InfoCardColorTags::Of(card.recording);
     }
 
     static inline std::unique_ptr<InfoCardTestBed> bed;
