@@ -3,6 +3,8 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
@@ -21,8 +23,10 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldTeams.h"
 #include "Game/WorldClient/WorldClientActivePlayerView.h"
 #include "Game/WorldClient/WorldClientRoles.h"
 
@@ -214,8 +218,11 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
                                  proxySourceAbility);
     events.OnQuestDeath(*thisEntity);
     events.OnAiUnitDeath(*thisEntity);
-    if (IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr))
+    const bool isHeroKill = IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr);
+    if (isHeroKill)
         CountHeroKill(killerPlayer);
+    if (world.ShouldSendGameSignals())
+        SendDeathSignals(dealer, killerPlayer, isHeroKill);
     events.CleanUpAfterDeath(*thisEntity);
     TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
@@ -235,6 +242,60 @@ void UnitDeath::CountHeroKill(Entity* killerPlayer)
     PlayerAvatar& avatar = killerPlayer->IPlayer()->avatar;
     avatar.OnHeroKillOrDeath(true);
     avatar.OnHeroKill(thisEntity);
+}
+
+void UnitDeath::SendDeathSignals(Entity* dealer, Entity* killerPlayer, bool isHeroKill) const
+{
+    const World& world = *thisEntity->World();
+    GameSignal killed(GameSignalType::UnitKilled);
+    killed.entity = thisEntity;
+    killed.killerUnit = dealer;
+    killed.killerPlayer = killerPlayer;
+    killed.timeOfDeath = timeOfDeath;
+    if (isHeroKill)
+    {
+        killed.isHeroKill = true;
+        // The kill was counted into the statistics before this: the first one leaves the match's
+        // sum at 1.
+        float heroKills = 0.0f;
+        for (int32_t i = 0; i < WorldTeams::kMaxTeamCount; ++i)
+        {
+            const Entity* team = world.Teams().GetTeam(i);
+            if (team != nullptr)
+                heroKills += world.Statistics().TeamHeroKills(*team);
+        }
+        killed.isFirstHeroKill = Abs(heroKills - 1.0f) <= 0.0001f;
+        killed.areAllTeamHeroesDead = AreAllTeamHeroesDead();
+        if (killerPlayer != nullptr)
+        {
+            killed.killStreak = killerPlayer->IPlayer()->avatar.KillStreak();
+            killed.multiKill = killerPlayer->IPlayer()->avatar.HeroMultiKill();
+        }
+    }
+    SendGameSignal(killed);
+    const IUnit& unit = *thisEntity->IUnit();
+    if (!IsPlayerHero(unit) && unit.Def()->structure.isStructure && (dealer != nullptr || killerPlayer != nullptr))
+    {
+        GameSignal destroyed(GameSignalType::StructureDestroyed);
+        destroyed.entity = thisEntity;
+        destroyed.killerUnit = dealer;
+        destroyed.killerPlayer = killerPlayer;
+        SendGameSignal(destroyed);
+    }
+}
+
+bool UnitDeath::AreAllTeamHeroesDead() const
+{
+    const World& world = *thisEntity->World();
+    const int32_t teamIndex = thisEntity->IUnit()->ownership.TeamIndex();
+    for (int32_t i = 0; i < MaxPlayerCount; ++i)
+    {
+        const Entity* player = world.Players().GetPlayer(i);
+        const Entity* hero = player != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
+        if (hero != nullptr && hero->IUnit()->ownership.TeamIndex() == teamIndex && !hero->IUnit()->death.IsDead())
+            return false;
+    }
+    return true;
 }
 
 void UnitDeath::TakeFollowersAlong()
@@ -423,6 +484,19 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
     GetDamagePresentation().RestartEffects(*thisEntity);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitMadeAlive(*thisEntity);
+    if (world.ShouldSendGameSignals())
+        SendRespawnSignal();
+}
+
+void UnitDeath::SendRespawnSignal() const
+{
+    const IUnit& unit = *thisEntity->IUnit();
+    const bool isActiveHero = thisEntity->World()->GetWorldClient()->GetActivePlayer().HeroUnit() == thisEntity;
+    if (!isActiveHero && !unit.Def()->structure.isStructure && !IsPlayerHero(unit))
+        return;
+    GameSignal respawned(isActiveHero ? GameSignalType::ActiveHeroRespawned : GameSignalType::UnitRespawned);
+    respawned.entity = thisEntity;
+    SendGameSignal(respawned);
 }
 
 void UnitDeath::RespawnInPlace()

@@ -109,6 +109,13 @@ private:
     Entity* FindLastPlayerOwnedUnitForDeath() const;
     // This player's hero fell to killerPlayer: its kill streak and multi kill, and their best.
     void CountHeroKill(Entity* killerPlayer);
+    // A client world's signals of the death: every death's, then a destroyed structure's.
+    void SendDeathSignals(Entity* dealer, Entity* killerPlayer, bool isHeroKill) const;
+    // Whether no player's hero on this unit's side is alive.
+    bool AreAllTeamHeroesDead() const;
+    // A client world's signal of the return to life of the active player's hero, another hero or a
+    // structure.
+    void SendRespawnSignal() const;
     void ReleaseStep();
     // A dead pet or familiar leaves its player; a dead hero's pets and familiars die with it.
     void TakeFollowersAlong();
