@@ -16,6 +16,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
+#include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HudDef.h"
@@ -38,6 +39,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -455,9 +457,14 @@ void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
-              AbilityUseWindowDef& abilityUse)
+              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog)
 {
-    for (const WindowLayout* layout : {&abilityUse.layout, &abilityUse.abilityNameLayout})
+    const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
+    FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
+    for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
+             &abilityUse.layout, &abilityUse.abilityNameLayout, &eventLog.layout, &entries.primaryIconUnderlayLayout,
+             &entries.primaryIconLayout, &entries.secondaryIconUnderlayLayout, &entries.secondaryIconLayout,
+             &entries.typeIconLayout, &entries.assistIconUnderlayLayoutInRelationToIcon})
     {
         if (layout->isValid)
             CheckLayout(*layout);
@@ -480,7 +487,8 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     InputFeedbackWindowDef gameAgain;
     InputFeedbackWindowDef shopAgain;
     AbilityUseWindowDef abilityUseAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityUseAgain);
+    GameEventLogWindowDef eventLogAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityUseAgain, eventLogAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -493,6 +501,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
                                abilityUse.barRenderData.underlay.GetName()) == 0);
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
+        FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        for (int32_t i = 0; i < kGameEventLogEventTypeCount; ++i)
+            FUZZ_CHECK(std::strcmp(eventLogAgain.sharedDef.typeIcons[i].GetName(), entries.typeIcons[i].GetName()) ==
+                       0);
     }
 }
 } // namespace
@@ -562,7 +574,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     InputFeedbackWindowDef hudGameFeedback;
     InputFeedbackWindowDef hudShopFeedback;
     AbilityUseWindowDef hudAbilityUse;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
+    GameEventLogWindowDef hudEventLog;
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog);
     defs.RegisterDef(&hud, "FuzzSet");
     // And as the item bar's, with its eight buttons' own.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
@@ -609,7 +622,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog);
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckActiveBuffs(buffs);

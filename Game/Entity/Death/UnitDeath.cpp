@@ -28,6 +28,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldTeams.h"
 #include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientGameEventLog.h"
 #include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
@@ -199,9 +200,9 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     }
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
+    EntityList assistingHeroes;
     if (UnitHasTrait(thisEntity, UnitTrait::Hero))
     {
-        EntityList assistingHeroes;
         rewards.GetAssistingHeroes(rewardKiller.player, assistingHeroes);
         for (EntityList::ConstIterator i = assistingHeroes.Begin(); i != assistingHeroes.End(); ++i)
             GetUnitCombatEvents().OnHeroKillAssist(**i, *thisEntity);
@@ -223,6 +224,10 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         CountHeroKill(killerPlayer);
     if (world.ShouldSendGameSignals())
         SendDeathSignals(dealer, killerPlayer, isHeroKill);
+    WorldClientRoles* eventClient = world.GetWorldClient();
+    WorldClientGameEventLog* eventLog = eventClient != nullptr ? eventClient->GetGameEventLog() : nullptr;
+    if (def.triggersGameEvent && eventLog != nullptr)
+        WriteGameEvent(*eventLog, dealer, killerPlayer, assistingHeroes);
     events.CleanUpAfterDeath(*thisEntity);
     TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
@@ -282,6 +287,25 @@ void UnitDeath::SendDeathSignals(Entity* dealer, Entity* killerPlayer, bool isHe
         destroyed.killerPlayer = killerPlayer;
         SendGameSignal(destroyed);
     }
+}
+
+void UnitDeath::WriteGameEvent(WorldClientGameEventLog& log, const Entity* dealer, const Entity* killerPlayer,
+                               const EntityList& assistingHeroes) const
+{
+    if (!log.ShouldShowEvent(*thisEntity, dealer))
+        return;
+    GameEventLogEvent& entry = log.AddEvent(def.gameEventType, *thisEntity);
+    log.SetSecondary(killerPlayer, entry, dealer);
+    if (!def.gameEventShowsAssisters)
+        return;
+    EntityList assistingPlayers;
+    for (EntityList::ConstIterator i = assistingHeroes.Begin(); i != assistingHeroes.End(); ++i)
+    {
+        Entity* player = OwningPlayerOf(*i);
+        if (player != nullptr)
+            assistingPlayers.PushBack(player);
+    }
+    log.AddAssisters(entry, assistingPlayers);
 }
 
 bool UnitDeath::AreAllTeamHeroesDead() const

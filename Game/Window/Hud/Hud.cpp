@@ -38,13 +38,14 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          abilityUseWindow.GetDef())
+          abilityUseWindow.GetDef(), gameEventLogWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
     framePanel.AddChild(abilityUseWindow);
+    framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
@@ -53,6 +54,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.SetIgnoresMouse(true);
     SetVisibleCallback(&visibleCallback);
     pauseWindow.SetWorldClient(worldClient);
+    gameEventLogWindow.SetClient(worldClient);
 }
 
 Hud::~Hud()
@@ -129,6 +131,7 @@ void Hud::RefreshFrameLayout()
 void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
+    gameEventLogWindow.ClearEvents();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards&)
@@ -253,11 +256,12 @@ void Hud::ToggleQuickGlyphPurchasePanel(int32_t)
 void Hud::Update(float)
 {
     ProfilerScope scope("Hud::Update");
-    // Only a shown HUD steps its windows; none of the windows it holds has a step of its own.
+    gameEventLogWindow.ExpireEvents();
 }
 
 void Hud::LoadRenderData()
 {
+    gameEventLogWindow.LoadBrushTextures();
 }
 
 void Hud::AttachToWorld(World&)
@@ -270,6 +274,7 @@ void Hud::DetachFromWorld()
 
 void Hud::ClearEventLog()
 {
+    gameEventLogWindow.ClearEvents();
 }
 
 void Hud::RenderUpdatePings(const Camera&)

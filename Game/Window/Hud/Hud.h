@@ -8,7 +8,7 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the ability use window and the game's input feedback window, then the shop's input
+// mouse) with the ability use window, the game event log and the game's input feedback window, then the shop's input
 // feedback window and the pause window. The toggles, texts and queries of windows it does not hold do nothing. Main
 // thread only.
 #pragma once
@@ -19,6 +19,7 @@
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
+#include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -92,6 +93,7 @@ public:
     InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
     AbilityUseWindow& GetAbilityUseWindow() { return abilityUseWindow; }
+    GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -127,6 +129,7 @@ public:
     void AttachToWorld(World& world) override;
     void DetachFromWorld() override;
     void ClearEventLog() override;
+    WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
     // The selection mode back to All.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
@@ -167,6 +170,7 @@ private:
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
     AbilityUseWindow abilityUseWindow{*this};
+    GameEventLogWindow gameEventLogWindow;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

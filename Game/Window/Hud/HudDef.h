@@ -13,6 +13,7 @@
 #include "Game/Window/Hud/HudStringsDef.h"
 
 class AbilityUseWindowDef;
+class GameEventLogWindowDef;
 class InputFeedbackWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
@@ -25,7 +26,7 @@ public:
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
-           AbilityUseWindowDef& abilityUseWindow);
+           AbilityUseWindowDef& abilityUseWindow, GameEventLogWindowDef& gameEventLogWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -46,4 +47,5 @@ private:
     InputFeedbackWindowDef& gameInputFeedbackWindow;
     InputFeedbackWindowDef& shopInputFeedbackWindow;
     AbilityUseWindowDef& abilityUseWindow;
+    GameEventLogWindowDef& gameEventLogWindow;
 };

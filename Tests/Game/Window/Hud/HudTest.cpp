@@ -64,9 +64,12 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedb
     EXPECT_STREQ(hud.Name(), "Hud");
     EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
     EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
-    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), (std::vector<std::string>{"AbilityUseWindow", "InputFeedbackWindow"}));
+    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
+              (std::vector<std::string>{"AbilityUseWindow", "GameEventLogWindow", "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
     EXPECT_EQ(screen.bed.Registrations().Count(), 1) << "only its own definition, \"Hud\"";
@@ -74,6 +77,10 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedb
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_STREQ(hud.GetAbilityUseWindow().GetDef().barRenderData.underlay.GetName(), "Hud_UnitBar_Progress_Underlay");
+    const GameEventLogEventSharedDef& entries = hud.GetGameEventLogWindow().GetDef().sharedDef;
+    EXPECT_EQ(entries.stride, 44.0f);
+    EXPECT_STREQ(entries.typeIcons[static_cast<int32_t>(GameEventLogEventType::BossCreepKill)].GetName(),
+                 "HudEventLog_BossCreepKill");
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_TRUE(capture.Errors().empty()) << "the shipped definition reads without a report";
 }
