@@ -1701,6 +1701,8 @@ HUD_BRUSHES = {
     "HudEventLog_StructureKill": ("hud_band_box", 16, 3),
     "HudEventLog_BossCreepKill": ("hud_band_box", 16, 3),
 }
+# The hero damage window's corner pictures, one per damage level.
+HUD_BRUSHES.update({"HudDamage_" + level: ("uitips_underlay", 32, 8) for level in ("Low", "Medium", "High")})
 # The game event log's types, in their order.
 GAME_EVENT_LOG_EVENT_TYPES = ("Capture", "HeroKill", "StructureKill", "BossCreepKill")
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
@@ -1853,11 +1855,29 @@ def game_event_log_window(s):
                 s.name("typeIcon:" + name, "HudEventLog_" + name)
 
 
+def hero_damage_window(s):
+    """The corners of the whole screen flashed when the hero is hit: hits of 5 to 15 percent, of 15
+    to 30 and of 30 and more, held longer the bigger they are and faded out over 0.6 s."""
+    with s.block("heroDamageWindow"):
+        filled(s, "layout")
+        s("fadeOutDuration", "0.6")
+        for level, low, high, delay, side in (("Low", 5, 15, "0.3", 192), ("Medium", 15, 30, "0.5", 256),
+                                              ("High", 30, 1000, "0.8", 320)):
+            with s.block(level + "DamageData"):
+                s("minDamagePercentageThreshold", low)
+                s("maxDamagePercentageThreshold", high)
+                s("fadeOutDelay", delay)
+                for corner, anchors in (("topLeft", (1, 1, 0, 0)), ("topRight", (0, 1, 1, 0)),
+                                        ("bottomLeft", (1, 0, 0, 1)), ("bottomRight", (0, 0, 1, 1))):
+                    layout(s, corner + "Layout", anchors, (0, 0, 0, 0), (side, side))
+                    s.name(corner + "Brush", "HudDamage_" + level)
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
     playback bar), the pause's dimming with its centred text, the two feedback messages, the
-    shop's above the game's, the progress of a use and the game event log."""
+    shop's above the game's, the progress of a use, the game event log and the hero damage frame."""
     s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
     s("bottomLeftInfoCardAnchorOffset", "16, -16")
     s("bottomRightInfoCardAnchorOffset", "-16, -16")
@@ -1885,6 +1905,7 @@ def hud_window(s):
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
     ability_use_window(s)
     game_event_log_window(s)
+    hero_damage_window(s)
 
 
 def active_buffs_window(s):

@@ -19,6 +19,7 @@
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
+#include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -457,7 +458,7 @@ void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
-              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog)
+              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage)
 {
     const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
     FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
@@ -468,6 +469,18 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     {
         if (layout->isValid)
             CheckLayout(*layout);
+    }
+    if (heroDamage.layout.isValid)
+        CheckLayout(heroDamage.layout);
+    for (int32_t i = 0; i < HeroDamageWindowDef::kLevelCount; ++i)
+    {
+        const HeroDamageLevelData& level = heroDamage.levels[i];
+        for (const WindowLayout* corner :
+             {&level.topLeftLayout, &level.topRightLayout, &level.bottomLeftLayout, &level.bottomRightLayout})
+        {
+            if (corner->isValid)
+                CheckLayout(*corner);
+        }
     }
     for (const MultiLayoutData& layout : frame.layouts)
         CheckLayout(layout.layout);
@@ -488,7 +501,8 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     InputFeedbackWindowDef shopAgain;
     AbilityUseWindowDef abilityUseAgain;
     GameEventLogWindowDef eventLogAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityUseAgain, eventLogAgain);
+    HeroDamageWindowDef heroDamageAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityUseAgain, eventLogAgain, heroDamageAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -502,6 +516,9 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        for (int32_t i = 0; i < HeroDamageWindowDef::kLevelCount; ++i)
+            FUZZ_CHECK(std::strcmp(heroDamageAgain.levels[i].bottomRightBrush.GetName(),
+                                   heroDamage.levels[i].bottomRightBrush.GetName()) == 0);
         for (int32_t i = 0; i < kGameEventLogEventTypeCount; ++i)
             FUZZ_CHECK(std::strcmp(eventLogAgain.sharedDef.typeIcons[i].GetName(), entries.typeIcons[i].GetName()) ==
                        0);
@@ -575,7 +592,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     InputFeedbackWindowDef hudShopFeedback;
     AbilityUseWindowDef hudAbilityUse;
     GameEventLogWindowDef hudEventLog;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog);
+    HeroDamageWindowDef hudHeroDamage;
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog, hudHeroDamage);
     defs.RegisterDef(&hud, "FuzzSet");
     // And as the item bar's, with its eight buttons' own.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
@@ -622,7 +640,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog, hudHeroDamage);
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckActiveBuffs(buffs);

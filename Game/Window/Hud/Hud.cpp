@@ -38,12 +38,13 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          abilityUseWindow.GetDef(), gameEventLogWindow.GetDef())
+          abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
+    framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
@@ -55,6 +56,7 @@ Hud::Hud(WorldClient* worldClient_)
     SetVisibleCallback(&visibleCallback);
     pauseWindow.SetWorldClient(worldClient);
     gameEventLogWindow.SetClient(worldClient);
+    heroDamageWindow.SetClient(worldClient);
 }
 
 Hud::~Hud()
@@ -85,11 +87,13 @@ void Hud::ConnectSlots()
                   GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
                   GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
                   GameSignalType::PausedChanged});
+    heroDamageWindow.ConnectSlots();
 }
 
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
+    heroDamageWindow.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -262,6 +266,7 @@ void Hud::Update(float)
 void Hud::LoadRenderData()
 {
     gameEventLogWindow.LoadBrushTextures();
+    heroDamageWindow.LoadBrushTextures();
 }
 
 void Hud::AttachToWorld(World&)

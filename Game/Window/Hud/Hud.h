@@ -8,9 +8,9 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the ability use window, the game event log and the game's input feedback window, then the shop's input
-// feedback window and the pause window. The toggles, texts and queries of windows it does not hold do nothing. Main
-// thread only.
+// mouse) with the hero damage window, the ability use window, the game event log and the game's input feedback window,
+// then the shop's input feedback window and the pause window. The toggles, texts and queries of windows it does not
+// hold do nothing. Main thread only.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -20,6 +20,7 @@
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
+#include "Game/Window/Hud/HeroDamageWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -94,6 +95,7 @@ public:
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
     AbilityUseWindow& GetAbilityUseWindow() { return abilityUseWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
+    HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -171,6 +173,7 @@ private:
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
     AbilityUseWindow abilityUseWindow{*this};
     GameEventLogWindow gameEventLogWindow;
+    HeroDamageWindow heroDamageWindow;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -3,6 +3,7 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
+#include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
@@ -11,13 +12,15 @@ DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
-               AbilityUseWindowDef& abilityUseWindow_, GameEventLogWindowDef& gameEventLogWindow_)
+               AbilityUseWindowDef& abilityUseWindow_, GameEventLogWindowDef& gameEventLogWindow_,
+               HeroDamageWindowDef& heroDamageWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
     , shopInputFeedbackWindow(shopInputFeedbackWindow_)
     , abilityUseWindow(abilityUseWindow_)
     , gameEventLogWindow(gameEventLogWindow_)
+    , heroDamageWindow(heroDamageWindow_)
 {
 }
 
@@ -36,4 +39,5 @@ void HudDef::Visit(Io& io)
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
     io.Object("abilityUseWindow", abilityUseWindow);
     io.Object("gameEventLogWindow", gameEventLogWindow);
+    io.Object("heroDamageWindow", heroDamageWindow);
 }

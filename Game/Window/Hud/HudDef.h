@@ -14,6 +14,7 @@
 
 class AbilityUseWindowDef;
 class GameEventLogWindowDef;
+class HeroDamageWindowDef;
 class InputFeedbackWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
@@ -26,7 +27,8 @@ public:
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
-           AbilityUseWindowDef& abilityUseWindow, GameEventLogWindowDef& gameEventLogWindow);
+           AbilityUseWindowDef& abilityUseWindow, GameEventLogWindowDef& gameEventLogWindow,
+           HeroDamageWindowDef& heroDamageWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -48,4 +50,5 @@ private:
     InputFeedbackWindowDef& shopInputFeedbackWindow;
     AbilityUseWindowDef& abilityUseWindow;
     GameEventLogWindowDef& gameEventLogWindow;
+    HeroDamageWindowDef& heroDamageWindow;
 };

@@ -65,10 +65,12 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedb
     EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "InputFeedbackWindow", "PauseWindow"}));
     EXPECT_EQ(hud.Children()[1], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"AbilityUseWindow", "GameEventLogWindow", "InputFeedbackWindow"}));
-    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetGameInputFeedbackWindow());
+              (std::vector<std::string>{"HeroDamageWindow", "AbilityUseWindow", "GameEventLogWindow",
+                                        "InputFeedbackWindow"}));
+    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
@@ -79,6 +81,7 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenTheShopFeedb
     EXPECT_STREQ(hud.GetAbilityUseWindow().GetDef().barRenderData.underlay.GetName(), "Hud_UnitBar_Progress_Underlay");
     const GameEventLogEventSharedDef& entries = hud.GetGameEventLogWindow().GetDef().sharedDef;
     EXPECT_EQ(entries.stride, 44.0f);
+    EXPECT_EQ(hud.GetHeroDamageWindow().GetDef().levels[2].maxDamagePercentageThreshold, 1000.0f);
     EXPECT_STREQ(entries.typeIcons[static_cast<int32_t>(GameEventLogEventType::BossCreepKill)].GetName(),
                  "HudEventLog_BossCreepKill");
     EXPECT_TRUE(capture.Asserts().empty());
