@@ -99,6 +99,7 @@ admitted_interfaces=(
   'Game/Effect/IWorldEffects.h'
   'Game/WorldClient/WorldClientActivePlayerView.h'
   'Game/WorldClient/WorldClientAlertSink.h'
+  'Game/WorldClient/WorldClientGameEventLog.h'
   'Game/WorldClient/WorldClientInputFeedback.h'
   'Game/WorldClient/WorldClientLoadingProgress.h'
   'Game/WorldClient/WorldClientMapLooks.h'

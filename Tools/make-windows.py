@@ -1885,10 +1885,25 @@ HUD_BRUSHES = {
     "HudBuff_NegativeUnderlay": ("uitips_underlay", 32, 8),
     "HudBuff_PositiveOverlay": ("hud_band_box", 16, 3),
     "HudBuff_NegativeOverlay": ("hud_band_box", 16, 3),
+    # The game event log's underlays by side and by the active player's part, the icons' frames and
+    # one icon per event type.
+    "HudEventLog_ActivePlayerFriendlyUnderlay": ("uitips_underlay", 32, 8),
+    "HudEventLog_ActivePlayerEnemyUnderlay": ("uitips_underlay", 32, 8),
+    "HudEventLog_FriendlyUnderlay": ("uitips_underlay", 32, 8),
+    "HudEventLog_EnemyUnderlay": ("uitips_underlay", 32, 8),
+    "HudEventLog_IconUnderlay": ("hud_band_box", 16, 3),
+    "HudEventLog_Capture": ("hud_band_box", 16, 3),
+    "HudEventLog_HeroKill": ("hud_band_box", 16, 3),
+    "HudEventLog_StructureKill": ("hud_band_box", 16, 3),
+    "HudEventLog_BossCreepKill": ("hud_band_box", 16, 3),
 }
 # The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
 # once.
 HUD_COOLDOWN_FLASH = "Hud_CooldownFinished"
+# The hero damage window's corner pictures, one per damage level.
+HUD_BRUSHES.update({"HudDamage_" + level: ("uitips_underlay", 32, 8) for level in ("Low", "Medium", "High")})
+# The game event log's types, in their order.
+GAME_EVENT_LOG_EVENT_TYPES = ("Capture", "HeroKill", "StructureKill", "BossCreepKill")
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
 HUD_PAUSE_FONT = "Hud_Pause"
 HUD_FEEDBACK_FONT = "Hud_Feedback"
@@ -2188,11 +2203,59 @@ def ability_use_window(s):
         hud_font(s, "abilityNamefont", HUD_FEEDBACK_FONT, "Center")
 
 
+def game_event_log_window(s):
+    """The log of kills and captures down the top right under the top bar: entries of 220 by 40
+    pixels, 44 apart, the victim's icon on the left, the type's in the middle, the killer's on the
+    right, and the assisting heroes' icons of 24 pixels leftwards from the entry's left edge."""
+    with s.block("gameEventLogWindow"):
+        layout(s, "layout", (0, 1, 1, 0), (0, 80, HUD_FRAME_BORDER + 8, 0), (420, 6 * 44))
+        with s.block("sharedDef"):
+            s.name("activePlayerFriendlyEventUnderlay", "HudEventLog_ActivePlayerFriendlyUnderlay")
+            s.name("activePlayerEnemyEventUnderlay", "HudEventLog_ActivePlayerEnemyUnderlay")
+            s.name("friendlyEventUnderlay", "HudEventLog_FriendlyUnderlay")
+            s.name("enemyEventUnderlay", "HudEventLog_EnemyUnderlay")
+            s("topRightBegin", "0, 0")
+            s("size", "220, 40")
+            s("stride", "44")
+            layout(s, "primaryIconUnderlayLayout", (1, 1, 0, 1), (4, 4, 0, 4), (64, 0))
+            s.name("primaryIconUnderlay", "HudEventLog_IconUnderlay")
+            layout(s, "primaryIconLayout", (1, 1, 0, 1), (6, 6, 0, 6), (60, 0))
+            layout(s, "secondaryIconUnderlayLayout", (0, 1, 1, 1), (0, 4, 4, 4), (64, 0))
+            s.name("secondaryIconUnderlay", "HudEventLog_IconUnderlay")
+            layout(s, "secondaryIconLayout", (0, 1, 1, 1), (0, 6, 6, 6), (60, 0))
+            layout(s, "typeIconLayout", (0, 0, 0, 0), (0, 0, 0, 0), (32, 32))
+            s("assistTopRightBegin", "224, 8")
+            s("assistSize", "24, 24")
+            s("assistStride", "26")
+            filled(s, "assistIconUnderlayLayoutInRelationToIcon", (-1, -1, -1, -1))
+            s.name("assistIconUnderlay", "HudEventLog_IconUnderlay")
+            for name in GAME_EVENT_LOG_EVENT_TYPES:
+                s.name("typeIcon:" + name, "HudEventLog_" + name)
+
+
+def hero_damage_window(s):
+    """The corners of the whole screen flashed when the hero is hit: hits of 5 to 15 percent, of 15
+    to 30 and of 30 and more, held longer the bigger they are and faded out over 0.6 s."""
+    with s.block("heroDamageWindow"):
+        filled(s, "layout")
+        s("fadeOutDuration", "0.6")
+        for level, low, high, delay, side in (("Low", 5, 15, "0.3", 192), ("Medium", 15, 30, "0.5", 256),
+                                              ("High", 30, 1000, "0.8", 320)):
+            with s.block(level + "DamageData"):
+                s("minDamagePercentageThreshold", low)
+                s("maxDamagePercentageThreshold", high)
+                s("fadeOutDelay", delay)
+                for corner, anchors in (("topLeft", (1, 1, 0, 0)), ("topRight", (0, 1, 1, 0)),
+                                        ("bottomLeft", (1, 0, 0, 1)), ("bottomRight", (0, 0, 1, 1))):
+                    layout(s, corner + "Layout", anchors, (0, 0, 0, 0), (side, side))
+                    s.name(corner + "Brush", "HudDamage_" + level)
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
     playback bar), the pause's dimming with its centred text, the two feedback messages, the
-    shop's above the game's, and the progress of a use."""
+    shop's above the game's, the progress of a use, the game event log and the hero damage frame."""
     s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
     s("bottomLeftInfoCardAnchorOffset", "16, -16")
     s("bottomRightInfoCardAnchorOffset", "-16, -16")
@@ -2209,6 +2272,7 @@ def hud_window(s):
         with s.block("data"):
             filled(s, "layout", (0, 0, 0, HUD_PLAYBACK_BAR_HEIGHT))
             s.name("underlay", "HudFrame_PlaybackBorder")
+    hero_damage_window(s)
     with s.block("pauseWindow"):
         s("backdropColor", "a0000000")
         s("centerOffset", "0, -160")
@@ -2223,6 +2287,7 @@ def hud_window(s):
     with s.block("itemBar"):
         item_bar(s)
     ability_use_window(s)
+    game_event_log_window(s)
 
 
 def active_buffs_window(s):

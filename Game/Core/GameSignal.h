@@ -23,8 +23,22 @@ struct GameSignal
 
     GameSignalType type;
     // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for ActivePlayerHeroChanged and
-    // PlayerItemsChanged; the quest for QuestStarted and QuestEnded.
+    // PlayerItemsChanged; the quest for QuestStarted and QuestEnded; the dead unit of UnitKilled and
+    // StructureDestroyed; the living unit again of ActiveHeroRespawned and UnitRespawned.
     Entity* entity = nullptr;
+    // UnitKilled and StructureDestroyed: the unit that dealt the death and the player it is credited
+    // to, each none when the death names none; UnitKilled: the world time of the death.
+    Entity* killerUnit = nullptr;
+    Entity* killerPlayer = nullptr;
+    float timeOfDeath = 0.0f;
+    // UnitKilled of a player's hero with a killer: whether it was the match's first hero kill and
+    // whether the dead hero's side has no hero alive left, with the killing player's kill streak and
+    // multi kill after it (0 without a killing player).
+    bool isHeroKill = false;
+    bool isFirstHeroKill = false;
+    bool areAllTeamHeroesDead = false;
+    int32_t killStreak = 0;
+    int32_t multiKill = 0;
     // TeamTargetHeroMarked; the winning team of QuestEnded.
     int32_t teamIndex = -1;
     // ShowMajorAlert.

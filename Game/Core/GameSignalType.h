@@ -87,14 +87,16 @@ enum class GameSignalType : int32_t
     CinematicModeChanged = 50,
     // The playback bar flipped the client world's playback flag.
     PlaybackToggleChanged = 51,
-    // A unit died (the unit).
+    // A unit of a client world died (the unit, its killer and killing player, the time; for a
+    // player's hero with a killer, the hero kill's facts).
     UnitKilled = 52,
-    // The active player's hero came back to life.
+    // The active player's hero came back to life (the hero).
     ActiveHeroRespawned = 53,
-    // A hero unit died (the unit).
-    HeroKilled = 54,
-    // Another hero came back to life (the unit).
-    HeroRespawned = 55,
+    // A structure of a client world was destroyed by a unit or a player (the structure, the killer
+    // and the killing player).
+    StructureDestroyed = 54,
+    // A structure or a hero other than the active player's came back to life (the unit).
+    UnitRespawned = 55,
     // A setting changed (the setting).
     SettingChanged = 56,
     // A side marked a hero as its target (the team index and the unit).

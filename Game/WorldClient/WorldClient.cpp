@@ -1016,6 +1016,11 @@ void WorldClient::OnPlaybackFogOfWarToggled()
     GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
 }
 
+WorldClientGameEventLog* WorldClient::GetGameEventLog()
+{
+    return hud != nullptr ? hud->GetGameEventLog() : nullptr;
+}
+
 bool WorldClient::IsUnitShown(const Entity& unit) const
 {
     return potentiallyVisibleUnits.IsUnitVisibleOnceBuilt(unit);

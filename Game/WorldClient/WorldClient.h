@@ -192,6 +192,8 @@ public:
     virtual void HandlePacket(Packet& packet);
     // Whether this client raises game signals (its setup's ShouldSendGameSignals).
     bool ShouldSendGameSignals() const override { return setupParams.ShouldSendGameSignals; }
+    // The HUD's, while the client has one.
+    WorldClientGameEventLog* GetGameEventLog() override;
     WorldClientLoading& GetLoading() override { return loading; }
     // The client's world; null until the first setup.
     World* GetWorld() override { return world.get(); }

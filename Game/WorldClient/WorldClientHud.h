@@ -6,6 +6,7 @@
 
 class Camera;
 class World;
+class WorldClientGameEventLog;
 struct MainViewRenderParams;
 enum class PingRenderCategory : int32_t;
 
@@ -19,6 +20,8 @@ public:
     virtual void AttachToWorld(World& world) = 0;
     virtual void DetachFromWorld() = 0;
     virtual void ClearEventLog() = 0;
+    // The log the death processing of the client's world writes to; null for a HUD without one.
+    virtual WorldClientGameEventLog* GetGameEventLog() { return nullptr; }
     // The client's match was torn down: what the HUD kept of it goes.
     virtual void OnWorldClientTeardown() = 0;
     // The main view's frame: which pings its camera sees, before its scene passes; then the pings

@@ -24,6 +24,7 @@ class WorldChecksum;
 class WorldClientActivePlayerView;
 class WorldClientAlertSink;
 class WorldClientFloatingText;
+class WorldClientGameEventLog;
 class WorldClientLoadingProgress;
 class WorldClientMapLooks;
 class WorldClientMatchChat;
@@ -66,6 +67,8 @@ public:
     virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() = 0;
     // The effects of the match view; null without one.
     virtual EffectSystem* GetEffectSystem() const = 0;
+    // The HUD's log of kills and captures; null without a HUD.
+    virtual WorldClientGameEventLog* GetGameEventLog() { return nullptr; }
     // Whether the unit is among those the view draws, once their list is built.
     virtual bool IsUnitShown(const Entity& unit) const = 0;
 

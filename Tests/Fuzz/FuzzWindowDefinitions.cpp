@@ -20,6 +20,7 @@
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
+#include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
@@ -28,6 +29,7 @@
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
+#include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -61,6 +63,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -675,12 +678,29 @@ void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
-              AbilityUseWindowDef& abilityUse)
+              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage)
 {
-    for (const WindowLayout* layout : {&abilityUse.layout, &abilityUse.abilityNameLayout})
+    const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
+    FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
+    for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
+             &abilityUse.layout, &abilityUse.abilityNameLayout, &eventLog.layout, &entries.primaryIconUnderlayLayout,
+             &entries.primaryIconLayout, &entries.secondaryIconUnderlayLayout, &entries.secondaryIconLayout,
+             &entries.typeIconLayout, &entries.assistIconUnderlayLayoutInRelationToIcon})
     {
         if (layout->isValid)
             CheckLayout(*layout);
+    }
+    if (heroDamage.layout.isValid)
+        CheckLayout(heroDamage.layout);
+    for (int32_t i = 0; i < HeroDamageWindowDef::kLevelCount; ++i)
+    {
+        const HeroDamageLevelData& level = heroDamage.levels[i];
+        for (const WindowLayout* corner :
+             {&level.topLeftLayout, &level.topRightLayout, &level.bottomLeftLayout, &level.bottomRightLayout})
+        {
+            if (corner->isValid)
+                CheckLayout(*corner);
+        }
     }
     for (const MultiLayoutData& layout : frame.layouts)
         CheckLayout(layout.layout);
@@ -706,7 +726,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         itemButtonPointersAgain[i] = &itemButtonsAgain[i];
     ItemBarDef itemBarAgain(itemButtonPointersAgain);
     AbilityUseWindowDef abilityUseAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain, abilityUseAgain);
+    GameEventLogWindowDef eventLogAgain;
+    HeroDamageWindowDef heroDamageAgain;
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain, abilityUseAgain,
+                  eventLogAgain, heroDamageAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -719,6 +742,13 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
                                abilityUse.barRenderData.underlay.GetName()) == 0);
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
+        FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        for (int32_t i = 0; i < HeroDamageWindowDef::kLevelCount; ++i)
+            FUZZ_CHECK(std::strcmp(heroDamageAgain.levels[i].bottomRightBrush.GetName(),
+                                   heroDamage.levels[i].bottomRightBrush.GetName()) == 0);
+        for (int32_t i = 0; i < kGameEventLogEventTypeCount; ++i)
+            FUZZ_CHECK(std::strcmp(eventLogAgain.sharedDef.typeIcons[i].GetName(), entries.typeIcons[i].GetName()) ==
+                       0);
     }
 }
 // The front end's definitions: the tips' weights and the forced frames' interval stay in their
@@ -809,6 +839,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     PauseWindowDef hudPause;
     InputFeedbackWindowDef hudGameFeedback;
     InputFeedbackWindowDef hudShopFeedback;
+    GameEventLogWindowDef hudEventLog;
+    HeroDamageWindowDef hudHeroDamage;
     // The item bar's definition, with its eight buttons' own: on its own and in the HUD's.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> hudItemButtons;
@@ -822,7 +854,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     UseAbilityButtonSharedDef hudAbilityButtons;
     ItemBarDef hudItemBar(hudItemButtonPointers);
     AbilityUseWindowDef hudAbilityUse;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar, hudAbilityUse);
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar, hudAbilityUse,
+               hudEventLog, hudHeroDamage);
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -917,7 +950,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog, hudHeroDamage);
     CheckUseAbilityButtonShared(hudAbilityButtons);
     CheckItemBar(hudItemBar, hudItemButtons);
     CheckUseAbilityButtonShared(abilityButtonsShared);

@@ -84,6 +84,7 @@ public:
     IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() override { return nullptr; }
     EffectSystem* GetEffectSystem() const override { return viewEffects; }
     bool IsUnitShown(const Entity& unit) const override { return Contains(shownUnits, &unit); }
+    WorldClientGameEventLog* GetGameEventLog() override { return gameEventLog; }
     void ValidateChecksum(const WorldChecksum& checksum) override { validatedChecksums.push_back(checksum); }
     void OnGameOver() override { ++gameOverCount; }
 
@@ -135,6 +136,8 @@ public:
     int32_t activeTeamIndex = -1;
     // The active player's hero; none unless a test gives one.
     Entity* heroUnit = nullptr;
+    // The HUD's event log a test gives; none otherwise.
+    WorldClientGameEventLog* gameEventLog = nullptr;
     // The effects of the view a test gives; none otherwise.
     EffectSystem* viewEffects = nullptr;
     // The units the active player's side sees, and those the view draws.

@@ -3,6 +3,8 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
@@ -21,9 +23,12 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldTeams.h"
 #include "Game/WorldClient/WorldClientActivePlayerView.h"
+#include "Game/WorldClient/WorldClientGameEventLog.h"
 #include "Game/WorldClient/WorldClientRoles.h"
 
 namespace
@@ -195,9 +200,9 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     }
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
+    EntityList assistingHeroes;
     if (UnitHasTrait(thisEntity, UnitTrait::Hero))
     {
-        EntityList assistingHeroes;
         rewards.GetAssistingHeroes(rewardKiller.player, assistingHeroes);
         for (EntityList::ConstIterator i = assistingHeroes.Begin(); i != assistingHeroes.End(); ++i)
             GetUnitCombatEvents().OnHeroKillAssist(**i, *thisEntity);
@@ -214,8 +219,15 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
                                  proxySourceAbility);
     events.OnQuestDeath(*thisEntity);
     events.OnAiUnitDeath(*thisEntity);
-    if (IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr))
+    const bool isHeroKill = IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr);
+    if (isHeroKill)
         CountHeroKill(killerPlayer);
+    if (world.ShouldSendGameSignals())
+        SendDeathSignals(dealer, killerPlayer, isHeroKill);
+    WorldClientRoles* eventClient = world.GetWorldClient();
+    WorldClientGameEventLog* eventLog = eventClient != nullptr ? eventClient->GetGameEventLog() : nullptr;
+    if (def.triggersGameEvent && eventLog != nullptr)
+        WriteGameEvent(*eventLog, dealer, killerPlayer, assistingHeroes);
     events.CleanUpAfterDeath(*thisEntity);
     TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
@@ -235,6 +247,79 @@ void UnitDeath::CountHeroKill(Entity* killerPlayer)
     PlayerAvatar& avatar = killerPlayer->IPlayer()->avatar;
     avatar.OnHeroKillOrDeath(true);
     avatar.OnHeroKill(thisEntity);
+}
+
+void UnitDeath::SendDeathSignals(Entity* dealer, Entity* killerPlayer, bool isHeroKill) const
+{
+    const World& world = *thisEntity->World();
+    GameSignal killed(GameSignalType::UnitKilled);
+    killed.entity = thisEntity;
+    killed.killerUnit = dealer;
+    killed.killerPlayer = killerPlayer;
+    killed.timeOfDeath = timeOfDeath;
+    if (isHeroKill)
+    {
+        killed.isHeroKill = true;
+        // The kill was counted into the statistics before this: the first one leaves the match's
+        // sum at 1.
+        float heroKills = 0.0f;
+        for (int32_t i = 0; i < WorldTeams::kMaxTeamCount; ++i)
+        {
+            const Entity* team = world.Teams().GetTeam(i);
+            if (team != nullptr)
+                heroKills += world.Statistics().TeamHeroKills(*team);
+        }
+        killed.isFirstHeroKill = Abs(heroKills - 1.0f) <= 0.0001f;
+        killed.areAllTeamHeroesDead = AreAllTeamHeroesDead();
+        if (killerPlayer != nullptr)
+        {
+            killed.killStreak = killerPlayer->IPlayer()->avatar.KillStreak();
+            killed.multiKill = killerPlayer->IPlayer()->avatar.HeroMultiKill();
+        }
+    }
+    SendGameSignal(killed);
+    const IUnit& unit = *thisEntity->IUnit();
+    if (!IsPlayerHero(unit) && unit.Def()->structure.isStructure && (dealer != nullptr || killerPlayer != nullptr))
+    {
+        GameSignal destroyed(GameSignalType::StructureDestroyed);
+        destroyed.entity = thisEntity;
+        destroyed.killerUnit = dealer;
+        destroyed.killerPlayer = killerPlayer;
+        SendGameSignal(destroyed);
+    }
+}
+
+void UnitDeath::WriteGameEvent(WorldClientGameEventLog& log, const Entity* dealer, const Entity* killerPlayer,
+                               const EntityList& assistingHeroes) const
+{
+    if (!log.ShouldShowEvent(*thisEntity, dealer))
+        return;
+    GameEventLogEvent& entry = log.AddEvent(def.gameEventType, *thisEntity);
+    log.SetSecondary(killerPlayer, entry, dealer);
+    if (!def.gameEventShowsAssisters)
+        return;
+    EntityList assistingPlayers;
+    for (EntityList::ConstIterator i = assistingHeroes.Begin(); i != assistingHeroes.End(); ++i)
+    {
+        Entity* player = OwningPlayerOf(*i);
+        if (player != nullptr)
+            assistingPlayers.PushBack(player);
+    }
+    log.AddAssisters(entry, assistingPlayers);
+}
+
+bool UnitDeath::AreAllTeamHeroesDead() const
+{
+    const World& world = *thisEntity->World();
+    const int32_t teamIndex = thisEntity->IUnit()->ownership.TeamIndex();
+    for (int32_t i = 0; i < MaxPlayerCount; ++i)
+    {
+        const Entity* player = world.Players().GetPlayer(i);
+        const Entity* hero = player != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
+        if (hero != nullptr && hero->IUnit()->ownership.TeamIndex() == teamIndex && !hero->IUnit()->death.IsDead())
+            return false;
+    }
+    return true;
 }
 
 void UnitDeath::TakeFollowersAlong()
@@ -423,6 +508,19 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
     GetDamagePresentation().RestartEffects(*thisEntity);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitMadeAlive(*thisEntity);
+    if (world.ShouldSendGameSignals())
+        SendRespawnSignal();
+}
+
+void UnitDeath::SendRespawnSignal() const
+{
+    const IUnit& unit = *thisEntity->IUnit();
+    const bool isActiveHero = thisEntity->World()->GetWorldClient()->GetActivePlayer().HeroUnit() == thisEntity;
+    if (!isActiveHero && !unit.Def()->structure.isStructure && !IsPlayerHero(unit))
+        return;
+    GameSignal respawned(isActiveHero ? GameSignalType::ActiveHeroRespawned : GameSignalType::UnitRespawned);
+    respawned.entity = thisEntity;
+    SendGameSignal(respawned);
 }
 
 void UnitDeath::RespawnInPlace()

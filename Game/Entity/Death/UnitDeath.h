@@ -21,7 +21,9 @@
 
 class DeadUnit;
 class Entity;
+class EntityList;
 class UnitDeathDef;
+class WorldClientGameEventLog;
 
 class UnitDeath : public Archivable, public Checksummable
 {
@@ -109,6 +111,18 @@ private:
     Entity* FindLastPlayerOwnedUnitForDeath() const;
     // This player's hero fell to killerPlayer: its kill streak and multi kill, and their best.
     void CountHeroKill(Entity* killerPlayer);
+    // A client world's signals of the death: every death's, then a destroyed structure's.
+    void SendDeathSignals(Entity* dealer, Entity* killerPlayer, bool isHeroKill) const;
+    // The HUD's log of a client world hears of a death its definition writes there: whether it is
+    // shown, its entry, the killer's side and, when the definition shows them, the assisting
+    // heroes' players.
+    void WriteGameEvent(WorldClientGameEventLog& log, const Entity* dealer, const Entity* killerPlayer,
+                        const EntityList& assistingHeroes) const;
+    // Whether no player's hero on this unit's side is alive.
+    bool AreAllTeamHeroesDead() const;
+    // A client world's signal of the return to life of the active player's hero, another hero or a
+    // structure.
+    void SendRespawnSignal() const;
     void ReleaseStep();
     // A dead pet or familiar leaves its player; a dead hero's pets and familiars die with it.
     void TakeFollowersAlong();

@@ -40,13 +40,16 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          useAbilityButtonCommonDef, itemBar.GetDef(), abilityUseWindow.GetDef())
+          useAbilityButtonCommonDef, itemBar.GetDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(),
+          heroDamageWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
+    framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(abilityUseWindow);
+    framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
@@ -61,6 +64,8 @@ Hud::Hud(WorldClient* worldClient_)
     SetVisibleCallback(&visibleCallback);
     pauseWindow.SetWorldClient(worldClient);
     itemBar.SetWorldClient(worldClient);
+    gameEventLogWindow.SetClient(worldClient);
+    heroDamageWindow.SetClient(worldClient);
 }
 
 Hud::~Hud()
@@ -115,12 +120,14 @@ void Hud::SetupWindows()
 void Hud::LoadBrushTextures()
 {
     scoreWindow.LoadBrushTextures();
+    heroDamageWindow.ConnectSlots();
 }
 
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
+    heroDamageWindow.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -162,6 +169,7 @@ void Hud::RefreshFrameLayout()
 void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
+    gameEventLogWindow.ClearEvents();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards&)
@@ -288,11 +296,13 @@ void Hud::ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex)
 void Hud::Update(float)
 {
     ProfilerScope scope("Hud::Update");
-    // Only a shown HUD steps its windows; none of the windows it holds has a step of its own.
+    gameEventLogWindow.ExpireEvents();
 }
 
 void Hud::LoadRenderData()
 {
+    gameEventLogWindow.LoadBrushTextures();
+    heroDamageWindow.LoadBrushTextures();
 }
 
 void Hud::AttachToWorld(World&)
@@ -305,6 +315,7 @@ void Hud::DetachFromWorld()
 
 void Hud::ClearEventLog()
 {
+    gameEventLogWindow.ClearEvents();
 }
 
 void Hud::RenderUpdatePings(const Camera&)

@@ -8,11 +8,11 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the ability use window and the game's input feedback window, then the shop's input
-// feedback window and the pause window. It also holds the look every ability button shares and the item bar, read with
-// its definition, for the windows that place them; the item bar is not among its children. While a UI tip points at one
-// of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles, texts and queries of windows it
-// does not hold do nothing. Main thread only.
+// mouse) with the hero damage window, the ability use window, the game event log and the game's input feedback window,
+// then the shop's input feedback window and the pause window. It also holds the look every ability button shares and
+// the item bar, read with its definition, for the windows that place them; the item bar is not among its children.
+// While a UI tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles,
+// texts and queries of windows it does not hold do nothing. Main thread only.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -21,6 +21,8 @@
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
+#include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
+#include "Game/Window/Hud/HeroDamageWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -120,6 +122,8 @@ public:
     PlaybackBottomBar& GetPlaybackBottomBar() { return playbackBottomBar; }
     PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
+    GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
+    HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -156,6 +160,7 @@ public:
     void AttachToWorld(World& world) override;
     void DetachFromWorld() override;
     void ClearEventLog() override;
+    WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
     // The selection mode back to All.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
@@ -204,6 +209,8 @@ private:
     PlaybackSeekingWindow playbackSeekingWindow{*this};
     ScoreWindow scoreWindow{*this};
     bool areWindowsSetUp = false;
+    GameEventLogWindow gameEventLogWindow;
+    HeroDamageWindow heroDamageWindow;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -2,6 +2,8 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
+#include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
+#include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
@@ -13,7 +15,8 @@ DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                UseAbilityButtonSharedDef& useAbilityButtonCommonDef_, ItemBarDef& itemBar_,
-               AbilityUseWindowDef& abilityUseWindow_)
+               AbilityUseWindowDef& abilityUseWindow_, GameEventLogWindowDef& gameEventLogWindow_,
+               HeroDamageWindowDef& heroDamageWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -21,6 +24,8 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , useAbilityButtonCommonDef(useAbilityButtonCommonDef_)
     , itemBar(itemBar_)
     , abilityUseWindow(abilityUseWindow_)
+    , gameEventLogWindow(gameEventLogWindow_)
+    , heroDamageWindow(heroDamageWindow_)
 {
 }
 
@@ -34,10 +39,12 @@ void HudDef::Visit(Io& io)
     io.Size("topOfMiniMapWindowAnchorOffset", topOfMiniMapWindowAnchorOffset);
     io.Object("strings", strings);
     io.Object("framePanel", framePanel);
+    io.Object("heroDamageWindow", heroDamageWindow);
     io.Object("pauseWindow", pauseWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
     io.Object("useAbilityButtonCommonDef", useAbilityButtonCommonDef);
     io.Object("itemBar", itemBar);
     io.Object("abilityUseWindow", abilityUseWindow);
+    io.Object("gameEventLogWindow", gameEventLogWindow);
 }

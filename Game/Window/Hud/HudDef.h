@@ -14,6 +14,8 @@
 #include "Game/Window/Hud/HudStringsDef.h"
 
 class AbilityUseWindowDef;
+class GameEventLogWindowDef;
+class HeroDamageWindowDef;
 class InputFeedbackWindowDef;
 class ItemBarDef;
 class MultiLayoutScreenPanelDef;
@@ -29,7 +31,8 @@ public:
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
            UseAbilityButtonSharedDef& useAbilityButtonCommonDef, ItemBarDef& itemBar,
-           AbilityUseWindowDef& abilityUseWindow);
+           AbilityUseWindowDef& abilityUseWindow, GameEventLogWindowDef& gameEventLogWindow,
+           HeroDamageWindowDef& heroDamageWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -52,4 +55,6 @@ private:
     UseAbilityButtonSharedDef& useAbilityButtonCommonDef;
     ItemBarDef& itemBar;
     AbilityUseWindowDef& abilityUseWindow;
+    GameEventLogWindowDef& gameEventLogWindow;
+    HeroDamageWindowDef& heroDamageWindow;
 };

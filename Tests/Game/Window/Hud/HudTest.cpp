@@ -60,9 +60,14 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
               (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ScoreWindow",
                                         "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
-    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()), (std::vector<std::string>{"AbilityUseWindow", "InputFeedbackWindow"}));
-    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
+              (std::vector<std::string>{"HeroDamageWindow", "AbilityUseWindow", "GameEventLogWindow",
+                                        "InputFeedbackWindow"}));
+    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
     EXPECT_EQ(screen.bed.Registrations().Count(), 4)
@@ -71,6 +76,11 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
     EXPECT_STREQ(hud.GetAbilityUseWindow().GetDef().barRenderData.underlay.GetName(), "Hud_UnitBar_Progress_Underlay");
+    const GameEventLogEventSharedDef& entries = hud.GetGameEventLogWindow().GetDef().sharedDef;
+    EXPECT_EQ(entries.stride, 44.0f);
+    EXPECT_EQ(hud.GetHeroDamageWindow().GetDef().levels[2].maxDamagePercentageThreshold, 1000.0f);
+    EXPECT_STREQ(entries.typeIcons[static_cast<int32_t>(GameEventLogEventType::BossCreepKill)].GetName(),
+                 "HudEventLog_BossCreepKill");
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
 }
