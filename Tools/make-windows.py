@@ -1938,6 +1938,18 @@ HERO_BAR_TEXTS = {
                             "Această abilitate a atins nivelul maxim.",
                             "Это умение достигло наивысшего уровня.",
                             "Це вміння досягло найвищого рівня."),
+    "Hud_ShopButtonName": ("Shop", "Laden", "Tienda", "Boutique", "Negozio", "Sklep", "Loja", "Magazin", "Магазин",
+                           "Крамниця"),
+    "Hud_ShopButtonDesc": ("Open or close the shop to buy and sell items.",
+                           "Öffne oder schließe den Laden, um Gegenstände zu kaufen und zu verkaufen.",
+                           "Abre o cierra la tienda para comprar y vender objetos.",
+                           "Ouvrez ou fermez la boutique pour acheter et vendre des objets.",
+                           "Apri o chiudi il negozio per comprare e vendere oggetti.",
+                           "Otwórz lub zamknij sklep, aby kupować i sprzedawać przedmioty.",
+                           "Abra ou feche a loja para comprar e vender itens.",
+                           "Deschide sau închide magazinul pentru a cumpăra și vinde obiecte.",
+                           "Откройте или закройте магазин, чтобы покупать и продавать предметы.",
+                           "Відкрийте або закрийте крамницю, щоб купувати й продавати предмети."),
 }
 HERO_BAR_TEXTS.update({
     "Hud_GlyphUpgradeName": ("Choose a glyph", "Glyphe wählen", "Elegir un glifo", "Choisir un glyphe",
@@ -2375,6 +2387,30 @@ def hero_ability_bar(s):
     ability_button(s, "passiveAbilityButton", 8 + 56 * 4)
 
 
+def inventory_window(s):
+    """The inventory right of the ability row: the eight item slots along its top, the gold under
+    them on the left, the shop and recall buttons under them on the right; the shop button's card
+    names the shop."""
+    width = ITEM_BAR_BUTTON_COUNT * HUD_ITEM_SLOT_SIZE + (ITEM_BAR_BUTTON_COUNT - 1) * HUD_ITEM_SLOT_GAP
+    layout(s, "layout", (0, 0, 0, 1), (560 + width // 2, 0, 0, 8), (width, 2 * HUD_ITEM_SLOT_SIZE + 8))
+    s.name("underlay", "")
+    with s.block("itemBar"):
+        item_bar(s)
+    with s.block("goldSummaryWindow"):
+        gold_summary_window(s)
+    with s.block("toggleShopWindowButton"):
+        layout(s, "layout", (0, 0, 1, 1), (0, 0, 56, 0), (48, 40))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+        simple_card(s, "simpleCardDef", "", "Hud_ShopButtonName", "Hud_ShopButtonDesc")
+    with s.block("useRecallButton"):
+        layout(s, "layout", (0, 0, 1, 1), (0, 0, 0, 0), (48, 40))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+
+
 # The glyph slots sit under the glyph upgrade row's buttons.
 HERO_BAR_GLYPH_LEFT = 424
 
@@ -2391,6 +2427,7 @@ HERO_BAR_CORPUS = (
     # A list of open places longer than the two the panel holds.
     ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),
     ("hero-ability-bar", hero_ability_bar),
+    ("inventory-window", inventory_window),
 )
 
 

@@ -26,6 +26,7 @@
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
+#include "Game/Window/Hud/HeroInventoryWindow/InventoryWindow.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
@@ -691,6 +692,32 @@ void CheckHeroAbilityBar(HeroAbilityBar& bar)
         std::strcmp(again.GetPassiveButton().GetDef().style.Name(), bar.GetPassiveButton().GetDef().style.Name()) == 0);
 }
 
+// The inventory window places its children inside the screen's numbers whatever its layouts hold,
+// and a rewrite keeps the shop button's card and the gold's icon.
+void CheckInventoryWindow(InventoryWindow& inventory)
+{
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        inventory.SetArea(area);
+        inventory.RefreshLayoutRecursive();
+        for (const Window* child : inventory.Children())
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    Hud hudAgain(nullptr);
+    UseAbilityButtonSharedDef lookAgain;
+    InventoryWindow again(hudAgain, lookAgain);
+    if (!CheckBinaryReread([&](Archive& archive) { inventory.GetDef().Write(archive); },
+                           [&](Archive& archive) { again.GetDef().Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(again.GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId(),
+                           inventory.GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId()) == 0);
+    FUZZ_CHECK(std::strcmp(again.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName(),
+                           inventory.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName()) == 0);
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
@@ -861,6 +888,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     UseAbilityButtonSharedDef barLook;
     HeroAbilityBar abilityBar(barHud, barLook);
     defs.RegisterDef(&abilityBar.GetDef(), "FuzzSet");
+    // And as the inventory window's, with its children's.
+    InventoryWindow inventory(barHud, barLook);
+    defs.RegisterDef(&inventory.GetDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -903,6 +933,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckQuickGlyphPanel(glyphPanel);
     CheckUpgradeGlyphRow(glyphRow);
     CheckHeroAbilityBar(abilityBar);
+    CheckInventoryWindow(inventory);
+    defs.UnregisterDef(&inventory.GetDef());
     defs.UnregisterDef(&abilityBar.GetDef());
     defs.UnregisterDef(&glyphRow.GetPanelDef());
     defs.UnregisterDef(&glyphPanel.GetPanelDef());
