@@ -2038,6 +2038,18 @@ HERO_BAR_TEXTS = {
                             "Această abilitate a atins nivelul maxim.",
                             "Это умение достигло наивысшего уровня.",
                             "Це вміння досягло найвищого рівня."),
+    "Hud_ShopButtonName": ("Shop", "Laden", "Tienda", "Boutique", "Negozio", "Sklep", "Loja", "Magazin", "Магазин",
+                           "Крамниця"),
+    "Hud_ShopButtonDesc": ("Open or close the shop to buy and sell items.",
+                           "Öffne oder schließe den Laden, um Gegenstände zu kaufen und zu verkaufen.",
+                           "Abre o cierra la tienda para comprar y vender objetos.",
+                           "Ouvrez ou fermez la boutique pour acheter et vendre des objets.",
+                           "Apri o chiudi il negozio per comprare e vendere oggetti.",
+                           "Otwórz lub zamknij sklep, aby kupować i sprzedawać przedmioty.",
+                           "Abra ou feche a loja para comprar e vender itens.",
+                           "Deschide sau închide magazinul pentru a cumpăra și vinde obiecte.",
+                           "Откройте или закройте магазин, чтобы покупать и продавать предметы.",
+                           "Відкрийте або закрийте крамницю, щоб купувати й продавати предмети."),
 }
 HERO_BAR_TEXTS.update({
     "Hud_GlyphUpgradeName": ("Choose a glyph", "Glyphe wählen", "Elegir un glifo", "Choisir un glyphe",
@@ -2487,6 +2499,72 @@ def quick_glyph_purchase_panel(s, layout_count=2):
             s.name("underlay", "")
 
 
+def ability_button(s, label, x):
+    """An ability button of the hero ability bar: 48 pixels square, 14 above the bar's foot, over
+    its level bar."""
+    with s.block(label):
+        layout(s, "layout", (1, 0, 0, 1), (x, 0, 0, 14), (48, 48))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+
+
+def hero_ability_bar(s):
+    """The hero's ability row centred along the foot of the bottom bar: the four ability buttons 56
+    apart with their level bars under them, the passive after them, the two glyph slots under the
+    glyph upgrade row; the level-up rows slide up above the buttons."""
+    layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 0), (540, 128))
+    s.name("underlay", "")
+    with s.block("useGlyphAbilityButtonSharedDef"):
+        use_glyph_ability_button_shared(s)
+    with s.block("activeAbilityAndGlyphPanel"):
+        filled(s, "layout")
+        s.name("underlay", "")
+    for index in range(4):
+        ability_button(s, "useHeroAbilityButton%d" % index, 8 + 56 * index)
+    for index in range(2):
+        ability_button(s, "useGlyphAbilityButton%d" % index, HERO_BAR_GLYPH_LEFT + 56 * index)
+    with s.block("increaseAbilityLevelsPanel"):
+        increase_ability_levels_panel(s)
+    with s.block("upgradeGlyphButtonsPanel"):
+        upgrade_glyph_buttons_panel(s)
+    for index in range(4):
+        with s.block("heroAbilityLevelBar%d" % index):
+            ability_level_bar(s, index)
+    for index in range(2):
+        with s.block("glyphLevelBar%d" % index):
+            layout(s, "layout", (1, 0, 0, 1), (HERO_BAR_GLYPH_LEFT + 56 * index, 0, 0, 4), (48, 8))
+    ability_button(s, "passiveAbilityButton", 8 + 56 * 4)
+
+
+def inventory_window(s):
+    """The inventory right of the ability row: the eight item slots along its top, the gold under
+    them on the left, the shop and recall buttons under them on the right; the shop button's card
+    names the shop."""
+    width = ITEM_BAR_BUTTON_COUNT * HUD_ITEM_SLOT_SIZE + (ITEM_BAR_BUTTON_COUNT - 1) * HUD_ITEM_SLOT_GAP
+    layout(s, "layout", (0, 0, 0, 1), (560 + width // 2, 0, 0, 8), (width, 2 * HUD_ITEM_SLOT_SIZE + 8))
+    s.name("underlay", "")
+    with s.block("itemBar"):
+        item_bar(s)
+    with s.block("goldSummaryWindow"):
+        gold_summary_window(s)
+    with s.block("toggleShopWindowButton"):
+        layout(s, "layout", (0, 0, 1, 1), (0, 0, 56, 0), (48, 40))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+        simple_card(s, "simpleCardDef", "", "Hud_ShopButtonName", "Hud_ShopButtonDesc")
+    with s.block("useRecallButton"):
+        layout(s, "layout", (0, 0, 1, 1), (0, 0, 0, 0), (48, 40))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+
+
+# The glyph slots sit under the glyph upgrade row's buttons.
+HERO_BAR_GLYPH_LEFT = 424
+
+
 # Each piece's input in the fuzz corpus of the window definitions: its name there and its writer.
 HERO_BAR_CORPUS = (
     ("hero-ability-level-bar", ability_level_bar),
@@ -2498,6 +2576,8 @@ HERO_BAR_CORPUS = (
     ("quick-glyph-purchase-panel", quick_glyph_purchase_panel),
     # A list of open places longer than the two the panel holds.
     ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),
+    ("hero-ability-bar", hero_ability_bar),
+    ("inventory-window", inventory_window),
 )
 
 

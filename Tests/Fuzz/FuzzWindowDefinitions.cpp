@@ -24,12 +24,15 @@
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
+#include "Game/Window/Hud/HeroInventoryWindow/InventoryWindow.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
@@ -674,6 +677,66 @@ void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
     }
 }
 
+// The hero ability bar places its buttons and rows inside the screen's numbers whatever its
+// layouts hold, and a rewrite of its definition with its children's reads back the same.
+void CheckHeroAbilityBar(HeroAbilityBar& bar)
+{
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        bar.SetArea(area);
+        bar.RefreshLayoutRecursive();
+        for (const Window* child :
+             {static_cast<const Window*>(&bar.GetHeroButton(0)), static_cast<const Window*>(&bar.GetGlyphButton(1)),
+              static_cast<const Window*>(&bar.GetPassiveButton()), static_cast<const Window*>(&bar.GetHeroLevelBar(3))})
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    Hud hudAgain(nullptr);
+    UseAbilityButtonSharedDef lookAgain;
+    HeroAbilityBar again(hudAgain, lookAgain);
+    HeroAbilityBarDef& def = bar.GetDef();
+    if (!CheckBinaryReread([&](Archive& archive) { def.Write(archive); },
+                           [&](Archive& archive) { again.GetDef().Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(again.GetDef().useGlyphAbilityButtonSharedDef.emptyInfoCardDef.name.GetId(),
+                           def.useGlyphAbilityButtonSharedDef.emptyInfoCardDef.name.GetId()) == 0);
+    // A layout the file did not hold is written as a default one.
+    if (def.layout.isValid)
+        FUZZ_CHECK(again.GetDef().layout == def.layout);
+    if (bar.GetHeroLevelBar(2).GetDef().layout.isValid)
+        FUZZ_CHECK(again.GetHeroLevelBar(2).GetDef().layout == bar.GetHeroLevelBar(2).GetDef().layout);
+    FUZZ_CHECK(
+        std::strcmp(again.GetPassiveButton().GetDef().style.Name(), bar.GetPassiveButton().GetDef().style.Name()) == 0);
+}
+
+// The inventory window places its children inside the screen's numbers whatever its layouts hold,
+// and a rewrite keeps the shop button's card and the gold's icon.
+void CheckInventoryWindow(InventoryWindow& inventory)
+{
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        inventory.SetArea(area);
+        inventory.RefreshLayoutRecursive();
+        for (const Window* child : inventory.Children())
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    Hud hudAgain(nullptr);
+    UseAbilityButtonSharedDef lookAgain;
+    InventoryWindow again(hudAgain, lookAgain);
+    if (!CheckBinaryReread([&](Archive& archive) { inventory.GetDef().Write(archive); },
+                           [&](Archive& archive) { again.GetDef().Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(again.GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId(),
+                           inventory.GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId()) == 0);
+    FUZZ_CHECK(std::strcmp(again.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName(),
+                           inventory.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName()) == 0);
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
@@ -925,6 +988,14 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&messageDialog.GetMessageDialogDef(), "FuzzSet");
     LoadPanel loadPanel;
     defs.RegisterDef(&loadPanel.GetLoadDef(), "FuzzSet");
+    // And as the hero ability bar's, with its children's.
+    Hud barHud(nullptr);
+    UseAbilityButtonSharedDef barLook;
+    HeroAbilityBar abilityBar(barHud, barLook);
+    defs.RegisterDef(&abilityBar.GetDef(), "FuzzSet");
+    // And as the inventory window's, with its children's.
+    InventoryWindow inventory(barHud, barLook);
+    defs.RegisterDef(&inventory.GetDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -966,6 +1037,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHeroHealthAndResource(heroBars);
     CheckQuickGlyphPanel(glyphPanel);
     CheckUpgradeGlyphRow(glyphRow);
+    CheckHeroAbilityBar(abilityBar);
+    CheckInventoryWindow(inventory);
+    defs.UnregisterDef(&inventory.GetDef());
+    defs.UnregisterDef(&abilityBar.GetDef());
     defs.UnregisterDef(&glyphRow.GetPanelDef());
     defs.UnregisterDef(&glyphPanel.GetPanelDef());
     defs.UnregisterDef(&heroBars.GetWindowDef());

@@ -11,6 +11,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/PartKeptChecksum.h"
 #include "Game/Entity/Addon/AddonBlendValues.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 
@@ -19,7 +20,6 @@
 class AddonGroup;
 class AddonMeshRenderer;
 class AddonGroupEntry;
-class Entity;
 class EntityDef;
 class EntityDefId;
 class IWorldEffects;

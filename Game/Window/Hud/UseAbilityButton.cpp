@@ -279,9 +279,13 @@ void UseAbilityButton::RenderAbility(const WindowRenderContext& context, Entity&
 
     // 12. The outline of a UI tip pointing at the button, over everything it drew.
     if (hud != nullptr && hud->IsUiTipHighlightTarget(*this))
-        context.painter->PaintRectBorder(
-            PaintRectBorder(Area(), Color(kUiTipOutlineRed, kUiTipOutlineGreen, kUiTipOutlineBlue, Alpha()),
-                            UiTipSystem::kTargetOutlineWidth));
+        PaintUiTipOutline(*context.painter, Area(), Alpha());
+}
+
+void UseAbilityButton::PaintUiTipOutline(Painter& painter, const Rect& area, float alpha)
+{
+    painter.PaintRectBorder(PaintRectBorder(area, Color(kUiTipOutlineRed, kUiTipOutlineGreen, kUiTipOutlineBlue, alpha),
+                                            UiTipSystem::kTargetOutlineWidth));
 }
 
 void UseAbilityButton::RenderHotkey(Painter&, PaintBatch& batch)

@@ -19,6 +19,7 @@ class Painter;
 class UseAbilityButtonSharedDef;
 class WorldClient;
 struct PaintBatch;
+struct Rect;
 
 class UseAbilityButton : public DraggableHudButton
 {
@@ -53,6 +54,8 @@ public:
     // time remaining (the charges' when equal), the own one alone while a charge is left. Not
     // running when neither shows.
     static Cooldown ChooseMainCooldown(const Cooldown& own, const Cooldown& charges, bool hasChargeLeft);
+    // The outline a UI tip draws around the window it points at, over what the window drew.
+    static void PaintUiTipOutline(Painter& painter, const Rect& area, float alpha);
     // A cost as the button writes it: rounded up, without decimals.
     static FixedString<32> CostText(float cost);
 

@@ -155,12 +155,27 @@ void ScreenButton::OnRenderAfterChildren(const WindowRenderContext& context)
         RenderBrushInRect(context, glow, ScreenLayoutArea(style->glowOverlayLayout, Area(), LayoutScale()));
 }
 
+void ScreenButton::SetGlowing(bool flag)
+{
+    if (glowCallback != nullptr)
+    {
+        REPORT_ERROR("Attempted to manually change shouldGlow for %s, when it has a glowCallback set", Name());
+        return;
+    }
+    glowing = flag;
+}
+
+bool ScreenButton::IsGlowing() const
+{
+    return glowCallback != nullptr ? glowCallback->Answer(*this) : glowing;
+}
+
 Brush* ScreenButton::GlowBrush()
 {
     ButtonStyleDef* style = ButtonStyle();
     if (style == nullptr)
         return nullptr;
-    const bool glows = glowCallback != nullptr ? glowCallback->Answer(*this) : glowing;
+    const bool glows = IsGlowing();
     // The program clock, so that every glowing button is on the same frame.
     return glows ? style->glowOverlay.GetFrameBrush(RealTime::GetSeconds()) : nullptr;
 }

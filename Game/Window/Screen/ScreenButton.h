@@ -64,7 +64,10 @@ public:
     void SetInfoCardCallback(ScreenInfoCardCallback* callback) { infoCardCallback = callback; }
     const WindowFlagCallback* ActiveCallback() const { return activeCallback; }
 
-    void SetGlowing(bool flag) { glowing = flag; }
+    // A button whose glow callback answers refuses, with a report.
+    void SetGlowing(bool flag);
+    // The glow callback's answer, else the flag.
+    bool IsGlowing() const;
     void SetPressedSoundEnabled(bool flag) { pressedSoundEnabled = flag; }
     void SetSoundsWhenActive(bool flag) { soundsWhenActive = flag; }
     // Before the definition is read: its "nonEnglishFontScaling" is read only then.

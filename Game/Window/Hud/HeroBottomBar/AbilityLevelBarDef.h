@@ -1,10 +1,12 @@
-// An ability level bar's definition: only its place in its parent.
+// An ability level bar's definition: only its place in its parent. Read as a file of its own or
+// inside the hero ability bar's definition.
 #pragma once
 
+#include "Core/Archive/Archive.h"
 #include "Core/Window/WindowDef.h"
 #include "Core/Window/WindowLayout.h"
 
-class AbilityLevelBarDef : public WindowDef
+class AbilityLevelBarDef : public WindowDef, public Archivable
 {
 public:
     // "layout".

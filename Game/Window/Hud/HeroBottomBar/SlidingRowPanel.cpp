@@ -43,6 +43,14 @@ void SlidingRowPanel::SetOpen(bool wanted)
         SetVisible(true);
 }
 
+void SlidingRowPanel::Hide()
+{
+    slide.Reset();
+    SetVisible(false);
+    if (animationDuration != nullptr)
+        PlaceButtonsPanel();
+}
+
 void SlidingRowPanel::OnParentAreaChanged()
 {
     ScreenPanel::OnParentAreaChanged();

@@ -22,6 +22,8 @@ public:
     SlidingRowPanel& operator=(const SlidingRowPanel&) = delete;
 
     void SetOpen(bool wanted);
+    // Closed and hidden at once, without a closing slide.
+    void Hide();
     void OnParentAreaChanged() override;
 
     const PanelSlide& Slide() const { return slide; }

@@ -3,6 +3,7 @@
 // ("centerOffset"), its font ("font") and the text with the seek time as its parameter ("text").
 #pragma once
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Point.h"
 #include "Core/Render/Color.h"
 #include "Core/String/StringId.h"
