@@ -45,7 +45,6 @@ PlaybackBottomBar::~PlaybackBottomBar()
 {
     SetVisibleCallback(nullptr);
     hudButton.SetActiveCallback(nullptr);
-    hudButton.SetPressedCallback(nullptr);
     RemoveAllChildren();
 }
 

@@ -19,7 +19,6 @@ PlaybackChangeSpeedButton::PlaybackChangeSpeedButton(const Hud& hud_, bool isInc
 
 PlaybackChangeSpeedButton::~PlaybackChangeSpeedButton()
 {
-    SetPressedCallback(nullptr);
     SetInfoCardCallback(nullptr);
 }
 

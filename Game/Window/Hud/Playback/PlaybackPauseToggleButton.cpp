@@ -18,7 +18,6 @@ PlaybackPauseToggleButton::PlaybackPauseToggleButton(const Hud& hud_)
 
 PlaybackPauseToggleButton::~PlaybackPauseToggleButton()
 {
-    SetPressedCallback(nullptr);
     SetIconCallback(nullptr);
     SetInfoCardCallback(nullptr);
 }

@@ -15,7 +15,6 @@ PlaybackShowFogOfWarToggleButton::PlaybackShowFogOfWarToggleButton(const Hud& hu
 PlaybackShowFogOfWarToggleButton::~PlaybackShowFogOfWarToggleButton()
 {
     SetActiveCallback(nullptr);
-    SetPressedCallback(nullptr);
 }
 
 bool PlaybackShowFogOfWarToggleButton::IsFogShown() const

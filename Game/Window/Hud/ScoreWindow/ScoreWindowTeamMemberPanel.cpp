@@ -46,7 +46,6 @@ ScoreWindowTeamMemberPanel::~ScoreWindowTeamMemberPanel()
         {
             button->SetVisibleCallback(nullptr);
             button->SetActiveCallback(nullptr);
-            button->SetPressedCallback(nullptr);
         }
     }
     glyphsPanel.RemoveAllChildren();
