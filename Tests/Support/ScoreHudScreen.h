@@ -10,8 +10,10 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/World/Const/UnitStatData.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
@@ -85,7 +87,7 @@ protected:
         client.SetIgnoreList(&ignoreList);
         SeatActivePlayer(world.GetPlayerSlots().FindSlotIndexOnTeam(0, 0));
         hud = std::make_unique<Hud>(&client);
-        screen = std::make_unique<ScreenTestBed>(ShippedHudBrushNames(), std::vector<std::string>{}, kWidth, kHeight);
+        screen = std::make_unique<ScreenTestBed>(BrushNames(), std::vector<std::string>{}, kWidth, kHeight);
         UseShippedHudFiles(screen->bed);
         hud->RegisterDefs(screen->bed.Registrations());
         screen->bed.LoadAllDefs();
@@ -108,6 +110,19 @@ protected:
             if (other != nullptr && other->IPlayer()->teamIndex == client.activeTeamIndex)
                 client.detectedUnits.push_back(other->IPlayer()->avatar.Hero());
         }
+    }
+
+    // The HUD's shipped brushes and the attributes' icons, which a row's hero kit card shows.
+    static std::vector<std::string> BrushNames()
+    {
+        std::vector<std::string> names = ShippedHudBrushNames();
+        for (int32_t type = 0; type < kUnitAttributeTypeCount; ++type)
+        {
+            const UnitStatData& stat = g_worldConst->userInterface.unitStatDatas[type];
+            if (!stat.icon.IsEmpty() && std::find(names.begin(), names.end(), stat.icon.GetName()) == names.end())
+                names.emplace_back(stat.icon.GetName());
+        }
+        return names;
     }
 
     static Point CentreOf(const Window& window)

@@ -107,6 +107,12 @@ void ScoreWindow::LoadBrushTextures()
                                  &item.emptySlotOverlay, &item.emptyConsumableSlotOverlay})
         brush->LoadBrushTextures();
     shared.heroKit.underlay.LoadBrushTextures();
+    for (int32_t type = 0; type < kHeroKitAttributeBarTypeCount; ++type)
+    {
+        const PipBarRenderData& pips = shared.heroKit.pipBarDatas[type].barRenderData;
+        for (const BrushId* brush : {&pips.underlay, &pips.pipUnderlay, &pips.pipIcon, &pips.overlay})
+            brush->LoadBrushTextures();
+    }
     templateRow.GetDef().underlay.LoadBrushTextures();
     for (ScoreWindowTeamPanel* panel : {&friendlyTeamPanel, &enemyTeamPanel})
     {

@@ -1,5 +1,5 @@
-// A score row's hero kit cell ("HeroKitPanel"): its underlay. The kit's three attribute pip bars and
-// its card are drawn by the hero kit card's renderer, which this cell does not hold yet.
+// A score row's hero kit cell ("HeroKitPanel"): its underlay, then the three attribute pip bars of
+// the kit the row's seat brought into the match; its card is that kit's card.
 #pragma once
 
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowCell.h"
@@ -11,6 +11,9 @@ class ScoreWindowHeroKitPanel : public ScoreWindowCell
 public:
     ScoreWindowHeroKitPanel();
     ~ScoreWindowHeroKitPanel() override;
+
+    void OnRender(const WindowRenderContext& context) override;
+    void FillGameInfoCard(GameInfoCard& card, const Point& cursor) override;
 
     void SetLook(const HeroKitAttributeBarsRenderData* look) { def = look; }
     const HeroKitAttributeBarsRenderData* Look() const { return def; }

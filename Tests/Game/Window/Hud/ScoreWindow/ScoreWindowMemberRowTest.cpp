@@ -1,8 +1,14 @@
 // The rows of the score window over a client of a match on the shipped map: the mute buttons by
 // side and seat, muting twice, the computer seat under the debug switches, the statistic bars, an
-// empty consumable slot, a hero in the fog under the overlay, and a template with a wrong glyph
-// count.
+// empty consumable slot, a hero in the fog under the overlay, a template with a wrong glyph
+// count, and the seat's hero kit as pip bars and as a card.
+#include "Core/Window/WindowRenderContext.h"
+#include "Game/Debug/RenderDebugSettings.h"
+#include "Game/UserInterface/HeroKitAttributeBarsRenderData.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
+#include "Game/World/Const/HeroKitsConstData.h"
 #include "Game/World/Const/WorldStatisticData.h"
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldConst.h"
@@ -27,6 +33,25 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     int64_t AccountOf(const ScoreWindowTeamMemberPanel& row) const { return row.Slot()->HumanDetails().accountId; }
+    // The lit pips the last frame drew in each of the cell's three bars.
+    std::vector<size_t> LitPipsPerBar(const ScoreWindowHeroKitPanel& cell) const
+    {
+        std::vector<size_t> lit;
+        for (int32_t type = 0; type < kHeroKitAttributeBarTypeCount; ++type)
+        {
+            const Rect bar = cell.Look()->pipBarDatas[type].layout.CalculateArea(cell.Area(), cell.LayoutScale());
+            size_t count = 0;
+            for (const RecordingPainter::DrawnBrush& pip : screen->painter.BrushesOf("HudScore_Pip"))
+            {
+                // Rounded pip lengths may carry the last pip a pixel past the bar's right edge.
+                if (pip.rect.left >= bar.left && pip.rect.left < bar.right && pip.rect.top >= bar.top &&
+                    pip.rect.bottom <= bar.bottom)
+                    ++count;
+            }
+            lit.push_back(count);
+        }
+        return lit;
+    }
 };
 } // namespace
 
@@ -248,4 +273,64 @@ TEST_F(ScoreWindowMemberRowTest, ACompoundStatisticDrawsAdjacentSegmentsByItsSub
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
     minions.barBrush.SetName(minionBrush.c_str());
     wards.barBrush.SetName(wardBrush.c_str());
+}
+
+TEST_F(ScoreWindowMemberRowTest, TheHeroKitCellDrawsTheSeatsKitAsThreePipBarsAndItsCardAnchoredOnTheCell)
+{
+    StartOnScreen(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(g_worldConst, nullptr);
+    const HeroKitsConstData& kits = g_worldConst->heroKits;
+    ASSERT_GT(kits.totalMaxAttributePipValue, 1);
+    int32_t attack = -1;
+    for (int32_t i = 0; i < HeroKitsConstData::kAttributeCount && attack == -1; ++i)
+    {
+        if (kits.attribute[i].barType == HeroKitAttributeBarType::Attack)
+            attack = i;
+    }
+    ASSERT_NE(attack, -1);
+    ScoreWindowTeamMemberPanel& row = Row(1, 1);
+    const int32_t seat = world.GetPlayerSlots().FindSlotIndexOnTeam(1, 1);
+    ASSERT_EQ(&world.GetPlayerSlots().Slot(seat), row.Slot());
+    PlayerSlotHeroKit kit;
+    kit._attributePoints[attack] = kits.totalMaxAttributePoints / 2;
+    world.GetPlayerSlots().Slot(seat)._heroState._heroKit = kit;
+    const size_t attackPips = static_cast<size_t>(kits.GetAttributePipValue(kit._attributePoints[attack]));
+    const size_t noPips = static_cast<size_t>(kits.GetAttributePipValue(0));
+    ASSERT_GT(attackPips, noPips) << "the kit lights more attack pips than an empty one";
+    OutputCapture capture;
+    ScoreWindowHeroKitPanel& cell = row.GetHeroKitPanel();
+    ASSERT_NE(cell.Look(), nullptr);
+    screen->Render();
+    EXPECT_EQ(LitPipsPerBar(cell), (std::vector<size_t>{attackPips, noPips, noPips}));
+    EXPECT_EQ(LitPipsPerBar(Row(0, 0).GetHeroKitPanel()), (std::vector<size_t>{noPips, noPips, noPips}))
+        << "each row draws its own seat's kit";
+    const size_t full = static_cast<size_t>(kits.totalMaxAttributePipValue);
+    debug.GetRenderDebugSettings().lightAllHeroKitAttributePips.SetValue(true);
+    screen->Render();
+    EXPECT_EQ(LitPipsPerBar(cell), (std::vector<size_t>{full, full, full}));
+    debug.GetRenderDebugSettings().lightAllHeroKitAttributePips.SetValue(false);
+
+    // The card: the kit under its quick icon, anchored on the cell; a row without a seat has none.
+    GameInfoCard card;
+    card.GetDef().rendererDef.heroKitRendererDef.heroKitQuickIconRenderData = *cell.Look();
+    const auto fill = [&](ScoreWindowHeroKitPanel& filled) {
+        screen->painter.Start(screen->bed.Root().Area());
+        WindowRenderContext context;
+        context.painter = &screen->painter.painter;
+        GameInfoCardRenderer& renderer = card.GetRenderer();
+        renderer.BeginRenderToWindow(1.0f, 1.0f, Rect(0, 0, 600, 800), context);
+        filled.FillGameInfoCard(card, CentreOf(filled));
+        const GameInfoCardAnchorType anchor = renderer.GetAnchorType();
+        const Rect anchorArea = renderer.GetAnchorArea();
+        renderer.EndRenderToWindow();
+        screen->painter.Finish();
+        return std::make_pair(anchor, anchorArea);
+    };
+    EXPECT_EQ(fill(cell), std::make_pair(GameInfoCardAnchorType::TopLeft, cell.Area()));
+    EXPECT_EQ(screen->painter.BrushesOf("HudScore_Pip").size(), attackPips + 2 * noPips) << "the quick icon's lit pips";
+    ScoreWindowHeroKitPanel& seatless = Row(0, 3).GetHeroKitPanel();
+    ASSERT_EQ(Row(0, 3).Slot(), nullptr);
+    EXPECT_EQ(fill(seatless).first, GameInfoCardAnchorType::Invalid);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 }
