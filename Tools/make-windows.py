@@ -2294,10 +2294,8 @@ def hud_window(s):
         s("fadeTimePeriod", "0.35")
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
-    with s.block("useAbilityButtonCommonDef"):
-        use_ability_button_shared(s)
-    with s.block("itemBar"):
-        item_bar(s)
+    with s.block("heroBottomBar"):
+        hero_bottom_bar(s)
     ability_use_window(s)
     game_event_log_window(s)
 
@@ -2305,7 +2303,7 @@ def hud_window(s):
 def active_buffs_window(s):
     """The hero's buffs in a row of 24 icons of 32 pixels, the negative ones after the positive,
     each with its group's frame, a duration bar along its foot and a number in its corner."""
-    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 0), (24 * 34, 36))
+    layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 132), (24 * 34, 36))
     s("maxVisibleBuffCount", 24)
     s("arePositiveBuffsPrimary", "true")
     with s.block("buffWindow"):
@@ -2331,9 +2329,10 @@ def game_length_window(s):
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
 
 
-def gold_summary_window(s):
-    """The gold on its underlay: the icon on the left, the amount right of it."""
-    layout(s, "layout", (0, 0, 1, 1), (0, 0, 0, 0), (120, 30))
+def gold_summary_window(s, anchors=(0, 0, 1, 1)):
+    """The gold on its underlay: the icon on the left, the amount right of it; in the corner of
+    its holder the anchors name."""
+    layout(s, "layout", anchors, (0, 0, 0, 0), (120, 30))
     s.name("underlay", "HudFrame_FeedbackUnderlay")
     layout(s, "textLayout", (1, 1, 1, 1), (34, 2, 6, 2), (0, 0))
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Left")
@@ -2341,8 +2340,8 @@ def gold_summary_window(s):
     s.name("assetIcon", "HudFrame_GoldIcon")
 
 
-# The definitions of windows whose holders (the hero bottom bar, the minimap, the inventory) do not
-# read data yet: kept in the fuzz corpus by their writers, which those holders' writers call.
+# The definitions of windows kept in the fuzz corpus as inputs of their own besides their holders'
+# files (the game length window's holder, the minimap, reads no data yet).
 CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
     ("game-length-window", game_length_window),
@@ -2376,8 +2375,8 @@ def write_hud_data(data):
 # --- The hero ability bar's pieces -----------------------------------------------------------------
 #
 # The definitions of the pieces the hero ability bar holds, each written as the object its key in
-# the bar's definition takes; the bar's writer places them under their keys. Until the bar is in
-# "Hud.window" the fuzz corpus keeps each piece as an input of its own (HERO_BAR_CORPUS).
+# the bar's definition takes; the bar's writer places them under their keys. Besides "Hud.window",
+# which holds them all, the fuzz corpus keeps each piece as an input of its own (HERO_BAR_CORPUS).
 
 def ability_level_bar(s, index=0):
     """A level bar: a thin row under its button, 48 pixels apart."""
@@ -2432,7 +2431,7 @@ def increase_ability_levels_panel_extremes(s):
 def hero_health_and_resource_window(s):
     """The hero's bars in the bottom bar: the health bar over the resource row, which holds one wide
     bar or two side by side, each with its value; the bars wear the unit bars' brushes."""
-    layout(s, "layout", (1, 0, 0, 1), (0, 0, 0, 8), (316, 40))
+    layout(s, "layout", (1, 0, 0, 1), (HERO_BAR_LEFT - 326, 0, 0, 8), (316, 40))
     s.name("underlay", "")
     user_interface.composite_bar(s, "healthBarRenderData", "Health", text=True)
     for table in ("singleResourceBarRenderDatas", "doubleResourceBarRenderDatas"):
@@ -2472,7 +2471,7 @@ def quick_glyph_purchase_panel(s, layout_count=2):
     """The glyph pop-up above the glyph slots: it slides up from 40 pixels below in a fifth of a
     second; the base glyphs sit four a row in 48-pixel buttons 56 apart, the two upgrades in one
     row over the edited slot."""
-    layout(s, "layout", (1, 0, 0, 1), (420, 0, 0, 120), (240, 140))
+    layout(s, "layout", (1, 0, 0, 1), (HERO_BAR_LEFT + 420, 0, 0, 120), (240, 140))
     s.name("underlay", "")
     s("animationDuration", "0.2")
     s("purchasePanelOpenLayoutCount", layout_count)
@@ -2542,12 +2541,13 @@ def inventory_window(s):
     them on the left, the shop and recall buttons under them on the right; the shop button's card
     names the shop."""
     width = ITEM_BAR_BUTTON_COUNT * HUD_ITEM_SLOT_SIZE + (ITEM_BAR_BUTTON_COUNT - 1) * HUD_ITEM_SLOT_GAP
-    layout(s, "layout", (0, 0, 0, 1), (560 + width // 2, 0, 0, 8), (width, 2 * HUD_ITEM_SLOT_SIZE + 8))
+    right = HUD_DESIGN_SIZE[0] - HERO_BAR_LEFT - HERO_BAR_WIDTH - 16 - width
+    layout(s, "layout", (0, 0, 1, 1), (0, 0, right, 8), (width, 2 * HUD_ITEM_SLOT_SIZE + 8))
     s.name("underlay", "")
     with s.block("itemBar"):
         item_bar(s)
     with s.block("goldSummaryWindow"):
-        gold_summary_window(s)
+        gold_summary_window(s, (1, 0, 0, 1))
     with s.block("toggleShopWindowButton"):
         layout(s, "layout", (0, 0, 1, 1), (0, 0, 56, 0), (48, 40))
         s.name("style", "Hud_Button")
@@ -2563,6 +2563,40 @@ def inventory_window(s):
 
 # The glyph slots sit under the glyph upgrade row's buttons.
 HERO_BAR_GLYPH_LEFT = 424
+# The ability row is centred in the bottom bar, which spans the HUD's width: its left edge and
+# width there, which the pieces beside it are placed by.
+HERO_BAR_WIDTH = 540
+HERO_BAR_LEFT = (HUD_DESIGN_SIZE[0] - HERO_BAR_WIDTH) // 2
+HERO_BOTTOM_BAR_HEIGHT = 176
+
+
+def bottom_bar_end_cap(s, anchors):
+    layout(s, "layout", anchors, (0, 0, 0, 0), (48, 128))
+    s.name("underlay", "HudFrame_FeedbackUnderlay")
+
+
+def bottom_bar_underlay_panel(s):
+    """The underlay behind the ability row, the bars and the inventory, under the buffs' row."""
+    filled(s, "layout", (0, HERO_BOTTOM_BAR_HEIGHT - 128, 0, 0))
+    s.name("underlay", "HudFrame_FeedbackUnderlay")
+
+
+def hero_bottom_bar(s):
+    """The bar along the HUD's foot: the ability row in its middle on the underlay panel, the
+    health and resource bars left of it under the buffs, the inventory right of it, the glyph
+    pop-up over the glyph slots and the end caps at the two ends of the underlay."""
+    layout(s, "layout", (1, 0, 1, 1), (0, 0, 0, 0), (0, HERO_BOTTOM_BAR_HEIGHT))
+    s.name("underlay", "")
+    pieces = (("leftEndCap", lambda s: bottom_bar_end_cap(s, (1, 0, 0, 1))),
+              ("rightEndCap", lambda s: bottom_bar_end_cap(s, (0, 0, 1, 1))),
+              ("useAbilityButtonCommonDef", use_ability_button_shared),
+              ("quickGlyphPurchasePanel", quick_glyph_purchase_panel), ("activeBuffsWindow", active_buffs_window),
+              ("bottomBarUnderlayPanel", bottom_bar_underlay_panel),
+              ("healthAndResourceBarsWindow", hero_health_and_resource_window), ("inventoryWindow", inventory_window),
+              ("abilityBar", hero_ability_bar))
+    for key, writer in pieces:
+        with s.block(key):
+            writer(s)
 
 
 # Each piece's input in the fuzz corpus of the window definitions: its name there and its writer.

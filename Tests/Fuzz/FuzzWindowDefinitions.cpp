@@ -25,6 +25,7 @@
 #include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
@@ -737,10 +738,32 @@ void CheckInventoryWindow(InventoryWindow& inventory)
                            inventory.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName()) == 0);
 }
 
+// The hero bottom bar places its children inside the screen's numbers whatever its layouts hold,
+// and its pieces hold what each piece's own check asks.
+void CheckHeroBottomBar(HeroBottomBar& bar)
+{
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        bar.SetArea(area);
+        bar.RefreshLayoutRecursive();
+        for (const Window* child : bar.Children())
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    CheckUseAbilityButtonShared(bar.GetUseAbilityButtonCommonDef());
+    CheckActiveBuffs(bar.GetActiveBuffsWindow());
+    CheckHeroHealthAndResource(bar.GetHealthAndResourceBarsWindow());
+    CheckQuickGlyphPanel(bar.GetQuickGlyphPurchasePanel());
+    CheckHeroAbilityBar(bar.GetAbilityBar());
+    CheckInventoryWindow(bar.GetInventoryWindow());
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
-              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback,
+              InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback, HeroBottomBar& bottomBar,
               AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage)
 {
     const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
@@ -782,16 +805,12 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     PauseWindowDef pauseAgain;
     InputFeedbackWindowDef gameAgain;
     InputFeedbackWindowDef shopAgain;
-    UseAbilityButtonSharedDef abilityButtonsAgain;
-    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtonsAgain;
-    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> itemButtonPointersAgain;
-    for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
-        itemButtonPointersAgain[i] = &itemButtonsAgain[i];
-    ItemBarDef itemBarAgain(itemButtonPointersAgain);
+    Hud bottomBarOwnerAgain(nullptr);
+    HeroBottomBar bottomBarAgain(bottomBarOwnerAgain);
     AbilityUseWindowDef abilityUseAgain;
     GameEventLogWindowDef eventLogAgain;
     HeroDamageWindowDef heroDamageAgain;
-    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, abilityButtonsAgain, itemBarAgain, abilityUseAgain,
+    HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
                   eventLogAgain, heroDamageAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
@@ -806,6 +825,12 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        FUZZ_CHECK(std::strcmp(bottomBarAgain.GetRightEndCap().GetDef().underlay.GetName(),
+                               bottomBar.GetRightEndCap().GetDef().underlay.GetName()) == 0);
+        FUZZ_CHECK(
+            std::strcmp(
+                bottomBarAgain.GetInventoryWindow().GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId(),
+                bottomBar.GetInventoryWindow().GetToggleShopWindowButton().GetDef().simpleCardDef.name.GetId()) == 0);
         for (int32_t i = 0; i < HeroDamageWindowDef::kLevelCount; ++i)
             FUZZ_CHECK(std::strcmp(heroDamageAgain.levels[i].bottomRightBrush.GetName(),
                                    heroDamage.levels[i].bottomRightBrush.GetName()) == 0);
@@ -904,20 +929,16 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     InputFeedbackWindowDef hudShopFeedback;
     GameEventLogWindowDef hudEventLog;
     HeroDamageWindowDef hudHeroDamage;
-    // The item bar's definition, with its eight buttons' own: on its own and in the HUD's.
+    // The item bar's definition, with its eight buttons' own.
     FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> itemButtons;
-    FixedArray<ScreenButtonDef, ItemBarDef::kButtonCount> hudItemButtons;
     FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> itemButtonPointers;
-    FixedArray<ScreenButtonDef*, ItemBarDef::kButtonCount> hudItemButtonPointers;
     for (int32_t i = 0; i < ItemBarDef::kButtonCount; ++i)
-    {
         itemButtonPointers[i] = &itemButtons[i];
-        hudItemButtonPointers[i] = &hudItemButtons[i];
-    }
-    UseAbilityButtonSharedDef hudAbilityButtons;
-    ItemBarDef hudItemBar(hudItemButtonPointers);
+    // The hero bottom bar's, with its children's, in the HUD's.
+    Hud hudBarOwner(nullptr);
+    HeroBottomBar hudBottomBar(hudBarOwner);
     AbilityUseWindowDef hudAbilityUse;
-    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityButtons, hudItemBar, hudAbilityUse,
+    HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
                hudEventLog, hudHeroDamage);
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
@@ -1021,9 +1042,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(plainSlider);
     CheckSlider(fullSlider);
     CheckMainView(mainView);
-    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudAbilityUse, hudEventLog, hudHeroDamage);
-    CheckUseAbilityButtonShared(hudAbilityButtons);
-    CheckItemBar(hudItemBar, hudItemButtons);
+    CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar, hudAbilityUse, hudEventLog,
+             hudHeroDamage);
+    CheckHeroBottomBar(hudBottomBar);
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckAbilityResourceBar(resourceBar.bar);

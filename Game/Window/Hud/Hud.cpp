@@ -1,12 +1,17 @@
 #include "Game/Window/Hud/Hud.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Render/Cursor.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/ScaleToFit.h"
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -40,14 +45,14 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          useAbilityButtonCommonDef, itemBar.GetDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(),
-          heroDamageWindow.GetDef())
+          heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
     framePanel.AddChild(heroDamageWindow);
+    framePanel.AddChild(heroBottomBar);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
@@ -63,7 +68,8 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.SetIgnoresMouse(true);
     SetVisibleCallback(&visibleCallback);
     pauseWindow.SetWorldClient(worldClient);
-    itemBar.SetWorldClient(worldClient);
+    heroBottomBar.SetWorldClient(worldClient);
+    quickGlyphPurchasePanel = &heroBottomBar.GetQuickGlyphPurchasePanel();
     gameEventLogWindow.SetClient(worldClient);
     heroDamageWindow.SetClient(worldClient);
 }
@@ -79,7 +85,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 {
     worldClient = client;
     pauseWindow.SetWorldClient(client);
-    itemBar.SetWorldClient(client);
+    heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
     shopInputFeedbackWindow.SetSources(client, feedbackSystem);
     RefreshFrameLayout();
@@ -105,6 +111,7 @@ void Hud::ConnectSlots()
                   GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
                   GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
                   GameSignalType::PausedChanged});
+    heroBottomBar.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -126,6 +133,7 @@ void Hud::LoadBrushTextures()
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
+    heroBottomBar.DisconnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
     heroDamageWindow.DisconnectSlots();
 }
@@ -150,6 +158,7 @@ void Hud::RefreshInGameVisibility()
     SetInGameVisible(pauseWindow, isVisible);
     SetInGameVisible(gameInputFeedbackWindow, isVisible);
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
+    SetInGameVisible(heroBottomBar, isVisible);
 }
 
 void Hud::RefreshFrameLayout()
@@ -170,12 +179,19 @@ void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
     gameEventLogWindow.ClearEvents();
+    heroBottomBar.Reset();
 }
 
-void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards&)
+void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
 {
-    // The ability buttons that show a range under the cursor draw it here; none of the HUD's
-    // windows has an ability button.
+    if (g_cursor == nullptr)
+        return;
+    Point cursor;
+    g_cursor->GetPosition(cursor.x, cursor.y);
+    heroBottomBar.RenderAbilityRangeUnderCursor(billboards, cursor);
+    const Entity* ability = heroBottomBar.GetAbilityBar().AbilityButtonUnderPoint(cursor);
+    if (ability != nullptr && ability->IAbility() != nullptr)
+        ability->IAbility()->RenderRangeDecals(billboards, false, false, false);
 }
 
 void Hud::CardAnchorOffset(bool isLeftCorner, Size& offset, float& scale) const
@@ -261,8 +277,10 @@ void Hud::OnSignal(const GameSignal& signal)
     }
 }
 
-void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery&)
+void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
+    if (!query.HasHighlightArea())
+        heroBottomBar.FillUiTipHighlightArea(query);
 }
 
 void Hud::ToggleShop()
@@ -293,10 +311,11 @@ void Hud::ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex)
         quickGlyphPurchasePanel->Toggle(glyphButtonIndex);
 }
 
-void Hud::Update(float)
+void Hud::Update(float seconds)
 {
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
+    heroBottomBar.Update(seconds);
 }
 
 void Hud::LoadRenderData()
@@ -326,10 +345,14 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 {
 }
 
-bool Hud::IsPointOverHud(const Point&) const
+bool Hud::IsPointOverHud(const Point& point) const
 {
+    if (heroBottomBar.ContainsVisiblePoint(point))
+        return true;
     // The score window covers the world view wherever it lies while it shows.
-    return scoreWindow.IsVisible();
+    if (scoreWindow.IsVisible())
+        return true;
+    return heroBottomBar.IsVisible() && heroBottomBar.GetActiveBuffsWindowConst().BuffUnderPoint(point);
 }
 
 void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)

@@ -8,9 +8,8 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the hero damage window, the ability use window, the game event log and the game's input feedback window,
-// then the shop's input feedback window and the pause window. It also holds the look every ability button shares and
-// the item bar, read with its definition, for the windows that place them; the item bar is not among its children.
+// mouse) with the hero damage window, the hero bottom bar, the ability use window, the game event log and the game's
+// input feedback window, then the shop's input feedback window and the pause window.
 // While a UI tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles,
 // texts and queries of windows it does not hold do nothing. Main thread only.
 #pragma once
@@ -22,16 +21,15 @@
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
-#include "Game/Window/Hud/ItemBar.h"
 #include "Game/Window/Hud/PauseWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
-#include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -77,8 +75,8 @@ public:
     // The client shown from now on (null for none), and the feedback system its windows show.
     void SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem);
     WorldClient* GetWorldClient() const { return worldClient; }
-    // The quick glyph purchase panel the toggle inputs reach, made by the hero bottom bar; not
-    // owned, null for none.
+    // The quick glyph purchase panel the toggle inputs reach, the hero bottom bar's unless set
+    // otherwise; not owned, null for none.
     void SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel) { quickGlyphPurchasePanel = panel; }
 
     // Before the definitions load, taken out again by the table in the same order.
@@ -96,7 +94,8 @@ public:
     void RefreshInGameVisibility();
     // The frame's playback layout while a recording plays back, its match layout otherwise.
     void RefreshFrameLayout();
-    // The ability under the cursor among the HUD's ability buttons, its range decals drawn.
+    // The ability under the cursor among the HUD's ability buttons, its range decals drawn: the
+    // bottom bar's items and recall, then its ability bar's.
     void RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards);
     // Screen points above the main view's lower corners, for the windows that place info cards.
     Point BottomLeftCardAnchor() const override;
@@ -111,8 +110,9 @@ public:
     PauseWindow& GetPauseWindow() { return pauseWindow; }
     InputFeedbackWindow& GetGameInputFeedbackWindow() { return gameInputFeedbackWindow; }
     InputFeedbackWindow& GetShopInputFeedbackWindow() { return shopInputFeedbackWindow; }
-    UseAbilityButtonSharedDef& GetUseAbilityButtonCommonDef() { return useAbilityButtonCommonDef; }
-    ItemBar& GetItemBar() { return itemBar; }
+    HeroBottomBar& GetHeroBottomBar() { return heroBottomBar; }
+    UseAbilityButtonSharedDef& GetUseAbilityButtonCommonDef() { return heroBottomBar.GetUseAbilityButtonCommonDef(); }
+    ItemBar& GetItemBar() { return heroBottomBar.GetInventoryWindow().GetItemBar(); }
 
     // The guided tips' window, whose highlighted control draws its outline; not owned, may be null.
     void SetUiTipWindow(const UiTipWindow* window) { uiTipWindow = window; }
@@ -161,13 +161,14 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All.
+    // The selection mode back to All, the event log cleared and the hero bottom bar reset.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
                              PingRenderCategory category) override;
 
-    // MainViewWindowHudInputs: over a visible panel of the HUD.
+    // MainViewWindowHudInputs: over a visible panel of the HUD (the hero bottom bar's visible
+    // controls or a buff icon, the score window).
     bool IsPointOverHud(const Point& point) const override;
 
     // UserInterfaceBillboardMarkers: RenderAbilityRangeUnderCursor.
@@ -201,8 +202,6 @@ private:
     PauseWindow pauseWindow;
     InputFeedbackWindow gameInputFeedbackWindow{InputFeedbackWindow::kGameChannel};
     InputFeedbackWindow shopInputFeedbackWindow{InputFeedbackWindow::kShopChannel};
-    UseAbilityButtonSharedDef useAbilityButtonCommonDef;
-    ItemBar itemBar{*this};
     const UiTipWindow* uiTipWindow = nullptr;
     AbilityUseWindow abilityUseWindow{*this};
     PlaybackBottomBar playbackBottomBar{*this};
@@ -211,6 +210,7 @@ private:
     bool areWindowsSetUp = false;
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;
+    HeroBottomBar heroBottomBar{*this};
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

@@ -3,26 +3,23 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroBottomBarDef.h"
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
-#include "Game/Window/Hud/ItemBarDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
-#include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
-               UseAbilityButtonSharedDef& useAbilityButtonCommonDef_, ItemBarDef& itemBar_,
-               AbilityUseWindowDef& abilityUseWindow_, GameEventLogWindowDef& gameEventLogWindow_,
-               HeroDamageWindowDef& heroDamageWindow_)
+               HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
+               GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
     , shopInputFeedbackWindow(shopInputFeedbackWindow_)
-    , useAbilityButtonCommonDef(useAbilityButtonCommonDef_)
-    , itemBar(itemBar_)
+    , heroBottomBar(heroBottomBar_)
     , abilityUseWindow(abilityUseWindow_)
     , gameEventLogWindow(gameEventLogWindow_)
     , heroDamageWindow(heroDamageWindow_)
@@ -43,8 +40,7 @@ void HudDef::Visit(Io& io)
     io.Object("pauseWindow", pauseWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
-    io.Object("useAbilityButtonCommonDef", useAbilityButtonCommonDef);
-    io.Object("itemBar", itemBar);
+    io.Object("heroBottomBar", heroBottomBar);
     io.Object("abilityUseWindow", abilityUseWindow);
     io.Object("gameEventLogWindow", gameEventLogWindow);
 }

@@ -2,9 +2,8 @@
 // offsets of the info cards' anchors ("bottomLeftInfoCardAnchorOffset",
 // "bottomRightInfoCardAnchorOffset", "topOfHeroOverviewWindowAnchorOffset",
 // "topOfMiniMapWindowAnchorOffset", design pixels), its texts ("strings") and then the definition of
-// each of its windows as an object under the window's key, in the HUD's order; after them the look
-// every ability button shares ("useAbilityButtonCommonDef") and the item bar's definition
-// ("itemBar"). The windows own their definitions; the HUD's names them.
+// each of its windows as an object under the window's key, in the HUD's order. The windows own
+// their definitions; the HUD's names them.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -17,10 +16,9 @@ class AbilityUseWindowDef;
 class GameEventLogWindowDef;
 class HeroDamageWindowDef;
 class InputFeedbackWindowDef;
-class ItemBarDef;
+class HeroBottomBarDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
-class UseAbilityButtonSharedDef;
 
 class HudDef : public WindowDef
 {
@@ -30,9 +28,8 @@ public:
     // The windows' definitions, read and written in their places; each outlives this.
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
-           UseAbilityButtonSharedDef& useAbilityButtonCommonDef, ItemBarDef& itemBar,
-           AbilityUseWindowDef& abilityUseWindow, GameEventLogWindowDef& gameEventLogWindow,
-           HeroDamageWindowDef& heroDamageWindow);
+           HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
+           GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -52,8 +49,7 @@ private:
     PauseWindowDef& pauseWindow;
     InputFeedbackWindowDef& gameInputFeedbackWindow;
     InputFeedbackWindowDef& shopInputFeedbackWindow;
-    UseAbilityButtonSharedDef& useAbilityButtonCommonDef;
-    ItemBarDef& itemBar;
+    HeroBottomBarDef& heroBottomBar;
     AbilityUseWindowDef& abilityUseWindow;
     GameEventLogWindowDef& gameEventLogWindow;
     HeroDamageWindowDef& heroDamageWindow;

@@ -29,6 +29,7 @@ public:
     // Not owned; set once by the owning bar.
     void SetHud(Hud* newHud) { hud = newHud; }
     void SetSharedDef(UseAbilityButtonSharedDef* def) { sharedDef = def; }
+    const UseAbilityButtonSharedDef* GetSharedDef() const { return sharedDef; }
     void SetSlotIndex(int32_t index) { slotIndex = index; }
     // The texts of the keys shown; not owned, null shows none.
     void SetInputStrings(const GameInputStrings* strings) { inputStrings = strings; }

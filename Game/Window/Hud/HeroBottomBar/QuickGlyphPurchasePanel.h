@@ -67,6 +67,8 @@ public:
     bool IsGlyphsPanelVisible(const Window& window) const;
 
     Entity* ActivePlayer() const;
+    // The client shown from now on; not owned, may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
     WorldClient* GetWorldClient() const { return worldClient; }
     QuickGlyphPurchasePanelDef& GetPanelDef() { return def; }
     const PanelSlide& Slide() const { return slide; }

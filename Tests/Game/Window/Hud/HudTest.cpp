@@ -61,12 +61,13 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
                                         "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"HeroDamageWindow", "AbilityUseWindow", "GameEventLogWindow",
+              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "AbilityUseWindow", "GameEventLogWindow",
                                         "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
@@ -135,7 +136,38 @@ TEST_F(HudTest, TheButtonsLookAndTheItemBarNameOnlyShippedBrushesAnimationsAndTe
         ASSERT_TRUE(slot.isValid && next.isValid);
         EXPECT_LE(slot.margins.left + slot.size.x, next.margins.left) << i;
     }
-    EXPECT_EQ(hud.GetItemBar().Parent(), nullptr) << "the HUD shows no item bar of its own";
+    EXPECT_EQ(hud.GetItemBar().Parent(), &hud.GetHeroBottomBar().GetInventoryWindow())
+        << "the item bar lies in the bottom bar's inventory";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
+
+TEST_F(HudTest, TheShippedBottomBarLaysItsPiecesSideBySideInsideTheScreenWithShippedBrushes)
+{
+    HeroBottomBar& bar = hud.GetHeroBottomBar();
+    const Rect screenArea(0, 0, kHudDesignWidth, kHudDesignHeight);
+    const auto inside = [&](const Rect& area) {
+        return area.left >= screenArea.left && area.right <= screenArea.right && area.top >= screenArea.top &&
+               area.bottom <= screenArea.bottom && area.left < area.right && area.top < area.bottom;
+    };
+    const Rect& health = bar.GetHealthAndResourceBarsWindow().Area();
+    const Rect& abilities = bar.GetAbilityBar().Area();
+    const Rect& inventory = bar.GetInventoryWindow().Area();
+    for (const Rect* area : {&bar.Area(), &health, &abilities, &inventory, &bar.GetLeftEndCap().Area(),
+                             &bar.GetRightEndCap().Area(), &bar.GetActiveBuffsWindow().Area()})
+        EXPECT_TRUE(inside(*area)) << area->left << ", " << area->top << ", " << area->right << ", " << area->bottom;
+    EXPECT_EQ(bar.Area().bottom, kHudDesignHeight) << "along the screen's foot";
+    EXPECT_LE(health.right, abilities.left) << "the bars left of the ability row";
+    EXPECT_LE(abilities.right, inventory.left) << "the inventory right of it";
+    EXPECT_EQ(bar.GetLeftEndCap().Area().left, 0);
+    EXPECT_EQ(bar.GetRightEndCap().Area().right, kHudDesignWidth);
+    const std::string brushes = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Brush/HudFrame.brush");
+    for (const BrushId* brush : {&bar.GetLeftEndCap().GetDef().underlay, &bar.GetRightEndCap().GetDef().underlay,
+                                 &bar.GetBottomBarUnderlayPanel().GetDef().underlay})
+        EXPECT_NE(brushes.find("\tid \"" + std::string(brush->GetName()) + "\""), std::string::npos)
+            << brush->GetName();
+    EXPECT_TRUE(hud.IsPointOverHud(Point((abilities.left + abilities.right) / 2, abilities.bottom - 30)))
+        << "an ability button";
+    EXPECT_FALSE(hud.IsPointOverHud(Point(960, 300))) << "the world above the bar";
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
@@ -146,7 +178,7 @@ TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWo
     ASSERT_EQ(border.size(), 1u);
     EXPECT_EQ(border[0].rect, Rect(0, 0, kHudDesignWidth, kHudDesignHeight));
     EXPECT_EQ(hud.GetFramePanel().UnderlayDrawCount(), 1);
-    for (const Point& point : {Point(5, 5), Point(960, 540), Point(1915, 1075)})
+    for (const Point& point : {Point(5, 5), Point(960, 540), Point(1915, 700)})
         EXPECT_EQ(screen.bed.Root().FindWindowUnderCursor(point, screen.bed.Root()), &hud) << point.x;
     EXPECT_FALSE(screen.bed.Click(MouseButton::Right, Point(960, 540)));
     EXPECT_FALSE(screen.bed.Click(MouseButton::Left, Point(5, 5)));
@@ -273,7 +305,7 @@ TEST_F(HudTest, ClosingTheTopWindowOrTogglingWindowsItDoesNotHoldChangesNothing)
     hud.ToggleDeathSummary();
     EXPECT_EQ(hud.GetMiniMap(), nullptr);
     EXPECT_EQ(hud.GetChatManager(), nullptr);
-    EXPECT_FALSE(hud.IsPointOverHud(Point(960, 1070)));
+    EXPECT_FALSE(hud.IsPointOverHud(Point(960, 300)));
     EXPECT_TRUE(capture.Asserts().empty());
 }
 

@@ -293,7 +293,8 @@ TEST_F(QuickGlyphPurchasePanelTest, AShortListOfOpenPlacesTakesItsFirstAndAnEmpt
 TEST_F(QuickGlyphPurchasePanelTest, TheHudsToggleAsksThePanelThenTogglesIt)
 {
     Hud hud{&client};
-    EXPECT_FALSE(hud.CanToggleQuickGlyphPurchasePanel(1)) << "no panel yet";
+    hud.SetQuickGlyphPurchasePanel(nullptr);
+    EXPECT_FALSE(hud.CanToggleQuickGlyphPurchasePanel(1)) << "no panel";
     hud.SetQuickGlyphPurchasePanel(&panel);
     ASSERT_TRUE(hud.CanToggleQuickGlyphPurchasePanel(1));
     hud.ToggleQuickGlyphPurchasePanel(1);

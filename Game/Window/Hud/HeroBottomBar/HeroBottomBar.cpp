@@ -1,0 +1,95 @@
+#include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
+
+#include "Game/Core/GameSettings.h"
+#include "Game/Window/Hud/Hud.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+
+HeroBottomBar::HeroBottomBar(Hud& hud)
+    : ScreenPanel(kWindowName, def)
+    , quickGlyphPurchasePanel(hud.GetWorldClient())
+    , activeBuffsWindow(&hud)
+    , healthAndResourceBarsWindow(&hud)
+    , abilityBar(hud, useAbilityButtonCommonDef)
+    , inventoryWindow(hud, useAbilityButtonCommonDef)
+    , def(HeroBottomBarDef::Children{&leftEndCap.GetDef(), &rightEndCap.GetDef(), &useAbilityButtonCommonDef,
+                                     &quickGlyphPurchasePanel.GetPanelDef(), &activeBuffsWindow.GetDef(),
+                                     &bottomBarUnderlayPanel.GetDef(), &healthAndResourceBarsWindow.GetWindowDef(),
+                                     &inventoryWindow.GetDef(), &abilityBar.GetDef()})
+{
+    // The bar spans the screen's foot; only its controls take the mouse.
+    trapsMouseInput = false;
+    AddChild(quickGlyphPurchasePanel);
+    AddChild(activeBuffsWindow);
+    AddChild(bottomBarUnderlayPanel);
+    AddChild(leftEndCap);
+    AddChild(rightEndCap);
+    AddChild(healthAndResourceBarsWindow);
+    AddChild(abilityBar);
+    AddChild(inventoryWindow);
+    leftEndCap.SetVisibleCallback(&isEndCapVisible);
+    rightEndCap.SetVisibleCallback(&isEndCapVisible);
+    abilityBar.SetQuickGlyphPurchasePanel(&quickGlyphPurchasePanel);
+    healthAndResourceBarsWindow.SetAbilityButtonLocators(&abilityBar, nullptr);
+}
+
+HeroBottomBar::~HeroBottomBar()
+{
+    leftEndCap.SetVisibleCallback(nullptr);
+    rightEndCap.SetVisibleCallback(nullptr);
+    abilityBar.SetQuickGlyphPurchasePanel(nullptr);
+    RemoveAllChildren();
+}
+
+void HeroBottomBar::SetWorldClient(WorldClient* client)
+{
+    quickGlyphPurchasePanel.SetWorldClient(client);
+    abilityBar.SetWorldClient(client);
+    inventoryWindow.SetWorldClient(client);
+}
+
+bool HeroBottomBar::IsEndCapVisible(const Window& window) const
+{
+    if (&window != &leftEndCap && &window != &rightEndCap)
+        return false;
+    return g_gameSettings == nullptr || g_gameSettings->showBottomBarEndCaps.GetValue();
+}
+
+void HeroBottomBar::Update(float elapsedSeconds)
+{
+    if (!IsVisible())
+        return;
+    quickGlyphPurchasePanel.Update(elapsedSeconds);
+    abilityBar.UpdatePanels(elapsedSeconds);
+}
+
+void HeroBottomBar::ConnectSlots()
+{
+    quickGlyphPurchasePanel.ConnectSlots();
+    activeBuffsWindow.ConnectSlots();
+}
+
+void HeroBottomBar::DisconnectSlots()
+{
+    quickGlyphPurchasePanel.DisconnectSlots();
+    activeBuffsWindow.StopWatchingSignals();
+}
+
+void HeroBottomBar::Reset()
+{
+    quickGlyphPurchasePanel.Reset();
+    inventoryWindow.Reset();
+    abilityBar.HideUpgradePanels();
+}
+
+void HeroBottomBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
+{
+    if (!query.HasHighlightArea())
+        inventoryWindow.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        abilityBar.FillUiTipHighlightArea(query);
+}
+
+void HeroBottomBar::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const
+{
+    inventoryWindow.RenderAbilityRangeUnderCursor(decals, cursor);
+}
