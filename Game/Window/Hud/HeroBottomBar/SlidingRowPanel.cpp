@@ -61,6 +61,10 @@ void SlidingRowPanel::OnParentAreaChanged()
 
 void SlidingRowPanel::PlaceButtonsPanel()
 {
+    // A definition never read leaves the open layout unread, and windows do not apply such a layout:
+    // the row stays where it is.
+    if (!buttonsPanelOpenLayout->isValid)
+        return;
     const Rect open = buttonsPanelOpenLayout->CalculateArea(Area(), LayoutScale());
     buttonsPanel.SetArea(slide.Place(open, *animationDuration, *closedVerticalOffset, LayoutScale()));
 }
