@@ -386,7 +386,7 @@ void RegisterSettings()
     if (ASSERT(g_debug != NULL))
     {
         g_debug->RegisterEarlySettings();
-        g_debug->RegisterExitReportSetting();
+        g_debug->RegisterRunCheckSettings();
     }
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
@@ -759,7 +759,7 @@ void UnregisterSettings()
         g_rootWindow->UnregisterSettings();
     if (ASSERT(g_debug != NULL))
     {
-        g_debug->UnregisterExitReportSetting();
+        g_debug->UnregisterRunCheckSettings();
         g_debug->UnregisterEarlySettings();
     }
     if (ASSERT(g_gameSettings != NULL))

@@ -63,6 +63,10 @@ constexpr const char* kLongMinutesVariable = "KESTU_PROGRAM_CHECK_MINUTES";
 constexpr int32_t kDefaultLongMinutes = 10;
 constexpr auto kSampleInterval = 30s;
 
+// The score window's run: once the drawn client loads its match, it plays for this long.
+constexpr const char* kClientLoadsLine = "WorldClient : LoadRenderData Begin";
+constexpr auto kScoreWindowTime = 8s;
+
 constexpr const char* kLastSetupLine = "DataSystem read took ";
 constexpr const char* kRejoinSaveLine = "SaveGame { FileName:";
 constexpr const char* kRejoinSaveName = "/Rejoin-Client";
@@ -270,13 +274,20 @@ protected:
 
     // Stops the program, reads what it left, prints the reader's summary and fails on its faults;
     // what the run left is kept for a person to look at.
-    void StopAndJudge(ChildProcess& program, bool isStress)
+    void StopAndJudge(ChildProcess& program, bool isStress, bool isScoreWindowRun = false)
     {
         ProgramRun run;
         run.isStress = isStress;
+        run.isShortStress = isScoreWindowRun;
+        run.showsScoreWindow = isScoreWindowRun;
         Stop(program, run);
         ReadWhatItLeft(run);
-        const ProgramRunReader reader(run, Limits());
+        ProgramRunLimits limits = Limits();
+        // A short run is mostly its loading, whose first frames lag the clock: whether the loop
+        // takes its steps is judged by the whole stress match.
+        if (isScoreWindowRun)
+            limits.minShareOfStepsDue = 0.0;
+        const ProgramRunReader reader(run, limits);
         const std::string kept = Keep();
         std::printf("%skept in %s\n", reader.Summary().c_str(), kept.c_str());
         EXPECT_TRUE(reader.Faults().empty()) << "the faults above; what the run left is kept in " << kept;
@@ -317,6 +328,21 @@ TEST_F(ProgramCheckTest, AStressMatchPlaysARejoinAndDrawsWhatAPersonMustSee)
     if (program.WaitForOutput(rejoinSave, kRejoinLimit))
         program.WaitForOutput(kNeverPrinted, kAfterRejoinTime);
     StopAndJudge(program, true);
+}
+
+// The score window over a stress match, as the debug HUD test state 1 shows it: its headers and
+// its rows' statistic bars drawn, no report from its definitions. A short match, stopped before its
+// rejoin.
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateOneShowsTheScoreWindow)
+{
+    SetStressSettings();
+    SetSetting("Debug", "hudTestState", "1");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, true);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

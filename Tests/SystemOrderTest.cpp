@@ -181,9 +181,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
     // Of the debug container's switches only the stored ones are registered: the early four, then
-    // the last frame's account.
-    ASSERT_EQ(g_settingSystem->GetGroup(10)->SettingCount(), 5);
+    // the last frame's account and the HUD test state.
+    ASSERT_EQ(g_settingSystem->GetGroup(10)->SettingCount(), 6);
     EXPECT_STREQ(g_settingSystem->GetGroup(10)->GetSetting(4)->GetName(), "logLastFrameDrawsAtExit");
+    EXPECT_STREQ(g_settingSystem->GetGroup(10)->GetSetting(5)->GetName(), "hudTestState");
 
     // The game's own slots (its inputs', its client view's) leave the game slots at the end of the
     // teardown, which are destroyed before the game object is.

@@ -555,7 +555,8 @@ def write_quests(path):
 
 
 def write_constant_icons(data):
-    """The statistics' icons and the last-hit challenge's unit kinds' icons in the world constants."""
+    """The statistics' icons and score bars, and the last-hit challenge's unit kinds' icons in the world
+    constants."""
     path = os.path.join(data, "WorldConst", "worldStatistics.worldConst")
     with open(path, "rb") as file:
         lines = file.read().decode("utf-8").split("\r\n")
@@ -565,6 +566,8 @@ def write_constant_icons(data):
             statistic = line.strip()
         elif line.startswith("\t\ticon "):
             set_value(lines, i, "icon", textures.entity_icon_brush("Stat_" + statistic))
+        elif line.startswith("\t\tbarBrush "):
+            set_value(lines, i, "barBrush", textures.statistic_bar_brush(statistic))
     save(path, lines)
     path = os.path.join(data, "WorldConst", "challenge.worldConst")
     with open(path, "rb") as file:

@@ -976,11 +976,12 @@ def hud_replay_sheet():
     return make_image(cell * len(HUD_REPLAY_ICONS), cell * 2, pixel)
 
 
-# The score window's sheet, 256 x 96 in 32 x 32 cells. Top row: fills stretched by their 4-pixel
+# The score window's sheet, 256 x 128 in 32 x 32 cells. Top row: fills stretched by their 4-pixel
 # margin (the window's backdrop, the friendly and the enemy block, a row, a bar's underlay, the
 # plain, active and consumable slot underlays). Middle row: frames with a clear middle (the plain,
 # active and consumable slot frames), the empty slots' marks (plain and consumable), the chat and
-# voice mute icons and a pip. Bottom row: the nine column header icons, the last two sharing a cell.
+# voice mute icons and a pip. Third row: the nine column header icons, the last two sharing a cell.
+# Bottom row: the statistic bars' fills.
 HUD_SCORE_CELL = 32
 HUD_SCORE_FILLS = [((16, 15, 14, 220), (120, 96, 52, 255)), ((20, 34, 60, 200), (60, 110, 200, 255)),
                    ((60, 22, 20, 200), (200, 70, 60, 255)), ((28, 26, 24, 170), (70, 62, 50, 255)),
@@ -1022,6 +1023,32 @@ def hud_score_icon(kind, x, y):
     return HUD_SCORE_MARK + (255,) if inside else (0, 0, 0, 0)
 
 
+# The statistic bars' fills, the sheet's fourth row in column order: (group, the words of a
+# statistic's name that put it in the group, fill). A statistic takes the first group whose word its
+# name holds, else the last; the parts of a compound statistic's bar fall in different groups.
+HUD_SCORE_BARS = [("Physical", ("Physical",), (214, 120, 52)), ("Magic", ("Magic",), (80, 130, 230)),
+                  ("Pure", ("Pure",), (226, 222, 210)), ("Gold", ("Gold",), (222, 184, 60)),
+                  ("Healing", ("Heal",), (96, 200, 110)), ("Wards", ("Ward",), (170, 100, 210)),
+                  ("Minions", ("Minion", "Creep", "Pet", "Soldier"), (200, 168, 96)),
+                  ("Other", (), (196, 70, 56))]
+
+
+def statistic_bar_brush(statistic):
+    """The brush of the statistic's bar in the score window."""
+    for group, words, _ in HUD_SCORE_BARS:
+        if any(word in statistic for word in words):
+            return "HudScore_Bar_" + group
+    return "HudScore_Bar_" + HUD_SCORE_BARS[-1][0]
+
+
+def hud_score_bar(column, y):
+    """A bar's fill, lighter along its top third so that a bar reads as raised."""
+    fill = HUD_SCORE_BARS[column][2]
+    if y < HUD_SCORE_CELL // 3:
+        fill = tuple(min(255, channel + 40) for channel in fill)
+    return fill + (255,)
+
+
 HUD_SCORE_MIDDLE = ["frame0", "frame1", "frame2", "empty", "empty", "chat", "voice", "pip"]
 HUD_SCORE_HEADERS = ["level", "avatar", "kill", "death", "assist", "minion", "glyph", "items"]
 
@@ -1041,9 +1068,11 @@ def hud_score_sheet():
             if kind.startswith("frame"):
                 return HUD_SCORE_FRAMES[int(kind[5:])] if edge < 2 else (0, 0, 0, 0)
             return hud_score_icon(kind, lx, ly)
-        return hud_score_icon(HUD_SCORE_HEADERS[column], lx, ly)
+        if row == 2:
+            return hud_score_icon(HUD_SCORE_HEADERS[column], lx, ly)
+        return hud_score_bar(column, ly)
 
-    return make_image(cell * 8, cell * 3, pixel)
+    return make_image(cell * 8, cell * 4, pixel)
 
 
 def ui_tip_arrow_sheet(pointing_down):

@@ -2846,6 +2846,7 @@ SCORE_BRUSHES = {
     "HudScore_LevelIcon": (0, 2, 0), "HudScore_AvatarIcon": (1, 2, 0), "HudScore_KillIcon": (2, 2, 0),
     "HudScore_DeathIcon": (3, 2, 0), "HudScore_AssistIcon": (4, 2, 0), "HudScore_MinionKillIcon": (5, 2, 0),
     "HudScore_GlyphsIcon": (6, 2, 0), "HudScore_ItemsIcon": (7, 2, 0),
+    **{"HudScore_Bar_" + group: (column, 3, 0) for column, (group, _, _) in enumerate(textures.HUD_SCORE_BARS)},
 }
 SCORE_SIZE = (1360, 600)
 SCORE_ROW_SIZE = (1312, 48)

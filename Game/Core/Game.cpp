@@ -598,6 +598,10 @@ void Game::LogWindowFigures() const
                  frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
     OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",
                  frontEnd->GetMessageDialog().GetDrawnFrameCount());
+    ScoreWindow& score = hud->GetScoreWindow();
+    OUTPUT_PRINT("Score window drew %d frames, %d of them with its nine headers, and %d statistic bars with their "
+                 "brushes",
+                 score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
 }
 
 void Game::UnregisterCounters()

@@ -71,16 +71,20 @@ void Debug::UnregisterEarlySettings()
         g_settingSystem->RemoveSetting(setting);
 }
 
-void Debug::RegisterExitReportSetting()
+void Debug::RegisterRunCheckSettings()
 {
-    if (ASSERT(g_settingSystem != NULL))
-        g_settingSystem->AddSetting(&logLastFrameDrawsAtExit);
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    g_settingSystem->AddSetting(&logLastFrameDrawsAtExit);
+    g_settingSystem->AddSetting(&hudTestState.state);
 }
 
-void Debug::UnregisterExitReportSetting()
+void Debug::UnregisterRunCheckSettings()
 {
-    if (ASSERT(g_settingSystem != NULL))
-        g_settingSystem->RemoveSetting(&logLastFrameDrawsAtExit);
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    g_settingSystem->RemoveSetting(&hudTestState.state);
+    g_settingSystem->RemoveSetting(&logLastFrameDrawsAtExit);
 }
 
 std::array<SettingBase*, Debug::kEarlySettingCount> Debug::EarlySettings()

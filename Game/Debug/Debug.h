@@ -46,10 +46,11 @@ public:
     // "Debug"; the setting system reports a registration after the first load.
     void RegisterEarlySettings();
     void UnregisterEarlySettings();
-    // "logLastFrameDrawsAtExit", stored with the user's settings so that a run can be asked for its
-    // last frame's account without an option on the command line; after the early four.
-    void RegisterExitReportSetting();
-    void UnregisterExitReportSetting();
+    // "logLastFrameDrawsAtExit" and the HUD test state's "hudTestState", stored with the user's
+    // settings so that a run can be asked for its last frame's account, or to show a HUD window to
+    // look at, without an option on the command line; after the early four, in this order.
+    void RegisterRunCheckSettings();
+    void UnregisterRunCheckSettings();
 
     // Crash reports carry a stack trace for one run only: right after the settings are loaded the
     // value is remembered and returned, and when it is on it is turned off and the changed groups

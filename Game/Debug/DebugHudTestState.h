@@ -1,8 +1,8 @@
 // The debug tools' HUD test state: a debug setting ("hudTestState" of the group "Debug", 0 by
-// default, every run from its default) that puts HUD windows into a state to look at (1 shows the
-// score window, 3 opens the game over window, 4 shows the ability use bar with the test progress and
-// text below). Every change of the value raises the game signal DebugHudTestStateChanged with the
-// previous and the new value. Main thread only.
+// default, stored with the user's settings so that a run can be started in it) that puts HUD windows into a state to
+// look at (1 shows the score window, 3 opens the game over window, 4 shows the ability use bar with the test progress
+// and text below). Every change of the value raises the game signal DebugHudTestStateChanged with the previous and the
+// new value. Main thread only.
 #pragma once
 
 #include "Core/String/DynamicString.h"

@@ -39,6 +39,7 @@ const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView",    "Hud
 constexpr const char* kLoadingScreenLine = "Loading screen drew its clear fill in ";
 constexpr const char* kMessageDialogLine = "Message dialog drew its frame and text in ";
 constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
+constexpr const char* kScoreWindowLine = "Score window drew ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -149,13 +150,15 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     ReadFigures(run, limits);
     ReadRootWindows(run);
     ReadFrontEnd(run);
-    if (run.isStress)
+    if (run.isStress && !run.isShortStress)
     {
         ReadStress(run);
         ReadWindows(run);
         ReadLastFrame(run);
         ReadAnalysisReport(run);
     }
+    if (run.showsScoreWindow)
+        ReadScoreWindow(run);
 }
 
 std::string ProgramRunReader::Summary() const
@@ -471,6 +474,27 @@ void ProgramRunReader::ReadLastFrame(const ProgramRun& run)
                       static_cast<uint32_t>(static_cast<uint8_t>(run.lastFramePicture[i + 2])) << 16);
     if (run.lastFramePicture.rfind("BM", 0) != 0 || colors.size() < 2)
         faults.push_back("the picture of the last frame is not a bitmap of more than one colour");
+}
+
+void ProgramRunReader::ReadScoreWindow(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kScoreWindowLine);
+    int frameCount = 0;
+    int headerFrames = 0;
+    int bars = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Score window drew %d frames, %d of them with its nine headers, and %d statistic "
+                                    "bars with their brushes",
+                                    &frameCount, &headerFrames, &bars) != 3)
+        faults.push_back("the log does not say what the score window drew (\"" + std::string(kScoreWindowLine) + "\")");
+    else if (frameCount == 0)
+        faults.push_back("the HUD test state 1 never showed the score window: " + line);
+    else if (headerFrames != frameCount)
+        faults.push_back("the score window drew frames without its nine headers: " + line);
+    else if (bars == 0)
+        faults.push_back("the score window drew no statistic bar with its brush: " + line);
+    else
+        figures.push_back(line);
 }
 
 void ProgramRunReader::ReadAnalysisReport(const ProgramRun& run)

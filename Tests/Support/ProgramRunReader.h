@@ -6,7 +6,8 @@
 // allows, a root window missing from the root window's children or out of its drawing order (the
 // main view window, the HUD, the tips, the info card, the debug overlay) and, for a stress match, a
 // frame of the match the main view window did not draw or the HUD's frame drew without its underlay,
-// and what its last frame failed to draw. Apart from any
+// and what its last frame failed to draw; for a run in the HUD test state 1, a score window that
+// never drew its headers or its rows' statistic bars. Apart from any
 // process, so that kept logs test it.
 #pragma once
 
@@ -25,6 +26,12 @@ struct ProgramRun
     double stopSeconds = 0.0;
     // A stress match: its host's ticks, its rejoin and its last frame's draws are read too.
     bool isStress = false;
+    // A stress match stopped soon after it began to play: its host's ticks, rejoin, windows and last
+    // frame are not asked.
+    bool isShortStress = false;
+    // Started in the HUD test state 1: the score window must have drawn its headers and the rows'
+    // statistic bars.
+    bool showsScoreWindow = false;
     // The analysis report's text; empty when the run wrote none.
     std::string analysisReport;
     // The bytes of the picture of the last frame; empty when none was found.
@@ -78,6 +85,7 @@ private:
     // in every frame that showed the HUD.
     void ReadWindows(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
+    void ReadScoreWindow(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
     void AddFault(const std::string& what, const std::vector<std::string>& lines);
 

@@ -288,3 +288,42 @@ TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
     const ProgramRunReader shown(run, Limits());
     EXPECT_TRUE(shown.Faults().empty()) << shown.Summary();
 }
+
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateOneMustShowTheScoreWindowWithItsHeadersAndBars)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"drawn whole", "Score window drew 90 frames, 90 of them with its nine headers, and 1800 statistic bars", ""},
+        {"not told", "", "the log does not say what the score window drew"},
+        {"never shown", "Score window drew 0 frames, 0 of them with its nine headers, and 0 statistic bars",
+         "the HUD test state 1 never showed the score window"},
+        {"a header missing", "Score window drew 90 frames, 89 of them with its nine headers, and 1800 statistic bars",
+         "the score window drew frames without its nine headers"},
+        {"no bar", "Score window drew 90 frames, 90 of them with its nine headers, and 0 statistic bars",
+         "the score window drew no statistic bar with its brush"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsScoreWindow = true;
+        if (row.line[0] != '\0')
+            run.log += std::string("[0:00:48] ") + row.line + " with their brushes\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+    // A run not started in that state is not asked.
+    const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
+}

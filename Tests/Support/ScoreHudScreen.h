@@ -112,7 +112,8 @@ protected:
         }
     }
 
-    // The HUD's shipped brushes and the attributes' icons, which a row's hero kit card shows.
+    // The HUD's shipped brushes, the attributes' icons, which a row's hero kit card shows, and the
+    // statistics' bars.
     static std::vector<std::string> BrushNames()
     {
         std::vector<std::string> names = ShippedHudBrushNames();
@@ -121,6 +122,13 @@ protected:
             const UnitStatData& stat = g_worldConst->userInterface.unitStatDatas[type];
             if (!stat.icon.IsEmpty() && std::find(names.begin(), names.end(), stat.icon.GetName()) == names.end())
                 names.emplace_back(stat.icon.GetName());
+        }
+        // The statistics' bars.
+        for (int32_t type = 0; type < kWorldStatisticTypeCount; ++type)
+        {
+            const BrushId& bar = g_worldConst->worldStatistics.statistics[type].barBrush;
+            if (!bar.IsEmpty() && std::find(names.begin(), names.end(), bar.GetName()) == names.end())
+                names.emplace_back(bar.GetName());
         }
         return names;
     }

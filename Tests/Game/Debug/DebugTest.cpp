@@ -120,16 +120,16 @@ TEST(DebugTest, FourEarlySwitchesAreStoredAndTheyAreRegisteredBeforeTheLoad)
     EXPECT_EQ(output.Asserts(), Strings(4, "!haveSettingsBeenLoadedOnce"));
 }
 
-TEST(DebugTest, TheLastFrameSwitchIsStoredInTheGroupAfterTheEarlyFour)
+TEST(DebugTest, TheLastFrameSwitchAndTheHudTestStateAreStoredInTheGroupAfterTheEarlyFour)
 {
     OutputCapture output;
     RecordingSettingArchiver archiver;
     DebugSettingsRun run(archiver);
-    run.debug.RegisterExitReportSetting();
+    run.debug.RegisterRunCheckSettings();
     EXPECT_EQ(SettingNamesOf(*run.settings->GetGroup(0)),
               (Strings{"enableEventCapture", "enableProfileCapture", "raygunIncludeStackTrace",
-                       "isAutoCheckingWatchedFiles", "logLastFrameDrawsAtExit"}));
-    run.debug.UnregisterExitReportSetting();
+                       "isAutoCheckingWatchedFiles", "logLastFrameDrawsAtExit", "hudTestState"}));
+    run.debug.UnregisterRunCheckSettings();
     EXPECT_EQ(run.settings->GetGroup(0)->SettingCount(), 4);
     EXPECT_TRUE(output.IsClean());
 }

@@ -82,6 +82,31 @@ bool ScoreWindow::IsScoreShown() const
     return input->IsDown();
 }
 
+void ScoreWindow::OnRender(const WindowRenderContext& context)
+{
+    ScreenPanel::OnRender(context);
+    ++drawnFrameCount;
+    bool areHeadersDrawn = true;
+    for (int32_t i = 0; i < kHeaderCount; ++i)
+        areHeadersDrawn = areHeadersDrawn && headers[i]->IsVisible() && headers[i]->UnderlayBrush() != nullptr;
+    if (areHeadersDrawn)
+        ++headersDrawnFrameCount;
+}
+
+int32_t ScoreWindow::DrawnStatisticBarCount()
+{
+    int32_t count = 0;
+    for (ScoreWindowTeamPanel* panel : {&friendlyTeamPanel, &enemyTeamPanel})
+    {
+        for (int32_t row = 0; row < ScoreWindowTeamPanel::kRowCount; ++row)
+        {
+            for (int32_t i = 0; i < ScoreWindowTeamMemberPanel::kStatisticCount; ++i)
+                count += panel->Row(row).GetStatisticsPanel(i).DrawnBarCount();
+        }
+    }
+    return count;
+}
+
 bool ScoreWindow::Answer(const Window& window) const
 {
     ASSERT_AS(&window == this, "window == this");

@@ -40,6 +40,14 @@ public:
     // Debug HUD test state 1, else the score input held.
     bool IsScoreShown() const;
 
+    void OnRender(const WindowRenderContext& context) override;
+    // For the run's account of what it drew: the frames that drew the window, those among them
+    // whose nine headers all drew with their brushes, and every row's statistic bars drawn with
+    // their brushes.
+    int32_t DrawnFrameCount() const { return drawnFrameCount; }
+    int32_t HeadersDrawnFrameCount() const { return headersDrawnFrameCount; }
+    int32_t DrawnStatisticBarCount();
+
     ScoreWindowDef& GetDef() { return def; }
     ScoreWindowTeamPanel& GetFriendlyTeamPanel() { return friendlyTeamPanel; }
     ScoreWindowTeamPanel& GetEnemyTeamPanel() { return enemyTeamPanel; }
@@ -65,4 +73,6 @@ private:
     ScoreWindowTeamPanel friendlyTeamPanel;
     ScoreWindowTeamPanel enemyTeamPanel;
     ScoreWindowDef def;
+    int32_t drawnFrameCount = 0;
+    int32_t headersDrawnFrameCount = 0;
 };

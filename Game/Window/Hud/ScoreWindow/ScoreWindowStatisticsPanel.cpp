@@ -68,13 +68,13 @@ void ScoreWindowStatisticsPanel::OnRender(const WindowRenderContext& context)
             const int32_t right = std::max(std::min(bar.right, offset + end), left);
             const WorldStatisticData* subData = g_worldConst->worldStatistics.Find(sub);
             if (subData != nullptr)
-                PaintBrushIn(context, Rect(left, bar.top, right, bar.bottom), subData->barBrush);
+                PaintBar(context, Rect(left, bar.top, right, bar.bottom), subData->barBrush);
             offset += right - left;
         }
     }
     else if (data != nullptr)
     {
-        PaintBrushIn(context, bar, data->barBrush);
+        PaintBar(context, bar, data->barBrush);
     }
     Font* font = def->textFont.fontId.GetFont();
     if (font == nullptr)
@@ -83,6 +83,13 @@ void ScoreWindowStatisticsPanel::OnRender(const WindowRenderContext& context)
     std::snprintf(number, sizeof(number), "%.*f", 0, static_cast<double>(value));
     context.painter->PaintText(font, number, TextScale(), FontRect(AreaOf(def->textLayout)),
                                def->textFont.fontStyle.Faded(Alpha()));
+}
+
+void ScoreWindowStatisticsPanel::PaintBar(const WindowRenderContext& context, const Rect& rect, const BrushId& brush)
+{
+    PaintBrushIn(context, rect, brush);
+    if (brush.GetBrush() != nullptr)
+        ++drawnBarCount;
 }
 
 void ScoreWindowStatisticsPanel::FillGameInfoCard(GameInfoCard& card, const Point&)

@@ -26,8 +26,15 @@ public:
     // The bar's length as a part of its layout: 0 without a maximum above 0; a value past the
     // maximum is reported and drawn full, a negative one drawn empty.
     float Fraction() const;
+    // The bars drawn so far with a brush of their statistic's, for the run's account of what it
+    // drew.
+    int32_t DrawnBarCount() const { return drawnBarCount; }
 
 private:
+    // Paints the statistic's bar brush into the rect; a brush that resolves counts as drawn.
+    void PaintBar(const WindowRenderContext& context, const Rect& rect, const BrushId& brush);
+
     ScoreWindowStatPanelDef* def = nullptr;
     WorldStatisticType statisticType = WorldStatisticType::Invalid;
+    int32_t drawnBarCount = 0;
 };
