@@ -7,6 +7,7 @@
 #include "CorePlatform/OpenGl/Gl.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,26 @@ struct RenderedImage
         if (!gl.ReadBackBuffer(image.pixels, image.size))
             image = RenderedImage();
         return image;
+    }
+
+    // The part of the picture inside area (held to the picture), so that a reference keeps only the
+    // window it shows.
+    RenderedImage Cropped(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+    {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, size.width);
+        bottom = std::min(bottom, size.height);
+        RenderedImage part;
+        if (right <= left || bottom <= top)
+            return part;
+        part.size = Size(right - left, bottom - top);
+        for (int32_t y = top; y < bottom; ++y)
+        {
+            const auto row = pixels.begin() + (static_cast<std::ptrdiff_t>(y) * size.width + left) * 4;
+            part.pixels.insert(part.pixels.end(), row, row + static_cast<std::ptrdiff_t>(right - left) * 4);
+        }
+        return part;
     }
 
     // Red, green and blue of the pixel (x, y) as 0xRRGGBB.

@@ -54,6 +54,22 @@ protected:
     // with the active player at the first seat of team 0.
     void StartOnScreen(int32_t perTeam, const std::vector<int32_t>& computerSeats = {})
     {
+        StartGame(perTeam, computerSeats);
+        if (HasFatalFailure())
+            return;
+        hud = std::make_unique<Hud>(&client);
+        screen = std::make_unique<ScreenTestBed>(BrushNames(), std::vector<std::string>{}, kWidth, kHeight);
+        UseShippedHudFiles(screen->bed);
+        hud->RegisterDefs(screen->bed.Registrations());
+        screen->bed.LoadAllDefs();
+        hud->SetupWindows();
+        screen->bed.Attach(*hud);
+        debug.GetHudTestState().Set(DebugHudTestState::kScoreWindow);
+    }
+
+    // The game of StartOnScreen without the HUD: the client plays it as the active player.
+    void StartGame(int32_t perTeam, const std::vector<int32_t>& computerSeats = {})
+    {
         {
             OutputCapture capture;
             ASSERT_TRUE(world.LoadWorld("Highmoor_Open"));
@@ -86,14 +102,6 @@ protected:
         client.isGameStarted = true;
         client.SetIgnoreList(&ignoreList);
         SeatActivePlayer(world.GetPlayerSlots().FindSlotIndexOnTeam(0, 0));
-        hud = std::make_unique<Hud>(&client);
-        screen = std::make_unique<ScreenTestBed>(BrushNames(), std::vector<std::string>{}, kWidth, kHeight);
-        UseShippedHudFiles(screen->bed);
-        hud->RegisterDefs(screen->bed.Registrations());
-        screen->bed.LoadAllDefs();
-        hud->SetupWindows();
-        screen->bed.Attach(*hud);
-        debug.GetHudTestState().Set(DebugHudTestState::kScoreWindow);
     }
 
     // The player of the seat becomes the client's active player, seeing its own team's heroes.

@@ -2,7 +2,7 @@
 // textures and painter effects in the device's data folder, the texture system, quad batch, font
 // and brush systems set up over them, and a painter. A test's SetUp calls Setup (and stops when it
 // fails) and its TearDown calls Teardown; DrawFrame renders a window tree with the cursor where it
-// likes and reads back what the device drew.
+// likes (or only one window of the tree) and reads back what the device drew.
 #pragma once
 
 #include "Core/Render/Brush/BrushSystem.h"
@@ -53,7 +53,10 @@ public:
         gl.reset();
     }
 
-    RenderedImage DrawFrame(RootWindow& root, const Point& cursor)
+    RenderedImage DrawFrame(RootWindow& root, const Point& cursor) { return DrawFrame(root, root, cursor); }
+
+    // Only window and its children, drawn as the root draws them.
+    RenderedImage DrawFrame(RootWindow& root, Window& window, const Point& cursor)
     {
         shaders.BeginFrame();
         painter.StartPainting(root.Area());
@@ -62,7 +65,7 @@ public:
         context.cursorX = cursor.x;
         context.cursorY = cursor.y;
         root.SetWindowUnderCursor(root.FindWindowUnderCursor(cursor, root));
-        root.RenderRecursive(context, root);
+        root.RenderRecursive(context, window);
         root.SetWindowUnderCursor(nullptr);
         painter.StopPainting();
         return shaders.ReadBack();

@@ -1,6 +1,7 @@
 #include "Game/Window/FrontEnd/LoadingScreen/TipsPanel.h"
 
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Brush/BrushState.h"
 #include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontRect.h"
 #include "Core/Render/Paint/PaintBrush.h"
@@ -91,8 +92,8 @@ void TipsPanel::OnRender(const WindowRenderContext& context)
     const Color color = WindowColor();
     Painter& painter = *context.painter;
     if (def.iconLayout.isValid)
-        painter.PaintBrush(PaintBrush(def.iconLayout.CalculateArea(area, scale), color, def.icon.GetBrush(), 0, scale,
-                                      PaintBrush::kModeWithRotation));
+        painter.PaintBrush(PaintBrush(def.iconLayout.CalculateArea(area, scale), color, def.icon.GetBrush(),
+                                      static_cast<int32_t>(BrushState::Normal), scale, PaintBrush::kModeWithRotation));
     const auto paintText = [&](const WindowLayout& layout, FontRef& font, const char* text) {
         Font* shown = font.fontId.GetFont();
         if (!layout.isValid || shown == nullptr || text == nullptr || text[0] == '\0')

@@ -1,5 +1,6 @@
 #include "Game/Window/Hud/Playback/PlaybackTimelineBar.h"
 
+#include "Core/Render/Brush/BrushState.h"
 #include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/PaintRect.h"
 #include "Core/Render/Paint/Painter.h"
@@ -43,8 +44,9 @@ void PlaybackTimelineBar::OnRender(const WindowRenderContext& context)
         return;
     const Rect& area = Area();
     const float scale = LayoutScale();
-    context.painter->PaintBrush(
-        PaintBrush(area, WindowColor(), def.underlay.GetBrush(), 0, scale, PaintBrush::kModeWithRotation));
+    context.painter->PaintBrush(PaintBrush(area, WindowColor(), def.underlay.GetBrush(),
+                                           static_cast<int32_t>(BrushState::Normal), scale,
+                                           PaintBrush::kModeWithRotation));
     const WorldRecordPlaybacker* playbacker = PlaybackTarget::Playbacker(hud);
     const World* world = PlaybackTarget::ClientWorld(hud);
     if (playbacker == nullptr || world == nullptr)
@@ -55,9 +57,11 @@ void PlaybackTimelineBar::OnRender(const WindowRenderContext& context)
     const int32_t x = PlaybackTimeline::XOfProgress(PlaybackTimeline::ProgressOfTick(tick, beginTick, endTick),
                                                     area.left, area.right);
     context.painter->PaintBrush(PaintBrush(Rect(x, area.top, area.right, area.bottom), WindowColor(),
-                                           def.emptyBarBrush.GetBrush(), 0, scale, PaintBrush::kModeWithRotation));
+                                           def.emptyBarBrush.GetBrush(), static_cast<int32_t>(BrushState::Normal),
+                                           scale, PaintBrush::kModeWithRotation));
     context.painter->PaintBrush(PaintBrush(Rect(area.left, area.top, x, area.bottom), WindowColor(),
-                                           def.barElapsedBrush.GetBrush(), 0, scale, PaintBrush::kModeWithRotation));
+                                           def.barElapsedBrush.GetBrush(), static_cast<int32_t>(BrushState::Normal),
+                                           scale, PaintBrush::kModeWithRotation));
     const Point cursor(context.cursorX, context.cursorY);
     if (area.left <= cursor.x && cursor.x < area.right && area.top <= cursor.y && cursor.y < area.bottom)
     {

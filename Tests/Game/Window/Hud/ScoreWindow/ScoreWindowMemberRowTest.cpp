@@ -228,16 +228,14 @@ TEST_F(ScoreWindowMemberRowTest, ACompoundStatisticDrawsAdjacentSegmentsByItsSub
     StartOnScreen(3);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(g_worldConst, nullptr);
-    // The shipped statistics draw no bar brushes; the test gives the two parts of the non-hero
-    // kills brushes the painter knows, and puts the shipped ones back.
-    WorldStatisticData& minions =
-        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::MinionKills)];
-    WorldStatisticData& wards =
-        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::WardKills)];
-    const std::string minionBrush = minions.barBrush.GetName();
-    const std::string wardBrush = wards.barBrush.GetName();
-    minions.barBrush.SetName("HudScore_FriendlyBlock");
-    wards.barBrush.SetName("HudScore_EnemyBlock");
+    // The two parts of the non-hero kills draw in brushes of their own.
+    const std::string minionBrush =
+        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::MinionKills)]
+            .barBrush.GetName();
+    const std::string wardBrush =
+        g_worldConst->worldStatistics.statistics[static_cast<int32_t>(WorldStatisticType::WardKills)]
+            .barBrush.GetName();
+    ASSERT_NE(minionBrush, wardBrush);
     OutputCapture capture;
     const int32_t own = Row(0, 0).Player()->IPlayer()->playerIndex;
     const int32_t best = Row(1, 0).Player()->IPlayer()->playerIndex;
@@ -259,8 +257,8 @@ TEST_F(ScoreWindowMemberRowTest, ACompoundStatisticDrawsAdjacentSegmentsByItsSub
         }
         return rects;
     };
-    const std::vector<Rect> minionSegments = inCell("HudScore_FriendlyBlock");
-    const std::vector<Rect> wardSegments = inCell("HudScore_EnemyBlock");
+    const std::vector<Rect> minionSegments = inCell(minionBrush.c_str());
+    const std::vector<Rect> wardSegments = inCell(wardBrush.c_str());
     ASSERT_EQ(minionSegments.size(), 1u);
     ASSERT_EQ(wardSegments.size(), 1u);
     const int32_t barLeft = area.left + 6;
@@ -271,8 +269,6 @@ TEST_F(ScoreWindowMemberRowTest, ACompoundStatisticDrawsAdjacentSegmentsByItsSub
     const int32_t width = barRight - barLeft;
     EXPECT_NEAR(minionSegments[0].right - minionSegments[0].left, width * 3 / 4, 1);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
-    minions.barBrush.SetName(minionBrush.c_str());
-    wards.barBrush.SetName(wardBrush.c_str());
 }
 
 TEST_F(ScoreWindowMemberRowTest, TheHeroKitCellDrawsTheSeatsKitAsThreePipBarsAndItsCardAnchoredOnTheCell)
