@@ -16,6 +16,8 @@
 #include "Game/Window/Hud/ShopWindow/ShopSellItemButtonDef.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindowDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
+#include "Game/Window/Screen/ScreenGridBoxDef.h"
+#include "Game/Window/Screen/ScreenListBoxDef.h"
 #include "Game/Window/Screen/ScreenModalDialogDef.h"
 #include "Game/Window/Screen/ScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenTextEntryDef.h"
@@ -45,8 +47,10 @@ public:
     ScreenToggleButtonDef toggleItemListViewButton;
     ScreenPanelDef hudItemListPanel;
     ScreenPanelDef frontEndItemListPanel;
-    ShopItemListBoxDef shopItemListBox;
-    ItemShopGridBoxDef shopItemGridBox;
+    ScreenListBoxDef shopItemListBoxKeys;
+    ShopItemListBoxDef shopItemListBox{shopItemListBoxKeys};
+    ScreenGridBoxDef shopItemGridBoxKeys;
+    ItemShopGridBoxDef shopItemGridBox{shopItemGridBoxKeys};
     ShopPurchaseItemButtonDef purchaseItemButton;
     ScreenButtonDef undoTransactionButton;
     ScreenPanelDef rightPanel;

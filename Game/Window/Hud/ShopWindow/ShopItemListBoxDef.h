@@ -1,4 +1,5 @@
-// The shop list's definition ("shopItemListBox"): the styled list box's keys, the row height before
+// The shop list's definition ("shopItemListBox"): the styled list box's own keys (its definition,
+// which the list holds), the row height before
 // scaling, then each row's icon with its selected mark, stacks per purchase, the overlays of normal
 // and consumable items, the name, and the cost's icon and text (gold or upgrade transformation).
 #pragma once
@@ -12,15 +13,21 @@
 
 #include <cstdint>
 
-class ShopItemListBoxDef : public ScreenListBoxDef
+class ShopItemListBoxDef : public Archivable
 {
 public:
+    // listDef outlives this.
+    explicit ShopItemListBoxDef(ScreenListBoxDef& listDef_)
+        : listDef(listDef_)
+    {
+    }
+
     READ_WRITE_OVERRIDES_THROUGH_VISIT
 
     template <typename Io>
     void Visit(Io& io)
     {
-        VisitComponentKeys(io);
+        io.Inline(listDef);
         io.Int("itemHeight", itemHeight);
         io.Object("iconLayout", iconLayout);
         io.Field("selectedIconOverlay", selectedIconOverlay);
@@ -39,6 +46,7 @@ public:
         io.Field("upgradeTransformationCostText", upgradeTransformationCostText);
     }
 
+    ScreenListBoxDef& listDef;
     int32_t itemHeight = 0;
     WindowLayout iconLayout;
     BrushId selectedIconOverlay;
