@@ -2329,10 +2329,10 @@ def game_length_window(s):
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
 
 
-def gold_summary_window(s, anchors=(0, 0, 1, 1)):
+def gold_summary_window(s, anchors=(0, 0, 1, 1), margins=(0, 0, 0, 0)):
     """The gold on its underlay: the icon on the left, the amount right of it; in the corner of
-    its holder the anchors name."""
-    layout(s, "layout", anchors, (0, 0, 0, 0), (120, 30))
+    its holder the anchors name, that far from its edges."""
+    layout(s, "layout", anchors, margins, (120, 30))
     s.name("underlay", "HudFrame_FeedbackUnderlay")
     layout(s, "textLayout", (1, 1, 1, 1), (34, 2, 6, 2), (0, 0))
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Left")
@@ -3111,6 +3111,384 @@ CORPUS_VARIANTS["Hud-Score"] = (("wrong-glyph-count", wrong_glyph_count),)
 
 
 
+# --- The item shop ("ShopWindow") ----------------------------------------------------------------
+
+# The trait groups and their traits in the order of the item enumerations (ItemEnums.h).
+SHOP_TRAIT_GROUPS = (
+    ("Attack", ("AttackPower", "AttackSpeed", "AttackCriticalStrike", "AttackDamageVamp",
+                "PhysicalArmorPenetration")),
+    ("Magic", ("SpecialPower", "MaxMana", "ManaRestoreRate", "AbilityCooldownReduction", "MagicArmorPenetration",
+               "AbilityDamageVamp")),
+    ("Defense", ("MaxHealth", "HealthRestoreRate", "PhysicalArmor", "MagicArmor", "Tenacity")),
+    ("Utility", ("Consumable", "GoldRate", "MovementSpeed", "Debug")),
+)
+SHOP_DIALOG_SIZE = (1200, 760)
+SHOP_TRAIT_BUTTON = 36
+SHOP_TRAIT_STRIDE = 38
+SHOP_TRAITS_PER_ROW = 5
+SHOP_TITLE_HEIGHT = 28
+SHOP_NAV_WIDTH = 200
+SHOP_LEFT_WIDTH = 560
+SHOP_BUTTON_STYLE = "Hud_Button"
+SHOP_ITEM_BUTTON = 48
+# Every text of the shop, in the order of LANGUAGES.
+SHOP_TEXTS = {
+    "Shop_Title": ("Shop", "Laden", "Tienda", "Boutique", "Negozio", "Sklep", "Loja", "Magazin", "Магазин",
+                   "Крамниця"),
+    "Shop_SearchHint": ("Search items", "Gegenstände suchen", "Buscar objetos", "Chercher des objets",
+                        "Cerca oggetti", "Szukaj przedmiotów", "Procurar itens", "Caută obiecte", "Поиск предметов",
+                        "Пошук предметів"),
+    "Shop_TraitGroup_Attack": ("Attack", "Angriff", "Ataque", "Attaque", "Attacco", "Atak", "Ataque", "Atac",
+                               "Атака", "Атака"),
+    "Shop_TraitGroup_Magic": ("Magic", "Magie", "Magia", "Magie", "Magia", "Magia", "Magia", "Magie", "Магия",
+                              "Магія"),
+    "Shop_TraitGroup_Defense": ("Defence", "Verteidigung", "Defensa", "Défense", "Difesa", "Obrona", "Defesa",
+                                "Apărare", "Защита", "Захист"),
+    "Shop_TraitGroup_Utility": ("Utility", "Nützliches", "Utilidad", "Utilitaire", "Utilità", "Użytkowe",
+                                "Utilidade", "Utilitare", "Разное", "Різне"),
+    "Shop_Upgrades": ("Upgrades", "Verbesserungen", "Mejoras", "Améliorations", "Potenziamenti", "Ulepszenia",
+                      "Melhorias", "Îmbunătățiri", "Улучшения", "Покращення"),
+    "Shop_Inventory": ("Inventory", "Inventar", "Inventario", "Inventaire", "Inventario", "Ekwipunek",
+                       "Inventário", "Inventar", "Инвентарь", "Інвентар"),
+    "Shop_BuyFor": ("Buy for", "Kaufen für", "Comprar por", "Acheter pour", "Compra per", "Kup za", "Comprar por",
+                    "Cumpără cu", "Купить за", "Купити за"),
+    "Shop_Undo": ("Undo", "Rückgängig", "Deshacer", "Annuler", "Annulla", "Cofnij", "Desfazer", "Anulează",
+                  "Отменить", "Скасувати"),
+    "Shop_Sell": ("Sell", "Verkaufen", "Vender", "Vendre", "Vendi", "Sprzedaj", "Vender", "Vinde", "Продать",
+                  "Продати"),
+    "Shop_SortCheapest": ("Cheapest first", "Günstigste zuerst", "Más baratos primero", "Moins chers d'abord",
+                          "Prima i più economici", "Najtańsze najpierw", "Mais baratos primeiro",
+                          "Cele mai ieftine întâi", "Сначала дешёвые", "Спершу дешеві"),
+    "Shop_SortDearest": ("Dearest first", "Teuerste zuerst", "Más caros primero", "Plus chers d'abord",
+                         "Prima i più costosi", "Najdroższe najpierw", "Mais caros primeiro", "Cele mai scumpe întâi",
+                         "Сначала дорогие", "Спершу дорогі"),
+    "Shop_ListView": ("List", "Liste", "Lista", "Liste", "Elenco", "Lista", "Lista", "Listă", "Список", "Список"),
+    "Shop_GridView": ("Grid", "Raster", "Cuadrícula", "Grille", "Griglia", "Siatka", "Grade", "Grilă", "Сетка",
+                      "Сітка"),
+    "Shop_Transform": ("Transform", "Verwandeln", "Transformar", "Transformer", "Trasforma", "Przemień",
+                       "Transformar", "Transformă", "Превратить", "Перетворити"),
+    "Shop_FreeTitle": ("Free items", "Kostenlose Gegenstände", "Objetos gratis", "Objets gratuits",
+                       "Oggetti gratuiti", "Darmowe przedmioty", "Itens grátis", "Obiecte gratuite",
+                       "Бесплатные предметы", "Безкоштовні предмети"),
+    "Shop_FreeDesc": ("Items cost nothing here.", "Gegenstände kosten hier nichts.", "Aquí los objetos no cuestan nada.",
+                      "Ici les objets ne coûtent rien.", "Qui gli oggetti non costano nulla.",
+                      "Tutaj przedmioty nic nie kosztują.", "Aqui os itens não custam nada.",
+                      "Aici obiectele nu costă nimic.", "Здесь предметы ничего не стоят.",
+                      "Тут предмети нічого не коштують."),
+    "Shop_ItemGuides": ("Item guides", "Gegenstandsleitfäden", "Guías de objetos", "Guides d'objets",
+                        "Guide oggetti", "Poradniki przedmiotów", "Guias de itens", "Ghiduri de obiecte",
+                        "Руководства по предметам", "Посібники з предметів"),
+    "Shop_ResetGuides": ("Reset", "Zurücksetzen", "Restablecer", "Réinitialiser", "Ripristina", "Resetuj",
+                         "Redefinir", "Resetează", "Сбросить", "Скинути"),
+    "Shop_GuideNameHint": ("Guide name", "Name des Leitfadens", "Nombre de la guía", "Nom du guide",
+                           "Nome della guida", "Nazwa poradnika", "Nome do guia", "Numele ghidului",
+                           "Название руководства", "Назва посібника"),
+}
+
+
+def shop_font(s, label, align="Center"):
+    hud_font(s, label, HUD_FEEDBACK_FONT, align)
+
+
+def shop_panel(s, label, anchors, margins, size, underlay=""):
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        s.name("underlay", underlay)
+
+
+def shop_button(s, label, anchors, margins, size, text, icon="", extra=None):
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        s.name("style", SHOP_BUTTON_STYLE)
+        s.name("icon", icon)
+        s.name("text", text)
+        if extra is not None:
+            extra(s)
+
+
+def shop_title(s, label, margins, width, icon, text=None):
+    """A section title strip: its icon and, unless a callback gives it, its text."""
+    with s.block(label):
+        layout(s, "layout", (1, 1, 0, 0) if width else (1, 1, 1, 0), margins, (width, SHOP_TITLE_HEIGHT))
+        s.name("icon", icon)
+        if text is not None:
+            s.name("titleText", text)
+
+
+def shop_title_common(s, label, underlay):
+    with s.block(label):
+        s.name("underlay", underlay)
+        layout(s, "iconLayout", (1, 0, 0, 0), (4, 0, 0, 0), (22, 22))
+        filled(s, "titleLayout", (30, 2, 4, 2))
+        shop_font(s, "titleFont", "Left")
+
+
+def shop_item_buttons(s, count_label, label, count, top=2):
+    s(count_label, count)
+    for i in range(count):
+        with s.block(label):
+            layout(s, "layout", (1, 1, 0, 0), (4 + i * (SHOP_ITEM_BUTTON + 4), top, 0, 0),
+                   (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+
+
+def shop_prerequisites_window(s):
+    """The recipe tree: the root at the top centre, components one stride lower spread by their
+    count, the upgrade transformation to the root's right."""
+    layout(s, "layout", (1, 1, 1, 1), (0, 88, 0, 0), (0, 0))
+    s.name("underlay", "")
+    layout(s, "rootItemLayout", (1, 1, 0, 0), (184, 4, 0, 0), (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+    s("transformationUpgradeItemHorizontalStride", 96)
+    s("transformationUpgradeItemArrowVerticalOffset", 0)
+    s.name("upgradeTransformationCostText", "Shop_Transform")
+    s("itemAreaSize", "%d, %d" % (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+    s("verticalStride", 76)
+    s("verticalArrowWidth", 4)
+    s("horizontalArrowHeight", 4)
+    s("horizontalArrowWidthAdjust", 4)
+    for key in ("verticalArrowTopIcon", "verticalArrowBottomIcon", "horizontalArrowIcon", "upgradeArrowIcon"):
+        s.name(key, "HudButton_Frame")
+    s("satisfiedPrerequisiteColor", "ff46dc46")
+    s.name("selectedItemOverlay", "HudButton_Frame")
+    filled(s, "itemSelectedOverlayLayout", (-3, -3, -3, -3))
+    filled(s, "itemPurchasedOverlayLayout")
+    filled(s, "itemIconLayout", (2, 2, 2, 2))
+    layout(s, "itemTextLayout", (1, 0, 1, 1), (-8, 0, -8, -18), (0, 16))
+    layout(s, "remainingCostTextLayout", (1, 0, 1, 1), (-8, 0, -8, -18), (0, 16))
+    shop_font(s, "remainingCostFont")
+    s("remainingCostColor", "ffffd030")
+    s("satisfiedCostColor", "ff46dc46")
+    layout(s, "remainingCostGoldIconLayout", (1, 0, 0, 1), (0, 0, 0, -18), (16, 16))
+    s.name("remainingCostGoldIcon", "HudFrame_GoldIcon")
+    # Per depth, the placements of one to four components under their parent.
+    for level, strides in enumerate(((0, 0, 0, 0), (0, 112, 96, 72), (0, 56, 48, 36))):
+        s("Level%dItemLayoutOffsetCount" % level, 4)
+        for count, stride in enumerate(strides, 1):
+            with s.block("itemLayoutOffset"):
+                s("leftOffset", -(stride * (count - 1)) // 2)
+                s("horizontalStride", stride)
+
+
+def shop_item_guides_editor(s):
+    """The front end's three guide editors under their header, each a name entry over six slots."""
+    layout(s, "layout", (1, 1, 1, 1), (0, 348, 0, 0), (0, 0))
+    s.name("underlay", "")
+    shop_panel(s, "headerIcon", (1, 1, 0, 0), (0, 0, 0, 0), (28, 28), "HudFrame_GoldIcon")
+    with s.block("headerText"):
+        layout(s, "layout", (1, 1, 1, 0), (34, 0, 120, 0), (0, 28))
+        s.name("style", "Hud_Title")
+        s.name("text", "Shop_ItemGuides")
+    shop_button(s, "resetButton", (0, 1, 1, 0), (0, 0, 0, 0), (112, 28), "Shop_ResetGuides")
+    with s.block("itemGuideEditWindowSharedDef"):
+        layout(s, "nameEntryLayout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 28))
+        s("itemButtonStartTopLeft", "0, 32")
+        s("itemButtonSize", "%d, %d" % (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+        with s.block("itemButtonSharedDef"):
+            s.name("underlay", "HudItemSlot_Empty")
+    for i in range(3):
+        with s.block("itemGuideEditWindow%d" % i):
+            layout(s, "layout", (1, 1, 1, 0), (0, 36 + i * 88, 0, 0), (0, 84))
+            s.name("underlay", "")
+            with s.block("nameEntry"):
+                s.name("style", "Default")
+                s.name("hintText", "Shop_GuideNameHint")
+
+
+def shop_window(s):
+    """The item shop: the default dialog of 1200 x 760 design pixels in the middle of the screen
+    (the same in both places), the trait filters down its left side under their four group titles,
+    the search, sort and view controls over the catalogue (list or grid) with the purchase and undo
+    buttons under it, and on the right the upgrades over the recipe tree, then in a match the
+    recommended items and the inventory with the gold and the sell button, in the front end the item
+    guides editor."""
+    s.name("style", "Default")
+    s.name("titleText", "Shop_Title")
+    with s.block("dialogFrameLayouts"):
+        for context in ("FrontEnd", "Hud"):
+            layout(s, context, (0, 0, 0, 0), (0, 0, 0, 0), SHOP_DIALOG_SIZE)
+    with s.block("itemCommonDef"):
+        for key, name in (("normalOverlay", "HudButton_Frame"), ("activeOverlay", "HudItemSlot_Active"),
+                          ("consumableOverlay", "HudItemSlot_Consumable"), ("ownedOverlay", "HudButton_PassiveFrame"),
+                          ("ownedActiveOverlay", "HudButton_PassiveFrame"),
+                          ("ownedConsumableOverlay", "HudButton_PassiveFrame")):
+            s.name(key, name)
+        with s.block("itemHints"):
+            s.name("normalOverlay", "HudButton_Frame")
+            s.name("activeOverlay", "HudItemSlot_Active")
+            s.name("consumableOverlay", "HudItemSlot_Consumable")
+            layout(s, "ownedOverlayLayout", (0, 1, 1, 0), (0, 2, 2, 0), (14, 14))
+            s.name("ownedOverlay", "HudButton_PassiveFrame")
+            s.name("ownedActiveOverlay", "HudButton_PassiveFrame")
+            s.name("ownedConsumableOverlay", "HudButton_PassiveFrame")
+    with s.block("ownedItemButtonCommonDef"):
+        for key, name in (("normalSlotUnderlay", "HudItemSlot_Normal"),
+                          ("consumableSlotUnderlay", "HudItemSlot_Consumable"),
+                          ("activeItemSlotUnderlay", "HudItemSlot_Active"), ("normalSlotOverlay", "HudButton_Frame"),
+                          ("activeItemSlotOverlay", "HudButton_Frame"), ("consumableSlotOverlay", "HudButton_Frame"),
+                          ("emptySlotOverlay", "HudItemSlot_Empty"), ("emptyConsumableSlotOverlay", "HudItemSlot_Empty"),
+                          ("selectedItemOverlay", "HudButton_Frame"),
+                          ("selectedConsumableItemOverlay", "HudButton_Frame")):
+            s.name(key, name)
+        layout(s, "stackCountLayout", (0, 0, 1, 1), (0, 0, 3, 1), (24, 18))
+        shop_font(s, "stackCountFont", "Right")
+        s.name("purchaseGlowAnimation", HUD_COOLDOWN_FLASH)
+        filled(s, "purchaseGlowLayout", (-4, -4, -4, -4))
+    shop_title_common(s, "traitSectionTitlePanelCommonDef", "HudFrame_FeedbackUnderlay")
+    shop_title_common(s, "itemSectionTitlePanelCommonDef", "HudFrame_FeedbackUnderlay")
+    shop_panel(s, "navPanel", (1, 1, 0, 1), (0, 0, 0, 0), (SHOP_NAV_WIDTH, 0))
+    # Each group's title, then its traits' buttons in rows of five.
+    tops, buttons, top = {}, {}, 0
+    for group, traits in SHOP_TRAIT_GROUPS:
+        tops[group] = top
+        top += SHOP_TITLE_HEIGHT + 2
+        for i, trait in enumerate(traits):
+            buttons[trait] = (4 + (i % SHOP_TRAITS_PER_ROW) * SHOP_TRAIT_STRIDE,
+                              top + (i // SHOP_TRAITS_PER_ROW) * SHOP_TRAIT_STRIDE)
+        top += ((len(traits) + SHOP_TRAITS_PER_ROW - 1) // SHOP_TRAITS_PER_ROW) * SHOP_TRAIT_STRIDE + 4
+    for group, _ in SHOP_TRAIT_GROUPS:
+        shop_title(s, group + "TitlePanel", (0, tops[group], 0, 0), 0, "HudFrame_GoldIcon",
+                   "Shop_TraitGroup_" + group)
+    for _, traits in SHOP_TRAIT_GROUPS:
+        for trait in traits:
+            x, y = buttons[trait]
+            shop_button(s, trait + "ItemTraitButton", (1, 1, 0, 0), (x, y, 0, 0),
+                        (SHOP_TRAIT_BUTTON, SHOP_TRAIT_BUTTON), "", "HudButton_PassiveUnderlay")
+    shop_panel(s, "mainContentPanel", (1, 1, 1, 1), (SHOP_NAV_WIDTH + 8, 0, 0, 0), (0, 0))
+    shop_panel(s, "leftPanel", (1, 1, 0, 1), (0, 0, 0, 0), (SHOP_LEFT_WIDTH, 0))
+    with s.block("searchFilterTextEntry"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 0, 200, 0), (0, 32))
+        s.name("style", "Default")
+        s.name("hintText", "Shop_SearchHint")
+
+    def toggle(texts):
+        def extra(s):
+            s.name("iconWhenActive", "")
+            s.name("textWhenActive", texts)
+        return extra
+
+    shop_button(s, "toggleSortOrderButton", (0, 1, 1, 0), (0, 0, 100, 0), (96, 32), "Shop_SortCheapest",
+                extra=toggle("Shop_SortDearest"))
+    shop_button(s, "toggleItemListViewButton", (0, 1, 1, 0), (0, 0, 0, 0), (96, 32), "Shop_GridView",
+                extra=toggle("Shop_ListView"))
+    shop_panel(s, "hudItemListPanel", (1, 1, 1, 1), (0, 40, 0, 60), (0, 0))
+    shop_panel(s, "frontEndItemListPanel", (1, 1, 1, 1), (0, 40, 0, 0), (0, 0))
+    with s.block("shopItemListBox"):
+        filled(s, "layout")
+        s.name("style", "Default")
+        s("itemHeight", 40)
+        layout(s, "iconLayout", (1, 0, 0, 0), (4, 0, 0, 0), (34, 34))
+        s.name("selectedIconOverlay", "HudButton_Frame")
+        layout(s, "selectedIconOverlayLayout", (1, 0, 0, 0), (2, 0, 0, 0), (38, 38))
+        layout(s, "stackPerPurchaseLayout", (1, 0, 0, 0), (22, 10, 0, 0), (18, 18))
+        shop_font(s, "stackPerPurchaseFont", "Right")
+        s.name("normalItemOverlay", "HudButton_Frame")
+        s.name("consumableItemOverlay", "HudItemSlot_Consumable")
+        layout(s, "nameLayout", (1, 1, 1, 1), (46, 0, 120, 0), (0, 0))
+        shop_font(s, "nameFont", "Left")
+        layout(s, "costIconLayout", (0, 0, 1, 0), (0, 0, 90, 0), (20, 20))
+        s.name("goldIcon", "HudFrame_GoldIcon")
+        s.name("upgradeTransformationIcon", "HudItemSlot_Active")
+        layout(s, "costTextLayout", (0, 1, 1, 1), (0, 0, 8, 0), (80, 0))
+        shop_font(s, "costFont", "Right")
+        s.name("upgradeTransformationCostText", "Shop_Transform")
+    with s.block("shopItemGridBox"):
+        filled(s, "layout")
+        s.name("style", "Default")
+        with s.block("itemSharedDef"):
+            s.name("underlay", "HudItemSlot_Normal")
+            s.name("overlay", "HudButton_Frame")
+            s.name("selectedOverlay", "HudButton_Frame")
+            filled(s, "iconLayout", (4, 4, 4, 4))
+            filled(s, "selectedOverlayLayout", (-2, -2, -2, -2))
+            layout(s, "costLayout", (1, 0, 1, 1), (0, 0, 0, 0), (0, 18))
+            shop_font(s, "costFont")
+            s.name("upgradeTransformationCostText", "Shop_Transform")
+
+    def purchase_extra(s):
+        layout(s, "buyForTextLayout", (1, 1, 0, 1), (12, 0, 0, 0), (150, 0))
+        shop_font(s, "buyForFont", "Left")
+        layout(s, "goldIconLayout", (1, 0, 0, 0), (170, 0, 0, 0), (24, 24))
+        s.name("goldIcon", "HudFrame_GoldIcon")
+        layout(s, "itemPriceLayout", (1, 1, 1, 1), (200, 0, 12, 0), (0, 0))
+        shop_font(s, "itemPriceFont", "Left")
+        simple_card(s, "ignoreCostSimpleInfoCardDef", "HudFrame_GoldIcon", "Shop_FreeTitle", "Shop_FreeDesc")
+
+    shop_button(s, "purchaseItemButton", (1, 0, 0, 1), (0, 0, 0, 4), (360, 52), "Shop_BuyFor",
+                extra=purchase_extra)
+    shop_button(s, "undoTransactionButton", (0, 0, 1, 1), (0, 0, 0, 4), (180, 52), "Shop_Undo")
+    shop_panel(s, "rightPanel", (1, 1, 1, 1), (SHOP_LEFT_WIDTH + 8, 0, 0, 0), (0, 0))
+    shop_panel(s, "upgradePanel", (1, 1, 1, 0), (0, 0, 0, 0), (0, 340))
+    shop_title(s, "upgradeTitle", (0, 0, 0, 0), 0, "HudFrame_GoldIcon", "Shop_Upgrades")
+    with s.block("futureItemsWindow"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 32, 0, 0), (0, 52))
+        s.name("underlay", "")
+        shop_button(s, "prevButton", (1, 1, 0, 0), (0, 14, 0, 0), (20, 24), "")
+        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (20, 24), "")
+        s("futureItemButtonCount", 7)
+        for i in range(7):
+            with s.block("futureItemButton"):
+                layout(s, "layout", (1, 1, 0, 0), (24 + i * (SHOP_ITEM_BUTTON + 4), 2, 0, 0),
+                       (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+    with s.block("itemPrerequisitesWindow"):
+        shop_prerequisites_window(s)
+    shop_panel(s, "guidePanel", (1, 1, 1, 0), (0, 348, 0, 0), (0, 120))
+    shop_title(s, "guideTitle", (0, 0, 0, 0), 0, "HudFrame_GoldIcon")
+    with s.block("itemHintsWindow"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 32, 0, 0), (0, 56))
+        s.name("underlay", "")
+        shop_item_buttons(s, "itemHintButtonCount", "itemHintButton", 6)
+        shop_button(s, "prevButton", (0, 1, 1, 0), (0, 14, 28, 0), (24, 24), "")
+        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (24, 24), "")
+    shop_panel(s, "inventoryPanel", (1, 1, 1, 1), (0, 476, 0, 0), (0, 0))
+    shop_title(s, "inventoryTitle", (0, 0, 0, 0), 0, "HudFrame_GoldIcon", "Shop_Inventory")
+    with s.block("ownedItemsPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 70, 0, 0), (0, 2 * (SHOP_ITEM_BUTTON + 4)))
+        s.name("underlay", "")
+        for i in range(8):
+            with s.block("ownedItemButton%d" % i):
+                layout(s, "layout", (1, 1, 0, 0),
+                       (4 + (i % 4) * (SHOP_ITEM_BUTTON + 4), (i // 4) * (SHOP_ITEM_BUTTON + 4), 0, 0),
+                       (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+                s.name("style", SHOP_BUTTON_STYLE)
+                s.name("icon", "")
+                s.name("text", "")
+    with s.block("goldSummaryWindow"):
+        gold_summary_window(s, (1, 1, 0, 0), (4, 32, 0, 0))
+    shop_button(s, "sellItemButton", (0, 1, 1, 0), (0, 32, 0, 0), (120, 32), "Shop_Sell",
+                extra=lambda s: s.name("sellItemSound", PRESS_SOUND))
+    with s.block("itemGuidesEditWindow"):
+        shop_item_guides_editor(s)
+    s("itemGuideItemDragIconSize", "%d, %d" % (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
+
+
+def write_shop_data(data):
+    """The shop's texts in every string table."""
+    for values in SHOP_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in SHOP_TEXTS.items()})
+
+
+def shop_wrong_future_item_count(text):
+    """The shop with six future item buttons named: the count is refused and the rest kept."""
+    return text.replace(b"\tfutureItemButtonCount 7", b"\tfutureItemButtonCount 6", 1)
+
+
+def shop_wrong_item_hint_count(text):
+    """The shop with seven item hint buttons named."""
+    return text.replace(b"\titemHintButtonCount 6", b"\titemHintButtonCount 7", 1)
+
+
+def shop_too_many_layout_offsets(text):
+    """The recipe tree with five placements at depth 1, one more than it keeps."""
+    return text.replace(b"\tLevel1ItemLayoutOffsetCount 4", b"\tLevel1ItemLayoutOffsetCount 5", 1)
+
+
+CORPUS_VARIANTS["ShopWindow"] = (("wrong-future-item-count", shop_wrong_future_item_count),
+                                 ("wrong-item-hint-count", shop_wrong_item_hint_count),
+                                 ("too-many-layout-offsets", shop_too_many_layout_offsets))
+
+
 # --- The front end ("FrontEnd"), its message dialog and its loading screen ----------------------
 
 FRONT_END_DESIGN_SIZE = (1920, 1080)
@@ -3280,6 +3658,7 @@ WINDOWS = (
     ("Hud-PlaybackBottomBar", playback_bottom_bar_window),
     ("Hud-PlaybackSeeking", playback_seeking_window),
     ("Hud-Score", score_window),
+    ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
     ("FrontEnd-Load", front_end_load),
@@ -3312,6 +3691,7 @@ def main():
     write_hero_bar_data(data, len(sys.argv) <= 1)
     write_playback_data(data)
     write_score_data(data)
+    write_shop_data(data)
     write_front_end_texts(data)
     return 0
 

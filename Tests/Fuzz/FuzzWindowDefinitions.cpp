@@ -64,6 +64,7 @@
 #include "Game/Window/Screen/ScreenToggleButtonDef.h"
 #include "Game/Window/Screen/SimpleCardScreenPanelDef.h"
 #include "Game/Window/UiTips/UiTipsDef.h"
+#include "Support/DetachedShopWindowDef.h"
 
 #include <cmath>
 #include <cstring>
@@ -863,6 +864,34 @@ void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
 }
 } // namespace
 
+// The shop's definition reads back what it writes, whatever it held, and its frame layouts place
+// whatever they hold.
+void CheckShopWindow(DetachedShopWindowDef& shop)
+{
+    for (int32_t context = 0; context < kShopWindowContextCount; ++context)
+    {
+        if (shop.def.dialogFrameLayouts[context].isValid)
+            CheckLayout(shop.def.dialogFrameLayouts[context]);
+    }
+    DetachedShopWindowDef reread;
+    if (CheckBinaryReread([&](Archive& archive) { shop.def.Write(archive); },
+                          [&](Archive& archive) { reread.def.Read(archive); }))
+    {
+        // A layout left unread is written as nothing a reader takes for a layout.
+        for (int32_t context = 0; context < kShopWindowContextCount; ++context)
+        {
+            if (shop.def.dialogFrameLayouts[context].isValid)
+                FUZZ_CHECK(reread.def.dialogFrameLayouts[context] == shop.def.dialogFrameLayouts[context]);
+        }
+        FUZZ_CHECK(reread.def.itemGuideItemDragIconSize == shop.def.itemGuideItemDragIconSize);
+        for (int32_t level = 0; level < ItemPrerequisitesWindowDef::kLevelCount; ++level)
+            FUZZ_CHECK(reread.itemPrerequisitesWindow.layoutOffsets[level].Count() ==
+                       shop.itemPrerequisitesWindow.layoutOffsets[level].Count());
+        FUZZ_CHECK(std::strcmp(reread.sellItemButton.sellItemSound.GetName(),
+                               shop.sellItemButton.sellItemSound.GetName()) == 0);
+    }
+}
+
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
 {
     // Every binary text too long for its field (a font id, an enumeration name, a backdrop name) is
@@ -1017,6 +1046,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the inventory window's, with its children's.
     InventoryWindow inventory(barHud, barLook);
     defs.RegisterDef(&inventory.GetDef(), "FuzzSet");
+    // And as the shop's, with every window's part of both places.
+    DetachedShopWindowDef shop;
+    defs.RegisterDef(&shop.def, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1060,6 +1092,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckUpgradeGlyphRow(glyphRow);
     CheckHeroAbilityBar(abilityBar);
     CheckInventoryWindow(inventory);
+    CheckShopWindow(shop);
+    defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&inventory.GetDef());
     defs.UnregisterDef(&abilityBar.GetDef());
     defs.UnregisterDef(&glyphRow.GetPanelDef());

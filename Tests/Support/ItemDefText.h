@@ -30,6 +30,9 @@ struct ItemDefText
     // Modifier type and its value at every level.
     std::vector<std::pair<std::string, float>> modifiers;
     std::string transformType = "Fixed";
+    std::string tier = "Common";
+    // The shop's sort traits: a trait and its own value (sort type OverrideValue).
+    std::vector<std::pair<std::string, float>> shopSortTraits;
 
     std::string Text() const
     {
@@ -82,12 +85,15 @@ struct ItemDefText
                     l.push_back(std::string("\tisStackable ") + (isStackable ? "true" : "false"));
                     l.push_back("\tstacksPerPurchase " + std::to_string(stacksPerPurchase));
                 }
-                l.push_back("\ttier \"Common\"");
+                l.push_back("\ttier \"" + tier + "\"");
                 l.push_back("\texclusivityTypeCount " + std::to_string(exclusivityTypes.size()));
                 for (const std::string& type : exclusivityTypes)
                     l.push_back("\texclusivityType \"" + type + "\"");
                 l.push_back("\titemSearchTraitCount 0");
-                l.push_back("\titemShopSortTraitCount 0");
+                l.push_back("\titemShopSortTraitCount " + std::to_string(shopSortTraits.size()));
+                for (const auto& [trait, value] : shopSortTraits)
+                    l.insert(l.end(), {"\titemShopSortTrait", "\t\titemTrait \"" + trait + "\"",
+                                       "\t\tsortType \"OverrideValue\"", "\t\toverrideValue " + std::to_string(value)});
             }
         }
         l.push_back("\titemModifierCount " + std::to_string(modifiers.size()));

@@ -1,0 +1,34 @@
+// What the shop's item views (the grid's tiles, the list's rows) ask of the shop that holds them:
+// its place, its area (their cards span it), its selected item, how buying an item stands, the
+// player's view of costs and cooldowns, and the selecting, buying and dragging they start.
+#pragma once
+
+#include "Core/Math/Rect.h"
+#include "Game/Window/Hud/HudEnums.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuideItemDragContext.h"
+#include "Game/Window/Hud/ShopWindow/ShopItemPurchaseState.h"
+
+#include <cstdint>
+
+class Entity;
+
+class ShopItemViewHost
+{
+public:
+    virtual ~ShopItemViewHost() = default;
+
+    virtual ShopWindowContext Context() const = 0;
+    virtual Rect ShopArea() const = 0;
+    virtual Entity* GetSelectedProxyItem() const = 0;
+    virtual ShopItemPurchaseState GetItemPurchaseState(Entity* proxyItem) const = 0;
+    // Whether the world script waives item costs for the active player.
+    virtual bool AreItemCostsWaived() const = 0;
+    // The active cooldown time of the item's ability for the active player, in seconds; 0 for none.
+    virtual float ItemCooldownTime(Entity* proxyItem) const = 0;
+    // The active player, whose view the item cards take; null for none.
+    virtual Entity* ActivePlayer() const = 0;
+    // item: a proxy or a world item; ownedSlot and recipeNode -1 for none.
+    virtual void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) = 0;
+    virtual void PurchaseItem(Entity* proxyItem) = 0;
+    virtual ItemGuideItemDragContext& DragContext() = 0;
+};

@@ -1,0 +1,53 @@
+// A shop for the tests of its item views: the place, area, selected item, costs and cooldowns a
+// test sets, a purchase state per item (every item purchasable at 0 unless set), and the
+// selections, purchases and drag candidates the views start, recorded.
+#pragma once
+
+#include "Game/Window/Hud/ShopWindow/ShopItemViewHost.h"
+
+#include <map>
+#include <vector>
+
+class FakeShopItemViewHost : public ShopItemViewHost
+{
+public:
+    struct Selection
+    {
+        Entity* item = nullptr;
+        int32_t ownedSlot = 0;
+        int32_t recipeNode = 0;
+    };
+
+    ShopWindowContext Context() const override { return context; }
+    Rect ShopArea() const override { return area; }
+    Entity* GetSelectedProxyItem() const override { return selected; }
+    ShopItemPurchaseState GetItemPurchaseState(Entity* proxyItem) const override
+    {
+        const auto found = states.find(proxyItem);
+        if (found != states.end())
+            return found->second;
+        ShopItemPurchaseState purchasable;
+        purchasable.canPurchase = true;
+        return purchasable;
+    }
+    bool AreItemCostsWaived() const override { return areCostsWaived; }
+    float ItemCooldownTime(Entity*) const override { return cooldownTime; }
+    Entity* ActivePlayer() const override { return activePlayer; }
+    void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) override
+    {
+        selections.push_back({item, ownedSlot, recipeNode});
+    }
+    void PurchaseItem(Entity* proxyItem) override { purchases.push_back(proxyItem); }
+    ItemGuideItemDragContext& DragContext() override { return drag; }
+
+    ShopWindowContext context = ShopWindowContext::Hud;
+    Rect area = Rect(100, 50, 1300, 810);
+    Entity* selected = nullptr;
+    std::map<Entity*, ShopItemPurchaseState> states;
+    bool areCostsWaived = false;
+    float cooldownTime = 0.0f;
+    Entity* activePlayer = nullptr;
+    std::vector<Selection> selections;
+    std::vector<Entity*> purchases;
+    ItemGuideItemDragContext drag;
+};
