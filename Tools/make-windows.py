@@ -2374,13 +2374,13 @@ def hero_status_window(s, layout_count=2):
         s.name("underlay", "HudButton_KeyUnderlay")
         filled(s, "textLayout")
         hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Center")
-    for index, (key, text) in enumerate((("toggleHeroOverviewButton", "HeroOverview"),
-                                         ("openDeathSummaryButton", "DeathSummary"))):
+    for index, (key, text, icon) in enumerate((("toggleHeroOverviewButton", "HeroOverview", "HudScore_AvatarIcon"),
+                                               ("openDeathSummaryButton", "DeathSummary", "HudScore_DeathIcon"))):
         with s.block(key):
             layout(s, "layout", (1, 1, 0, 0), (left + index * (HERO_STATUS_BUTTON[0] + 8), 8 + 48 + 8, 0, 0),
                    HERO_STATUS_BUTTON)
             s.name("style", "Hud_Button")
-            s.name("icon", "")
+            s.name("icon", icon)
             s.name("text", "")
             simple_card(s, "simpleCardDef", "", "Hud_%sButtonName" % text, "Hud_%sButtonDesc" % text)
     with s.block("statisticsWindow"):
