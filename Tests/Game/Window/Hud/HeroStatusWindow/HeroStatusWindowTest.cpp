@@ -395,3 +395,17 @@ TEST_F(HeroStatusWindowTest, ALeftDoubleClickOnThePortraitIsKeptAndTheTipsAndThe
     EXPECT_FALSE(hud.IsPointOverHud(Point(400, 1027)));
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
+
+TEST_F(HeroStatusWindowTest, TheHudPicksTheLayoutOfTheMiniMapsSideWhenTheWindowHasIt)
+{
+    gameSettings.isMiniMapOnRight.SetValue(false);
+    hud.Update(0.01f);
+    EXPECT_EQ(window.layoutIndex, 0) << "one layout only: it stays";
+    window.MultiLayoutScreenPanel::GetDef().layouts.PushBack(MultiLayoutData());
+    hud.Update(0.01f);
+    EXPECT_EQ(window.layoutIndex, 1) << "the minimap on the left";
+    gameSettings.isMiniMapOnRight.SetValue(true);
+    hud.Update(0.01f);
+    EXPECT_EQ(window.layoutIndex, 0) << "the minimap on the right";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
