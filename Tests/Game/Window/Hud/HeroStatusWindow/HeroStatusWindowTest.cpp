@@ -15,6 +15,8 @@
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudStreamingStatus.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Support/FakeCursor.h"
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -407,5 +410,27 @@ TEST_F(HeroStatusWindowTest, TheHudPicksTheLayoutOfTheMiniMapsSideWhenTheWindowH
     gameSettings.isMiniMapOnRight.SetValue(true);
     hud.Update(0.01f);
     EXPECT_EQ(window.layoutIndex, 0) << "the minimap on the right";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
+
+TEST_F(HeroStatusWindowTest, TheExperienceCardIsAnchoredTopRightAtTheBarOnlyWithAHero)
+{
+    GameInfoCard card;
+    const auto fill = [&] {
+        bed.recording.Start(bed.bed.Root().Area());
+        WindowRenderContext context;
+        context.painter = &bed.recording.painter;
+        GameInfoCardRenderer& renderer = card.GetRenderer();
+        renderer.BeginRenderToWindow(1.0f, 1.0f, Rect(0, 0, 600, 800), context);
+        window.GetExperienceWindow().FillGameInfoCard(card, Point(150, 1012));
+        const GameInfoCardAnchorType anchor = renderer.GetAnchorType();
+        const Rect area = renderer.GetAnchorArea();
+        renderer.EndRenderToWindow();
+        bed.recording.Finish();
+        return std::make_pair(anchor, area);
+    };
+    EXPECT_EQ(fill().first, GameInfoCardAnchorType::Invalid) << "no hero";
+    Seat();
+    EXPECT_EQ(fill(), std::make_pair(GameInfoCardAnchorType::TopRight, window.GetExperienceWindow().Area()));
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
