@@ -1896,6 +1896,10 @@ HUD_BRUSHES = {
     "HudEventLog_HeroKill": ("hud_band_box", 16, 3),
     "HudEventLog_StructureKill": ("hud_band_box", 16, 3),
     "HudEventLog_BossCreepKill": ("hud_band_box", 16, 3),
+    # The hero status window's underlay, its statistics' and the frame over both.
+    "HudStatus_Underlay": ("uitips_underlay", 32, 8),
+    "HudStatus_StatisticsUnderlay": ("hud_slot_empty", 16, 3),
+    "HudStatus_Frame": ("hud_band_box", 16, 3),
 }
 # The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
 # once.
@@ -2263,6 +2267,126 @@ def hero_damage_window(s):
                     s.name(corner + "Brush", "HudDamage_" + level)
 
 
+# The hero status window at the design size: the portrait on its left with the level in the
+# portrait's lower left corner and the experience bar under it, the statistics right of the
+# portrait, the two buttons under them and the viewer counter under the buttons.
+HERO_STATUS_SIZE = (300, 128)
+HERO_STATUS_PORTRAIT = 96
+HERO_STATUS_BUTTON = (48, 36)
+# Every text of the hero status window, in the order of LANGUAGES; "{0}" is the parameter.
+HERO_STATUS_TEXTS = {
+    "Hud_HeroOverviewButtonName": ("Hero overview", "Heldenübersicht", "Resumen del héroe", "Aperçu du héros",
+                                   "Panoramica dell'eroe", "Przegląd bohatera", "Visão geral do herói",
+                                   "Prezentarea eroului", "Обзор героя", "Огляд героя"),
+    "Hud_HeroOverviewButtonDesc": ("Open or close the overview of your hero's attributes.",
+                                   "Öffnet oder schließt die Übersicht der Werte deines Helden.",
+                                   "Abre o cierra el resumen de los atributos de tu héroe.",
+                                   "Ouvre ou ferme l'aperçu des attributs de votre héros.",
+                                   "Apre o chiude la panoramica degli attributi del tuo eroe.",
+                                   "Otwiera lub zamyka przegląd cech twojego bohatera.",
+                                   "Abre ou fecha a visão geral dos atributos do seu herói.",
+                                   "Deschide sau închide prezentarea atributelor eroului tău.",
+                                   "Открывает или закрывает обзор характеристик вашего героя.",
+                                   "Відкриває або закриває огляд характеристик вашого героя."),
+    "Hud_DeathSummaryButtonName": ("Death summary", "Todesübersicht", "Resumen de muerte", "Résumé de la mort",
+                                   "Riepilogo della morte", "Podsumowanie śmierci", "Resumo da morte",
+                                   "Rezumatul morții", "Сводка гибели", "Підсумок загибелі"),
+    "Hud_DeathSummaryButtonDesc": ("See what defeated your hero last time.",
+                                   "Zeigt, was deinen Helden zuletzt besiegt hat.",
+                                   "Mira qué derrotó a tu héroe la última vez.",
+                                   "Voyez ce qui a vaincu votre héros la dernière fois.",
+                                   "Guarda cosa ha sconfitto il tuo eroe l'ultima volta.",
+                                   "Zobacz, co ostatnio pokonało twojego bohatera.",
+                                   "Veja o que derrotou seu herói da última vez.",
+                                   "Vezi ce ți-a învins eroul ultima dată.",
+                                   "Узнайте, что в последний раз погубило вашего героя.",
+                                   "Дізнайтеся, що востаннє здолало вашого героя."),
+    "Hud_StreamViewers": ("{0} viewers", "{0} Zuschauer", "{0} espectadores", "{0} spectateurs", "{0} spettatori",
+                          "Widzowie: {0}", "{0} espectadores", "{0} spectatori", "Зрителей: {0}",
+                          "Глядачів: {0}"),
+}
+# The statistics under their score window columns' icons and cards.
+HERO_STATUS_STATISTICS = (("killWindow", "HudScore_KillIcon", "Kills"),
+                          ("deathWindow", "HudScore_DeathIcon", "Deaths"),
+                          ("assistWindow", "HudScore_AssistIcon", "Assists"),
+                          ("minionKillsWindow", "HudScore_MinionKillIcon", "MinionKills"))
+
+
+def active_player_statistics_window(s, left, top, size):
+    """The four statistics side by side, each its icon over its number, under the glass and the
+    frame."""
+    layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), size)
+    s.name("underlay", "HudStatus_StatisticsUnderlay")
+    filled(s, "overlayLayout")
+    s.name("glassOverlay", "")
+    s.name("frameOverlay", "HudStatus_Frame")
+    with s.block("activePlayerStatisticWindowSharedDef"):
+        layout(s, "textLayout", (1, 0, 1, 1), (0, 0, 0, 2), (0, 20))
+        hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
+        layout(s, "iconLayout", (0, 1, 0, 0), (0, 2, 0, 0), (20, 20))
+    width = size[0] // len(HERO_STATUS_STATISTICS)
+    for index, (key, icon, text) in enumerate(HERO_STATUS_STATISTICS):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (index * width, 0, 0, 0), (width, size[1]))
+            s.name("underlay", "")
+            s.name("icon", icon)
+            s.name("heroToolTipName", "Hud_Score%sName" % text)
+            s.name("heroToolTipDesc", "Hud_Score%sDesc" % text)
+
+
+def hero_status_window(s, layout_count=2):
+    """The hero's panel in the lower corner away from the minimap (the minimap's side is the
+    right first, then the left): its underlay and frame, the experience bar, the portrait with
+    the respawn shade over it, the viewer counter, the level, the two buttons with their cards and
+    the statistics."""
+    width, height = HERO_STATUS_SIZE
+    s("layoutDataCount", layout_count)
+    places = (((1, 0, 0, 1), (56, 0, 0, 8)), ((0, 0, 1, 1), (0, 0, 56, HERO_BOTTOM_BAR_HEIGHT)))
+    for anchors, margins in places[:layout_count]:
+        with s.block("data"):
+            layout(s, "layout", anchors, margins, HERO_STATUS_SIZE)
+            s.name("underlay", "HudStatus_Underlay")
+    s.name("overlay", "HudStatus_Frame")
+    portrait = HERO_STATUS_PORTRAIT
+    with s.block("experienceWindow"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 8 + portrait + 6, 0, 0), (portrait, 10))
+        s.name("underlay", "")
+        user_interface.composite_bar(s, "barRenderData", "Progress", lagged_and_bonus=False)
+    with s.block("portraitPanel"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 8, 0, 0), (portrait, portrait))
+    with s.block("respawnOverlayPanel"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 8, 0, 0), (portrait, portrait))
+        s.name("endCap", HUD_COOLDOWN_FLASH)
+        layout(s, "endCapLayout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 4))
+        s("overlayColor", "a0000000")
+        filled(s, "textLayout")
+        hud_font(s, "textFont", HUD_PAUSE_FONT, "Center")
+    left = 8 + portrait + 8
+    with s.block("twitchPanel"):
+        layout(s, "layout", (1, 1, 0, 0), (left, 8 + 48 + 8 + HERO_STATUS_BUTTON[1] + 6, 0, 0), (width - left - 8, 24))
+        s.name("underlay", "HudFrame_FeedbackUnderlay")
+        with s.block("viewersLabel"):
+            filled(s, "layout", (6, 2, 6, 2))
+            s.name("style", "Hud_Small")
+        s.name("viewersTextFormat", "Hud_StreamViewers")
+    with s.block("levelPanel"):
+        layout(s, "layout", (1, 0, 0, 1), (4, 0, 0, height - 8 - portrait + 2), (28, 24))
+        s.name("underlay", "HudButton_KeyUnderlay")
+        filled(s, "textLayout")
+        hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Center")
+    for index, (key, text, icon) in enumerate((("toggleHeroOverviewButton", "HeroOverview", "HudScore_AvatarIcon"),
+                                               ("openDeathSummaryButton", "DeathSummary", "HudScore_DeathIcon"))):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (left + index * (HERO_STATUS_BUTTON[0] + 8), 8 + 48 + 8, 0, 0),
+                   HERO_STATUS_BUTTON)
+            s.name("style", "Hud_Button")
+            s.name("icon", icon)
+            s.name("text", "")
+            simple_card(s, "simpleCardDef", "", "Hud_%sButtonName" % text, "Hud_%sButtonDesc" % text)
+    with s.block("statisticsWindow"):
+        active_player_statistics_window(s, left, 8, (width - left - 8, 48))
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
@@ -2294,6 +2418,8 @@ def hud_window(s):
         s("fadeTimePeriod", "0.35")
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
+    with s.block("heroStatusWindow"):
+        hero_status_window(s)
     with s.block("heroBottomBar"):
         hero_bottom_bar(s)
     ability_use_window(s)
@@ -2346,6 +2472,9 @@ CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
     ("game-length-window", game_length_window),
     ("gold-summary-window", gold_summary_window),
+    # The hero status window's definition alone, and with one layout only.
+    ("hero-status-window", hero_status_window),
+    ("hero-status-window-one-layout", lambda s: hero_status_window(s, 1)),
 )
 
 
@@ -2361,7 +2490,7 @@ def hud_brush_file():
 
 def write_hud_data(data):
     """The HUD's brushes, listed in the manifest, and its texts in every string table."""
-    for values in HUD_TEXTS.values():
+    for values in list(HUD_TEXTS.values()) + list(HERO_STATUS_TEXTS.values()):
         assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
     assert all(string_id in HUD_TEXTS for _, string_id in HUD_STRINGS)
     write(os.path.join(data, "Brush", HUD_BRUSH_SET + ".brush"), hud_brush_file())
@@ -2369,7 +2498,8 @@ def write_hud_data(data):
     write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, HUD_BRUSH_SET)))
     for index, language in enumerate(LANGUAGES):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
-                              {string_id: texts[index] for string_id, texts in HUD_TEXTS.items()})
+                              {string_id: texts[index]
+                               for string_id, texts in list(HUD_TEXTS.items()) + list(HERO_STATUS_TEXTS.items())})
 
 
 # --- The hero ability bar's pieces -----------------------------------------------------------------

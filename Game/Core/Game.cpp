@@ -590,6 +590,11 @@ void Game::LogWindowFigures() const
                  matchFrameCount);
     OUTPUT_PRINT("HUD frame panel drew its underlay in %d of the %d frames that showed the HUD",
                  hud->GetFramePanel().UnderlayDrawCount(), hudFrameCount);
+    HeroStatusWindow& heroStatus = hud->GetHeroStatusWindow();
+    OUTPUT_PRINT("Hero status window drew its underlay in %d, its overlay in %d and its experience bar in %d of the %d "
+                 "frames that showed the HUD",
+                 heroStatus.UnderlayDrawCount(), heroStatus.OverlayDrawCount(),
+                 heroStatus.GetExperienceWindow().BarDrawCount(), hudFrameCount);
     OUTPUT_PRINT("Cursor action selected an icon in %d of the %d frames that showed a match", cursorIconFrameCount,
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",

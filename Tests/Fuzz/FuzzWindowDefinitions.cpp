@@ -33,6 +33,7 @@
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/HeroInventoryWindow/InventoryWindow.h"
+#include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindow.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
@@ -739,6 +740,45 @@ void CheckInventoryWindow(InventoryWindow& inventory)
                            inventory.GetGoldSummaryWindow().GetGoldDef().assetIcon.GetName()) == 0);
 }
 
+// The hero status window places its children inside the screen's numbers whatever its layouts
+// hold, in each of its layouts, and a rewrite keeps its overlay, the shade's colour, the viewer
+// text's format and the buttons' cards.
+void CheckHeroStatusWindow(HeroStatusWindow& window)
+{
+    const int32_t layoutCount = window.MultiLayoutScreenPanel::GetDef().layouts.Count();
+    for (const MultiLayoutData& layout : window.MultiLayoutScreenPanel::GetDef().layouts)
+        CheckLayout(layout.layout);
+    Window parent("HeroStatusParent");
+    parent.AddChild(window);
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        parent.SetArea(area);
+        window.OnParentAreaChanged();
+        window.RefreshLayoutRecursive();
+        for (const Window* child : window.Children())
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    parent.RemoveAllChildren();
+    Hud hudAgain(nullptr);
+    HeroStatusWindow again(hudAgain);
+    if (!CheckBinaryReread([&](Archive& archive) { window.GetWindowDef().Write(archive); },
+                           [&](Archive& archive) { again.GetWindowDef().Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(again.GetWindowDef().overlay.GetName(), window.GetWindowDef().overlay.GetName()) == 0);
+    // Compared bit for bit: a colour the file gave as no number stays one.
+    const Color& shadeAgain = again.GetRespawnOverlayPanel().GetDef().overlayColor;
+    const Color& shade = window.GetRespawnOverlayPanel().GetDef().overlayColor;
+    FUZZ_CHECK(std::memcmp(&shadeAgain, &shade, sizeof(Color)) == 0);
+    FUZZ_CHECK(std::strcmp(again.GetTwitchPanel().GetDef().viewersTextFormat.GetId(),
+                           window.GetTwitchPanel().GetDef().viewersTextFormat.GetId()) == 0);
+    FUZZ_CHECK(std::strcmp(again.GetOpenDeathSummaryButton().GetDef().simpleCardDef.name.GetId(),
+                           window.GetOpenDeathSummaryButton().GetDef().simpleCardDef.name.GetId()) == 0);
+    FUZZ_CHECK(again.MultiLayoutScreenPanel::GetDef().layouts.Count() == layoutCount);
+}
+
 // The hero bottom bar places its children inside the screen's numbers whatever its layouts hold,
 // and its pieces hold what each piece's own check asks.
 void CheckHeroBottomBar(HeroBottomBar& bar)
@@ -765,7 +805,8 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback, HeroBottomBar& bottomBar,
-              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage)
+              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage,
+              HeroStatusWindow& heroStatus)
 {
     const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
     FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
@@ -811,8 +852,9 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     AbilityUseWindowDef abilityUseAgain;
     GameEventLogWindowDef eventLogAgain;
     HeroDamageWindowDef heroDamageAgain;
+    HeroStatusWindow heroStatusAgain(bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
-                  eventLogAgain, heroDamageAgain);
+                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -826,6 +868,8 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        FUZZ_CHECK(std::strcmp(heroStatusAgain.GetWindowDef().overlay.GetName(),
+                               heroStatus.GetWindowDef().overlay.GetName()) == 0);
         FUZZ_CHECK(std::strcmp(bottomBarAgain.GetRightEndCap().GetDef().underlay.GetName(),
                                bottomBar.GetRightEndCap().GetDef().underlay.GetName()) == 0);
         FUZZ_CHECK(
@@ -967,8 +1011,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     Hud hudBarOwner(nullptr);
     HeroBottomBar hudBottomBar(hudBarOwner);
     AbilityUseWindowDef hudAbilityUse;
+    HeroStatusWindow hudHeroStatus(hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
-               hudEventLog, hudHeroDamage);
+               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1049,6 +1094,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the shop's, with every window's part of both places.
     DetachedShopWindowDef shop;
     defs.RegisterDef(&shop.def, "FuzzSet");
+    // And as the hero status window's, with its children's.
+    HeroStatusWindow heroStatus(barHud);
+    defs.RegisterDef(&heroStatus.GetWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1075,7 +1123,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar, hudAbilityUse, hudEventLog,
-             hudHeroDamage);
+             hudHeroDamage, hudHeroStatus);
+    CheckHeroStatusWindow(hudHeroStatus);
+    CheckHeroStatusWindow(heroStatus);
     CheckHeroBottomBar(hudBottomBar);
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
@@ -1094,6 +1144,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckInventoryWindow(inventory);
     CheckShopWindow(shop);
     defs.UnregisterDef(&shop.def);
+    defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());
     defs.UnregisterDef(&abilityBar.GetDef());
     defs.UnregisterDef(&glyphRow.GetPanelDef());

@@ -31,6 +31,7 @@ constexpr const char* kRootWindowsLine = "Root windows : ";
 constexpr const char* kMainViewLine = "Main view window drew ";
 constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
+constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
@@ -396,6 +397,26 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the HUD's frame did not draw its underlay in every frame that showed the HUD: " + frame);
     else
         figures.push_back(frame);
+    // The hero status window's underlay and overlay show with the HUD; its experience bar needs the
+    // shown client's hero, which the first frames may come before.
+    const std::string status = LastLineWith(run.log, kHeroStatusLine);
+    int underlays = 0;
+    int overlays = 0;
+    int experienceBars = 0;
+    if (status.empty() || std::sscanf(status.c_str(),
+                                      "Hero status window drew its underlay in %d, its overlay in %d and its "
+                                      "experience bar in %d of the %d frames that showed the HUD",
+                                      &underlays, &overlays, &experienceBars, &shown) != 4)
+        faults.push_back("the log does not say in how many frames the hero status window drew (\"" +
+                         std::string(kHeroStatusLine) + "\")");
+    else if (shown == 0 || underlays != shown || overlays != shown)
+        faults.push_back("the hero status window did not draw its underlay and overlay in every frame that showed the "
+                         "HUD: " +
+                         status);
+    else if (experienceBars == 0)
+        faults.push_back("the hero status window never drew its experience bar: " + status);
+    else
+        figures.push_back(status);
     const std::string icon = LastLineWith(run.log, kCursorIconLine);
     if (icon.empty() ||
         std::sscanf(icon.c_str(), "Cursor action selected an icon in %d of the %d frames that showed a match", &drawn,

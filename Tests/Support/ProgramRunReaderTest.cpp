@@ -123,6 +123,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the message dialog drew",
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
+          "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
@@ -199,6 +200,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "an icon in 995 of", "an icon in 990 of"); },
          {"the cursor action did not select an icon in every frame of the match"}},
+        {"a hero status window without its overlay in some frames",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "its overlay in 995", "its overlay in 990"); },
+         {"the hero status window did not draw its underlay and overlay in every frame that showed the HUD"}},
+        {"a hero status window that never drew its experience bar",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "experience bar in 980", "experience bar in 0"); },
+         {"the hero status window never drew its experience bar"}},
         {"no non-hero composite bar drawn",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "4210 drawn in 870 of", "0 drawn in 0 of"); },
@@ -212,11 +221,13 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          [](ProgramRun& run) {
              ReplaceFirst(run.log, "Main view window drew", "Main view drew");
              ReplaceFirst(run.log, "HUD frame panel drew", "HUD frame drew");
+             ReplaceFirst(run.log, "Hero status window drew", "Hero status drew");
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
              ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
          },
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
+          "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn"}},
         {"no front end",

@@ -45,7 +45,8 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef())
+          heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
+          heroStatusWindow.GetWindowDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -53,6 +54,7 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(framePanel);
     framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(heroBottomBar);
+    framePanel.AddChild(heroStatusWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
@@ -111,6 +113,7 @@ void Hud::ConnectSlots()
                   GameSignalType::CinematicModeChanged, GameSignalType::PlaybackToggleChanged,
                   GameSignalType::DebugHudTestStateChanged, GameSignalType::PlayerEventReceived,
                   GameSignalType::PausedChanged});
+    heroStatusWindow.ConnectSlots();
     heroBottomBar.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
@@ -133,6 +136,7 @@ void Hud::LoadBrushTextures()
 void Hud::DisconnectSlots()
 {
     StopWatchingSignals();
+    heroStatusWindow.DisconnectSlots();
     heroBottomBar.DisconnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
     heroDamageWindow.DisconnectSlots();
@@ -158,6 +162,7 @@ void Hud::RefreshInGameVisibility()
     SetInGameVisible(pauseWindow, isVisible);
     SetInGameVisible(gameInputFeedbackWindow, isVisible);
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
+    SetInGameVisible(heroStatusWindow, isVisible);
     SetInGameVisible(heroBottomBar, isVisible);
 }
 
@@ -180,6 +185,7 @@ void Hud::OnWorldClientTeardown()
     unitSelectionMode = UnitSelectionMode::All;
     gameEventLogWindow.ClearEvents();
     heroBottomBar.Reset();
+    heroStatusWindow.ResetGlow();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -281,6 +287,8 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
     if (!query.HasHighlightArea())
         heroBottomBar.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        heroStatusWindow.FillUiTipHighlightArea(query);
 }
 
 void Hud::ToggleShop()
@@ -316,6 +324,18 @@ void Hud::Update(float seconds)
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
     heroBottomBar.Update(seconds);
+    RefreshMiniMapSideLayouts();
+}
+
+void Hud::RefreshMiniMapSideLayouts()
+{
+    const int32_t index = IsMiniMapOnRight() ? 0 : 1;
+    MultiLayoutScreenPanel& panel = heroStatusWindow;
+    if (index < panel.GetDef().layouts.Count() && index != panel.layoutIndex)
+    {
+        panel.layoutIndex = index;
+        panel.ApplyCurrentLayout();
+    }
 }
 
 void Hud::LoadRenderData()
@@ -347,6 +367,8 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 
 bool Hud::IsPointOverHud(const Point& point) const
 {
+    if (heroStatusWindow.ContainsVisiblePoint(point))
+        return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;
     // The score window covers the world view wherever it lies while it shows.

@@ -12,6 +12,7 @@
 // input feedback window, then the shop's input feedback window and the pause window.
 // While a UI tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles,
 // texts and queries of windows it does not hold do nothing. Main thread only.
+// The hero status window stands in the frame right after the hero bottom bar.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -23,6 +24,7 @@
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
+#include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
@@ -38,6 +40,7 @@
 
 #include <cstdint>
 
+class HudStreamingStatus;
 class InputFeedbackSystem;
 class UiTipWindow;
 class QuickGlyphPurchasePanel;
@@ -78,6 +81,10 @@ public:
     // The quick glyph purchase panel the toggle inputs reach, the hero bottom bar's unless set
     // otherwise; not owned, null for none.
     void SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel) { quickGlyphPurchasePanel = panel; }
+    // What the HUD's windows ask of the streaming service; not owned, null (for none) answers as a
+    // player not logged in.
+    void SetStreamingStatus(const HudStreamingStatus* status) { streamingStatus = status; }
+    const HudStreamingStatus* GetStreamingStatus() const { return streamingStatus; }
 
     // Before the definitions load, taken out again by the table in the same order.
     void RegisterDefs(WindowDefRegistrations& registrations);
@@ -124,6 +131,7 @@ public:
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
+    HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -161,14 +169,15 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All, the event log cleared and the hero bottom bar reset.
+    // The selection mode back to All, the event log cleared, the hero bottom bar reset and the
+    // death summary button's glow ended.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
                              PingRenderCategory category) override;
 
-    // MainViewWindowHudInputs: over a visible panel of the HUD (the hero bottom bar's visible
-    // controls or a buff icon, the score window).
+    // MainViewWindowHudInputs: over a visible panel of the HUD (the hero status window, the hero
+    // bottom bar's visible controls or a buff icon, the score window).
     bool IsPointOverHud(const Point& point) const override;
 
     // UserInterfaceBillboardMarkers: RenderAbilityRangeUnderCursor.
@@ -194,6 +203,9 @@ private:
     bool IsPlayingBack() const;
     // The offset of the anchor's corner and the scale it is measured at, by the minimap's side.
     void CardAnchorOffset(bool isLeftCorner, Size& offset, float& scale) const;
+    // The panels with a layout per side of the minimap take the side's: the first with the minimap
+    // on the right, the second with it on the left, when they have it.
+    void RefreshMiniMapSideLayouts();
 
     VisibleCallback visibleCallback{*this};
     WorldClient* worldClient = nullptr;
@@ -211,6 +223,8 @@ private:
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;
     HeroBottomBar heroBottomBar{*this};
+    HeroStatusWindow heroStatusWindow{*this};
+    const HudStreamingStatus* streamingStatus = nullptr;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

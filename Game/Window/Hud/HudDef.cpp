@@ -5,6 +5,7 @@
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBarDef.h"
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
+#include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
@@ -14,7 +15,8 @@ DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
-               GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_)
+               GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
+               HeroStatusWindowDef& heroStatusWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -23,6 +25,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , abilityUseWindow(abilityUseWindow_)
     , gameEventLogWindow(gameEventLogWindow_)
     , heroDamageWindow(heroDamageWindow_)
+    , heroStatusWindow(heroStatusWindow_)
 {
 }
 
@@ -40,6 +43,7 @@ void HudDef::Visit(Io& io)
     io.Object("pauseWindow", pauseWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+    io.Object("heroStatusWindow", heroStatusWindow);
     io.Object("heroBottomBar", heroBottomBar);
     io.Object("abilityUseWindow", abilityUseWindow);
     io.Object("gameEventLogWindow", gameEventLogWindow);

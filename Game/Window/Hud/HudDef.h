@@ -15,6 +15,7 @@
 class AbilityUseWindowDef;
 class GameEventLogWindowDef;
 class HeroDamageWindowDef;
+class HeroStatusWindowDef;
 class InputFeedbackWindowDef;
 class HeroBottomBarDef;
 class MultiLayoutScreenPanelDef;
@@ -29,7 +30,8 @@ public:
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
-           GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow);
+           GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
+           HeroStatusWindowDef& heroStatusWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -53,4 +55,5 @@ private:
     AbilityUseWindowDef& abilityUseWindow;
     GameEventLogWindowDef& gameEventLogWindow;
     HeroDamageWindowDef& heroDamageWindow;
+    HeroStatusWindowDef& heroStatusWindow;
 };

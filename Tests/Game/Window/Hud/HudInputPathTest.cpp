@@ -13,6 +13,8 @@
 #include "Game/Command/Type/HeroAttackPositionCommand.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Core/Game.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
@@ -269,4 +271,51 @@ TEST_F(HudInputPathTest, HoldingTheScoreKeyShowsTheScoreWindowOverTheFirstClient
     Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_TAB, SDL_SCANCODE_TAB));
     Frame(0);
     EXPECT_FALSE(score.IsVisible());
+}
+
+TEST_F(HudInputPathTest, ALeftDoubleClickOnTheHeroStatusPortraitTurnsTheCameraToTheHero)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    MainView* view = shown->GetPresentedMainView();
+    ASSERT_NE(view, nullptr);
+    const Entity* hero = shown->GetActivePlayer().HeroUnit();
+    const auto& history = hero->IUnit()->basis.History();
+    ASSERT_GT(history.Count(), 0);
+    const Vector3 heroAt = history[history.Count() - 1].basis.position;
+    // This game reads no window definitions: the frame fills the HUD and the portrait sits where
+    // the test puts it.
+    Hud& hud = game.game->GetHud();
+    hud.GetFramePanel().SetArea(hud.Area());
+    HeroStatusWindow& status = hud.GetHeroStatusWindow();
+    status.SetArea(Rect(100, 300, 400, 428));
+    status.GetPortraitPanel().SetArea(Rect(108, 308, 204, 404));
+    const Rect portrait = status.GetPortraitPanel().Area();
+    const Point inside((portrait.left + portrait.right) / 2, (portrait.top + portrait.bottom) / 2);
+    const Point outside(portrait.right + 200, inside.y);
+    // Two clicks of the button at the point, no step run between them, so the hero stands still.
+    const auto doubleClick = [&](uint8_t button, const Point& at) {
+        Push(MotionTo(at.x, at.y));
+        Frame(0);
+        for (int32_t click = 1; click <= 2; ++click)
+        {
+            Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, button, static_cast<uint8_t>(click)));
+            Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, button, static_cast<uint8_t>(click)));
+        }
+        Frame(0);
+    };
+    const auto distanceToHero = [&] {
+        const Vector3& focus = view->GetCamera().GetFocusPosition();
+        return std::hypot(focus.x - heroAt.x, focus.z - heroAt.z);
+    };
+    const Vector3 away(heroAt.x + 30.0f, heroAt.y, heroAt.z + 30.0f);
+    view->GetCamera().SetFocusPosition(away);
+    const float awayDistance = distanceToHero();
+    ASSERT_GT(awayDistance, 1.0f);
+    doubleClick(SDL_BUTTON_RIGHT, inside);
+    EXPECT_FLOAT_EQ(distanceToHero(), awayDistance) << "a right double click";
+    doubleClick(SDL_BUTTON_LEFT, outside);
+    EXPECT_FLOAT_EQ(distanceToHero(), awayDistance) << "a left double click beside the portrait";
+    doubleClick(SDL_BUTTON_LEFT, inside);
+    EXPECT_LT(distanceToHero(), 0.01f) << "a left double click on the portrait";
 }

@@ -61,13 +61,14 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
                                         "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "AbilityUseWindow", "GameEventLogWindow",
-                                        "InputFeedbackWindow"}));
+              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "AbilityUseWindow",
+                                        "GameEventLogWindow", "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
-    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
