@@ -3,6 +3,7 @@
 #include "Core/Render/Font/FontRect.h"
 #include "Core/Render/Paint/PaintBatch.h"
 #include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/WindowRenderContext.h"

@@ -4,6 +4,7 @@
 #include "Core/Render/Font/FontRect.h"
 #include "Core/Render/Paint/PaintBatch.h"
 #include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/ListBoxItem.h"
