@@ -126,8 +126,9 @@ int32_t CurlStreamingService::Shutdown()
     }
     transfer->Abort();
     wake.notify_all();
-    worker.JoinWithin("CurlStreamingService");
-    transfer->Close();
+    // A worker that did not end still holds the transfer: it is let go with the process.
+    if (worker.JoinWithin("CurlStreamingService"))
+        transfer->Close();
     {
         std::lock_guard<std::mutex> guard(lock);
         for (std::unique_ptr<Exchange>& exchange : queued)

@@ -277,8 +277,11 @@ void TwitchChat::ApplyChatters(const QorRestResponse& response)
     for (int32_t typeIndex = 0; typeIndex < kTwitchChatMemberTypeCount; ++typeIndex)
     {
         const TwitchChatMemberType type = static_cast<TwitchChatMemberType>(typeIndex);
-        for (const DynamicString& name : *lists[typeIndex])
+        for (const DynamicString& listedName : *lists[typeIndex])
         {
+            // Cut first, so that a long name finds the member it made before.
+            FixedString<TwitchChatMember::kNameCapacity> name;
+            Utf::CopyWholeCharacters(name.GetBuffer(), TwitchChatMember::kNameCapacity, listedName);
             const int32_t found = FindMember(name);
             if (found >= 0)
             {
@@ -295,7 +298,7 @@ void TwitchChat::ApplyChatters(const QorRestResponse& response)
             isChanged = true;
             TwitchChatMember& member = members.PushBack();
             member = TwitchChatMember();
-            Utf::CopyWholeCharacters(member.name.GetBuffer(), TwitchChatMember::kNameCapacity, name);
+            member.name = name;
             member.type = type;
             member.isPresent = true;
             if (type == TwitchChatMemberType::Moderator && StringCompareNoCase(name, twitch.GetUserName()) == 0)

@@ -115,11 +115,14 @@ TEST(TwitchChatTest, TheMembersComeFromTheChattersListWithTheirAccounts)
     EXPECT_TRUE(s.steam.LineCount("TwitchChat Member Joined { name:ferra , type:Moderator }") == 1);
     // The streamer himself gets the local user's id without a lookup; the others' accounts come
     // with their records.
-    ASSERT_TRUE(s.bed.UpdateUntil([&] { return s.Chat().GetMemberByAccountId(501).accountId == 501; }));
+    ASSERT_TRUE(s.bed.UpdateUntil([&] {
+        return s.Chat().GetMemberByAccountId(501).accountId == 501 &&
+               s.Chat().GetMemberByAccountId(502).accountId == 502;
+    }));
     EXPECT_EQ(
-        Strings({"ferra Moderator " + std::to_string(kStreamerSteamId), "Viewer_A Viewer 501", "viewer_b Viewer 0"}),
+        Strings({"ferra Moderator " + std::to_string(kStreamerSteamId), "Viewer_A Viewer 501", "viewer_b Viewer 502"}),
         s.MemberLines());
-    EXPECT_EQ(2, s.SignalCount(GameSignalType::TwitchChatChanged));
+    EXPECT_EQ(3, s.SignalCount(GameSignalType::TwitchChatChanged));
     EXPECT_EQ(1,
               s.steam.LineCount("TwitchChat has completed retrieval of AccountId. UserName:Viewer_A , AccountId:501"));
 
@@ -184,5 +187,19 @@ TEST(TwitchChatTest, ALostChatStopsAndStartsAgain)
     EXPECT_TRUE(s.Chat().IsChatting());
     EXPECT_EQ(2, s.service->Calls("ChatConnect"));
     EXPECT_EQ("Ferra", s.service->lastChatUserName);
+    EXPECT_EQ(Strings(), s.steam.output.Errors());
+}
+
+TEST(TwitchChatTest, ALongNameIsCutAndStaysOneMember)
+{
+    ChatScene s;
+    const std::string cut(TwitchChatMember::kNameCapacity - 1, 'n');
+    s.bed.server.SetRoute("/api/twitchusers/" + cut, 200,
+                          "{\"TwitchUserName\":\"" + cut + "\",\"AccountId\":0,\"StreamRating\":0,\"WarningLevel\":0}");
+    ASSERT_TRUE(s.Answer(ChattersBody({}, {cut + "nnnnnnn"})));
+    ASSERT_TRUE(s.Answer(ChattersBody({}, {cut + "nnnnnnn"})));
+    EXPECT_EQ(Strings{cut + " Viewer 0"}, s.MemberLines());
+    EXPECT_EQ(1, s.SignalCount(GameSignalType::TwitchChatChanged));
+    EXPECT_EQ(0, s.steam.LineCount("TwitchChat Member Left { name:" + cut + " }"));
     EXPECT_EQ(Strings(), s.steam.output.Errors());
 }
