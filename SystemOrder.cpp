@@ -57,6 +57,7 @@
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Curl/CurlRestTransfer.h"
+#include "CorePlatform/Curl/CurlStreamingService.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlDecalMeshSystem.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
@@ -114,6 +115,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/UserInterface/CursorIcons.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/Action/WorldActionTargetList.h"
@@ -347,6 +349,8 @@ void CreateGameSystems()
     SafeAssign(&g_qorClient, new QorClient());
     SafeAssign(&g_qorRestClient, new QorRestClient(std::make_unique<CurlRestTransfer>()));
     SafeAssign(&g_qorSlots, new QorSlots());
+    // The streaming-service wrapper over the platform's stand-in for the service.
+    SafeAssign(&g_twitch, new Twitch(std::make_unique<CurlStreamingService>(std::make_unique<CurlRestTransfer>())));
     SafeAssign(&g_debug, new Debug());
     SafeAssign(&g_game, new Game());
     SafeAssign(&g_musicSystem, new MusicSystem());
@@ -550,6 +554,13 @@ const SystemStep kSystemSteps[] = {
                               [] { g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId()); }),
     SetupStep<g_randomStream>("g_randomStream", [] { g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime())); }),
     Unmirrored(SetupStep<g_fontSystem>("g_fontSystem", [] { g_fontSystem->Setup(); })),
+    // The streaming-service wrapper, right after the fonts; torn down first of all (the table's end).
+    Unmirrored(SetupStep<g_twitch>("g_twitch",
+                                   [] {
+                                       g_twitch->Setup(g_gameSettings->ServiceUrl.GetValue().GetBuffer(),
+                                                       g_gameSettings->ClientId.GetValue().GetBuffer(),
+                                                       g_gameSettings->ClientSecret.GetValue().GetBuffer());
+                                   })),
     Unmirrored(SetupStep<g_cursor>(
         "g_cursor", [] { g_cursor->Setup(); }, "Setup:Cursor")),
     // The teardown's last stretch, read upwards: the primitive batches from Prim2D on and the shader
@@ -655,12 +666,14 @@ const SystemStep kSystemSteps[] = {
     SetupStep<g_gameAnalyze>("g_gameAnalyze", [] { g_gameAnalyze->MarkSetupEnd(); }),
     SetupStep<g_core>("g_core", [] { g_core->MarkGameSetup(); }),
     Unmirrored(TeardownStep<g_splashScreen>("g_splashScreen", [] { g_splashScreen->Teardown(); })),
-    // First of the teardown: the two worlds.
+    // Next of the teardown: the two worlds.
     TeardownStep<g_game>("g_game",
                          [] {
                              g_game->GetWorldServer().Teardown();
                              g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
                          }),
+    // First of the teardown: the streaming-service wrapper.
+    Unmirrored(TeardownStep<g_twitch>("g_twitch", [] { g_twitch->Shutdown(); })),
 };
 
 // Each system the steps work on, asserted once, now that all are made; the steps then use them
@@ -783,6 +796,8 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     UnwireGameListeners();
+    // Before the online-service client and the signal registry, which its chat watches.
+    DestroySystem(g_twitch);
     DestroySystem(g_qorClient);
     // Its worker was stopped at shutdown.
     DestroySystem(g_qorRestClient);

@@ -313,6 +313,8 @@ TEST_F(ProgramCheckTest, APlainStartDrawsTheFrontEndWithoutAReportAndStopsCleanl
     ChildProcess program;
     ASSERT_TRUE(Start(program, {}));
     ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    // Without a configured streaming service the wrapper says so and asks for nothing.
+    EXPECT_NE(program.Output().find("Twitch: the streaming service is not configured"), std::string::npos);
     program.WaitForOutput(kNeverPrinted, kPlainRunTime);
     StopAndJudge(program, false);
 }

@@ -1,5 +1,7 @@
 #include "Core/String/Utf.h"
 
+#include <cstring>
+
 char32_t Utf::DecodeUtf8(const unsigned char*& position)
 {
     const unsigned char lead = *position++;
@@ -96,4 +98,29 @@ int Utf::EncodeUtf16(char32_t codePoint, char16_t* out)
     out[0] = static_cast<char16_t>(0xD800 + (codePoint >> 10));
     out[1] = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
     return 2;
+}
+
+int Utf::WholeCharacterPrefixLength(const char* text, int maxBytes)
+{
+    const unsigned char* const start = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* position = start;
+    int length = 0;
+    while (*position != 0)
+    {
+        DecodeUtf8(position);
+        const int next = static_cast<int>(position - start);
+        if (next > maxBytes)
+            break;
+        length = next;
+    }
+    return length;
+}
+
+void Utf::CopyWholeCharacters(char* dst, int dstSize, const char* src)
+{
+    if (dstSize <= 0)
+        return;
+    const int length = WholeCharacterPrefixLength(src, dstSize - 1);
+    std::memmove(dst, src, static_cast<size_t>(length));
+    dst[length] = '\0';
 }

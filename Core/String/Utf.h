@@ -16,4 +16,11 @@ public:
     // UTF-8, or 2 units of UTF-16.
     static int EncodeUtf8(char32_t codePoint, char* out);
     static int EncodeUtf16(char32_t codePoint, char16_t* out);
+    // The bytes of the longest start of the terminated text that holds at most maxBytes bytes
+    // and ends between two characters, so that a cut text never ends inside one (a malformed
+    // sequence counts as one character).
+    static int WholeCharacterPrefixLength(const char* text, int maxBytes);
+    // Copies that start of src which fits dst (dstSize bytes, the terminator included); a text
+    // of outside origin is cut so, without a report.
+    static void CopyWholeCharacters(char* dst, int dstSize, const char* src);
 };

@@ -16,6 +16,7 @@
 #include "Core/String/DynamicString.h"
 #include "Core/String/FixedString.h"
 #include "Core/Time/MillisecondClock.h"
+#include "Core/Time/RealTime.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/ThreadSystem.h"
@@ -48,6 +49,7 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
@@ -224,6 +226,13 @@ void Game::OnUpdate(int32_t steps)
             g_qorClient->Update();
         if (g_qorRestClient != nullptr)
             g_qorRestClient->Update();
+        // The streaming-service client, then, outside a match, the refresh of the live-stream list.
+        if (g_twitch != nullptr)
+        {
+            g_twitch->Update();
+            if (!worldClient->IsPlaying())
+                g_twitch->GetLiveGameStreams().UpdateRefresh(RealTime::GetSeconds());
+        }
         if (g_counters != nullptr)
             g_counters->Update();
     }
@@ -620,6 +629,13 @@ void Game::LoadUserFiles()
 {
     heroPreferences->Load();
     ignoreList->Load();
+    // The online-service client's files: the match-making configuration, the stream rater, the
+    // game rater and the account tutorials, in this order.
+    if (g_qorClient != nullptr)
+    {
+        g_qorClient->TwitchStreamRater().LoadFile();
+        g_qorClient->GameRater().LoadFile();
+    }
     // The ability keys follow the casting preferences as loaded (also without a file).
     gameInputs->LoadMappings();
     gameInputs->SyncInputsToPreferences();
@@ -640,6 +656,16 @@ void Game::SaveUserFiles()
     }
     // The match-making configuration, the stream rater, the game rater and the account tutorials
     // when changed; the chat layout always.
+    if (g_qorClient != nullptr && g_qorClient->TwitchStreamRater().isChanged)
+    {
+        g_qorClient->TwitchStreamRater().SaveFile();
+        g_qorClient->TwitchStreamRater().isChanged = false;
+    }
+    if (g_qorClient != nullptr && g_qorClient->GameRater().isChanged)
+    {
+        g_qorClient->GameRater().SaveFile();
+        g_qorClient->GameRater().isChanged = false;
+    }
     gameInputs->SaveMappings();
     // Written only when a tip was shown or the local copy was missing.
     uiTipSystem->GetRegistry().Save();

@@ -95,6 +95,9 @@ GameSettings::GameSettings()
     , language("language", "Language", SettingString("English"))
     , isCombatLogEnabled("isCombatLogEnabled", "Hud", false)
     , ChatStatusUrl("ChatStatusUrl", "StreamingService", SettingString(""))
+    , ServiceUrl("ServiceUrl", "StreamingService", SettingString(""))
+    , ClientId("ClientId", "StreamingService", SettingString(""))
+    , ClientSecret("ClientSecret", "StreamingService", SettingString(""))
 {
     // What a settings file may give the numbers whose meaning bounds them: each effect pool holds at
     // least one effect, and a bandwidth is bytes per second, 0 meaning unlimited.
@@ -140,7 +143,7 @@ void GameSettings::ForEachRegisteredSetting(Action action)
         &MatchSearchRegions, &isTeamChatEnabled, &isCrossTeamChatEnabled, &isVoiceChatEnabled,
         &isVoiceChatRecordingPushToTalk, &willVoiceChatMuteUnknownPlayers, &twitchUserName,
         &showChannelMemberJoinMessages, &showChannelMemberLeftMessages, &shouldAutoPickLanguage, &language,
-        &isCombatLogEnabled, &ChatStatusUrl};
+        &isCombatLogEnabled, &ChatStatusUrl, &ServiceUrl, &ClientId, &ClientSecret};
     static_assert(std::size(settings) == kRegisteredSettingCount, "every setting");
     for (SettingBase* setting : settings)
         action(*setting);

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kQorEndPointOverrideDefault = "127.0.0.1:27016";
     static constexpr const char* kQorApiBaseUrlOverrideDefault = "http://127.0.0.1:27081/api/";
     static constexpr const char* kQorCdnBaseUrlOverrideDefault = "http://127.0.0.1:27081/content/";
-    static constexpr int32_t kRegisteredSettingCount = 78;
+    static constexpr int32_t kRegisteredSettingCount = 81;
 
     // Creates every setting and watches the ones OnSettingChanged acts on.
     GameSettings();
@@ -135,9 +135,15 @@ public:
     // The streaming service's chat-status address, on which the chatters of a channel are asked
     // for; empty (the default) for none, when they are never asked for.
     Setting<SettingString> ChatStatusUrl;
+    // The streaming service's address and the application's identifier and secret with it; any of
+    // the first two empty (the default) leaves the service unused. The identifier and the secret
+    // are secrets of the build: nothing logs them.
+    Setting<SettingString> ServiceUrl;
+    Setting<SettingString> ClientId;
+    Setting<SettingString> ClientSecret;
 
 private:
-    // The 73 registered settings in the order of the members.
+    // The registered settings in the order of the members.
     template <typename Action>
     void ForEachRegisteredSetting(Action action);
     // The settings OnSettingChanged acts on.

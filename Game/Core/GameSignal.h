@@ -64,6 +64,9 @@ struct GameSignal
     // chat text (SteamFriendStateChanged, SteamFriendChatMessageReceived) or a stream address
     // (AccountTwitchInfoChanged).
     FixedString<256> text;
+    // A streaming-service chat line (TwitchChatMessageSent, TwitchChatMessageReceived, whose sender's
+    // name is in text): up to 510 bytes.
+    FixedString<512> chatLine;
     // SettingChanged.
     SettingBase* setting = nullptr;
 };

@@ -18,5 +18,5 @@ DEFINE_ENUM_NAMES(GameSignalType, kGameSignalTypeCount, kEnumInvalidNamed, kEnum
                   "SteamReady", "SteamFriendsChanged", "SteamFriendStateChanged", "SteamFriendChatMessageReceived",
                   "Unused67", "Unused68", "Unused69", "Unused70", "Unused71", "Unused72", "SteamPersonaChanged",
                   "AccountTwitchInfoChanged", "TwitchLoginChanged", "TwitchLiveStreamsUpdated", "TwitchChatChanged",
-                  "TwitchChatMessageSent", "Unused79", "MatchSearchRegionsChanged", "LobbySlotUpdated",
+                  "TwitchChatMessageSent", "TwitchChatMessageReceived", "MatchSearchRegionsChanged", "LobbySlotUpdated",
                   "ApplicationClosing")

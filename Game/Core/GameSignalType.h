@@ -131,6 +131,8 @@ enum class GameSignalType : int32_t
     TwitchChatChanged = 77,
     // A chat message was sent to the streaming service.
     TwitchChatMessageSent = 78,
+    // A line arrived in the streaming-service chat (the sender's name and the line).
+    TwitchChatMessageReceived = 79,
     // The setting "MatchSearchRegions" changed.
     MatchSearchRegionsChanged = 80,
     // A lobby delta changed a seat's quit reason (the slot index).

@@ -22,18 +22,23 @@
 #include "Game/Qor/Generated/FriendRecruitmentCompleted.h"
 #include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/GetCustomGamesResponse.h"
+#include "Game/Qor/Generated/GiveTwitchStreamRewardResponse.h"
 #include "Game/Qor/Generated/LeavePartyResponse.h"
 #include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/Generated/LogoutNotify.h"
 #include "Game/Qor/Generated/LogoutRequest.h"
 #include "Game/Qor/Generated/PingRequest.h"
 #include "Game/Qor/Generated/PingResponse.h"
+#include "Game/Qor/Generated/RateGameResponse.h"
+#include "Game/Qor/Generated/RateTwitchStreamResponse.h"
 #include "Game/Qor/Generated/RegisterTwitchUserNameResponse.h"
+#include "Game/Qor/Generated/RegisterTwitterUserNameResponse.h"
 #include "Game/Qor/Generated/RequeueMatchSearchResponse.h"
 #include "Game/Qor/Generated/SaveHeroKitResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
 #include "Game/Qor/Generated/StopMatchSearchResponse.h"
 #include "Game/Qor/Generated/TradeNotify.h"
+#include "Game/Qor/Generated/TwitchStreamRatedNotify.h"
 #include "Game/Qor/Generated/TwitchStreamRewardReceivedNotify.h"
 #include "Game/Qor/Generated/UseGoodResponse.h"
 #include "Game/Qor/QorMessageReader.h"
@@ -217,8 +222,10 @@ void QorClient::ResetResources()
     goodUser.Reset();
     heroKits.Reset();
     // The rejoin information, the good purchaser, the party, the chat and channel-joining
-    // throttlers, the joined channels, the recorded games, the stream rewarder and the bounties
-    // are cleared here, in this order.
+    // throttlers, the joined channels and the recorded games are cleared here, in this order.
+    twitchStreamRewarder.Reset();
+    twitterUserNameRegistrar.Reset();
+    // The bounties are cleared here.
     QorSignal clientReset(QorSignalType::ClientReset);
     Raise(clientReset);
 }
@@ -383,6 +390,11 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnTradeNotify>(),
         QorClientHandlerOf<&QorClient::OnFriendRecruitmentCompleted>(),
         QorClientHandlerOf<&QorClient::OnTwitchStreamRewardReceivedNotify>(),
+        QorClientHandlerOf<&QorClient::OnRateGameResponse>(),
+        QorClientHandlerOf<&QorClient::OnRateTwitchStreamResponse>(),
+        QorClientHandlerOf<&QorClient::OnTwitchStreamRatedNotify>(),
+        QorClientHandlerOf<&QorClient::OnGiveTwitchStreamRewardResponse>(),
+        QorClientHandlerOf<&QorClient::OnRegisterTwitterUserNameResponse>(),
     };
     for (const QorClientHandler& handler : kHandlers)
     {
@@ -408,7 +420,10 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
     // The resources take their parts of an Ok response here: the account, match making, the
     // rejoin information, the party, the stream rewarder, the last-hit challenges, the bounties.
     if (login.OnLoginResponseReceived(response))
+    {
         account.OnLogin(response);
+        twitchStreamRewarder.OnLogin(response);
+    }
 }
 
 void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
@@ -554,4 +569,29 @@ void QorClient::OnFriendRecruitmentCompleted(Qor::FriendRecruitmentCompleted& me
 void QorClient::OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceivedNotify& notify)
 {
     account.OnTwitchStreamRewardReceivedNotify(notify);
+}
+
+void QorClient::OnRateGameResponse(Qor::RateGameResponse& response)
+{
+    gameRater.OnRateGameResponse(response);
+}
+
+void QorClient::OnRateTwitchStreamResponse(Qor::RateTwitchStreamResponse& response)
+{
+    twitchStreamRater.OnRateTwitchStreamResponse(response);
+}
+
+void QorClient::OnTwitchStreamRatedNotify(Qor::TwitchStreamRatedNotify& notify)
+{
+    twitchStreamRater.OnTwitchStreamRatedNotify(notify);
+}
+
+void QorClient::OnGiveTwitchStreamRewardResponse(Qor::GiveTwitchStreamRewardResponse& response)
+{
+    twitchStreamRewarder.OnGiveTwitchStreamRewardResponse(response);
+}
+
+void QorClient::OnRegisterTwitterUserNameResponse(Qor::RegisterTwitterUserNameResponse& response)
+{
+    twitterUserNameRegistrar.OnRegisterTwitterUserNameResponse(response);
 }

@@ -13,8 +13,12 @@
 #include "Game/Qor/QorCustomGames.h"
 #include "Game/Qor/QorLogin.h"
 #include "Game/Qor/Resources/QorAccount.h"
+#include "Game/Qor/Resources/QorGameRater.h"
 #include "Game/Qor/Resources/QorGoodUser.h"
 #include "Game/Qor/Resources/QorHeroKits.h"
+#include "Game/Qor/Resources/QorTwitchStreamRater.h"
+#include "Game/Qor/Resources/QorTwitchStreamRewarder.h"
+#include "Game/Qor/Resources/QorTwitterUserNameRegistrar.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 
@@ -36,17 +40,22 @@ class ChangeAccountWarningLevelResponse;
 class FriendRecruitmentCompleted;
 class GameFinishedChangesApplied;
 class GetCustomGamesResponse;
+class GiveTwitchStreamRewardResponse;
 class LeavePartyResponse;
 class LoginResponse;
 class LogoutNotify;
 class Message;
 class PingResponse;
+class RateGameResponse;
+class RateTwitchStreamResponse;
 class RegisterTwitchUserNameResponse;
+class RegisterTwitterUserNameResponse;
 class RequeueMatchSearchResponse;
 class SendFriendRecruitmentResponse;
 class SaveHeroKitResponse;
 class StopMatchSearchResponse;
 class TradeNotify;
+class TwitchStreamRatedNotify;
 class TwitchStreamRewardReceivedNotify;
 class UseGoodResponse;
 } // namespace Qor
@@ -97,6 +106,10 @@ public:
     const QorAccount& Account() const { return account; }
     QorGoodUser& GoodUser() { return goodUser; }
     QorHeroKits& HeroKits() { return heroKits; }
+    QorGameRater& GameRater() { return gameRater; }
+    QorTwitchStreamRater& TwitchStreamRater() { return twitchStreamRater; }
+    QorTwitchStreamRewarder& TwitchStreamRewarder() { return twitchStreamRewarder; }
+    QorTwitterUserNameRegistrar& TwitterUserNameRegistrar() { return twitterUserNameRegistrar; }
     // Milliseconds of the last ping's round trip; 0 until one came back.
     int32_t PingTime() const { return pingTime; }
     int32_t ActiveSessionCount() const { return activeSessionCount; }
@@ -150,6 +163,11 @@ private:
     void OnTradeNotify(Qor::TradeNotify& notify);
     void OnFriendRecruitmentCompleted(Qor::FriendRecruitmentCompleted& message);
     void OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceivedNotify& notify);
+    void OnRateGameResponse(Qor::RateGameResponse& response);
+    void OnRateTwitchStreamResponse(Qor::RateTwitchStreamResponse& response);
+    void OnTwitchStreamRatedNotify(Qor::TwitchStreamRatedNotify& notify);
+    void OnGiveTwitchStreamRewardResponse(Qor::GiveTwitchStreamRewardResponse& response);
+    void OnRegisterTwitterUserNameResponse(Qor::RegisterTwitterUserNameResponse& response);
 
     MessageConnection* connectionClient = nullptr;
     QorLogin login;
@@ -162,6 +180,11 @@ private:
     QorAccount account;
     QorGoodUser goodUser{*this, account};
     QorHeroKits heroKits{*this, account};
+    // Kept over resets: what the local account rated is known across log-ins and runs.
+    QorGameRater gameRater{*this};
+    QorTwitchStreamRater twitchStreamRater{*this};
+    QorTwitchStreamRewarder twitchStreamRewarder{*this};
+    QorTwitterUserNameRegistrar twitterUserNameRegistrar{*this, account};
     RateCounter bytesReceivedCounter;
 };
 

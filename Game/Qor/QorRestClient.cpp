@@ -20,6 +20,7 @@
 #include "Game/Qor/RestResponses/GetServerStatusResponse.h"
 #include "Game/Qor/RestResponses/GetStoreGoodsResponse.h"
 #include "Game/Qor/RestResponses/GetTwitchChattersResponse.h"
+#include "Game/Qor/RestResponses/GetTwitchUserResponse.h"
 
 #include <cctype>
 #include <cstdio>
@@ -440,4 +441,11 @@ GetTwitchChattersResponse* QorRestClient::GetTwitchChatters(const char* channelN
     if (base.Length() > 0 && base.GetBuffer()[base.Length() - 1] == '/')
         base.GetBuffer()[base.Length() - 1] = '\0';
     return Request<GetTwitchChattersResponse>(policy, UrlOn(base, "/group/user/%s/chatters", name.GetBuffer()));
+}
+
+GetTwitchUserResponse* QorRestClient::GetTwitchUser(const char* twitchUserName, const QorRestRequestPolicy& policy)
+{
+    QorRestUrlText::Url name;
+    PathValue(twitchUserName != nullptr ? twitchUserName : "", name);
+    return Request<GetTwitchUserResponse>(policy, ApiUrl("twitchusers/%s", name.GetBuffer()));
 }

@@ -38,6 +38,7 @@ class GetPlayerSummaryResponse;
 class GetPlayerTransactionsResponse;
 class GetStoreGoodsResponse;
 class GetTwitchChattersResponse;
+class GetTwitchUserResponse;
 
 class QorRestClient : public QorRestWorkerListener
 {
@@ -129,6 +130,9 @@ public:
     // The chatters of the channel (its name lower-cased) on the chat-status address of the
     // "StreamingService" settings; with none set nothing is queued, which is logged once.
     GetTwitchChattersResponse* GetTwitchChatters(const char* channelName, const QorRestRequestPolicy& policy);
+    // The service's record of a streaming-service user ("twitchusers/%s"): the linked account and
+    // the stream rating.
+    GetTwitchUserResponse* GetTwitchUser(const char* twitchUserName, const QorRestRequestPolicy& policy);
     GetTextureResponse* GetEmptyTextureResponse() { return &emptyTextureResponse; }
 
 private:

@@ -4,6 +4,7 @@
 // values.
 #pragma once
 
+#include "Core/String/FixedString.h"
 #include "Game/Qor/QorSignalType.h"
 #include "Game/ServiceRecords/QorEnums.h"
 #include "Game/ServiceRecords/QorResourceEnums.h"
@@ -46,6 +47,9 @@ public:
     // SendFriendRecruitmentResponded: the recruited account. StartMatchSearchFailed with
     // MatchSearchDisabledForAccount: the account whose match search is disabled.
     int64_t accountId = 0;
+    // TwitchStreamRated: the rater's player name (the rater in accountId). GiveTwitchStreamRewardResponded:
+    // the reward good's name (the rewarded account in accountId).
+    FixedString<256> name;
     // StartMatchSearchFailed with MatchSearchDisabledForAccount: the seconds left and why.
     float durationSeconds = 0.0f;
     Qor::MatchSearchDisabledReason matchSearchDisabledReason = Qor::MatchSearchDisabledReason::Invalid;

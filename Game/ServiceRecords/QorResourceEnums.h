@@ -13,6 +13,13 @@
 DEFINE_LISTED_ENUM(QorCanActivateBountyResult, kQorCanActivateBountyResultCount, QOR_CAN_ACTIVATE_BOUNTY_RESULT_VALUES,
                    kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
+#define QOR_CAN_RATE_GAME_RESULT_VALUES(VALUE) \
+    VALUE(CanRate)                             \
+    VALUE(AlreadyRated)                        \
+    VALUE(InvalidGameId)
+DEFINE_LISTED_ENUM(QorCanRateGameResult, kQorCanRateGameResultCount, QOR_CAN_RATE_GAME_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
 #define QOR_CAN_RATE_TWITCH_STREAM_RESULT_VALUES(VALUE) \
     VALUE(CanRate)                                      \
     VALUE(NoAccountFound)                               \

@@ -27,8 +27,9 @@ void FuzzQorClientDispatch(const uint8_t* data, size_t size)
 {
     if (size > kQorClientDispatchMaxFrameSize)
         return;
-    // An answer to a use of a good nobody is waiting for is reported by the good user and ignored.
-    FuzzOutputScope output({"_isWaitingForUseGoodResponse"});
+    // An answer to a use of a good nobody is waiting for is reported by the good user and ignored,
+    // and an accepted stream rating of a streamer never rated by the stream rater.
+    FuzzOutputScope output({"_isWaitingForUseGoodResponse", "iter != _accountInfos.End()"});
     QorSlots slots;
     QorSlots* const previousSlots = g_qorSlots;
     g_qorSlots = &slots;
@@ -40,7 +41,8 @@ void FuzzQorClientDispatch(const uint8_t* data, size_t size)
                            QorSignalType::AccountChanged, QorSignalType::AccountWarningReceived,
                            QorSignalType::TradeReceived, QorSignalType::GameResultsApplied,
                            QorSignalType::TwitchStreamRewardReceived, QorSignalType::AppealAccountWarningResponded,
-                           QorSignalType::UseGoodResponded, QorSignalType::HeroKitChanged});
+                           QorSignalType::UseGoodResponded, QorSignalType::HeroKitChanged,
+                           QorSignalType::TwitchStreamRated});
         QorClient client;
         // A private copy of exactly the frame, so that a read past its end is caught.
         const std::vector<uint8_t> frame(data, data + size);

@@ -2,6 +2,7 @@
 
 #include "Core/Data/DataSystem.h"
 #include "Core/Debug/Profiler.h"
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/Render/Texture/TexturePool.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/PlaySoundParams.h"
@@ -18,11 +19,16 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Network/Packets/JoinGameResult.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorRestUrlText.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Steam/SteamAccount.h"
+#include "Game/Steam/SteamBuildConfiguration.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/World/Goods/GoodDef.h"
+#include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 
@@ -508,14 +514,33 @@ void FrontEnd::OnSignal(QorSignal& signal)
     case Q::MatchSearchStarted:
         break;
     case Q::AccountWarningReceived:
+        // The warning alert comes with the alert dialog.
+        break;
     case Q::GiveTwitchStreamRewardResponded:
-        // The warning alert and the streaming chat's line come with the alert dialog and the
-        // streaming chat.
+        OnGiveTwitchStreamRewardResponded(signal);
         break;
     default:
         ASSERT_AS(false, "false");
         break;
     }
+}
+
+void FrontEnd::OnGiveTwitchStreamRewardResponded(const QorSignal& signal)
+{
+    // A build without an application of its own on the store has no market pages.
+    FixedString<512> marketUrl;
+    QorRestUrlText::Url encodedName;
+    if (kSteamAppId != 0 && !IsStringEmpty(kSteamCommunityAddress) && QorRestUrlText::Encode(signal.name, encodedName))
+        marketUrl.Format("%smarket/listings/%u/%s-Name", kSteamCommunityAddress, kSteamAppId, encodedName.GetBuffer());
+    const GoodDef* good =
+        g_worldConst != nullptr ? g_worldConst->goods.FindGoodSilently(Qor::GoodType::Invalid, signal.name) : nullptr;
+    const char* goodDisplayName = good != nullptr ? good->uiName.GetText() : "";
+    if (g_twitch == nullptr)
+        return;
+    const TwitchChatMember member = g_twitch->GetChat().GetMemberByAccountId(static_cast<uint64_t>(signal.accountId));
+    DynamicString line;
+    def.strings.twitchStreamRewardGiven.Format(line, member.name, goodDisplayName, marketUrl);
+    g_twitch->SendChatMessage(line);
 }
 
 void FrontEnd::OnDisconnected(const QorSignal& signal)

@@ -159,6 +159,9 @@ private:
     void OnJoinGameFailed(const GameSignal& signal);
     void OnPreviewSelectionChanged(int32_t previousValue, int32_t newValue);
     void OnDisconnected(const QorSignal& signal);
+    // Tells the streaming chat who was given which good, with the good's market page when the
+    // build has one.
+    void OnGiveTwitchStreamRewardResponded(const QorSignal& signal);
     void OnLoginSucceeded();
     void OnLoggedOutByServer(const QorSignal& signal);
     void OnStartMatchSearchFailed(const QorSignal& signal);

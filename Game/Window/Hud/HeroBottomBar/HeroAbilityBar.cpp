@@ -12,11 +12,6 @@
 
 namespace
 {
-bool HoldsPoint(const Rect& area, const Point& point)
-{
-    return area.left <= point.x && point.x < area.right && area.top <= point.y && point.y < area.bottom;
-}
-
 Rect Spanning(const Rect& first, const Rect& last)
 {
     return Rect(first.left, first.top, last.right, last.bottom);
@@ -144,21 +139,21 @@ Entity* HeroAbilityBar::FindHeroAbility(const Entity* proxy) const
 
 Entity* HeroAbilityBar::AbilityButtonUnderPoint(const Point& point) const
 {
-    if (HoldsPoint(passiveButton.Area(), point))
+    if (passiveButton.Area().Contains(point))
     {
         if (Entity* ability = passiveButton.GetAbility())
             return ability;
     }
     for (int32_t i = 0; i < kHeroButtonCount; ++i)
     {
-        if (!HoldsPoint(heroButtons[i].Area(), point))
+        if (!heroButtons[i].Area().Contains(point))
             continue;
         if (Entity* ability = heroButtons[i].GetAbility())
             return ability;
         break;
     }
     for (int32_t i = 0; i < kGlyphButtonCount; ++i)
-        if (HoldsPoint(glyphButtons[i].Area(), point))
+        if (glyphButtons[i].Area().Contains(point))
             return glyphButtons[i].GetAbility();
     return nullptr;
 }
@@ -167,7 +162,7 @@ void HeroAbilityBar::DropGlyphOnPoint(const Point& point, int32_t glyphSlot)
 {
     int32_t target = -1;
     for (int32_t i = 0; i < kGlyphButtonCount && target == -1; ++i)
-        if (HoldsPoint(glyphButtons[i].Area(), point))
+        if (glyphButtons[i].Area().Contains(point))
             target = i;
     WorldClient* client = GetWorldClient();
     if (target == -1 || target == glyphSlot || Hero() == nullptr)

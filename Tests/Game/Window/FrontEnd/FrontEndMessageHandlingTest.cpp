@@ -9,9 +9,13 @@
 #include "Game/Network/Packets/JoinGameResult.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/Qor/RestResponses/GetTwitchChattersResponse.h"
+#include "Game/Qor/RestResponses/GetTwitchUserResponse.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FakeOnlinePlatform.h"
+#include "Support/FakeStreamingService.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedGlobal.h"
@@ -306,4 +310,39 @@ TEST_F(FrontEndMessageHandlingTest, AFoundMatchPlaysItsTwoSounds)
     ASSERT_EQ(screen.sound.played.size(), 2u);
     EXPECT_STREQ(screen.sound.PlayedName(0), "ui_confirm");
     EXPECT_STREQ(screen.sound.PlayedName(1), "ui_click");
+}
+
+TEST_F(FrontEndMessageHandlingTest, AGivenStreamRewardIsToldInTheStreamingChat)
+{
+    FakeStreamingService* service = new FakeStreamingService();
+    Twitch twitch{std::unique_ptr<StreamingService>(service)};
+    const ScopedGlobal twitchGlobal(g_twitch, &twitch);
+    twitch.Setup("https://streams.example.net", "clientid", "clientsecret");
+    twitch.RequestAuthToken("Ferra", "moor-and-mire-42");
+    service->CompleteAuthToken(StreamingService::kOk);
+    twitch.Update();
+    service->loginListener->OnLoginDone(StreamingService::kOk);
+    service->chatListener->OnChatInitialized(StreamingService::kOk);
+    // The chat's members, one of them linked to the rewarded account.
+    GetTwitchChattersResponse chatters;
+    chatters._viewers.PushBack().Append("ashcasts");
+    QorSignal chattersSignal(QorSignalType::ChannelChattersReceived);
+    chattersSignal.restResponse = &chatters;
+    twitch.GetChat().OnSignal(chattersSignal);
+    GetTwitchUserResponse user;
+    user._twitchUserName.Append("ashcasts");
+    user._accountId = 503;
+    QorSignal userSignal(QorSignalType::TwitchUserReceived);
+    userSignal.restResponse = &user;
+    twitch.GetChat().OnSignal(userSignal);
+
+    QorSignal given(QorSignalType::GiveTwitchStreamRewardResponded);
+    given.accountId = 503;
+    given.name = "Chest_Moorland";
+    Qor(given);
+    // This build has no store page and no good library here: the good's name and page are empty.
+    EXPECT_EQ(std::vector<std::string>{Text("FrontEnd_twitchStreamRewardGiven", {"ashcasts", "", ""})},
+              service->sentLines);
+    EXPECT_EQ("", Shown());
+    twitch.Shutdown();
 }
