@@ -22,6 +22,7 @@ public:
     ::IAbility* IAbility() override { return &ability; }
 
     void GetChecksum(int32_t& checksum) const override { ability.GetChecksum(checksum); }
+    void PrefetchChecksumLines() const { ability.PrefetchChecksumLines(); }
 
 private:
     ::IAbility ability;

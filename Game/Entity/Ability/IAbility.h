@@ -14,6 +14,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/ComparedFloatsChecksum.h"
 #include "Core/Type/ComparedRunsChecksum.h"
+#include "Core/Type/PrefetchLines.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -62,6 +63,15 @@ public:
     // 32 bits. The values are kept in two sums beside copies of their bytes (the state is written
     // from too many places for each to mark a change); the ids and the progress time are read afresh.
     void GetChecksum(int32_t& checksum) const override;
+    // Asks for the lines the checksum reads, which lie at the ability's start up to the use
+    // state's own amplified states, so that a walk over the abilities brings the next ability's
+    // lines in while it sums this one.
+    [[gnu::always_inline]] void PrefetchChecksumLines() const
+    {
+        PrefetchLines(this,
+                      static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&useState.amplifiedUseStates) -
+                                               reinterpret_cast<const unsigned char*>(this)));
+    }
 
     // A new ability is ready: both cooldowns complete, progress measured from now.
     void OnCreated();

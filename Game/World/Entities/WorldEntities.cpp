@@ -1242,9 +1242,22 @@ uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
 
 namespace
 {
+// How many entities ahead of the one summed a kind's walk asks for the lines of.
+constexpr std::ptrdiff_t kPrefetchAhead = 2;
+
+// Asks for the lines the kind's checksum of the entity reads, for the kinds that name them.
+template <typename KindEntity>
+[[gnu::always_inline]] inline void PrefetchChecksumLines(const Entity* entity)
+{
+    if constexpr (requires(const KindEntity& ahead) { ahead.PrefetchChecksumLines(); })
+        static_cast<const KindEntity*>(entity)->PrefetchChecksumLines();
+}
+
 // The sum over the kind's run of id plus own checksum, each entity's own sum called as the kind's
 // class: the pool makes every entity of a kind as that kind's one class, so the call needs no
-// dispatch.
+// dispatch. The lines of an entity a few places on are asked for while one is summed: every
+// entity's lines were evicted by the ticks since the last checksum, and one entity's sum alone
+// leaves the processor too few reads at once to wait for them side by side.
 template <typename KindEntity, typename Summed>
 uint32_t SumOfKind(const EntityList& list, const DynamicVector<Summed>& summed)
 {
@@ -1254,12 +1267,18 @@ uint32_t SumOfKind(const EntityList& list, const DynamicVector<Summed>& summed)
         return static_cast<uint32_t>(id) + static_cast<uint32_t>(entityChecksum);
     };
     uint32_t sum = 0;
-    for (const Summed& entry : summed)
+    const Summed* const begin = summed.begin();
+    const Summed* const end = summed.end();
+    for (const Summed* entry = begin; entry != end && entry - begin < kPrefetchAhead; ++entry)
+        PrefetchChecksumLines<KindEntity>(entry->entity);
+    for (const Summed* entry = begin; entry != end; ++entry)
     {
 #ifndef NDEBUG
-        ASSERT(typeid(*entry.entity) == typeid(KindEntity));
+        ASSERT(typeid(*entry->entity) == typeid(KindEntity));
 #endif
-        sum += term(entry.entity, entry.id);
+        if (end - entry > kPrefetchAhead)
+            PrefetchChecksumLines<KindEntity>(entry[kPrefetchAhead].entity);
+        sum += term(entry->entity, entry->id);
     }
 #ifndef NDEBUG
     // The run holds the list's entities with their ids: the same sum over the list.
