@@ -66,12 +66,14 @@ void HeroBottomBar::ConnectSlots()
 {
     quickGlyphPurchasePanel.ConnectSlots();
     activeBuffsWindow.ConnectSlots();
+    abilityBar.ConnectSlots();
 }
 
 void HeroBottomBar::DisconnectSlots()
 {
     quickGlyphPurchasePanel.DisconnectSlots();
     activeBuffsWindow.StopWatchingSignals();
+    abilityBar.DisconnectSlots();
 }
 
 void HeroBottomBar::Reset()

@@ -14,7 +14,7 @@
 
 namespace
 {
-bool HoldsPoint(const Rect& area, const Point& point)
+bool InventoryAreaHolds(const Rect& area, const Point& point)
 {
     return area.left <= point.x && point.x < area.right && area.top <= point.y && point.y < area.bottom;
 }
@@ -108,7 +108,7 @@ void InventoryWindow::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& 
     if (itemAbility != nullptr)
         itemAbility->IAbility()->RenderRangeDecals(decals, false, false, false);
     const Entity* recall = useRecallButton.GetAbility();
-    if (recall != nullptr && HoldsPoint(useRecallButton.Area(), cursor))
+    if (recall != nullptr && InventoryAreaHolds(useRecallButton.Area(), cursor))
         recall->IAbility()->RenderRangeDecals(decals, false, false, false);
 }
 
