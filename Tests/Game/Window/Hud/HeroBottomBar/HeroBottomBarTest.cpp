@@ -98,8 +98,10 @@ TEST_F(HeroBottomBarTest, AResetClosesTheGlyphPanelReArmsTheShopGlowAndHidesTheL
     EXPECT_TRUE(shop.IsGlowing());
     EXPECT_FALSE(bar.GetQuickGlyphPurchasePanel().IsVisible());
     EXPECT_FALSE(bar.GetAbilityBar().GetIncreaseAbilityLevelsPanel().IsVisible());
-    // No file placed the rows' buttons here, so their placing reports; the glow is set without a refusal.
+    // The rows whose definitions were never read stay where they are, and the glow is set without
+    // a refusal.
     EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
@@ -130,4 +132,19 @@ TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
     bar.FillUiTipHighlightArea(answered);
     EXPECT_EQ(answered.AnsweringWindow(), &hud);
     EXPECT_EQ(answered.HighlightArea(), Rect(1, 2, 3, 4));
+}
+
+TEST_F(HeroBottomBarTest, ItsSlotsIncludeTheQuestItemPanelsWatchingPickUps)
+{
+    bar.ConnectSlots();
+    HeroAbilityBar& abilityBar = bar.GetAbilityBar();
+    for (const HeroQuestItemPanel* panel : {&abilityBar.GetQuestItemPanel(), &abilityBar.GetQuestRewardItemPanel()})
+    {
+        const GameSlot::WatchedSignals& watched = panel->GetWatchedSignals();
+        EXPECT_EQ(std::vector<GameSignalType>(watched.Begin(), watched.End()),
+                  std::vector<GameSignalType>{GameSignalType::PlayerItemsChanged});
+    }
+    bar.DisconnectSlots();
+    EXPECT_FALSE(abilityBar.GetQuestItemPanel().IsInGameSlots());
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
