@@ -1851,6 +1851,8 @@ def write_screen_texts(data):
 # shows through it), the band box and the feedback message's underlay, each an image of
 # make-textures.py stretched by its margin.
 HUD_BRUSH_SET = "HudFrame"
+# The level-up row's icon while nothing can be learned.
+LEVEL_UP_ICON_NAME = "Hud_LevelUp_CannotUpgrade"
 HUD_BRUSHES = {
     "HudFrame_Border": ("hud_frame_border", 64, 16),
     "HudFrame_PlaybackBorder": ("hud_frame_border", 64, 16),
@@ -1875,6 +1877,12 @@ HUD_BRUSHES = {
     "HudItemSlot_Consumable": ("hud_slot_consumable", 16, 3),
     "HudItemSlot_Empty": ("hud_slot_empty", 16, 3),
     "HudItemSlot_Unusable": ("hud_slot_unusable", 16, 3),
+    # The level-up row's icon while nothing can be learned, and the glyph slots' overlays of an
+    # empty slot and of a mode without glyphs (the user-interface constants name these two), each a
+    # 32-pixel image of make-textures.py stretched whole.
+    LEVEL_UP_ICON_NAME: ("hud_level_up_dim", 32, 0),
+    "Hud_Glyph_EmptySlotOverlay": ("hud_glyph_empty", 32, 0),
+    "Hud_Glyph_DisabledByScriptSlotOverlay": ("hud_glyph_disabled", 32, 0),
     # The game length window's brushes by day and night (the world constants' "dayNight" section
     # names them) and its frame, the gold's icon and the buff icons' frames.
     "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
@@ -2124,7 +2132,7 @@ HERO_BAR_TEXTS.update({
 })
 # The brushes the level-up row names: its icon while nothing can be learned, the animation played
 # once as the row arrives and the one looped after it.
-LEVEL_UP_ICON = "Hud_LevelUp_CannotUpgrade"
+LEVEL_UP_ICON = LEVEL_UP_ICON_NAME
 LEVEL_UP_INITIAL_ANIMATION = "Hud_LevelUp_Arrive"
 LEVEL_UP_LOOPING_ANIMATION = "Hud_LevelUp_Loop"
 HUD_STRINGS = [("disconnected", "Hud_Disconnected"), ("gamePausedMessage", "Hud_GamePaused"),
@@ -2408,8 +2416,10 @@ CORPUS_WINDOWS = (
 def hud_brush_file():
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(HUD_BRUSHES)]
     for name, (texture, side, margin) in HUD_BRUSHES.items():
-        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins true", "\tstretchMargins"]
-        lines += ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+        # An image stretched whole has no margins, which the brush writes as none.
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins %s" % ("true" if margin else "false")]
+        if margin:
+            lines += ["\tstretchMargins"] + ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
         lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
                   "\t\tpixelBox 0, 0, %d, %d" % (side, side)]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")

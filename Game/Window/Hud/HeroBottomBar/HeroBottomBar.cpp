@@ -1,6 +1,8 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Item/IItem.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 
@@ -89,6 +91,19 @@ void HeroBottomBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
         inventoryWindow.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         abilityBar.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        quickGlyphPurchasePanel.FillUiTipHighlightArea(query);
+}
+
+AbilityRangeIndicatorParams HeroBottomBar::AbilityRangeParamsUnderPoint(const Point& point) const
+{
+    const Entity* ability = abilityBar.AbilityButtonUnderPoint(point);
+    if (ability == nullptr)
+    {
+        const Entity* item = inventoryWindow.GetItemBar().ItemAtPoint(point);
+        ability = item != nullptr && item->IItem() != nullptr ? item->IItem()->Ability() : nullptr;
+    }
+    return AbilityRangeIndicatorParams::Of(ability);
 }
 
 void HeroBottomBar::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const

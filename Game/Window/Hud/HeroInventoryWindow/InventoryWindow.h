@@ -53,6 +53,7 @@ public:
 
     InventoryWindowDef& GetDef() { return def; }
     ItemBar& GetItemBar() { return itemBar; }
+    const ItemBar& GetItemBar() const { return itemBar; }
     GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
     ToggleShopWindowButton& GetToggleShopWindowButton() { return toggleShopWindowButton; }
     UseHeroAbilityButton& GetUseRecallButton() { return useRecallButton; }
