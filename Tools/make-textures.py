@@ -931,6 +931,65 @@ def hud_icon_images():
     }
 
 
+# The hero bottom bar's looks: its underlay (a dark bronze fill under a gold rim along the top,
+# stretched by its 8-pixel margin), the two end caps closing it at either side (a bronze plate
+# widening towards the bar's foot with a gold edge on the side facing the screen's edge, mirrored
+# for the right one, stretched by a 6-pixel margin) and the gold's coin (stretched whole).
+HUD_BAR_UNDERLAY_SIZE = 32
+HUD_BAR_FILL = (22, 19, 16)
+HUD_BAR_BRONZE = (96, 72, 40)
+HUD_BAR_GOLD = (214, 174, 92)
+HUD_END_CAP_SIZE = (24, 64)
+HUD_COIN_SIZE = 32
+
+
+def hud_bar_underlay(x, y):
+    if y < 2:
+        return HUD_BAR_GOLD + (255,)
+    if y < 4:
+        return HUD_BAR_BRONZE + (240,)
+    shade = 1.0 - 0.25 * (y - 4) / (HUD_BAR_UNDERLAY_SIZE - 5)
+    return tuple(clamp_byte(c * shade) for c in HUD_BAR_FILL) + (230,)
+
+
+def hud_end_cap(mirrored):
+    width, height = HUD_END_CAP_SIZE
+    def pixel(x, y):
+        outward = width - 1 - x if mirrored else x
+        # The plate's inner edge leans out towards its top.
+        reach = width - 1 - (height - 1 - y) * (width // 3) // (height - 1)
+        if outward > reach:
+            return (0, 0, 0, 0)
+        if outward < 2 or y < 2 or outward > reach - 2:
+            return HUD_BAR_GOLD + (255,)
+        shade = 0.7 + 0.3 * y / (height - 1)
+        return tuple(clamp_byte(c * shade) for c in HUD_BAR_BRONZE) + (245,)
+    return make_image(width, height, pixel)
+
+
+def hud_coin(x, y):
+    centre = (HUD_COIN_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 13.5:
+        return (0, 0, 0, 0)
+    if distance > 11.5:
+        return (150, 110, 40, 255)
+    # Lit from the upper left.
+    light = 0.75 + 0.35 * max(0.0, -((x - centre) + (y - centre)) / (2 * 11.5))
+    if distance < 7.5 and distance > 6.0:
+        light *= 0.8
+    return tuple(clamp_byte(c * light) for c in (240, 196, 80)) + (255,)
+
+
+def hud_bar_images():
+    return {
+        "hud_bar_underlay.tga": make_image(HUD_BAR_UNDERLAY_SIZE, HUD_BAR_UNDERLAY_SIZE, hud_bar_underlay),
+        "hud_bar_end_cap_left.tga": hud_end_cap(False),
+        "hud_bar_end_cap_right.tga": hud_end_cap(True),
+        "hud_gold_coin.tga": make_image(HUD_COIN_SIZE, HUD_COIN_SIZE, hud_coin),
+    }
+
+
 # The guided tips' looks: a bright outline around the highlighted control, transparent inside so
 # that the control shows through; a dark, half-transparent underlay behind the tip's text; and the
 # arrow pointing at the control from above (down) or below (up), bobbing over eight frames laid out
@@ -1498,7 +1557,7 @@ def main():
                                            True)
     for name, (fill, rim, rim_width) in HUD_BUTTON_IMAGES.items():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
-    for name, image in hud_icon_images().items():
+    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()):
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)

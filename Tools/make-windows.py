@@ -1881,6 +1881,10 @@ HUD_BRUSHES = {
     # empty slot and of a mode without glyphs (the user-interface constants name these two), each a
     # 32-pixel image of make-textures.py stretched whole.
     LEVEL_UP_ICON_NAME: ("hud_level_up_dim", 32, 0),
+    # The hero bottom bar's underlay and its two end caps.
+    "HudBottomBar_Underlay": ("hud_bar_underlay", 32, 8),
+    "HudBottomBar_LeftEndCap": ("hud_bar_end_cap_left", (24, 64), 6),
+    "HudBottomBar_RightEndCap": ("hud_bar_end_cap_right", (24, 64), 6),
     "Hud_Glyph_EmptySlotOverlay": ("hud_glyph_empty", 32, 0),
     "Hud_Glyph_DisabledByScriptSlotOverlay": ("hud_glyph_disabled", 32, 0),
     # The game length window's brushes by day and night (the world constants' "dayNight" section
@@ -1888,7 +1892,7 @@ HUD_BRUSHES = {
     "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
     "DayNight_NightUnderlay": ("uitips_underlay", 32, 8),
     "HudFrame_GameLengthOverlay": ("hud_band_box", 16, 3),
-    "HudFrame_GoldIcon": ("uitips_underlay", 32, 8),
+    "HudFrame_GoldIcon": ("hud_gold_coin", 32, 0),
     "HudBuff_PositiveUnderlay": ("uitips_underlay", 32, 8),
     "HudBuff_NegativeUnderlay": ("uitips_underlay", 32, 8),
     "HudBuff_PositiveOverlay": ("hud_band_box", 16, 3),
@@ -2417,11 +2421,15 @@ def hud_brush_file():
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(HUD_BRUSHES)]
     for name, (texture, side, margin) in HUD_BRUSHES.items():
         # An image stretched whole has no margins, which the brush writes as none.
-        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins %s" % ("true" if margin else "false")]
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false",
+                  "\thasStretchMargins %s" % ("true" if margin else "false")]
         if margin:
-            lines += ["\tstretchMargins"] + ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+            lines += ["\tstretchMargins"] + ["\t\t%s %d" % (edge, margin)
+                                             for edge in ("left", "right", "top", "bottom")]
+        # A square image gives its side, another its width and height.
+        width, height = side if isinstance(side, tuple) else (side, side)
         lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
-                  "\t\tpixelBox 0, 0, %d, %d" % (side, side)]
+                  "\t\tpixelBox 0, 0, %d, %d" % (width, height)]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
 
@@ -2702,15 +2710,15 @@ HERO_BAR_LEFT = (HUD_DESIGN_SIZE[0] - HERO_BAR_WIDTH) // 2
 HERO_BOTTOM_BAR_HEIGHT = 176
 
 
-def bottom_bar_end_cap(s, anchors):
+def bottom_bar_end_cap(s, anchors, underlay):
     layout(s, "layout", anchors, (0, 0, 0, 0), (48, 128))
-    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    s.name("underlay", underlay)
 
 
 def bottom_bar_underlay_panel(s):
     """The underlay behind the ability row, the bars and the inventory, under the buffs' row."""
     filled(s, "layout", (0, HERO_BOTTOM_BAR_HEIGHT - 128, 0, 0))
-    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    s.name("underlay", "HudBottomBar_Underlay")
 
 
 def hero_bottom_bar(s):
@@ -2719,8 +2727,8 @@ def hero_bottom_bar(s):
     pop-up over the glyph slots and the end caps at the two ends of the underlay."""
     layout(s, "layout", (1, 0, 1, 1), (0, 0, 0, 0), (0, HERO_BOTTOM_BAR_HEIGHT))
     s.name("underlay", "")
-    pieces = (("leftEndCap", lambda s: bottom_bar_end_cap(s, (1, 0, 0, 1))),
-              ("rightEndCap", lambda s: bottom_bar_end_cap(s, (0, 0, 1, 1))),
+    pieces = (("leftEndCap", lambda s: bottom_bar_end_cap(s, (1, 0, 0, 1), "HudBottomBar_LeftEndCap")),
+              ("rightEndCap", lambda s: bottom_bar_end_cap(s, (0, 0, 1, 1), "HudBottomBar_RightEndCap")),
               ("useAbilityButtonCommonDef", use_ability_button_shared),
               ("quickGlyphPurchasePanel", quick_glyph_purchase_panel), ("activeBuffsWindow", active_buffs_window),
               ("bottomBarUnderlayPanel", bottom_bar_underlay_panel),

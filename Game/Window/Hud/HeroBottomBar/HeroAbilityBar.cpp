@@ -262,6 +262,16 @@ bool HeroAbilityBar::IsButtonVisible() const
     return client != nullptr && client->IsGameStarted() && Hero() != nullptr;
 }
 
+int32_t HeroAbilityBar::PaintedButtonBatchCount() const
+{
+    int32_t count = passiveButton.PaintedBatchCount();
+    for (int32_t i = 0; i < kHeroButtonCount; ++i)
+        count += heroButtons[i].PaintedBatchCount();
+    for (int32_t i = 0; i < kGlyphButtonCount; ++i)
+        count += glyphButtons[i].PaintedBatchCount();
+    return count;
+}
+
 void HeroAbilityBar::OnParentAreaChanged()
 {
     ApplyLayout(def.layout);

@@ -91,6 +91,9 @@ public:
     void OnParentAreaChanged() override;
     void OnRender(const WindowRenderContext& context) override;
 
+    // The ability batches the seven buttons have painted, for the program's figures.
+    int32_t PaintedButtonBatchCount() const;
+
     HeroAbilityBarDef& GetDef() { return def; }
     ScreenPanel& GetActiveAbilityAndGlyphPanel() { return activeAbilityAndGlyphPanel; }
     UseHeroAbilityButton& GetHeroButton(int32_t index) { return heroButtons[index]; }

@@ -106,6 +106,16 @@ AbilityRangeIndicatorParams HeroBottomBar::AbilityRangeParamsUnderPoint(const Po
     return AbilityRangeIndicatorParams::Of(ability);
 }
 
+int32_t HeroBottomBar::PaintedAbilityButtonBatchCount() const
+{
+    return abilityBar.PaintedButtonBatchCount() + inventoryWindow.GetUseRecallButton().PaintedBatchCount();
+}
+
+int32_t HeroBottomBar::PaintedItemButtonBatchCount() const
+{
+    return inventoryWindow.GetItemBar().PaintedButtonBatchCount();
+}
+
 void HeroBottomBar::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const
 {
     inventoryWindow.RenderAbilityRangeUnderCursor(decals, cursor);

@@ -60,6 +60,10 @@ public:
     // else that of the item slot's item; empty parameters when that ability has no active action
     // or no level, or there is none.
     AbilityRangeIndicatorParams AbilityRangeParamsUnderPoint(const Point& point) const;
+    // The batches its ability buttons (the recall's among them) and its item buttons have painted,
+    // for the program's figures.
+    int32_t PaintedAbilityButtonBatchCount() const;
+    int32_t PaintedItemButtonBatchCount() const;
     // The range decals of the item or recall under the cursor.
     void RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const;
 

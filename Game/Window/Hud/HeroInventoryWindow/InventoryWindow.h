@@ -57,6 +57,7 @@ public:
     GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
     ToggleShopWindowButton& GetToggleShopWindowButton() { return toggleShopWindowButton; }
     UseHeroAbilityButton& GetUseRecallButton() { return useRecallButton; }
+    const UseHeroAbilityButton& GetUseRecallButton() const { return useRecallButton; }
 
 private:
     // The shop button's press handed on to the window.
