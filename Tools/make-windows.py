@@ -1877,16 +1877,13 @@ HUD_BRUSHES = {
     "HudItemSlot_Consumable": ("hud_slot_consumable", 16, 3),
     "HudItemSlot_Empty": ("hud_slot_empty", 16, 3),
     "HudItemSlot_Unusable": ("hud_slot_unusable", 16, 3),
-    # The level-up row's icon while nothing can be learned, and the glyph slots' overlays of an
-    # empty slot and of a mode without glyphs (the user-interface constants name these two), each a
-    # 32-pixel image of make-textures.py stretched whole.
+    # The level-up row's icon while nothing can be learned, a 32-pixel image of make-textures.py
+    # stretched whole (the glyph slots' overlays are the user-interface constants' brushes).
     LEVEL_UP_ICON_NAME: ("hud_level_up_dim", 32, 0),
     # The hero bottom bar's underlay and its two end caps.
     "HudBottomBar_Underlay": ("hud_bar_underlay", 32, 8),
     "HudBottomBar_LeftEndCap": ("hud_bar_end_cap_left", (24, 64), 6),
     "HudBottomBar_RightEndCap": ("hud_bar_end_cap_right", (24, 64), 6),
-    "Hud_Glyph_EmptySlotOverlay": ("hud_glyph_empty", 32, 0),
-    "Hud_Glyph_DisabledByScriptSlotOverlay": ("hud_glyph_disabled", 32, 0),
     # The game length window's brushes by day and night (the world constants' "dayNight" section
     # names them) and its frame, the gold's icon and the buff icons' frames.
     "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
