@@ -7,8 +7,11 @@
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/Hud/HeroBottomBar/QuestItemButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
@@ -242,4 +245,27 @@ TEST_F(HeroQuestItemPanelTest, TheQuestItemPanelAnswersTheQuestTips)
     UiTipHighlightAreaQuery other(UiTipType::HudGlyphAbilities);
     questPanel.FillUiTipHighlightArea(other);
     EXPECT_FALSE(other.HasHighlightArea());
+}
+
+TEST_F(HeroQuestItemPanelTest, APressUsesTheQuestItemsAbilityAsTheAbilityButtonsDo)
+{
+    UseQuestItemButton& button = questPanel.GetUseItemButton();
+    // No button styles here to sound a press with.
+    button.SetPressedSoundEnabled(false);
+    button.OnPressed(ButtonPressType::Left);
+    EXPECT_TRUE(client.sentCommands.empty()) << "nothing held, nothing used";
+    Entity* kit = Give("Item_SiegeKit");
+    ASSERT_NE(kit, nullptr);
+    Entity* deploy = kit->IItem()->Ability();
+    ASSERT_NE(deploy, nullptr);
+    // The kit's deployment needs no target picked with the cursor: it is used at once.
+    ASSERT_FALSE(deploy->IAbility()->IsActiveActionCursorTargetted());
+    button.OnPressed(ButtonPressType::Left);
+    ASSERT_EQ(client.sentCommands.size(), 1u);
+    EXPECT_EQ(client.sentCommands[0].id, CommandId::HeroUseAbility);
+    CursorAction& action = client.GetCursorAction();
+    EXPECT_TRUE(action.IsInDefaultState());
+    if (!action.IsInDefaultState())
+        action.CancelToDefaultState();
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
