@@ -42,5 +42,7 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudButton_EmptyUnderlay", "HudButton_Frame", "HudButton_HealthCost", "HudButton_KeyUnderlay",
             "HudButton_KeyUnderlayDisabled", "HudButton_ManaCost", "HudButton_NotEnoughResource",
             "HudButton_PassiveFrame", "HudButton_PassiveUnderlay", "HudItemSlot_Active", "HudItemSlot_Consumable",
-            "HudItemSlot_Empty", "HudItemSlot_Normal", "HudItemSlot_Unusable", "HudFrame_GoldIcon"};
+            "HudItemSlot_Empty", "HudItemSlot_Normal", "HudItemSlot_Unusable", "HudFrame_GoldIcon",
+            // Its underlay and end caps.
+            "HudBottomBar_Underlay", "HudBottomBar_LeftEndCap", "HudBottomBar_RightEndCap"};
 }

@@ -6,13 +6,17 @@
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/Hud.h"
-#include "Support/HighmoorHeroInputs.h"
+#include "Support/FakeMatchClient.h"
+#include "Support/HeroPlayers.h"
+#include "Support/OutputCapture.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/RenderedImage.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/SharedHighmoorWorld.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedGlPainter.h"
 #include "Support/ShippedHudFiles.h"
@@ -54,9 +58,19 @@ RenderedImage LowestRows(const RenderedImage& image, int32_t rows)
     return strip;
 }
 
-class HeroBottomBarFrameTest : public HighmoorHeroInputs
+// The Highmoor match's client with the hero of player 3 seated; no SDL input system, which would
+// take SDL's video before the headless device does.
+class HeroBottomBarFrameTest : public testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        SharedHighmoorWorld::Start();
+        player = AddHeroPlayer(SharedHighmoorWorld::Get(), 3, 0);
+    }
+
+    static void TearDownTestSuite() { SharedHighmoorWorld::Stop(); }
+
     void SetUp() override
     {
         ASSERT_TRUE(drawing.Setup());
@@ -69,7 +83,11 @@ protected:
         registrations = std::make_unique<WindowDefRegistrations>(styles.defs);
         hud.RegisterDefs(*registrations);
         styles.Load(drawing.shaders.data);
-        SeatHero();
+        client.world = &SharedHighmoorWorld::Get();
+        client.isGameStarted = true;
+        client.activePlayerIndex = 3;
+        client.activeTeamIndex = 0;
+        client.heroUnit = player->IPlayer()->avatar.Hero();
         client.SetActivePlayer(3, false);
         root.SetArea(Rect(0, 0, drawing.width, drawing.height));
         root.AddChild(hud);
@@ -84,6 +102,9 @@ protected:
         drawing.Teardown();
     }
 
+    static inline Entity* player = nullptr;
+    OutputCapture capture;
+    FakeMatchClient client;
     ScopedStringSystem strings;
     GameSettings settings;
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
