@@ -858,6 +858,138 @@ def alert_sheet(colour, growing):
     return make_image(ALERT_CELL * ALERT_COLUMNS, ALERT_CELL * ALERT_ROWS, pixel)
 
 
+# The level-up row's and the glyph slots' images, 32 pixels square and stretched whole over their
+# buttons: an upward arrow with a dark outline (grey while nothing can be learned; gold as it
+# arrives, rising into place and brightening over eight frames in half a second, then pulsing
+# between gold and a pale glow once a second), a rune diamond over an empty glyph slot, and the
+# same diamond struck through while the mode has no glyphs. The animations' frames lie in a 4 x 2
+# grid of cells, as the alert sheets' do.
+HUD_ICON_SIZE = 32
+HUD_LEVEL_UP_FRAMES = 8
+HUD_LEVEL_UP_DIM = (120, 116, 108)
+HUD_LEVEL_UP_GOLD = (236, 190, 70)
+HUD_LEVEL_UP_GLOW = (255, 244, 196)
+HUD_GLYPH_RUNE = (150, 170, 220)
+HUD_GLYPH_STRIKE = (200, 70, 60)
+
+
+def inside_level_up_arrow(x, y, rise):
+    """The arrow's head from row 4 to 15 and its shaft to row 26, rise pixels lower."""
+    yy = y - rise
+    dx = abs(x - (HUD_ICON_SIZE - 1) / 2)
+    if 4 <= yy < 16:
+        return dx <= (yy - 4) * 0.9 + 0.5
+    return 16 <= yy < 27 and dx <= 3.5
+
+
+def level_up_arrow_pixel(colour, alpha, rise, x, y):
+    if inside_level_up_arrow(x, y, rise):
+        return colour + (clamp_byte(255 * alpha),)
+    if any(inside_level_up_arrow(x + dx, y + dy, rise) for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1))):
+        return (0, 0, 0, clamp_byte(200 * alpha))
+    return (0, 0, 0, 0)
+
+
+def level_up_sheet(arriving):
+    """The eight frames of the arrival (rising 8 pixels into place from a fifth of its strength) or
+    of the loop (gold to the glow and back, lifted by up to two pixels at the glow)."""
+    def pixel(x, y):
+        frame = (y // HUD_ICON_SIZE) * ALERT_COLUMNS + x // HUD_ICON_SIZE
+        step = frame / (HUD_LEVEL_UP_FRAMES - 1)
+        if arriving:
+            colour, alpha, rise = HUD_LEVEL_UP_GOLD, 0.2 + 0.8 * step, round(8 * (1.0 - step))
+        else:
+            glow = 0.5 - 0.5 * math.cos(2.0 * math.pi * frame / HUD_LEVEL_UP_FRAMES)
+            colour = tuple(clamp_byte(a + (b - a) * glow) for a, b in zip(HUD_LEVEL_UP_GOLD, HUD_LEVEL_UP_GLOW))
+            alpha, rise = 1.0, -round(2 * glow)
+        return level_up_arrow_pixel(colour, alpha, rise, x % HUD_ICON_SIZE, y % HUD_ICON_SIZE)
+    return make_image(HUD_ICON_SIZE * ALERT_COLUMNS, HUD_ICON_SIZE * ALERT_ROWS, pixel)
+
+
+def glyph_slot_pixel(struck, x, y):
+    """A diamond ring two pixels wide around the slot's middle over a faint fill, and for a slot
+    without glyphs a red stroke from corner to corner across it."""
+    centre = (HUD_ICON_SIZE - 1) / 2
+    if struck and abs((x - centre) - (centre - y)) <= 1.5 and 4 <= x < HUD_ICON_SIZE - 4:
+        return HUD_GLYPH_STRIKE + (230,)
+    distance = abs(x - centre) + abs(y - centre)
+    if 9.0 <= distance <= 11.0:
+        return HUD_GLYPH_RUNE + (120 if struck else 200,)
+    if distance < 9.0:
+        return HUD_GLYPH_RUNE + (30,)
+    return (0, 0, 0, 0)
+
+
+def hud_icon_images():
+    return {
+        "hud_level_up_dim.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE,
+                                           lambda x, y: level_up_arrow_pixel(HUD_LEVEL_UP_DIM, 0.8, 0, x, y)),
+        "hud_level_up_arrive.tga": level_up_sheet(True),
+        "hud_level_up_loop.tga": level_up_sheet(False),
+        "hud_glyph_empty.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, lambda x, y: glyph_slot_pixel(False, x, y)),
+        "hud_glyph_disabled.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, lambda x, y: glyph_slot_pixel(True, x, y)),
+    }
+
+
+# The hero bottom bar's looks: its underlay (a dark bronze fill under a gold rim along the top,
+# stretched by its 8-pixel margin), the two end caps closing it at either side (a bronze plate
+# widening towards the bar's foot with a gold edge on the side facing the screen's edge, mirrored
+# for the right one, stretched by a 6-pixel margin) and the gold's coin (stretched whole).
+HUD_BAR_UNDERLAY_SIZE = 32
+HUD_BAR_FILL = (22, 19, 16)
+HUD_BAR_BRONZE = (96, 72, 40)
+HUD_BAR_GOLD = (214, 174, 92)
+HUD_END_CAP_SIZE = (24, 64)
+HUD_COIN_SIZE = 32
+
+
+def hud_bar_underlay(x, y):
+    if y < 2:
+        return HUD_BAR_GOLD + (255,)
+    if y < 4:
+        return HUD_BAR_BRONZE + (240,)
+    shade = 1.0 - 0.25 * (y - 4) / (HUD_BAR_UNDERLAY_SIZE - 5)
+    return tuple(clamp_byte(c * shade) for c in HUD_BAR_FILL) + (230,)
+
+
+def hud_end_cap(mirrored):
+    width, height = HUD_END_CAP_SIZE
+    def pixel(x, y):
+        outward = width - 1 - x if mirrored else x
+        # The plate's inner edge leans out towards its top.
+        reach = width - 1 - (height - 1 - y) * (width // 3) // (height - 1)
+        if outward > reach:
+            return (0, 0, 0, 0)
+        if outward < 2 or y < 2 or outward > reach - 2:
+            return HUD_BAR_GOLD + (255,)
+        shade = 0.7 + 0.3 * y / (height - 1)
+        return tuple(clamp_byte(c * shade) for c in HUD_BAR_BRONZE) + (245,)
+    return make_image(width, height, pixel)
+
+
+def hud_coin(x, y):
+    centre = (HUD_COIN_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 13.5:
+        return (0, 0, 0, 0)
+    if distance > 11.5:
+        return (150, 110, 40, 255)
+    # Lit from the upper left.
+    light = 0.75 + 0.35 * max(0.0, -((x - centre) + (y - centre)) / (2 * 11.5))
+    if distance < 7.5 and distance > 6.0:
+        light *= 0.8
+    return tuple(clamp_byte(c * light) for c in (240, 196, 80)) + (255,)
+
+
+def hud_bar_images():
+    return {
+        "hud_bar_underlay.tga": make_image(HUD_BAR_UNDERLAY_SIZE, HUD_BAR_UNDERLAY_SIZE, hud_bar_underlay),
+        "hud_bar_end_cap_left.tga": hud_end_cap(False),
+        "hud_bar_end_cap_right.tga": hud_end_cap(True),
+        "hud_gold_coin.tga": make_image(HUD_COIN_SIZE, HUD_COIN_SIZE, hud_coin),
+    }
+
+
 # The guided tips' looks: a bright outline around the highlighted control, transparent inside so
 # that the control shows through; a dark, half-transparent underlay behind the tip's text; and the
 # arrow pointing at the control from above (down) or below (up), bobbing over eight frames laid out
@@ -1341,9 +1473,14 @@ ALERT_ANIMATIONS = {
     "QuestAlertScaling": ("alert_quest_scaling", 16),
     "Hud_CooldownFinished": ("hud_cooldown_flash", 16),
 }
+# The level-up row's animations, of 32-pixel cells: the arrival in half a second, the loop in one.
+LEVEL_UP_ANIMATIONS = {
+    "Hud_LevelUp_Arrive": ("hud_level_up_arrive", 16),
+    "Hud_LevelUp_Loop": ("hud_level_up_loop", 8),
+}
 
 
-def alert_animation(texture_name, frames_per_second):
+def alert_animation(texture_name, frames_per_second, cell=ALERT_CELL):
     return """\ufeffTXT\r
 versionNumber 0\r
 framesPerSecond %d\r
@@ -1356,11 +1493,10 @@ brushAtlas\r
 \tstartTopLeft 0, 0\r
 \tsize %d, %d\r
 \tstride %d, %d\r
-""" % (frames_per_second, ALERT_FRAMES, texture_name, ALERT_COLUMNS, ALERT_ROWS, ALERT_CELL, ALERT_CELL,
-       ALERT_CELL, ALERT_CELL)
+""" % (frames_per_second, ALERT_FRAMES, texture_name, ALERT_COLUMNS, ALERT_ROWS, cell, cell, cell, cell)
 
 
-BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS)
+BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS) + list(LEVEL_UP_ANIMATIONS)
 def brush_animation_manifest(path):
     """The manifest with this script's animations first and, after them, the ones other generators
     listed (the user-interface section's), so that running this script again loses none of them."""
@@ -1450,6 +1586,8 @@ def main():
                                            True)
     for name, (fill, rim, rim_width) in HUD_BUTTON_IMAGES.items():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
+    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()):
+        images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
@@ -1472,6 +1610,9 @@ def main():
     for name, (texture_name, frames_per_second) in ALERT_ANIMATIONS.items():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second).encode("utf-8"))
+    for name, (texture_name, frames_per_second) in LEVEL_UP_ANIMATIONS.items():
+        write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
+              alert_animation(texture_name, frames_per_second, HUD_ICON_SIZE).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
     icon_names = entity_icon_names() + extra_icon_names()
     write(os.path.join(TEXTURE_FOLDER, ENTITY_ICON_TEXTURE + ".tga"),

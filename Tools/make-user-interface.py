@@ -830,9 +830,23 @@ def palette(colours):
     return textures.make_image(side, max(rows, 1) * PALETTE_CELL, pixel)
 
 
+# Brushes of the section drawn from an image of make-textures.py instead of a palette cell, stretched
+# whole: the glyph slots' overlays of an empty slot and of a mode without glyphs.
+IMAGE_BRUSHES = {
+    "Hud_Glyph_EmptySlotOverlay": "hud_glyph_empty",
+    "Hud_Glyph_DisabledByScriptSlotOverlay": "hud_glyph_disabled",
+}
+
+
 def brush_file(brushes, colours):
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
     for name in brushes:
+        if name in IMAGE_BRUSHES:
+            side = textures.HUD_ICON_SIZE
+            lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
+                      '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % IMAGE_BRUSHES[name],
+                      "\t\tpixelBox 0, 0, %d, %d" % (side, side)]
+            continue
         index = colours.index(colour_of(name))
         x = (index % PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4
         y = (index // PALETTE_COLUMNS) * PALETTE_CELL + PALETTE_CELL // 4

@@ -1851,6 +1851,8 @@ def write_screen_texts(data):
 # shows through it), the band box and the feedback message's underlay, each an image of
 # make-textures.py stretched by its margin.
 HUD_BRUSH_SET = "HudFrame"
+# The level-up row's icon while nothing can be learned.
+LEVEL_UP_ICON_NAME = "Hud_LevelUp_CannotUpgrade"
 HUD_BRUSHES = {
     "HudFrame_Border": ("hud_frame_border", 64, 16),
     "HudFrame_PlaybackBorder": ("hud_frame_border", 64, 16),
@@ -1875,12 +1877,19 @@ HUD_BRUSHES = {
     "HudItemSlot_Consumable": ("hud_slot_consumable", 16, 3),
     "HudItemSlot_Empty": ("hud_slot_empty", 16, 3),
     "HudItemSlot_Unusable": ("hud_slot_unusable", 16, 3),
+    # The level-up row's icon while nothing can be learned, a 32-pixel image of make-textures.py
+    # stretched whole (the glyph slots' overlays are the user-interface constants' brushes).
+    LEVEL_UP_ICON_NAME: ("hud_level_up_dim", 32, 0),
+    # The hero bottom bar's underlay and its two end caps.
+    "HudBottomBar_Underlay": ("hud_bar_underlay", 32, 8),
+    "HudBottomBar_LeftEndCap": ("hud_bar_end_cap_left", (24, 64), 6),
+    "HudBottomBar_RightEndCap": ("hud_bar_end_cap_right", (24, 64), 6),
     # The game length window's brushes by day and night (the world constants' "dayNight" section
     # names them) and its frame, the gold's icon and the buff icons' frames.
     "DayNight_DayUnderlay": ("uitips_underlay", 32, 8),
     "DayNight_NightUnderlay": ("uitips_underlay", 32, 8),
     "HudFrame_GameLengthOverlay": ("hud_band_box", 16, 3),
-    "HudFrame_GoldIcon": ("uitips_underlay", 32, 8),
+    "HudFrame_GoldIcon": ("hud_gold_coin", 32, 0),
     "HudBuff_PositiveUnderlay": ("uitips_underlay", 32, 8),
     "HudBuff_NegativeUnderlay": ("uitips_underlay", 32, 8),
     "HudBuff_PositiveOverlay": ("hud_band_box", 16, 3),
@@ -2070,9 +2079,65 @@ HERO_BAR_TEXTS.update({
                              "Потратьте очко глифа на новый глиф или улучшение текущего.",
                              "Витратьте очко гліфа на новий гліф або покращення поточного."),
 })
+HERO_BAR_TEXTS.update({
+    "Hud_QuestItemEmptyName": ("Quest item", "Questgegenstand", "Objeto de misión", "Objet de quête",
+                               "Oggetto della missione", "Przedmiot zadania", "Item de missão", "Obiect de misiune",
+                               "Предмет задания", "Предмет завдання"),
+    "Hud_QuestItemEmptyDesc": ("Items that map events hand out are carried here.",
+                               "Hier trägst du Gegenstände, die Kartenereignisse vergeben.",
+                               "Aquí se llevan los objetos que reparten los eventos del mapa.",
+                               "Les objets remis par les événements de la carte se portent ici.",
+                               "Qui si portano gli oggetti che gli eventi della mappa assegnano.",
+                               "Tutaj nosisz przedmioty rozdawane przez wydarzenia na mapie.",
+                               "Aqui ficam os itens que os eventos do mapa entregam.",
+                               "Aici se poartă obiectele date de evenimentele hărții.",
+                               "Здесь хранятся предметы, которые выдают события карты.",
+                               "Тут зберігаються предмети, які видають події мапи."),
+    "Hud_QuestRewardEmptyName": ("Quest reward", "Questbelohnung", "Recompensa de misión", "Récompense de quête",
+                                 "Ricompensa della missione", "Nagroda za zadanie", "Recompensa de missão",
+                                 "Recompensă de misiune", "Награда за задание", "Нагорода за завдання"),
+    "Hud_QuestRewardEmptyDesc": ("Finish a map event to earn a reward that lasts for a while.",
+                                 "Schließe ein Kartenereignis ab, um eine Belohnung auf Zeit zu erhalten.",
+                                 "Completa un evento del mapa para ganar una recompensa temporal.",
+                                 "Terminez un événement de la carte pour gagner une récompense temporaire.",
+                                 "Completa un evento della mappa per ottenere una ricompensa a tempo.",
+                                 "Ukończ wydarzenie na mapie, aby zdobyć nagrodę na pewien czas.",
+                                 "Conclua um evento do mapa para ganhar uma recompensa temporária.",
+                                 "Termină un eveniment al hărții pentru o recompensă temporară.",
+                                 "Завершите событие карты, чтобы получить временную награду.",
+                                 "Завершіть подію мапи, щоб отримати тимчасову нагороду."),
+    "Hud_QuestRewardLastHitName": ("Challenge reward", "Herausforderungsbelohnung", "Recompensa del desafío",
+                                   "Récompense du défi", "Ricompensa della sfida", "Nagroda za wyzwanie",
+                                   "Recompensa do desafio", "Recompensă de provocare", "Награда испытания",
+                                   "Нагорода випробування"),
+    "Hud_QuestRewardLastHitDesc": ("Last hits in a streak earn a reward that lasts for a while.",
+                                   "Letzte Treffer in Folge bringen eine Belohnung auf Zeit.",
+                                   "Los golpes finales seguidos dan una recompensa temporal.",
+                                   "Les coups de grâce en série rapportent une récompense temporaire.",
+                                   "I colpi finali in serie fanno ottenere una ricompensa a tempo.",
+                                   "Dobicia z rzędu dają nagrodę na pewien czas.",
+                                   "Golpes finais seguidos rendem uma recompensa temporária.",
+                                   "Loviturile finale la rând aduc o recompensă temporară.",
+                                   "Добивания подряд приносят временную награду.",
+                                   "Добивання поспіль приносять тимчасову нагороду."),
+    "Hud_DropQuestItemName": ("Drop quest item", "Questgegenstand ablegen", "Soltar objeto de misión",
+                              "Lâcher l'objet de quête", "Lascia l'oggetto della missione",
+                              "Upuść przedmiot zadania", "Largar item de missão", "Lasă obiectul de misiune",
+                              "Бросить предмет задания", "Кинути предмет завдання"),
+    "Hud_DropQuestItemDesc": ("Leave the quest item on the ground for an ally to pick up.",
+                              "Lege den Questgegenstand für einen Verbündeten auf den Boden.",
+                              "Deja el objeto de misión en el suelo para que lo recoja un aliado.",
+                              "Posez l'objet de quête au sol pour qu'un allié le ramasse.",
+                              "Lascia a terra l'oggetto della missione perché un alleato lo raccolga.",
+                              "Zostaw przedmiot zadania na ziemi, by podniósł go sojusznik.",
+                              "Deixe o item de missão no chão para um aliado pegar.",
+                              "Lasă obiectul de misiune pe jos pentru un aliat.",
+                              "Оставьте предмет задания на земле, чтобы его подобрал союзник.",
+                              "Залиште предмет завдання на землі, щоб його підібрав союзник."),
+})
 # The brushes the level-up row names: its icon while nothing can be learned, the animation played
 # once as the row arrives and the one looped after it.
-LEVEL_UP_ICON = "Hud_LevelUp_CannotUpgrade"
+LEVEL_UP_ICON = LEVEL_UP_ICON_NAME
 LEVEL_UP_INITIAL_ANIMATION = "Hud_LevelUp_Arrive"
 LEVEL_UP_LOOPING_ANIMATION = "Hud_LevelUp_Loop"
 HUD_STRINGS = [("disconnected", "Hud_Disconnected"), ("gamePausedMessage", "Hud_GamePaused"),
@@ -2481,10 +2546,16 @@ CORPUS_WINDOWS = (
 def hud_brush_file():
     lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(HUD_BRUSHES)]
     for name, (texture, side, margin) in HUD_BRUSHES.items():
-        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins true", "\tstretchMargins"]
-        lines += ["\t\t%s %d" % (edge, margin) for edge in ("left", "right", "top", "bottom")]
+        # An image stretched whole has no margins, which the brush writes as none.
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false",
+                  "\thasStretchMargins %s" % ("true" if margin else "false")]
+        if margin:
+            lines += ["\tstretchMargins"] + ["\t\t%s %d" % (edge, margin)
+                                             for edge in ("left", "right", "top", "bottom")]
+        # A square image gives its side, another its width and height.
+        width, height = side if isinstance(side, tuple) else (side, side)
         lines += ['\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % texture,
-                  "\t\tpixelBox 0, 0, %d, %d" % (side, side)]
+                  "\t\tpixelBox 0, 0, %d, %d" % (width, height)]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
 
@@ -2638,10 +2709,70 @@ def ability_button(s, label, x):
         s.name("text", "")
 
 
+def text_render_data(s, label, anchors, margins, size, align):
+    """Where a quest item button writes a count: its rectangle in the button and the button font."""
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        hud_font(s, "textFont", HUD_BUTTON_FONT, align)
+
+
+def hero_quest_item_panel_button_shared(s):
+    """What the quest item buttons share: an empty slot's underlay, the gold frame over an item, a
+    reward's lifetime as a gold bar along the foot, the cooldown flash once, the charges bottom
+    left, the stack bottom right and the key top left."""
+    s.name("emptyUnderlay", "HudItemSlot_Empty")
+    s.name("passiveItemOverlay", "HudButton_Frame")
+    s.name("activeItemOverlay", "HudButton_Frame")
+    layout(s, "durationBarLayout", (1, 0, 1, 1), (3, 0, 3, 3), (0, 4))
+    s("durationBarColor", QUEST_REWARD_LIFETIME_COLOR)
+    with s.block("cooldownRenderData"):
+        filled(s, "layout")
+        s.name("finishedOverlay", HUD_COOLDOWN_FLASH)
+        s("finishedOverlayMaxLoopCount", 1)
+        filled(s, "textLayout")
+        hud_font(s, "textFont", HUD_BUTTON_FONT, "Center")
+    text_render_data(s, "stackCountRenderData", (0, 0, 1, 1), (0, 0, 4, 2), (24, 20), "Right")
+    text_render_data(s, "abilityChargeRenderData", (1, 0, 0, 1), (4, 0, 0, 2), (24, 20), "Left")
+    hotkey_panel(s, "hotKeyRenderData", "HudButton_KeyUnderlay")
+
+
+def hero_quest_item_panel(s, is_reward=False):
+    """A quest item slot of the ability row, 48 pixels square between the passive button and the
+    glyph slots; the quest item's slot has the drop button in its top right corner, and the pick-up
+    glow flashes over the whole slot."""
+    layout(s, "layout", (1, 0, 0, 1), (QUEST_PANEL_LEFT + 56 * int(is_reward), 0, 0, 14), (48, 48))
+    s.name("underlay", "")
+    filled(s, "itemPickUpGlowLayout")
+    s.name("itemPickUpGlowAnimation", HUD_COOLDOWN_FLASH)
+    name, desc = ("Hud_QuestRewardEmptyName", "Hud_QuestRewardEmptyDesc") if is_reward else \
+        ("Hud_QuestItemEmptyName", "Hud_QuestItemEmptyDesc")
+    last_name, last_desc = ("Hud_QuestRewardLastHitName", "Hud_QuestRewardLastHitDesc") if is_reward else (name, desc)
+    with s.block("useItemButton"):
+        filled(s, "layout")
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+        simple_card(s, "infoCardDefWhenEmpty", "", name, desc)
+        simple_card(s, "infoCardDefWhenEmptyAsLastHitChallenge", "", last_name, last_desc)
+    with s.block("dropItemButton"):
+        layout(s, "layout", (0, 1, 1, 0), (0, 0, 0, 0), (18, 18))
+        s.name("style", "Hud_Button")
+        s.name("icon", "")
+        s.name("text", "")
+        simple_card(s, "simpleCardDef", "", "Hud_DropQuestItemName", "Hud_DropQuestItemDesc")
+
+
+# The quest item slots sit between the passive button and the glyph slots; a reward's lifetime bar
+# is gold.
+QUEST_PANEL_LEFT = 8 + 56 * 5
+QUEST_REWARD_LIFETIME_COLOR = "ffe0b040"
+
+
 def hero_ability_bar(s):
     """The hero's ability row centred along the foot of the bottom bar: the four ability buttons 56
     apart with their level bars under them, the passive after them, the two glyph slots under the
-    glyph upgrade row; the level-up rows slide up above the buttons."""
+    glyph upgrade row, the quest item and reward slots between them; the level-up rows slide up above
+    the buttons."""
     layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 0), (540, 128))
     s.name("underlay", "")
     with s.block("useGlyphAbilityButtonSharedDef"):
@@ -2663,6 +2794,12 @@ def hero_ability_bar(s):
     for index in range(2):
         with s.block("glyphLevelBar%d" % index):
             layout(s, "layout", (1, 0, 0, 1), (HERO_BAR_GLYPH_LEFT + 56 * index, 0, 0, 4), (48, 8))
+    with s.block("heroQuestItemPanelButtonSharedDef"):
+        hero_quest_item_panel_button_shared(s)
+    with s.block("questItemPanel"):
+        hero_quest_item_panel(s)
+    with s.block("questRewardItemPanel"):
+        hero_quest_item_panel(s, True)
     ability_button(s, "passiveAbilityButton", 8 + 56 * 4)
 
 
@@ -2700,15 +2837,15 @@ HERO_BAR_LEFT = (HUD_DESIGN_SIZE[0] - HERO_BAR_WIDTH) // 2
 HERO_BOTTOM_BAR_HEIGHT = 176
 
 
-def bottom_bar_end_cap(s, anchors):
+def bottom_bar_end_cap(s, anchors, underlay):
     layout(s, "layout", anchors, (0, 0, 0, 0), (48, 128))
-    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    s.name("underlay", underlay)
 
 
 def bottom_bar_underlay_panel(s):
     """The underlay behind the ability row, the bars and the inventory, under the buffs' row."""
     filled(s, "layout", (0, HERO_BOTTOM_BAR_HEIGHT - 128, 0, 0))
-    s.name("underlay", "HudFrame_FeedbackUnderlay")
+    s.name("underlay", "HudBottomBar_Underlay")
 
 
 def hero_bottom_bar(s):
@@ -2717,8 +2854,8 @@ def hero_bottom_bar(s):
     pop-up over the glyph slots and the end caps at the two ends of the underlay."""
     layout(s, "layout", (1, 0, 1, 1), (0, 0, 0, 0), (0, HERO_BOTTOM_BAR_HEIGHT))
     s.name("underlay", "")
-    pieces = (("leftEndCap", lambda s: bottom_bar_end_cap(s, (1, 0, 0, 1))),
-              ("rightEndCap", lambda s: bottom_bar_end_cap(s, (0, 0, 1, 1))),
+    pieces = (("leftEndCap", lambda s: bottom_bar_end_cap(s, (1, 0, 0, 1), "HudBottomBar_LeftEndCap")),
+              ("rightEndCap", lambda s: bottom_bar_end_cap(s, (0, 0, 1, 1), "HudBottomBar_RightEndCap")),
               ("useAbilityButtonCommonDef", use_ability_button_shared),
               ("quickGlyphPurchasePanel", quick_glyph_purchase_panel), ("activeBuffsWindow", active_buffs_window),
               ("bottomBarUnderlayPanel", bottom_bar_underlay_panel),
@@ -2740,6 +2877,9 @@ HERO_BAR_CORPUS = (
     ("quick-glyph-purchase-panel", quick_glyph_purchase_panel),
     # A list of open places longer than the two the panel holds.
     ("quick-glyph-purchase-panel-wrong-count", lambda s: quick_glyph_purchase_panel(s, 3)),
+    ("hero-quest-item-panel-button-shared", hero_quest_item_panel_button_shared),
+    ("hero-quest-item-panel", hero_quest_item_panel),
+    ("hero-quest-reward-item-panel", lambda s: hero_quest_item_panel(s, True)),
     ("hero-ability-bar", hero_ability_bar),
     ("inventory-window", inventory_window),
 )

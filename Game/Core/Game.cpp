@@ -421,7 +421,14 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const int32_t barsBefore = shownView != nullptr ? shownView->GetOverlays().NonHeroBarCount() : 0;
     const int32_t barsWithBrushesBefore =
         shownView != nullptr ? shownView->GetOverlays().NonHeroBarWithBrushesCount() : 0;
+    const HeroBottomBar& bottomBar = hud->GetHeroBottomBar();
+    const int32_t abilityBatchesBefore = bottomBar.PaintedAbilityButtonBatchCount();
+    const int32_t itemBatchesBefore = bottomBar.PaintedItemButtonBatchCount();
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    if (hud->IsVisible() && bottomBar.PaintedAbilityButtonBatchCount() > abilityBatchesBefore)
+        ++bottomBarAbilityButtonFrameCount;
+    if (hud->IsVisible() && bottomBar.PaintedItemButtonBatchCount() > itemBatchesBefore)
+        ++bottomBarItemButtonFrameCount;
     if (shownView != nullptr && shownView->GetOverlays().NonHeroBarCount() > barsBefore)
     {
         ++nonHeroBarFrameCount;
@@ -608,6 +615,9 @@ void Game::LogWindowFigures() const
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",
                  nonHeroBarCount, nonHeroBarFrameCount, matchFrameCount, nonHeroBarWithBrushesCount);
+    OUTPUT_PRINT("Hero bottom bar painted its ability buttons in %d and its item buttons in %d of the %d frames that "
+                 "showed the HUD",
+                 bottomBarAbilityButtonFrameCount, bottomBarItemButtonFrameCount, hudFrameCount);
     OUTPUT_PRINT("Loading screen drew its clear fill in %d frames, %d of them before the game started",
                  frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
     OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",

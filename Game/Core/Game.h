@@ -253,6 +253,9 @@ private:
     // those whose brushes were found.
     int32_t nonHeroBarFrameCount = 0;
     int32_t nonHeroBarCount = 0;
+    // Frames that showed the HUD in which the hero bottom bar's ability and item buttons painted.
+    int32_t bottomBarAbilityButtonFrameCount = 0;
+    int32_t bottomBarItemButtonFrameCount = 0;
     int32_t nonHeroBarWithBrushesCount = 0;
     bool isCursorIconSelected = false;
     Point lastCursorPosition;

@@ -27,7 +27,9 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroQuestItemPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/QuestItemButtonSharedDef.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButtonSharedDef.h"
@@ -680,6 +682,50 @@ void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
     }
 }
 
+// A quest item panel places its two buttons inside the screen's numbers whatever its layouts hold,
+// and a rewrite of its definition and of the buttons' shared look keeps the glow, the cards, the
+// lifetime bar's colour and the key plate.
+void CheckQuestItemPanel(HeroQuestItemPanel& panel, QuestItemButtonSharedDef& shared)
+{
+    for (const Rect& area : {Rect(0, 0, 1920, 1080), Rect(INT32_MAX - 8, INT32_MAX - 8, INT32_MAX, INT32_MAX)})
+    {
+        panel.SetArea(area);
+        panel.RefreshLayoutRecursive();
+        for (const Window* child : {static_cast<const Window*>(&panel.GetUseItemButton()),
+                                    static_cast<const Window*>(&panel.GetDropQuestItemButton())})
+        {
+            const Rect& placed = child->Area();
+            FUZZ_CHECK(placed.left <= placed.right && placed.top <= placed.bottom);
+        }
+    }
+    QuestItemButtonSharedDef sharedAgain;
+    HeroQuestItemPanel again(nullptr, sharedAgain, false);
+    if (CheckBinaryReread([&](Archive& archive) { panel.GetPanelDef().Write(archive); },
+                          [&](Archive& archive) { again.GetPanelDef().Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(again.GetPanelDef().itemPickUpGlowAnimation.GetName(),
+                               panel.GetPanelDef().itemPickUpGlowAnimation.GetName()) == 0);
+        FUZZ_CHECK(
+            std::strcmp(
+                again.GetUseItemButton().GetQuestButtonDef().infoCardDefWhenEmptyAsLastHitChallenge.name.GetId(),
+                panel.GetUseItemButton().GetQuestButtonDef().infoCardDefWhenEmptyAsLastHitChallenge.name.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(again.GetDropQuestItemButton().GetDef().simpleCardDef.desc.GetId(),
+                               panel.GetDropQuestItemButton().GetDef().simpleCardDef.desc.GetId()) == 0);
+    }
+    if (CheckBinaryReread([&](Archive& archive) { shared.Write(archive); },
+                          [&](Archive& archive) { sharedAgain.Read(archive); }))
+    {
+        const Color& colour = shared.durationBarColor;
+        const Color& colourAgain = sharedAgain.durationBarColor;
+        FUZZ_CHECK(colourAgain.r == colour.r && colourAgain.g == colour.g && colourAgain.b == colour.b &&
+                   colourAgain.a == colour.a);
+        FUZZ_CHECK(sharedAgain.cooldownRenderData.finishedOverlayMaxLoopCount ==
+                   shared.cooldownRenderData.finishedOverlayMaxLoopCount);
+        FUZZ_CHECK(std::strcmp(sharedAgain.hotKeyRenderData.underlay.GetName(),
+                               shared.hotKeyRenderData.underlay.GetName()) == 0);
+    }
+}
+
 // The hero ability bar places its buttons and rows inside the screen's numbers whatever its
 // layouts hold, and a rewrite of its definition with its children's reads back the same.
 void CheckHeroAbilityBar(HeroAbilityBar& bar)
@@ -1083,6 +1129,12 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&messageDialog.GetMessageDialogDef(), "FuzzSet");
     LoadPanel loadPanel;
     defs.RegisterDef(&loadPanel.GetLoadDef(), "FuzzSet");
+    // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
+    QuestItemButtonSharedDef questButtonsShared;
+    FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);
+    defs.RegisterDef(&questButtons, "FuzzSet");
+    HeroQuestItemPanel questPanel(nullptr, questButtonsShared, false);
+    defs.RegisterDef(&questPanel.GetPanelDef(), "FuzzSet");
     // And as the hero ability bar's, with its children's.
     Hud barHud(nullptr);
     UseAbilityButtonSharedDef barLook;
@@ -1140,6 +1192,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHeroHealthAndResource(heroBars);
     CheckQuickGlyphPanel(glyphPanel);
     CheckUpgradeGlyphRow(glyphRow);
+    CheckQuestItemPanel(questPanel, questButtonsShared);
     CheckHeroAbilityBar(abilityBar);
     CheckInventoryWindow(inventory);
     CheckShopWindow(shop);
@@ -1147,6 +1200,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());
     defs.UnregisterDef(&abilityBar.GetDef());
+    defs.UnregisterDef(&questPanel.GetPanelDef());
+    defs.UnregisterDef(&questButtons);
     defs.UnregisterDef(&glyphRow.GetPanelDef());
     defs.UnregisterDef(&glyphPanel.GetPanelDef());
     defs.UnregisterDef(&heroBars.GetWindowDef());

@@ -33,6 +33,7 @@ constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
+constexpr const char* kBottomBarLine = "Hero bottom bar painted its ability buttons in ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
 const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView",    "Hud",          "FrontEnd",
@@ -446,6 +447,22 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("non-hero composite bars were drawn without their brushes: " + bars);
     else
         figures.push_back(bars);
+    // The first client's hero bottom bar: its ability and item buttons each painted their batch
+    // in some frame that showed the HUD (not in those before the game started).
+    const std::string bottomBar = LastLineWith(run.log, kBottomBarLine);
+    int abilityFrames = 0;
+    int itemFrames = 0;
+    if (bottomBar.empty() ||
+        std::sscanf(bottomBar.c_str(),
+                    "Hero bottom bar painted its ability buttons in %d and its item buttons in %d of the %d frames "
+                    "that showed the HUD",
+                    &abilityFrames, &itemFrames, &shown) != 3)
+        faults.push_back("the log does not say in how many frames the hero bottom bar painted its buttons (\"" +
+                         std::string(kBottomBarLine) + "\")");
+    else if (abilityFrames == 0 || itemFrames == 0)
+        faults.push_back("the hero bottom bar painted no ability or no item button: " + bottomBar);
+    else
+        figures.push_back(bottomBar);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

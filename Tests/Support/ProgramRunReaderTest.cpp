@@ -126,6 +126,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
+          "the log does not say in how many frames the hero bottom bar painted its buttons",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
@@ -216,6 +217,10 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "4210 with their brushes", "4000 with their brushes"); },
          {"non-hero composite bars were drawn without their brushes"}},
+        {"a hero bottom bar without item buttons",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "item buttons in 960 of", "item buttons in 0 of"); },
+         {"the hero bottom bar painted no ability or no item button"}},
         {"no word of the windows' frames",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -224,12 +229,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "Hero status window drew", "Hero status drew");
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
              ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
+             ReplaceFirst(run.log, "Hero bottom bar painted", "Hero bar painted");
          },
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the cursor action selected an icon",
-          "the log does not say how many non-hero composite bars were drawn"}},
+          "the log does not say how many non-hero composite bars were drawn",
+          "the log does not say in how many frames the hero bottom bar painted its buttons"}},
         {"no front end",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "Hud, FrontEnd, ", "Hud, "); },

@@ -44,5 +44,8 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudButton_PassiveFrame", "HudButton_PassiveUnderlay", "HudItemSlot_Active", "HudItemSlot_Consumable",
             "HudItemSlot_Empty", "HudItemSlot_Normal", "HudItemSlot_Unusable", "HudFrame_GoldIcon",
             // The hero status window's underlays and frame.
-            "HudStatus_Underlay", "HudStatus_StatisticsUnderlay", "HudStatus_Frame"};
+            "HudStatus_Underlay", "HudStatus_StatisticsUnderlay", "HudStatus_Frame",
+            // The hero bottom bar's underlay and end caps.
+            "HudBottomBar_Underlay", "HudBottomBar_LeftEndCap", "HudBottomBar_RightEndCap"};
+
 }

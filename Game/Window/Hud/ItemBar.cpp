@@ -80,3 +80,11 @@ void ItemBar::OnRender(const WindowRenderContext& context)
                                            static_cast<int32_t>(BrushState::Normal), LayoutScale(),
                                            PaintBrush::kModeWithRotation));
 }
+
+int32_t ItemBar::PaintedButtonBatchCount() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        count += buttons[i].PaintedBatchCount();
+    return count;
+}

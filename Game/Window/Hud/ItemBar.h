@@ -50,6 +50,8 @@ public:
 
     ItemBarDef& GetDef() { return def; }
     UseItemButton& GetButton(int32_t index) { return buttons[index]; }
+    // The batches the eight buttons have painted, for the program's figures.
+    int32_t PaintedButtonBatchCount() const;
     Window& Owner() const { return owner; }
 
 private:

@@ -276,6 +276,7 @@ void UseAbilityButton::RenderAbility(const WindowRenderContext& context, Entity&
     RenderHotkey(*context.painter, batch);
     addBrush((hasActiveAction ? look.activeAbilityOverlay : look.passiveAbilityOverlay).GetBrush(), Area(), state);
     context.painter->PaintBatch(batch);
+    ++paintedBatchCount;
 
     // 12. The outline of a UI tip pointing at the button, over everything it drew.
     if (hud != nullptr && hud->IsUiTipHighlightTarget(*this))

@@ -77,6 +77,8 @@ public:
     bool IsCooldownRunning() const { return isCooldownRunning; }
     // Real-time seconds the last cooldown ended at; -1 before any.
     float CooldownFinishedStartTime() const { return cooldownFinishedStartTime; }
+    // The "UseAbilityButton" batches the button has painted, for the program's figures.
+    int32_t PaintedBatchCount() const { return paintedBatchCount; }
 
 protected:
     WorldClient* GetWorldClient() const;
@@ -91,4 +93,5 @@ private:
     const GameInputStrings* inputStrings = nullptr;
     bool isCooldownRunning = false;
     float cooldownFinishedStartTime = -1.0f;
+    int32_t paintedBatchCount = 0;
 };

@@ -265,6 +265,7 @@ void UseItemButton::OnRender(const WindowRenderContext& context)
         batch.AddEmpty();
     }
     context.painter->PaintBatch(batch);
+    ++paintedBatchCount;
 }
 
 void UseItemButton::FillGameInfoCard(GameInfoCard& card, const Point&)

@@ -40,6 +40,8 @@ public:
     bool IsConsumableSlot() const;
     int32_t SlotIndex() const { return slotIndex; }
     float CooldownFinishedTime() const { return cooldownFinishedTime; }
+    // The "UseItemButton" batches the button has painted, for the program's figures.
+    int32_t PaintedBatchCount() const { return paintedBatchCount; }
 
 private:
     WorldClient* Client() const;
@@ -50,4 +52,5 @@ private:
     bool wasCoolingDown = false;
     // Real-time seconds; -1 before the first cooldown ends.
     float cooldownFinishedTime = -1.0f;
+    int32_t paintedBatchCount = 0;
 };

@@ -5,6 +5,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Command/Type/ChangeItemSlotButtonCommand.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
@@ -34,6 +35,9 @@ HeroAbilityBarDef::Children HeroAbilityBar::ChildDefs(HeroAbilityBar& bar)
     }
     children.increaseAbilityLevelsPanel = &bar.increaseAbilityLevelsPanel.GetPanelDef();
     children.upgradeGlyphButtonsPanel = &bar.upgradeGlyphButtonsPanel.GetPanelDef();
+    children.questItemButtonSharedDef = &bar.questItemButtonSharedDef;
+    children.questItemPanel = &bar.questItemPanel.GetPanelDef();
+    children.questRewardItemPanel = &bar.questRewardItemPanel.GetPanelDef();
     children.passiveAbilityButton = &bar.passiveButton.GetDef();
     return children;
 }
@@ -44,6 +48,8 @@ HeroAbilityBar::HeroAbilityBar(Hud& hud_, UseAbilityButtonSharedDef& sharedDef_)
     , sharedDef(sharedDef_)
     , increaseAbilityLevelsPanel(hud_.GetWorldClient())
     , upgradeGlyphButtonsPanel(hud_.GetWorldClient())
+    , questItemPanel(hud_.GetWorldClient(), questItemButtonSharedDef, false)
+    , questRewardItemPanel(hud_.GetWorldClient(), questItemButtonSharedDef, true)
     , def(ChildDefs(*this))
 {
     AddChild(activeAbilityAndGlyphPanel);
@@ -73,6 +79,8 @@ HeroAbilityBar::HeroAbilityBar(Hud& hud_, UseAbilityButtonSharedDef& sharedDef_)
         glyphLevelBars[i].SetIndex(i);
         activeAbilityAndGlyphPanel.AddChild(glyphLevelBars[i]);
     }
+    activeAbilityAndGlyphPanel.AddChild(questItemPanel);
+    activeAbilityAndGlyphPanel.AddChild(questRewardItemPanel);
     BindAbilityButton(passiveButton);
     passiveButton.SetAbilitySource(AbilityContext::Special, kPassiveSlot);
     activeAbilityAndGlyphPanel.AddChild(passiveButton);
@@ -110,6 +118,8 @@ void HeroAbilityBar::SetWorldClient(WorldClient* client)
         heroLevelBars[i].SetWorldClient(client);
     for (int32_t i = 0; i < kGlyphButtonCount; ++i)
         glyphLevelBars[i].SetWorldClient(client);
+    questItemPanel.SetWorldClient(client);
+    questRewardItemPanel.SetWorldClient(client);
 }
 
 WorldClient* HeroAbilityBar::GetWorldClient() const
@@ -139,6 +149,14 @@ Entity* HeroAbilityBar::FindHeroAbility(const Entity* proxy) const
 
 Entity* HeroAbilityBar::AbilityButtonUnderPoint(const Point& point) const
 {
+    for (const HeroQuestItemPanel* panel : {&questItemPanel, &questRewardItemPanel})
+    {
+        if (!panel->Area().Contains(point))
+            continue;
+        const Entity* item = panel->Item();
+        if (Entity* ability = item != nullptr && item->IItem() != nullptr ? item->IItem()->Ability() : nullptr)
+            return ability;
+    }
     if (passiveButton.Area().Contains(point))
     {
         if (Entity* ability = passiveButton.GetAbility())
@@ -175,6 +193,18 @@ void HeroAbilityBar::DropGlyphOnPoint(const Point& point, int32_t glyphSlot)
     client->SendCommand(command);
 }
 
+void HeroAbilityBar::ConnectSlots()
+{
+    questItemPanel.ConnectSlots();
+    questRewardItemPanel.ConnectSlots();
+}
+
+void HeroAbilityBar::DisconnectSlots()
+{
+    questItemPanel.DisconnectSlots();
+    questRewardItemPanel.DisconnectSlots();
+}
+
 void HeroAbilityBar::HideUpgradePanels()
 {
     increaseAbilityLevelsPanel.Hide();
@@ -194,6 +224,9 @@ void HeroAbilityBar::SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel)
 
 void HeroAbilityBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
 {
+    for (const HeroQuestItemPanel* panel : {&questItemPanel, &questRewardItemPanel})
+        if (!query.HasHighlightArea())
+            panel->FillUiTipHighlightArea(query);
     switch (query.Tip())
     {
     case UiTipType::HudSpecialAbilities:
@@ -222,6 +255,16 @@ bool HeroAbilityBar::IsButtonVisible() const
 {
     const WorldClient* client = GetWorldClient();
     return client != nullptr && client->IsGameStarted() && Hero() != nullptr;
+}
+
+int32_t HeroAbilityBar::PaintedButtonBatchCount() const
+{
+    int32_t count = passiveButton.PaintedBatchCount();
+    for (int32_t i = 0; i < kHeroButtonCount; ++i)
+        count += heroButtons[i].PaintedBatchCount();
+    for (int32_t i = 0; i < kGlyphButtonCount; ++i)
+        count += glyphButtons[i].PaintedBatchCount();
+    return count;
 }
 
 void HeroAbilityBar::OnParentAreaChanged()

@@ -1,8 +1,8 @@
 // The row of the active player's hero's abilities in the hero bottom bar ("HeroAbilityBar"): the
 // four hero ability buttons with their level bars, the level-up row, the two glyph buttons with the
-// glyph upgrade row and their level bars, and the passive ability button, all on one panel over
-// the bar's underlay. Every ability button draws with the one look the bar is given and asks the
-// bar whether it is enabled and shown. The bar answers which ability a button under a point shows
+// glyph upgrade row and their level bars, the quest item and quest reward panels and the passive
+// ability button, all on one panel over the bar's underlay. Every ability button draws with the one look the bar is
+// given and asks the bar whether it is enabled and shown. The bar answers which ability a button under a point shows
 // (the HUD draws its range, the resource bars its cost), takes the drops of the glyph buttons'
 // drags, which swap the two glyph slots by the ChangeItemSlotButton command, and answers the UI
 // tips that point at its buttons. Made by the hero bottom bar, for the life of the HUD.
@@ -17,7 +17,9 @@
 #include "Game/Window/Hud/HeroBottomBar/GlyphLevelBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityBarDef.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityLevelBar.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroQuestItemPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
+#include "Game/Window/Hud/HeroBottomBar/QuestItemButtonSharedDef.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/UseGlyphAbilityButton.h"
 #include "Game/Window/Hud/HeroBottomBar/UseHeroAbilityButton.h"
@@ -56,13 +58,18 @@ public:
     // The hero's ability of a proxy ability, or null.
     Entity* FindHeroAbility(const Entity* proxy) const;
 
-    // AbilityButtonLocator: the passive button's ability, else the first hero button's holding the
-    // point, else the first glyph button's holding it (left and top inside, right and bottom
-    // outside); a button without an ability lets the search go on.
+    // AbilityButtonLocator: the item ability of the quest item or quest reward panel holding the
+    // point, else the passive button's ability, else the first hero button's holding the point,
+    // else the first glyph button's holding it (left and top inside, right and bottom outside); a
+    // button without an ability lets the search go on.
     Entity* AbilityButtonUnderPoint(const Point& point) const override;
     // GlyphDropTarget: the glyph of glyphSlot moved to the glyph slot under the point, when that
     // is the other one and the active player has a hero.
     void DropGlyphOnPoint(const Point& point, int32_t glyphSlot) override;
+
+    // The quest item panels hear of picked-up items; DisconnectSlots stops them.
+    void ConnectSlots();
+    void DisconnectSlots();
 
     // Both level-up rows hidden at once, without a closing slide (a client's teardown).
     void HideUpgradePanels();
@@ -71,8 +78,9 @@ public:
     // The purchase panel the glyph upgrade row opens; not owned, may be null.
     void SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel);
 
-    // The areas of the tips that point at the bar's buttons: the first three hero buttons
-    // together, the fourth, the passive one and the two glyph buttons together.
+    // The areas of the tips that point at the bar's buttons: the quest item panels' first, then the
+    // first three hero buttons together, the fourth, the passive one and the two glyph buttons
+    // together.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
 
     // The buttons' callbacks: enabled with an active player's hero, shown once the game has started
@@ -83,6 +91,9 @@ public:
     void OnParentAreaChanged() override;
     void OnRender(const WindowRenderContext& context) override;
 
+    // The ability batches the seven buttons have painted, for the program's figures.
+    int32_t PaintedButtonBatchCount() const;
+
     HeroAbilityBarDef& GetDef() { return def; }
     ScreenPanel& GetActiveAbilityAndGlyphPanel() { return activeAbilityAndGlyphPanel; }
     UseHeroAbilityButton& GetHeroButton(int32_t index) { return heroButtons[index]; }
@@ -92,6 +103,9 @@ public:
     UseHeroAbilityButton& GetPassiveButton() { return passiveButton; }
     IncreaseAbilityLevelsPanel& GetIncreaseAbilityLevelsPanel() { return increaseAbilityLevelsPanel; }
     UpgradeGlyphButtonsPanel& GetUpgradeGlyphButtonsPanel() { return upgradeGlyphButtonsPanel; }
+    HeroQuestItemPanel& GetQuestItemPanel() { return questItemPanel; }
+    HeroQuestItemPanel& GetQuestRewardItemPanel() { return questRewardItemPanel; }
+    QuestItemButtonSharedDef& GetQuestItemButtonSharedDef() { return questItemButtonSharedDef; }
 
 private:
     static HeroAbilityBarDef::Children ChildDefs(HeroAbilityBar& bar);
@@ -111,6 +125,9 @@ private:
     FixedArray<UseGlyphAbilityButton, kGlyphButtonCount> glyphButtons;
     UpgradeGlyphButtonsPanel upgradeGlyphButtonsPanel;
     FixedArray<GlyphLevelBar, kGlyphButtonCount> glyphLevelBars;
+    QuestItemButtonSharedDef questItemButtonSharedDef;
+    HeroQuestItemPanel questItemPanel;
+    HeroQuestItemPanel questRewardItemPanel;
     UseHeroAbilityButton passiveButton;
     WindowFlagMethod<&HeroAbilityBar::IsButtonEnabled> isButtonEnabled{*this};
     WindowFlagMethod<&HeroAbilityBar::IsButtonVisible> isButtonVisible{*this};

@@ -3,7 +3,9 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 #include "Game/Window/Hud/HeroBottomBar/AbilityLevelBarDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroQuestItemPanelDef.h"
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanelDef.h"
+#include "Game/Window/Hud/HeroBottomBar/QuestItemButtonSharedDef.h"
 #include "Game/Window/Hud/HeroBottomBar/UpgradeGlyphButtonsPanelDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenPanelDef.h"
@@ -43,5 +45,8 @@ void HeroAbilityBarDef::Visit(Io& io)
     io.Object("upgradeGlyphButtonsPanel", *children.upgradeGlyphButtonsPanel);
     VisitCounted(io, "heroAbilityLevelBar%d", children.heroLevelBars);
     VisitCounted(io, "glyphLevelBar%d", children.glyphLevelBars);
+    io.Object("heroQuestItemPanelButtonSharedDef", *children.questItemButtonSharedDef);
+    io.Object("questItemPanel", *children.questItemPanel);
+    io.Object("questRewardItemPanel", *children.questRewardItemPanel);
     io.Object("passiveAbilityButton", *children.passiveAbilityButton);
 }

@@ -2,9 +2,9 @@
 // cards, and then each child's own definition under its key: the panel the buttons sit on, the four
 // hero ability buttons ("useHeroAbilityButton0" … "3"), the two glyph buttons
 // ("useGlyphAbilityButton0", "1"), the level-up row, the glyph upgrade row, the four hero level
-// bars ("heroAbilityLevelBar0" … "3"), the two glyph level bars ("glyphLevelBar0", "1") and the
-// passive ability button. The children own their definitions; the bar's names them. Read inside the
-// hero bottom bar's definition, or as a file of its own.
+// bars ("heroAbilityLevelBar0" … "3"), the two glyph level bars ("glyphLevelBar0", "1"), the quest
+// item buttons' shared look, the quest item and quest reward panels and the passive ability button. The children own
+// their definitions; the bar's names them. Read inside the hero bottom bar's definition, or as a file of its own.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -17,8 +17,10 @@
 #include <cstdint>
 
 class AbilityLevelBarDef;
+class HeroQuestItemPanelDef;
 class IncreaseAbilityLevelsPanelDef;
 class ScreenButtonDef;
+class QuestItemButtonSharedDef;
 class ScreenPanelDef;
 class UpgradeGlyphButtonsPanelDef;
 
@@ -38,6 +40,9 @@ public:
         UpgradeGlyphButtonsPanelDef* upgradeGlyphButtonsPanel = nullptr;
         FixedArray<AbilityLevelBarDef*, kHeroButtonCount> heroLevelBars;
         FixedArray<AbilityLevelBarDef*, kGlyphButtonCount> glyphLevelBars;
+        QuestItemButtonSharedDef* questItemButtonSharedDef = nullptr;
+        HeroQuestItemPanelDef* questItemPanel = nullptr;
+        HeroQuestItemPanelDef* questRewardItemPanel = nullptr;
         ScreenButtonDef* passiveAbilityButton = nullptr;
     };
 

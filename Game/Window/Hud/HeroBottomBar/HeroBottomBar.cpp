@@ -1,6 +1,8 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Item/IItem.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 
@@ -66,12 +68,14 @@ void HeroBottomBar::ConnectSlots()
 {
     quickGlyphPurchasePanel.ConnectSlots();
     activeBuffsWindow.ConnectSlots();
+    abilityBar.ConnectSlots();
 }
 
 void HeroBottomBar::DisconnectSlots()
 {
     quickGlyphPurchasePanel.DisconnectSlots();
     activeBuffsWindow.StopWatchingSignals();
+    abilityBar.DisconnectSlots();
 }
 
 void HeroBottomBar::Reset()
@@ -87,6 +91,29 @@ void HeroBottomBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
         inventoryWindow.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         abilityBar.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        quickGlyphPurchasePanel.FillUiTipHighlightArea(query);
+}
+
+AbilityRangeIndicatorParams HeroBottomBar::AbilityRangeParamsUnderPoint(const Point& point) const
+{
+    const Entity* ability = abilityBar.AbilityButtonUnderPoint(point);
+    if (ability == nullptr)
+    {
+        const Entity* item = inventoryWindow.GetItemBar().ItemAtPoint(point);
+        ability = item != nullptr && item->IItem() != nullptr ? item->IItem()->Ability() : nullptr;
+    }
+    return AbilityRangeIndicatorParams::Of(ability);
+}
+
+int32_t HeroBottomBar::PaintedAbilityButtonBatchCount() const
+{
+    return abilityBar.PaintedButtonBatchCount() + inventoryWindow.GetUseRecallButton().PaintedBatchCount();
+}
+
+int32_t HeroBottomBar::PaintedItemButtonBatchCount() const
+{
+    return inventoryWindow.GetItemBar().PaintedButtonBatchCount();
 }
 
 void HeroBottomBar::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Core/Window/WindowFlagMethod.h"
+#include "Game/UserInterface/AbilityRangeIndicatorParams.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/BottomBarEndCap.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
@@ -52,9 +53,17 @@ public:
     // the level-up rows hidden.
     void Reset();
 
-    // While the query holds no area: asked of the inventory, then the ability bar (no tip points
-    // into the glyph purchase panel).
+    // While the query holds no area: asked of the inventory, then the ability bar, then the glyph
+    // purchase panel.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+    // What the range indicator draws for the ability under the point: the ability bar's button's,
+    // else that of the item slot's item; empty parameters when that ability has no active action
+    // or no level, or there is none.
+    AbilityRangeIndicatorParams AbilityRangeParamsUnderPoint(const Point& point) const;
+    // The batches its ability buttons (the recall's among them) and its item buttons have painted,
+    // for the program's figures.
+    int32_t PaintedAbilityButtonBatchCount() const;
+    int32_t PaintedItemButtonBatchCount() const;
     // The range decals of the item or recall under the cursor.
     void RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const;
 

@@ -17,6 +17,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/HeroBottomBar/GlyphButton.h"
+#include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -285,6 +286,13 @@ void QuickGlyphPurchasePanel::Update(float elapsedSeconds)
             Open(reopen);
     }
     PlaceButtonsPanel();
+}
+
+void QuickGlyphPurchasePanel::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
+{
+    if (query.Tip() == UiTipType::HudGlyphAbilityPurchaseBasePanel ||
+        query.Tip() == UiTipType::HudGlyphAbilityUpgradePanel)
+        query.SetHighlightArea(buttonsPanel.Area(), &buttonsPanel);
 }
 
 void QuickGlyphPurchasePanel::OnParentAreaChanged()

@@ -19,6 +19,7 @@
 class Entity;
 class GlyphButton;
 class PurchaseItemQuery;
+class UiTipHighlightAreaQuery;
 class WorldClient;
 
 class QuickGlyphPurchasePanel : public ScreenPanel, public GameSlot
@@ -50,6 +51,9 @@ public:
     void Reset();
     // Once a frame with its real-time seconds.
     void Update(float elapsedSeconds);
+
+    // The tips of the base glyphs' and of the upgrades' panel point at the shown buttons' panel.
+    void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
 
     void OnParentAreaChanged() override;
     bool OnKeyPressedAnywhere(const WindowKeyEvent& event) override;

@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Input/GameInputId.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroAbilityBarDef.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardAbilityRenderer.h"
@@ -54,6 +55,10 @@ int32_t UseHeroAbilityButton::HotKeyInput(AbilityContext context, int32_t index,
     {
         const IAbility* part = ability != nullptr ? ability->IAbility() : nullptr;
         if (part == nullptr || part->Def() == nullptr || !part->Def()->HasActiveAction())
+            return -1;
+        // Only the four ability buttons' slots have keys: the passive button's slot after them
+        // has none, even for a hero whose ability there can be used.
+        if (index < 0 || index >= HeroAbilityBarDef::kHeroButtonCount)
             return -1;
         const GameInputId input = GameInputIdUseSpecialAbility(index);
         return input != GameInputId::Invalid ? static_cast<int32_t>(input) : -1;

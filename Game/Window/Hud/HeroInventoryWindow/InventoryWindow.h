@@ -53,9 +53,11 @@ public:
 
     InventoryWindowDef& GetDef() { return def; }
     ItemBar& GetItemBar() { return itemBar; }
+    const ItemBar& GetItemBar() const { return itemBar; }
     GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
     ToggleShopWindowButton& GetToggleShopWindowButton() { return toggleShopWindowButton; }
     UseHeroAbilityButton& GetUseRecallButton() { return useRecallButton; }
+    const UseHeroAbilityButton& GetUseRecallButton() const { return useRecallButton; }
 
 private:
     // The shop button's press handed on to the window.

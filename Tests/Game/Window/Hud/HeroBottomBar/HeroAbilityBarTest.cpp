@@ -145,7 +145,11 @@ TEST_F(HeroAbilityBarTest, APointFindsThePassiveThenAHeroButtonThenAGlyphButton)
         {"a hero button before the glyph button under it", Centre(2), Special(2)},
         {"an empty glyph slot", Centre(6), nullptr},
         {"no button", Point(10, 10), nullptr},
+        {"an empty quest item slot over the passive", Centre(0), Special(4)},
     };
+    // The quest slots are asked first; without items they let the search go on.
+    bar.GetQuestItemPanel().SetArea(ButtonArea(0));
+    bar.GetQuestRewardItemPanel().SetArea(ButtonArea(0));
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
@@ -319,7 +323,12 @@ TEST_F(HeroAbilityBarTest, TipsPointAtTheButtonsTheyName)
         {UiTipType::HudPassiveAbility, true, ButtonArea(4), &bar.GetPassiveButton()},
         {UiTipType::HudGlyphAbilities, true, Rect(400, 900, 508, 948), &bar},
         {UiTipType::HudRecall, false, Rect(), nullptr},
+        {UiTipType::HudSiegeQuestItemIcon, true, Rect(700, 900, 748, 948), &bar.GetQuestItemPanel().GetUseItemButton()},
+        {UiTipType::HudSiegeQuestRewardItemIcon, true, Rect(700, 900, 748, 948),
+         &bar.GetQuestItemPanel().GetUseItemButton()},
     };
+    bar.GetQuestItemPanel().GetUseItemButton().SetArea(Rect(700, 900, 748, 948));
+    bar.GetQuestRewardItemPanel().GetUseItemButton().SetArea(Rect(760, 900, 808, 948));
     for (const Case& each : cases)
     {
         SCOPED_TRACE(ToString(each.tip));

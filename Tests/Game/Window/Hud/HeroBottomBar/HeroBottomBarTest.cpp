@@ -4,6 +4,7 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Support/HighmoorHeroInputs.h"
@@ -98,11 +99,13 @@ TEST_F(HeroBottomBarTest, AResetClosesTheGlyphPanelReArmsTheShopGlowAndHidesTheL
     EXPECT_TRUE(shop.IsGlowing());
     EXPECT_FALSE(bar.GetQuickGlyphPurchasePanel().IsVisible());
     EXPECT_FALSE(bar.GetAbilityBar().GetIncreaseAbilityLevelsPanel().IsVisible());
-    // No file placed the rows' buttons here, so their placing reports; the glow is set without a refusal.
+    // The rows whose definitions were never read stay where they are, and the glow is set without
+    // a refusal.
     EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
-TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
+TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarThenTheGlyphPanelUntilOneAnswers)
 {
     bar.GetInventoryWindow().GetToggleShopWindowButton().SetArea(Rect(1300, 1000, 1348, 1040));
     bar.GetAbilityBar().GetPassiveButton().SetArea(Rect(914, 1000, 962, 1048));
@@ -114,6 +117,9 @@ TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
     const Case cases[] = {
         {UiTipType::HudOpenShopButton, &bar.GetInventoryWindow().GetToggleShopWindowButton()},
         {UiTipType::HudPassiveAbility, &bar.GetAbilityBar().GetPassiveButton()},
+        {UiTipType::HudSiegeQuestItemIcon, &bar.GetAbilityBar().GetQuestItemPanel().GetUseItemButton()},
+        {UiTipType::HudGlyphAbilityPurchaseBasePanel, &bar.GetQuickGlyphPurchasePanel().ButtonsPanel()},
+        {UiTipType::HudGlyphAbilityUpgradePanel, &bar.GetQuickGlyphPurchasePanel().ButtonsPanel()},
         {UiTipType::HudMenuButton, nullptr},
     };
     for (const Case& each : cases)
@@ -130,4 +136,57 @@ TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
     bar.FillUiTipHighlightArea(answered);
     EXPECT_EQ(answered.AnsweringWindow(), &hud);
     EXPECT_EQ(answered.HighlightArea(), Rect(1, 2, 3, 4));
+}
+
+TEST_F(HeroBottomBarTest, ItsSlotsIncludeTheQuestItemPanelsWatchingPickUps)
+{
+    bar.ConnectSlots();
+    HeroAbilityBar& abilityBar = bar.GetAbilityBar();
+    for (const HeroQuestItemPanel* panel : {&abilityBar.GetQuestItemPanel(), &abilityBar.GetQuestRewardItemPanel()})
+    {
+        const GameSlot::WatchedSignals& watched = panel->GetWatchedSignals();
+        EXPECT_EQ(std::vector<GameSignalType>(watched.Begin(), watched.End()),
+                  std::vector<GameSignalType>{GameSignalType::PlayerItemsChanged});
+    }
+    bar.DisconnectSlots();
+    EXPECT_FALSE(abilityBar.GetQuestItemPanel().IsInGameSlots());
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(HeroBottomBarTest, TheRangeUnderAPointIsThatOfALearnedActiveAbilitysButton)
+{
+    Entity* hero = client.heroUnit;
+    int32_t slot = 0;
+    Entity* aimed = nullptr;
+    for (; slot < HeroAbilityBar::kHeroButtonCount && aimed == nullptr; ++slot)
+    {
+        Entity* ability = hero->IUnit()->abilities.SpecialAbility(slot);
+        if (ability != nullptr && ability->IAbility()->HasActiveAction() &&
+            ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::PointTarget)
+            aimed = ability;
+    }
+    ASSERT_NE(aimed, nullptr);
+    --slot;
+    const int32_t keptLevel = aimed->IAbility()->internalLevel;
+    aimed->IAbility()->internalLevel = 0;
+    HeroAbilityBar& abilityBar = bar.GetAbilityBar();
+    abilityBar.GetHeroButton(slot).SetArea(Rect(100, 900, 148, 948));
+    const AbilityRangeIndicatorParams learned = bar.AbilityRangeParamsUnderPoint(Point(120, 920));
+    EXPECT_EQ(learned.ability, aimed);
+    EXPECT_EQ(learned.level, 0);
+    EXPECT_EQ(learned.decalType, aimed->IAbility()->Def()->activeActionUiDecal.decalType);
+    EXPECT_GE(learned.range, 0.0f);
+
+    // Not learned, no button under the point, or a passive ability: empty parameters.
+    aimed->IAbility()->internalLevel = -1;
+    abilityBar.GetPassiveButton().SetArea(Rect(200, 900, 248, 948));
+    for (const Point& point : {Point(120, 920), Point(10, 10), Point(220, 920)})
+    {
+        const AbilityRangeIndicatorParams empty = bar.AbilityRangeParamsUnderPoint(point);
+        EXPECT_TRUE(empty.IsEmpty());
+        EXPECT_EQ(empty.level, -1);
+        EXPECT_EQ(empty.range, -1.0f);
+    }
+    aimed->IAbility()->internalLevel = keptLevel;
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
