@@ -37,6 +37,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
 #include "Game/Window/Hud/Playback/PlaybackChangeSpeedButtonDef.h"
@@ -764,8 +765,21 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback, HeroBottomBar& bottomBar,
-              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage)
+              AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage,
+              MiniMapWindow& miniMap)
 {
+    MapPanelDef& map = miniMap.GetMapPanel().GetMapDef();
+    for (const MultiLayoutData& layout : miniMap.GetDef().layouts)
+        CheckLayout(layout.layout);
+    for (const WindowLayout* layout :
+         {&map.layout, &map.mapLayout, &map.overlayLayout, &miniMap.GetGameLengthWindow().GetDef().layout,
+          &miniMap.GetToggleEscapeMenuButton().GetDef().layout, &miniMap.GetPingButtonsPanel().GetDef().layout,
+          &miniMap.GetPingButtonsPanel().GetAlertButton().GetDef().layout,
+          &miniMap.GetPingButtonsPanel().GetRetreatButton().GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
     const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
     FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
     for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
@@ -810,8 +824,9 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     AbilityUseWindowDef abilityUseAgain;
     GameEventLogWindowDef eventLogAgain;
     HeroDamageWindowDef heroDamageAgain;
+    MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
-                  eventLogAgain, heroDamageAgain);
+                  eventLogAgain, heroDamageAgain, miniMapAgain.GetWindowDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -825,6 +840,16 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        const MapPanelDef& mapAgain = miniMapAgain.GetMapPanel().GetMapDef();
+        FUZZ_CHECK(miniMapAgain.GetDef().layouts.Count() == miniMap.GetDef().layouts.Count());
+        FUZZ_CHECK(mapAgain.frustrumSize == map.frustrumSize && mapAgain.frustrumOffset == map.frustrumOffset);
+        FUZZ_CHECK(std::strcmp(mapAgain.frustrumBrush.GetName(), map.frustrumBrush.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetToggleEscapeMenuButton().GetDef().simpleCardDef.name.GetId(),
+                               miniMap.GetToggleEscapeMenuButton().GetDef().simpleCardDef.name.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetPingButtonsPanel().GetRetreatButton().GetDef().icon.GetName(),
+                               miniMap.GetPingButtonsPanel().GetRetreatButton().GetDef().icon.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetGameLengthWindow().GetDef().overlay.GetName(),
+                               miniMap.GetGameLengthWindow().GetDef().overlay.GetName()) == 0);
         FUZZ_CHECK(std::strcmp(bottomBarAgain.GetRightEndCap().GetDef().underlay.GetName(),
                                bottomBar.GetRightEndCap().GetDef().underlay.GetName()) == 0);
         FUZZ_CHECK(
@@ -938,8 +963,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     Hud hudBarOwner(nullptr);
     HeroBottomBar hudBottomBar(hudBarOwner);
     AbilityUseWindowDef hudAbilityUse;
+    MiniMapWindow hudMiniMap(hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
-               hudEventLog, hudHeroDamage);
+               hudEventLog, hudHeroDamage, hudMiniMap.GetWindowDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1043,7 +1069,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar, hudAbilityUse, hudEventLog,
-             hudHeroDamage);
+             hudHeroDamage, hudMiniMap);
     CheckHeroBottomBar(hudBottomBar);
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);

@@ -9,8 +9,10 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -45,7 +47,8 @@ Hud::Hud(WorldClient* worldClient_)
     : Window(kWindowName)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
-          heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef())
+          heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
+          miniMapWindow.GetWindowDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -53,6 +56,7 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(framePanel);
     framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(heroBottomBar);
+    framePanel.AddChild(miniMapWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
@@ -88,8 +92,22 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
     shopInputFeedbackWindow.SetSources(client, feedbackSystem);
+    miniMapWindow.GetMapPanel().ClearPress();
+    RefreshMiniMapCamera();
     RefreshFrameLayout();
     RefreshInGameVisibility();
+}
+
+void Hud::SetMainViewWindow(MainViewWindow* window)
+{
+    mainViewWindow = window;
+    RefreshMiniMapCamera();
+}
+
+void Hud::RefreshMiniMapCamera()
+{
+    MainView* view = mainViewWindow != nullptr ? mainViewWindow->GetMainView() : nullptr;
+    miniMapWindow.GetMapPanel().SetCamera(view != nullptr ? &view->GetCamera() : nullptr);
 }
 
 bool Hud::IsUiTipHighlightTarget(const Window& window) const
@@ -156,6 +174,7 @@ void Hud::RefreshInGameVisibility()
     const bool isVisible =
         !IsCinematicMode() && (!IsPlayingBack() || worldClient->GetRecordPlaybacker().IsControlBarVisible());
     SetInGameVisible(pauseWindow, isVisible);
+    SetInGameVisible(miniMapWindow, isVisible);
     SetInGameVisible(gameInputFeedbackWindow, isVisible);
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
     SetInGameVisible(heroBottomBar, isVisible);
@@ -180,6 +199,7 @@ void Hud::OnWorldClientTeardown()
     unitSelectionMode = UnitSelectionMode::All;
     gameEventLogWindow.ClearEvents();
     heroBottomBar.Reset();
+    miniMapWindow.GetMapPanel().ClearPress();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -281,6 +301,8 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
     if (!query.HasHighlightArea())
         heroBottomBar.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        miniMapWindow.FillUiTipHighlightArea(query);
 }
 
 void Hud::ToggleShop()
@@ -316,6 +338,7 @@ void Hud::Update(float seconds)
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
     heroBottomBar.Update(seconds);
+    miniMapWindow.ChooseLayout(IsMiniMapOnRight());
 }
 
 void Hud::LoadRenderData()
@@ -347,6 +370,8 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 
 bool Hud::IsPointOverHud(const Point& point) const
 {
+    if (miniMapWindow.IsVisible() && miniMapWindow.Area().Contains(point))
+        return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;
     // The score window covers the world view wherever it lies while it shows.

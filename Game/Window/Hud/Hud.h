@@ -26,6 +26,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
@@ -38,7 +39,9 @@
 
 #include <cstdint>
 
+class FrontEndInputs;
 class InputFeedbackSystem;
+class MainViewWindow;
 class UiTipWindow;
 class QuickGlyphPurchasePanel;
 class WindowDefRegistrations;
@@ -78,6 +81,11 @@ public:
     // The quick glyph purchase panel the toggle inputs reach, the hero bottom bar's unless set
     // otherwise; not owned, null for none.
     void SetQuickGlyphPurchasePanel(QuickGlyphPurchasePanel* panel) { quickGlyphPurchasePanel = panel; }
+    // The main view window whose camera the minimap shows and drags (read again with each client
+    // shown), and the front end whose escape menu the minimap's button toggles; not owned, null
+    // for none.
+    void SetMainViewWindow(MainViewWindow* window);
+    void SetFrontEnd(FrontEndInputs* frontEnd) { miniMapWindow.SetFrontEnd(frontEnd); }
 
     // Before the definitions load, taken out again by the table in the same order.
     void RegisterDefs(WindowDefRegistrations& registrations);
@@ -124,6 +132,7 @@ public:
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
+    MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -149,7 +158,7 @@ public:
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
     HudChatManagerInputs* GetChatManager() override { return nullptr; }
     bool IsCameraFollowSuspended() const override { return false; }
-    HudMiniMapInputs* GetMiniMap() override { return nullptr; }
+    HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
     HudPingWheelInputs* GetAlertPingWheel() override { return nullptr; }
     HudPingWheelInputs* GetRetreatPingWheel() override { return nullptr; }
@@ -161,7 +170,8 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All, the event log cleared and the hero bottom bar reset.
+    // The selection mode back to All, the event log cleared, the hero bottom bar reset and a drag
+    // of the minimap ended.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
@@ -194,6 +204,8 @@ private:
     bool IsPlayingBack() const;
     // The offset of the anchor's corner and the scale it is measured at, by the minimap's side.
     void CardAnchorOffset(bool isLeftCorner, Size& offset, float& scale) const;
+    // The camera of the main view window's view, given to the minimap.
+    void RefreshMiniMapCamera();
 
     VisibleCallback visibleCallback{*this};
     WorldClient* worldClient = nullptr;
@@ -211,6 +223,8 @@ private:
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;
     HeroBottomBar heroBottomBar{*this};
+    MiniMapWindow miniMapWindow{*this};
+    MainViewWindow* mainViewWindow = nullptr;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

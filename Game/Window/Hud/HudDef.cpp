@@ -6,6 +6,7 @@
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBarDef.h"
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
@@ -14,7 +15,8 @@ DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
 HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWindow_,
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
-               GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_)
+               GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
+               MiniMapWindowDef& miniMapWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -23,6 +25,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , abilityUseWindow(abilityUseWindow_)
     , gameEventLogWindow(gameEventLogWindow_)
     , heroDamageWindow(heroDamageWindow_)
+    , miniMapWindow(miniMapWindow_)
 {
 }
 
@@ -38,6 +41,7 @@ void HudDef::Visit(Io& io)
     io.Object("framePanel", framePanel);
     io.Object("heroDamageWindow", heroDamageWindow);
     io.Object("pauseWindow", pauseWindow);
+    io.Object("miniMapWindow", miniMapWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
     io.Object("heroBottomBar", heroBottomBar);

@@ -17,6 +17,7 @@ class GameEventLogWindowDef;
 class HeroDamageWindowDef;
 class InputFeedbackWindowDef;
 class HeroBottomBarDef;
+class MiniMapWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
 
@@ -29,7 +30,8 @@ public:
     HudDef(MultiLayoutScreenPanelDef& framePanel, PauseWindowDef& pauseWindow,
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
-           GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow);
+           GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
+           MiniMapWindowDef& miniMapWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -53,4 +55,5 @@ private:
     AbilityUseWindowDef& abilityUseWindow;
     GameEventLogWindowDef& gameEventLogWindow;
     HeroDamageWindowDef& heroDamageWindow;
+    MiniMapWindowDef& miniMapWindow;
 };
