@@ -338,6 +338,9 @@ void Hud::Update(float seconds)
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
     heroBottomBar.Update(seconds);
+    // A client's main view may be made after the client is shown (as its match loads).
+    if (mainViewWindow != nullptr)
+        RefreshMiniMapCamera();
     miniMapWindow.ChooseLayout(IsMiniMapOnRight());
 }
 

@@ -28,6 +28,9 @@
 
 namespace
 {
+// Portraits and alerts are drawn in their brushes' normal look whatever the panel's state.
+constexpr int32_t kNormalState = static_cast<int32_t>(BrushState::Normal);
+
 // A rectangle of size (design pixels times scale, truncated) centred on p, its halves truncating.
 Rect CentredRect(const Point& p, int32_t width, int32_t height)
 {
@@ -366,7 +369,7 @@ int32_t MapPanel::RenderPortraits(const WindowRenderContext& context, const Port
         Brush* icon = iUnit.ui.GetMiniMapIcon();
         PaintBatch batch(context.painter, kPortraitBatch);
         batch.AddBrush(PaintBrush(CentredRect(p, Scaled(size.x, scale), Scaled(size.y, scale)),
-                                  Color(1.0f, 1.0f, 1.0f, Alpha()), icon, 0, scale, 0));
+                                  Color(1.0f, 1.0f, 1.0f, Alpha()), icon, kNormalState, scale, 0));
         context.painter->PaintBatch(batch);
         drawn += icon != nullptr ? 1 : 0;
     }
@@ -394,11 +397,11 @@ void MapPanel::RenderAlert(Painter& painter, const WorldClientAlert& alert, cons
     const Point centre = PanelPosition(position, mapRect);
     const Color white(1.0f, 1.0f, 1.0f, Alpha());
     painter.PaintBrush(PaintBrush(CentredRect(centre, data.miniMapSize.width, data.miniMapSize.height), white,
-                                  data.miniMapAnimation.GetFrameBrush(age), 0, 1.0f, 0));
+                                  data.miniMapAnimation.GetFrameBrush(age), kNormalState, 1.0f, 0));
     if (data.hasScalingAnimation)
         painter.PaintBrush(
             PaintBrush(RingRect(centre, data.initialScalingSize, data.miniMapSize, age, data.scalingTime), white,
-                       data.scalingMiniMapAnimation.GetFrameBrush(age), 0, 1.0f, 0));
+                       data.scalingMiniMapAnimation.GetFrameBrush(age), kNormalState, 1.0f, 0));
 }
 
 void MapPanel::RenderAlerts(const WindowRenderContext& context, const Rect& mapRect) const

@@ -318,6 +318,11 @@ TEST_F(MiniMapWindowTest, WithoutAlertsTheViewportAndThePaintQueueAreLeftAlone)
     EXPECT_EQ(portraitBatches, panel.FirstPortraits().Count() + panel.SecondPortraits().Count())
         << "nothing was flushed: every portrait still waits in the queue";
     recording.Finish();
+    int32_t normalPortraits = 0;
+    for (const RecordingPainter::DrawnBrush& drawn : recording.drawnBrushes)
+        normalPortraits += drawn.state == static_cast<int32_t>(BrushState::Normal) ? 1 : 0;
+    EXPECT_GE(normalPortraits, panel.FirstPortraits().Count() + panel.SecondPortraits().Count())
+        << "the portraits in their brushes' normal look";
     EXPECT_EQ(device.viewport.x, 7u);
     EXPECT_EQ(device.viewport.width, 33u);
     ASSERT_EQ(recording.BrushesOf("Frustum").size(), 1u);
