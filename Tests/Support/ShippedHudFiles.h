@@ -42,5 +42,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudButton_EmptyUnderlay", "HudButton_Frame", "HudButton_HealthCost", "HudButton_KeyUnderlay",
             "HudButton_KeyUnderlayDisabled", "HudButton_ManaCost", "HudButton_NotEnoughResource",
             "HudButton_PassiveFrame", "HudButton_PassiveUnderlay", "HudItemSlot_Active", "HudItemSlot_Consumable",
-            "HudItemSlot_Empty", "HudItemSlot_Normal", "HudItemSlot_Unusable", "HudFrame_GoldIcon"};
+            "HudItemSlot_Empty", "HudItemSlot_Normal", "HudItemSlot_Unusable", "HudFrame_GoldIcon",
+            // The minimap's, with the game length clock's frame and the ping and menu buttons' icons.
+            "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
+            "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
+            "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay"};
 }

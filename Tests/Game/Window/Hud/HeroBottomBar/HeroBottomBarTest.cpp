@@ -114,7 +114,7 @@ TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarUntilOneAnswers)
     const Case cases[] = {
         {UiTipType::HudOpenShopButton, &bar.GetInventoryWindow().GetToggleShopWindowButton()},
         {UiTipType::HudPassiveAbility, &bar.GetAbilityBar().GetPassiveButton()},
-        {UiTipType::HudMenuButton, nullptr},
+        {UiTipType::HudNightIndicator, nullptr},
     };
     for (const Case& each : cases)
     {
