@@ -438,8 +438,12 @@ void MapPanel::RenderValidAbilityTargetLocations(const WindowRenderContext& cont
     ProfilerScope scope("RenderValidAbilityTargetLocations");
     WorldClient* client = Client();
     const Entity* ability = client->GetCursorAction().TargetedAbility();
-    const Entity* team = client->GetWorld()->Teams().GetTeam(client->GetActivePlayer().TeamIndex());
-    if (ability == nullptr || team == nullptr || team->ITeam() == nullptr)
+    // A spectator or a playback's viewer without a seat aims nothing and has no team to ask.
+    const int32_t teamIndex = client->GetActivePlayer().TeamIndex();
+    if (ability == nullptr || teamIndex < 0 || teamIndex >= WorldTeams::kMaxTeamCount)
+        return;
+    const Entity* team = client->GetWorld()->Teams().GetTeam(teamIndex);
+    if (team == nullptr || team->ITeam() == nullptr)
         return;
     const EntityList locations = team->ITeam()->GetValidAbilityTargetLocations(*ability);
     const Entity* active = nullptr;
