@@ -17,7 +17,9 @@ TGA "loading_spinner.tga") with the reference picture of its second frame drawn,
 pictures of the unit status bar test (bars of plain white and grey brushes tinted by their segments'
 colours, with their division lines), and the icons of the shipped abilities, items and buffs (the
 atlas "entity_icons.tga" and its brush set "Data/Brush/EntityIcons.brush", listed in the brush
-manifest; one icon for each entity the entity files name). The block
+manifest; one icon for each entity the entity files name), and the units' minimap portraits (the atlas
+"minimap_portraits.tga" and its brush set "Data/Brush/MiniMapPortraits.brush", one brush for each
+portrait the unit file names). The block
 compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
@@ -1455,6 +1457,73 @@ def entity_icon_brush_file(names):
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
 
+# The units' portraits on the minimap: one 16 x 16 cell for each look in the atlas
+# "minimap_portraits.tga", and one brush per portrait the unit file names ("MiniMap_<unit>" and
+# its "_Damaged", "_Enemy", "_Enemy_Damaged", "_Own" and "_Dead" forms) in the brush set
+# "MiniMapPortraits". A hero (a unit with an own-player portrait) is a disc, any other unit a
+# square; the colour tells the side: blue for a friend, red for an enemy, gold for the player's
+# own hero, grey for a dead hero, each darker when the unit is badly hurt.
+MINIMAP_PORTRAIT_CELL = 16
+MINIMAP_PORTRAIT_SET = "MiniMapPortraits"
+MINIMAP_PORTRAIT_TEXTURE = "minimap_portraits"
+MINIMAP_PORTRAIT_LOOKS = [("", (60, 140, 235)), ("_Damaged", (30, 80, 150)), ("_Enemy", (225, 55, 45)),
+                          ("_Enemy_Damaged", (140, 30, 25)), ("_Own", (245, 205, 60)), ("_Dead", (120, 120, 120))]
+MINIMAP_PORTRAIT_SHAPES = ("square", "disc")
+
+
+def mini_map_portrait_names():
+    """Every portrait brush the unit file names, in the order it names them first."""
+    names = []
+    with open(os.path.join(DATA, "Entity", "Units.entity"), encoding="utf-8-sig") as f:
+        for line in f.read().splitlines():
+            words = line.strip().split(" ", 1)
+            if len(words) == 2 and words[0] in ("icon", "activePlayerPortrait", "deadPortrait") and \
+                    words[1].startswith('"MiniMap_') and words[1].endswith('"'):
+                name = words[1][1:-1]
+                if name not in names:
+                    names.append(name)
+    return names
+
+
+def mini_map_portrait_cell(name, names):
+    """The atlas cell of a portrait: its shape by whether its unit is a hero, its look by its form."""
+    look = 0
+    for index, (suffix, _) in enumerate(MINIMAP_PORTRAIT_LOOKS):
+        if suffix and name.endswith(suffix) and len(suffix) > len(MINIMAP_PORTRAIT_LOOKS[look][0]):
+            look = index
+    base = name[:len(name) - len(MINIMAP_PORTRAIT_LOOKS[look][0])]
+    shape = 1 if base + "_Own" in names else 0
+    return shape * len(MINIMAP_PORTRAIT_LOOKS) + look
+
+
+def mini_map_portrait_atlas():
+    cell = MINIMAP_PORTRAIT_CELL
+    looks = len(MINIMAP_PORTRAIT_LOOKS)
+
+    def pixel(x, y):
+        shape, look = divmod(x // cell, looks)
+        colour = MINIMAP_PORTRAIT_LOOKS[look][1]
+        u = (x % cell) + 0.5 - cell / 2.0
+        v = y + 0.5 - cell / 2.0
+        edge = cell / 2.0 - (math.hypot(u, v) if MINIMAP_PORTRAIT_SHAPES[shape] == "disc" else max(abs(u), abs(v)))
+        if edge < 0.5:
+            return (0, 0, 0, 0)
+        if edge < 2.0:
+            return (16, 16, 16, 255)
+        return colour + (255,)
+    return make_image(cell * looks * len(MINIMAP_PORTRAIT_SHAPES), cell, pixel)
+
+
+def mini_map_portrait_brush_file(names):
+    cell = MINIMAP_PORTRAIT_CELL
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(names)]
+    for name in names:
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % MINIMAP_PORTRAIT_TEXTURE,
+                  "\t\tpixelBox %d, 0, %d, %d" % (mini_map_portrait_cell(name, names) * cell, cell, cell)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
 def brush_manifest_with(path, set_name):
     """The brush manifest as the other generators left it, with the set added at its end when missing."""
     with open(path, encoding="utf-8-sig", newline="") as f:
@@ -1620,6 +1689,11 @@ def main():
     write(os.path.join(DATA, "Brush", ENTITY_ICON_SET + ".brush"), entity_icon_brush_file(icon_names))
     brush_manifest = os.path.join(DATA, "Brush", "_BrushManifest.brushManifest")
     write(brush_manifest, brush_manifest_with(brush_manifest, ENTITY_ICON_SET))
+    portrait_names = mini_map_portrait_names()
+    write(os.path.join(TEXTURE_FOLDER, MINIMAP_PORTRAIT_TEXTURE + ".tga"),
+          tga_bytes(mini_map_portrait_atlas(), 32, True, True))
+    write(os.path.join(DATA, "Brush", MINIMAP_PORTRAIT_SET + ".brush"), mini_map_portrait_brush_file(portrait_names))
+    write(brush_manifest, brush_manifest_with(brush_manifest, MINIMAP_PORTRAIT_SET))
 
 
 if __name__ == "__main__":

@@ -1910,6 +1910,18 @@ HUD_BRUSHES = {
     "HudStatus_StatisticsUnderlay": ("hud_slot_empty", 16, 3),
     "HudStatus_Frame": ("hud_band_box", 16, 3),
 }
+# The minimap's brushes: its underlay, the frame over the map, the camera's frustum, the marks of
+# an aimed ability's target locations (the one nearest the cursor lit) and the menu button's icon.
+HUD_BRUSHES.update({
+    "HudMiniMap_Underlay": ("uitips_underlay", 32, 8),
+    "HudMiniMap_Frame": ("hud_band_box", 16, 3),
+    "HudMiniMap_Frustum": ("hud_band_box", 16, 3),
+    "HudMiniMap_TargetLocation": ("hud_slot_frame_dim", 16, 3),
+    "HudMiniMap_TargetLocationActive": ("hud_slot_active", 16, 3),
+    "HudMiniMap_MenuIcon": ("hud_key", 16, 3),
+    "HudMiniMap_AlertPingIcon": ("hud_tint_health", 16, 3),
+    "HudMiniMap_RetreatPingIcon": ("hud_tint_mana", 16, 3),
+})
 # The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
 # once.
 HUD_COOLDOWN_FLASH = "Hud_CooldownFinished"
@@ -2009,6 +2021,17 @@ HUD_TEXTS = {
                                      "Aici stau poțiunile și alte consumabile, gata de folosit.",
                                      "Здесь лежат зелья и другие расходники, готовые к использованию.",
                                      "Тут лежать зілля та інші витратні предмети, готові до вжитку."),
+    "Hud_MenuButtonName": ("Menu", "Menü", "Menú", "Menu", "Menu", "Menu", "Menu", "Meniu", "Меню", "Меню"),
+    "Hud_MenuButtonDesc": ("Open or close the game menu: the settings, and leaving the match.",
+                           "Öffne oder schließe das Spielmenü: die Einstellungen und das Verlassen des Spiels.",
+                           "Abre o cierra el menú del juego: los ajustes y salir de la partida.",
+                           "Ouvrez ou fermez le menu du jeu : les réglages, et quitter la partie.",
+                           "Apri o chiudi il menu di gioco: le impostazioni e l'uscita dalla partita.",
+                           "Otwórz lub zamknij menu gry: ustawienia i wyjście z meczu.",
+                           "Abra ou feche o menu do jogo: as configurações e sair da partida.",
+                           "Deschide sau închide meniul jocului: setările și ieșirea din meci.",
+                           "Откройте или закройте меню игры: настройки и выход из матча.",
+                           "Відкрийте або закрийте меню гри: налаштування і вихід із матчу."),
     "Hud_MatchStartsIn": ("The match starts in {0}", "Das Spiel beginnt in {0}", "La partida empieza en {0}",
                           "La partie commence dans {0}", "La partita inizia tra {0}", "Mecz zacznie się za {0}",
                           "A partida começa em {0}", "Meciul începe în {0}", "Матч начнётся через {0}",
@@ -2452,11 +2475,75 @@ def hero_status_window(s, layout_count=2):
         active_player_statistics_window(s, left, 8, (width - left - 8, 48))
 
 
+# The minimap in the HUD's lower right corner beside the inventory (the lower left with the
+# minimap on the left): the map square at the top, the game length clock under its right half and
+# the menu button under its left.
+MINIMAP_MAP_SIDE = 200
+MINIMAP_CLOCK_HEIGHT = 28
+MINIMAP_SIZE = (MINIMAP_MAP_SIDE + 8, MINIMAP_MAP_SIDE + 8 + MINIMAP_CLOCK_HEIGHT + 4)
+
+
+def map_panel(s):
+    """The map filling the panel's square inset by the frame's rim, the frame over it, the
+    frustum's box and the target location marks."""
+    layout(s, "layout", (1, 1, 1, 0), (0, 0, 0, 0), (0, MINIMAP_MAP_SIDE + 8))
+    s.name("underlay", "")
+    filled(s, "mapLayout", (4, 4, 4, 4))
+    filled(s, "overlayLayout")
+    s.name("overlay", "HudMiniMap_Frame")
+    s.name("abilityTargetLocationInactive", "HudMiniMap_TargetLocation")
+    s.name("abilityTargetLocationActive", "HudMiniMap_TargetLocationActive")
+    s("abilityTargetLocationSize", "20, 20")
+    s("questDataOverlaySize", "24, 24")
+    s.name("frustrumBrush", "HudMiniMap_Frustum")
+    s("frustrumSize", "44, 28")
+    s("frustrumOffset", "0, -4")
+    s("backgroundColor", "ffffffff")
+
+
+def ping_buttons_panel(s):
+    """The alert and retreat ping buttons side by side between the menu button and the clock; their
+    cards are the pings' own."""
+    layout(s, "layout", (1, 0, 0, 1), (48, 0, 0, 4), (60, MINIMAP_CLOCK_HEIGHT))
+    s.name("underlay", "")
+    for index, (key, icon) in enumerate((("alertButton", "HudMiniMap_AlertPingIcon"),
+                                         ("retreatButton", "HudMiniMap_RetreatPingIcon"))):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 1), (index * 32, 0, 0, 0), (28, 0))
+            s.name("style", "Hud_Button")
+            s.name("icon", icon)
+            s.name("text", "")
+
+
+def mini_map_window(s):
+    """The minimap's two layouts by its side, its map, the clock under the map, the ping buttons
+    and the menu button beside the clock, whose card names the menu."""
+    with s.block("miniMapWindow"):
+        s("layoutDataCount", 2)
+        for anchors in ((0, 0, 1, 1), (1, 0, 0, 1)):
+            with s.block("data"):
+                layout(s, "layout", anchors, (HUD_FRAME_BORDER, 0, HUD_FRAME_BORDER, HUD_FRAME_BORDER), MINIMAP_SIZE)
+                s.name("underlay", "HudMiniMap_Underlay")
+        with s.block("mapPanel"):
+            map_panel(s)
+        with s.block("gameLengthWindow"):
+            game_length_window(s)
+        with s.block("pingButtonsPanel"):
+            ping_buttons_panel(s)
+        with s.block("toggleEscapeMenuButton"):
+            layout(s, "layout", (1, 0, 0, 1), (4, 0, 0, 4), (40, MINIMAP_CLOCK_HEIGHT))
+            s.name("style", "Hud_Button")
+            s.name("icon", "HudMiniMap_MenuIcon")
+            s.name("text", "")
+            simple_card(s, "simpleCardDef", "HudMiniMap_MenuIcon", "Hud_MenuButtonName", "Hud_MenuButtonDesc")
+
+
 def hud_window(s):
     """The HUD at its design size: the info cards' anchors above the lower corners, its texts, the
     frame (its border around the world view in a match; in a playback around the view above the
     playback bar), the pause's dimming with its centred text, the two feedback messages, the
-    shop's above the game's, the progress of a use, the game event log and the hero damage frame."""
+    shop's above the game's, the progress of a use, the game event log, the hero damage frame and
+    the minimap in its corner."""
     s("layoutSize", "%d, %d" % HUD_DESIGN_SIZE)
     s("bottomLeftInfoCardAnchorOffset", "16, -16")
     s("bottomRightInfoCardAnchorOffset", "-16, -16")
@@ -2481,6 +2568,7 @@ def hud_window(s):
         s.name("noCountdownText", "Hud_Paused")
         s.name("coundownTextFormat", "Hud_MatchStartsIn")
         s("fadeTimePeriod", "0.35")
+    mini_map_window(s)
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
     with s.block("heroStatusWindow"):
@@ -2513,8 +2601,9 @@ def active_buffs_window(s):
 
 
 def game_length_window(s):
-    """The clock under the minimap over the day or night brush, framed by the overlay."""
-    layout(s, "layout", (0, 1, 1, 0), (0, 0, 0, 0), (96, 28))
+    """The clock under the minimap's map, on its right, over the day or night brush, framed by the
+    overlay."""
+    layout(s, "layout", (0, 0, 1, 1), (0, 0, 4, 4), (96, MINIMAP_CLOCK_HEIGHT))
     s.name("overlay", "HudFrame_GameLengthOverlay")
     filled(s, "textLayout", (4, 2, 4, 2))
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
@@ -2532,7 +2621,7 @@ def gold_summary_window(s, anchors=(0, 0, 1, 1), margins=(0, 0, 0, 0)):
 
 
 # The definitions of windows kept in the fuzz corpus as inputs of their own besides their holders'
-# files (the game length window's holder, the minimap, reads no data yet).
+# files.
 CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
     ("game-length-window", game_length_window),

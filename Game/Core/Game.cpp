@@ -137,6 +137,8 @@ Game::Game()
     gameInputs->GetTargets().frontEnd = frontEnd.get();
     uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
+    hud->SetMainViewWindow(mainViewWindow.get());
+    hud->SetFrontEnd(frontEnd.get());
     stressTest.SetListener(this);
     ShowClient(worldClient.get());
     lastCursorPosition = CursorPosition();
@@ -159,6 +161,8 @@ Game::~Game()
     stressTest.SetListener(nullptr);
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
     hud->SetUiTipWindow(nullptr);
+    hud->SetMainViewWindow(nullptr);
+    hud->SetFrontEnd(nullptr);
     gameInputs->GetTargets().hud = nullptr;
     gameInputs->GetTargets().mainViewWindow = nullptr;
     gameInputs->GetTargets().frontEnd = nullptr;
@@ -611,6 +615,11 @@ void Game::LogWindowFigures() const
                  "frames that showed the HUD",
                  heroStatus.UnderlayDrawCount(), heroStatus.OverlayDrawCount(),
                  heroStatus.GetExperienceWindow().BarDrawCount(), hudFrameCount);
+    const MapPanel& map = hud->GetMiniMapWindow().GetMapPanel();
+    OUTPUT_PRINT("Minimap drew %lld portraits in %d of the %d frames that showed the HUD, and the game length "
+                 "clock in %d",
+                 static_cast<long long>(map.DrawnPortraitCount()), map.PortraitFrameCount(), hudFrameCount,
+                 hud->GetMiniMapWindow().GetGameLengthWindow().ClockFrameCount());
     OUTPUT_PRINT("Cursor action selected an icon in %d of the %d frames that showed a match", cursorIconFrameCount,
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",

@@ -40,6 +40,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
 #include "Game/Window/Hud/Playback/PlaybackChangeSpeedButtonDef.h"
@@ -852,8 +853,20 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback, HeroBottomBar& bottomBar,
               AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage,
-              HeroStatusWindow& heroStatus)
+              HeroStatusWindow& heroStatus, MiniMapWindow& miniMap)
 {
+    MapPanelDef& map = miniMap.GetMapPanel().GetMapDef();
+    for (const MultiLayoutData& layout : miniMap.GetDef().layouts)
+        CheckLayout(layout.layout);
+    for (const WindowLayout* layout :
+         {&map.layout, &map.mapLayout, &map.overlayLayout, &miniMap.GetGameLengthWindow().GetDef().layout,
+          &miniMap.GetToggleEscapeMenuButton().GetDef().layout, &miniMap.GetPingButtonsPanel().GetDef().layout,
+          &miniMap.GetPingButtonsPanel().GetAlertButton().GetDef().layout,
+          &miniMap.GetPingButtonsPanel().GetRetreatButton().GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
     const GameEventLogEventSharedDef& entries = eventLog.sharedDef;
     FUZZ_CHECK(std::isfinite(entries.stride) && std::isfinite(entries.assistStride));
     for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
@@ -899,8 +912,9 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     GameEventLogWindowDef eventLogAgain;
     HeroDamageWindowDef heroDamageAgain;
     HeroStatusWindow heroStatusAgain(bottomBarOwnerAgain);
+    MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
-                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef());
+                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -916,6 +930,16 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
         FUZZ_CHECK(std::strcmp(heroStatusAgain.GetWindowDef().overlay.GetName(),
                                heroStatus.GetWindowDef().overlay.GetName()) == 0);
+        const MapPanelDef& mapAgain = miniMapAgain.GetMapPanel().GetMapDef();
+        FUZZ_CHECK(miniMapAgain.GetDef().layouts.Count() == miniMap.GetDef().layouts.Count());
+        FUZZ_CHECK(mapAgain.frustrumSize == map.frustrumSize && mapAgain.frustrumOffset == map.frustrumOffset);
+        FUZZ_CHECK(std::strcmp(mapAgain.frustrumBrush.GetName(), map.frustrumBrush.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetToggleEscapeMenuButton().GetDef().simpleCardDef.name.GetId(),
+                               miniMap.GetToggleEscapeMenuButton().GetDef().simpleCardDef.name.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetPingButtonsPanel().GetRetreatButton().GetDef().icon.GetName(),
+                               miniMap.GetPingButtonsPanel().GetRetreatButton().GetDef().icon.GetName()) == 0);
+        FUZZ_CHECK(std::strcmp(miniMapAgain.GetGameLengthWindow().GetDef().overlay.GetName(),
+                               miniMap.GetGameLengthWindow().GetDef().overlay.GetName()) == 0);
         FUZZ_CHECK(std::strcmp(bottomBarAgain.GetRightEndCap().GetDef().underlay.GetName(),
                                bottomBar.GetRightEndCap().GetDef().underlay.GetName()) == 0);
         FUZZ_CHECK(
@@ -1058,8 +1082,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     HeroBottomBar hudBottomBar(hudBarOwner);
     AbilityUseWindowDef hudAbilityUse;
     HeroStatusWindow hudHeroStatus(hudBarOwner);
+    MiniMapWindow hudMiniMap(hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
-               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef());
+               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1175,7 +1200,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar, hudAbilityUse, hudEventLog,
-             hudHeroDamage, hudHeroStatus);
+             hudHeroDamage, hudHeroStatus, hudMiniMap);
     CheckHeroStatusWindow(hudHeroStatus);
     CheckHeroStatusWindow(heroStatus);
     CheckHeroBottomBar(hudBottomBar);

@@ -30,6 +30,7 @@ constexpr const char* kPictureLine = "Last frame saved: ";
 constexpr const char* kRootWindowsLine = "Root windows : ";
 constexpr const char* kMainViewLine = "Main view window drew ";
 constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
+constexpr const char* kMiniMapLine = "Minimap drew ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
@@ -418,6 +419,25 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the hero status window never drew its experience bar: " + status);
     else
         figures.push_back(status);
+    // The minimap over the world view: the units' portraits in some frame, and the game length
+    // clock under it in every frame that showed the HUD.
+    const std::string miniMap = LastLineWith(run.log, kMiniMapLine);
+    long long portraits = 0;
+    int portraitFrames = 0;
+    int clockFrames = 0;
+    if (miniMap.empty() ||
+        std::sscanf(miniMap.c_str(),
+                    "Minimap drew %lld portraits in %d of the %d frames that showed the HUD, and the game length "
+                    "clock in %d",
+                    &portraits, &portraitFrames, &shown, &clockFrames) != 4)
+        faults.push_back("the log does not say what the minimap drew (\"" + std::string(kMiniMapLine) + "\")");
+    else if (portraits == 0 || portraitFrames == 0)
+        faults.push_back("the minimap drew no unit portrait: " + miniMap);
+    else if (shown == 0 || clockFrames != shown)
+        faults.push_back("the minimap's game length clock was not written in every frame that showed the HUD: " +
+                         miniMap);
+    else
+        figures.push_back(miniMap);
     const std::string icon = LastLineWith(run.log, kCursorIconLine);
     if (icon.empty() ||
         std::sscanf(icon.c_str(), "Cursor action selected an icon in %d of the %d frames that showed a match", &drawn,

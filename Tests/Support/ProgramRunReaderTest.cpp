@@ -124,6 +124,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
+          "the log does not say what the minimap drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons",
@@ -197,6 +198,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "underlay in 995 of", "underlay in 0 of"); },
          {"the HUD's frame did not draw its underlay in every frame that showed the HUD"}},
+        {"no portrait on the minimap",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "31840 portraits in 995 of", "0 portraits in 0 of"); },
+         {"the minimap drew no unit portrait"}},
+        {"frames without the game length clock",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "game length clock in 995", "game length clock in 3"); },
+         {"the minimap's game length clock was not written in every frame that showed the HUD"}},
         {"frames of the match without a cursor icon",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "an icon in 995 of", "an icon in 990 of"); },
@@ -230,10 +239,12 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
              ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
              ReplaceFirst(run.log, "Hero bottom bar painted", "Hero bar painted");
+             ReplaceFirst(run.log, "Minimap drew", "Map drew");
          },
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
+          "the log does not say what the minimap drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons"}},

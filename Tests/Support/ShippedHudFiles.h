@@ -46,6 +46,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             // The hero status window's underlays and frame.
             "HudStatus_Underlay", "HudStatus_StatisticsUnderlay", "HudStatus_Frame",
             // The hero bottom bar's underlay and end caps.
-            "HudBottomBar_Underlay", "HudBottomBar_LeftEndCap", "HudBottomBar_RightEndCap"};
-
+            "HudBottomBar_Underlay", "HudBottomBar_LeftEndCap", "HudBottomBar_RightEndCap",
+            // The minimap's, with the game length clock's frame and the ping and menu buttons' icons.
+            "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
+            "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
+            "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay"};
 }

@@ -49,7 +49,13 @@ void BrushSystem::Setup()
         set->AcquireTextures();
         brushSets.PushBack(set);
     }
-    generation += 1;
+    generation = NextGeneration();
+}
+
+int32_t BrushSystem::NextGeneration()
+{
+    static int32_t lastGeneration = 0;
+    return ++lastGeneration;
 }
 
 void BrushSystem::LoadBrushSet(BrushSet& set)
@@ -70,7 +76,7 @@ void BrushSystem::Teardown()
         set->brushes.SetCount(0);
         delete set;
     }
-    generation += 1;
+    generation = NextGeneration();
     brushSets.Clear();
 }
 

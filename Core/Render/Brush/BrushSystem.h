@@ -2,7 +2,9 @@
 // in the "Brush" folder, loads each ".brush" set the manifest lists (in its order), gives every
 // brush its state textures, and answers lookups by id. One singleton, g_brushSystem, created with
 // the core systems. Every set-up and teardown moves the generation on, so brush references look
-// their brush up again. Main thread only.
+// their brush up again; generations are counted across every brush system of the process, so that
+// a reference resolved by a system since torn down never matches a later system's generation.
+// Main thread only.
 #pragma once
 
 #include "Core/Type/DynamicVector.h"
@@ -42,6 +44,8 @@ public:
 
 private:
     static void LoadBrushSet(BrushSet& set);
+    // The process's next generation.
+    static int32_t NextGeneration();
 
     DynamicVector<BrushSet*> brushSets;
     int32_t generation = 0;

@@ -41,7 +41,10 @@ void GameLengthWindow::OnRender(const WindowRenderContext& context)
     FixedString<32> text;
     FormatGameLength(world != nullptr ? world->GetTimeSeconds() : 0.0f, text);
     if (def.textLayout.isValid)
+    {
         RenderText(def.textLayout.CalculateArea(Area(), LayoutScale()), def.font, context, text.GetBuffer());
+        ++clockFrameCount;
+    }
     RenderBrush(context, def.overlay.GetBrush());
 }
 

@@ -22,6 +22,8 @@ public:
     static void FormatGameLength(float seconds, FixedString<32>& out);
 
     GameLengthWindowDef& GetDef() { return def; }
+    // The frames that wrote the clock.
+    int32_t ClockFrameCount() const { return clockFrameCount; }
 
     void OnRender(const WindowRenderContext& context) override;
     void OnParentAreaChanged() override;
@@ -29,4 +31,5 @@ public:
 private:
     const Hud* owner;
     GameLengthWindowDef def;
+    int32_t clockFrameCount = 0;
 };

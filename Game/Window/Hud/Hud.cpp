@@ -9,8 +9,10 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -46,7 +48,7 @@ Hud::Hud(WorldClient* worldClient_)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
           heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
-          heroStatusWindow.GetWindowDef())
+          heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -55,6 +57,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(heroBottomBar);
     framePanel.AddChild(heroStatusWindow);
+    framePanel.AddChild(miniMapWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
@@ -90,8 +93,22 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
     shopInputFeedbackWindow.SetSources(client, feedbackSystem);
+    miniMapWindow.GetMapPanel().ClearPress();
+    RefreshMiniMapCamera();
     RefreshFrameLayout();
     RefreshInGameVisibility();
+}
+
+void Hud::SetMainViewWindow(MainViewWindow* window)
+{
+    mainViewWindow = window;
+    RefreshMiniMapCamera();
+}
+
+void Hud::RefreshMiniMapCamera()
+{
+    MainView* view = mainViewWindow != nullptr ? mainViewWindow->GetMainView() : nullptr;
+    miniMapWindow.GetMapPanel().SetCamera(view != nullptr ? &view->GetCamera() : nullptr);
 }
 
 bool Hud::IsUiTipHighlightTarget(const Window& window) const
@@ -160,6 +177,7 @@ void Hud::RefreshInGameVisibility()
     const bool isVisible =
         !IsCinematicMode() && (!IsPlayingBack() || worldClient->GetRecordPlaybacker().IsControlBarVisible());
     SetInGameVisible(pauseWindow, isVisible);
+    SetInGameVisible(miniMapWindow, isVisible);
     SetInGameVisible(gameInputFeedbackWindow, isVisible);
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
     SetInGameVisible(heroStatusWindow, isVisible);
@@ -186,6 +204,7 @@ void Hud::OnWorldClientTeardown()
     gameEventLogWindow.ClearEvents();
     heroBottomBar.Reset();
     heroStatusWindow.ResetGlow();
+    miniMapWindow.GetMapPanel().ClearPress();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -289,6 +308,8 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
         heroBottomBar.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         heroStatusWindow.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
+        miniMapWindow.FillUiTipHighlightArea(query);
 }
 
 void Hud::ToggleShop()
@@ -324,6 +345,10 @@ void Hud::Update(float seconds)
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
     heroBottomBar.Update(seconds);
+    // A client's main view may be made after the client is shown (as its match loads).
+    if (mainViewWindow != nullptr)
+        RefreshMiniMapCamera();
+    miniMapWindow.ChooseLayout(IsMiniMapOnRight());
     RefreshMiniMapSideLayouts();
 }
 
@@ -368,6 +393,8 @@ void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRe
 bool Hud::IsPointOverHud(const Point& point) const
 {
     if (heroStatusWindow.ContainsVisiblePoint(point))
+        return true;
+    if (miniMapWindow.IsVisible() && miniMapWindow.Area().Contains(point))
         return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;

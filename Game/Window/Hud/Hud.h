@@ -28,6 +28,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
@@ -41,7 +42,9 @@
 #include <cstdint>
 
 class HudStreamingStatus;
+class FrontEndInputs;
 class InputFeedbackSystem;
+class MainViewWindow;
 class UiTipWindow;
 class QuickGlyphPurchasePanel;
 class WindowDefRegistrations;
@@ -85,6 +88,11 @@ public:
     // player not logged in.
     void SetStreamingStatus(const HudStreamingStatus* status) { streamingStatus = status; }
     const HudStreamingStatus* GetStreamingStatus() const { return streamingStatus; }
+    // The main view window whose camera the minimap shows and drags (read again with each client
+    // shown), and the front end whose escape menu the minimap's button toggles; not owned, null
+    // for none.
+    void SetMainViewWindow(MainViewWindow* window);
+    void SetFrontEnd(FrontEndInputs* frontEnd) { miniMapWindow.SetFrontEnd(frontEnd); }
 
     // Before the definitions load, taken out again by the table in the same order.
     void RegisterDefs(WindowDefRegistrations& registrations);
@@ -132,6 +140,7 @@ public:
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
+    MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -157,7 +166,7 @@ public:
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
     HudChatManagerInputs* GetChatManager() override { return nullptr; }
     bool IsCameraFollowSuspended() const override { return false; }
-    HudMiniMapInputs* GetMiniMap() override { return nullptr; }
+    HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
     HudPingWheelInputs* GetAlertPingWheel() override { return nullptr; }
     HudPingWheelInputs* GetRetreatPingWheel() override { return nullptr; }
@@ -169,8 +178,8 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All, the event log cleared, the hero bottom bar reset and the
-    // death summary button's glow ended.
+    // The selection mode back to All, the event log cleared, the hero bottom bar reset, the death
+    // summary button's glow ended and a drag of the minimap ended.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
@@ -206,6 +215,8 @@ private:
     // The panels with a layout per side of the minimap take the side's: the first with the minimap
     // on the right, the second with it on the left, when they have it.
     void RefreshMiniMapSideLayouts();
+    // The camera of the main view window's view, given to the minimap.
+    void RefreshMiniMapCamera();
 
     VisibleCallback visibleCallback{*this};
     WorldClient* worldClient = nullptr;
@@ -225,6 +236,8 @@ private:
     HeroBottomBar heroBottomBar{*this};
     HeroStatusWindow heroStatusWindow{*this};
     const HudStreamingStatus* streamingStatus = nullptr;
+    MiniMapWindow miniMapWindow{*this};
+    MainViewWindow* mainViewWindow = nullptr;
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

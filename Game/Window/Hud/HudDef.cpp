@@ -7,6 +7,7 @@
 #include "Game/Window/Hud/HeroDamageWindowDef.h"
 #include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindowDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
+#include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
@@ -16,7 +17,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
                GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
-               HeroStatusWindowDef& heroStatusWindow_)
+               HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -26,6 +27,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , gameEventLogWindow(gameEventLogWindow_)
     , heroDamageWindow(heroDamageWindow_)
     , heroStatusWindow(heroStatusWindow_)
+    , miniMapWindow(miniMapWindow_)
 {
 }
 
@@ -41,6 +43,7 @@ void HudDef::Visit(Io& io)
     io.Object("framePanel", framePanel);
     io.Object("heroDamageWindow", heroDamageWindow);
     io.Object("pauseWindow", pauseWindow);
+    io.Object("miniMapWindow", miniMapWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
     io.Object("heroStatusWindow", heroStatusWindow);

@@ -18,6 +18,7 @@ class HeroDamageWindowDef;
 class HeroStatusWindowDef;
 class InputFeedbackWindowDef;
 class HeroBottomBarDef;
+class MiniMapWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
 
@@ -31,7 +32,7 @@ public:
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
            GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
-           HeroStatusWindowDef& heroStatusWindow);
+           HeroStatusWindowDef& heroStatusWindow, MiniMapWindowDef& miniMapWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -56,4 +57,5 @@ private:
     GameEventLogWindowDef& gameEventLogWindow;
     HeroDamageWindowDef& heroDamageWindow;
     HeroStatusWindowDef& heroStatusWindow;
+    MiniMapWindowDef& miniMapWindow;
 };

@@ -336,8 +336,10 @@ TEST_F(BrushSystemTest, TheFirstSetListedWinsAndAMissingBrushIsReportedWithItsCo
     WriteSets({"First", "Missing", "Second"}, {{"First", OneStateBrushes({"Shared", "OnlyFirst"})},
                                                {"Second", OneStateBrushes({"OnlySecond", "Shared"})}});
     OutputCapture capture;
+    const int32_t before = system.GetGeneration();
     system.Setup();
-    EXPECT_EQ(1, system.GetGeneration());
+    const int32_t setUp = system.GetGeneration();
+    EXPECT_GT(setUp, before);
     ASSERT_EQ(3, system.BrushSetCount());
     EXPECT_STREQ("Missing", system.GetBrushSet(1)->name);
     EXPECT_EQ(0, system.GetBrushSet(1)->brushes.Count());
@@ -367,7 +369,13 @@ TEST_F(BrushSystemTest, TheFirstSetListedWinsAndAMissingBrushIsReportedWithItsCo
     system.Teardown();
     EXPECT_EQ(0, panel->RefCount());
     EXPECT_EQ(0, system.BrushSetCount());
-    EXPECT_EQ(2, system.GetGeneration());
+    EXPECT_GT(system.GetGeneration(), setUp);
+    // Another system's set-up never takes a generation this one had: a reference resolved here
+    // looks its brush up again there.
+    BrushSystem other;
+    other.Setup();
+    EXPECT_GT(other.GetGeneration(), system.GetGeneration());
+    other.Teardown();
 }
 
 TEST_F(BrushSystemTest, IdsResolveOncePerGenerationAndAfterARead)
@@ -443,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(10, system.BrushSetCount());
+    ASSERT_EQ(11, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -477,6 +485,11 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, row);
     EXPECT_STREQ("hud_score", row->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(4, row->stretchMargins.left);
+    // The units' minimap portraits, cells of one atlas.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(10)->texturePool);
+    const Brush* portrait = system.FindBrush("MiniMap_Marrowind_Own", "");
+    ASSERT_NE(nullptr, portrait);
+    EXPECT_STREQ("minimap_portraits", portrait->GetDef(BrushState::Normal).textureName);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

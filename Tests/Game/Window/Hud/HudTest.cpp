@@ -4,7 +4,8 @@
 // "HudScale" settings, the windows it shows in a match and hides in cinematic mode, the signals it
 // watches and their table, the selection mode back to All, the info cards' anchors, and during a
 // playback the windows that follow its control bar and the frame's playback layout; the look of the
-// ability buttons and the item bar it reads with its definition, every name in it shipped.
+// ability buttons and the item bar it reads with its definition, every name in it shipped, and the
+// shipped minimap in its corner by its side.
 #include "Game/Window/Hud/Hud.h"
 
 #include "Core/Window/ScopedWindowChildren.h"
@@ -61,14 +62,16 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
                                         "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "AbilityUseWindow",
-                                        "GameEventLogWindow", "InputFeedbackWindow"}));
+              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
+                                        "AbilityUseWindow", "GameEventLogWindow", "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetMiniMapWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
@@ -169,6 +172,45 @@ TEST_F(HudTest, TheShippedBottomBarLaysItsPiecesSideBySideInsideTheScreenWithShi
     EXPECT_TRUE(hud.IsPointOverHud(Point((abilities.left + abilities.right) / 2, abilities.bottom - 30)))
         << "an ability button";
     EXPECT_FALSE(hud.IsPointOverHud(Point(960, 300))) << "the world above the bar";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
+
+TEST_F(HudTest, TheShippedMiniMapStandsInItsCornerBesideTheInventoryWithTheClockUnderTheMap)
+{
+    MiniMapWindow& miniMap = hud.GetMiniMapWindow();
+    const Rect& window = miniMap.Area();
+    const Rect& map = miniMap.GetMapPanel().Area();
+    const Rect& clock = miniMap.GetGameLengthWindow().Area();
+    const Rect& pings = miniMap.GetPingButtonsPanel().Area();
+    const Rect& menu = miniMap.GetToggleEscapeMenuButton().Area();
+    EXPECT_GT(window.left, hud.GetHeroBottomBar().GetInventoryWindow().Area().right) << "right of the inventory";
+    EXPECT_LT(window.right, kHudDesignWidth);
+    EXPECT_LT(window.bottom, kHudDesignHeight);
+    EXPECT_EQ(map.right - map.left, map.bottom - map.top) << "a square map";
+    for (const Rect* below : {&clock, &pings, &menu})
+    {
+        EXPECT_GE(below->top, map.bottom);
+        EXPECT_LE(below->bottom, window.bottom);
+    }
+    EXPECT_LE(menu.right, pings.left);
+    EXPECT_LE(pings.right, clock.left);
+    EXPECT_EQ(clock.right, window.right - 4);
+    const std::string brushes = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Brush/HudFrame.brush");
+    const MapPanelDef& mapDef = miniMap.GetMapPanel().GetMapDef();
+    for (const BrushId* brush : std::initializer_list<const BrushId*>{
+             &mapDef.overlay, &mapDef.frustrumBrush, &mapDef.abilityTargetLocationActive,
+             &mapDef.abilityTargetLocationInactive, &miniMap.GetToggleEscapeMenuButton().GetDef().icon,
+             &miniMap.GetPingButtonsPanel().GetAlertButton().GetDef().icon,
+             &miniMap.GetPingButtonsPanel().GetRetreatButton().GetDef().icon})
+        EXPECT_NE(brushes.find("\tid \"" + std::string(brush->GetName()) + "\""), std::string::npos)
+            << brush->GetName();
+    EXPECT_TRUE(hud.IsPointOverHud(Point((map.left + map.right) / 2, (map.top + map.bottom) / 2)));
+    // With the minimap on the left its second layout puts it in the other corner.
+    miniMap.ChooseLayout(false);
+    EXPECT_EQ(miniMap.layoutIndex, MiniMapWindow::kLeftLayout);
+    EXPECT_LT(miniMap.Area().right, hud.GetHeroBottomBar().GetAbilityBar().Area().left);
+    miniMap.ChooseLayout(true);
+    EXPECT_EQ(miniMap.Area(), window);
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
@@ -304,7 +346,6 @@ TEST_F(HudTest, ClosingTheTopWindowOrTogglingWindowsItDoesNotHoldChangesNothing)
     hud.ToggleShop();
     hud.ToggleHeroOverview();
     hud.ToggleDeathSummary();
-    EXPECT_EQ(hud.GetMiniMap(), nullptr);
     EXPECT_EQ(hud.GetChatManager(), nullptr);
     EXPECT_FALSE(hud.IsPointOverHud(Point(960, 300)));
     EXPECT_TRUE(capture.Asserts().empty());
