@@ -598,6 +598,7 @@ void Game::LogWindowFigures() const
                  frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
     OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",
                  frontEnd->GetMessageDialog().GetDrawnFrameCount());
+    OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
 }
 
 void Game::UnregisterCounters()

@@ -100,6 +100,13 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "TooFewFrames.txt",
          [](ProgramRun&) {},
          {"too few frames: 60 in 46.0 s, at least 92.0", "too few steps: 210 in 46.0 s and 60 frames, at least 270.0"}},
+        {"a LAN panel over the stress match",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const std::string line = "LAN panel drew its backdrop in 0 frames";
+             run.log.replace(run.log.find(line), line.size(), "LAN panel drew its backdrop in 12 frames");
+         },
+         {"the LAN panel covered the stress match"}},
         {"a slow stop",
          "CleanStress.txt",
          [](ProgramRun& run) { run.stopSeconds = 9.0; },
@@ -121,6 +128,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
           "the log does not say how often the loading screen drew its clear fill",
           "the log does not say in how many frames the message dialog drew",
+          "the log does not say in how many frames the LAN panel drew",
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the cursor action selected an icon",
