@@ -107,9 +107,6 @@ LanPanel::LanPanel(FrontEnd& frontEnd_)
 
 LanPanel::~LanPanel()
 {
-    for (ScreenButton* button : {&hostButton, &joinButton, &watchButton, &loadSavedGameButton, &watchRecordedGameButton,
-                                 &playSiegeTutorialButton, &playDuelTutorialButton, &playLastHitChallengeGameButton})
-        button->SetPressedCallback(nullptr);
     RemoveChild(lobbyModeComboBox.Popup());
     RemoveChild(worldNameComboBox.Popup());
     RemoveChild(playLastHitChallengeGameButton);
@@ -141,6 +138,7 @@ IpAddress LanPanel::LocalAddress()
 
 void LanPanel::Refresh()
 {
+    lobbyModeComboBox.Fill();
     if (!ASSERT(g_gameSettings != NULL))
         return;
     const SettingString& address = g_gameSettings->LanJoinAddress.GetValue();
@@ -237,7 +235,12 @@ FilePath LanPanel::DiagnosticFileName(bool isOn, const char* extension)
 
 FilePath LanPanel::RecordFileName(int64_t gameId, const char* extension)
 {
-    return Game::MakeUniqueFilePath(kRecordFolder, gameId, extension);
+    // A world records into the user folder's "Record" folder itself: it is given the name alone.
+    const FilePath path = Game::MakeUniqueFilePath(kRecordFolder, gameId, extension);
+    FilePath name;
+    if (g_fileSystem != nullptr)
+        g_fileSystem->GetFileNameNoPath(name, path);
+    return name;
 }
 
 void LanPanel::Refuse(const char* action, const char* why, const char* text)

@@ -49,8 +49,9 @@ public:
     LanPanel(const LanPanel&) = delete;
     LanPanel& operator=(const LanPanel&) = delete;
 
-    // The entries from the "Lan" settings (the address, when none is kept, this machine's own) and
-    // the world list from every game mode of every world package, the kept one selected.
+    // Once the definitions are read: the lobby-mode list filled, the entries from the "Lan" settings
+    // (the address, when none is kept, this machine's own) and the world list from every game mode
+    // of every world package, the kept one selected.
     void Refresh();
     // Each "Lan" setting written, and its change told, only when it differs from the entry.
     void SaveSettings();
@@ -114,6 +115,7 @@ private:
                           float connectionTimeout) const;
     // The open-file dialog's chosen file; empty when cancelled.
     static FilePath ChooseFile(const char* description, const char* pattern, const char* folder, const char* extension);
+    // The first free name of the user folder's "Record" folder, without the folder.
     static FilePath RecordFileName(int64_t gameId, const char* extension);
     // The host's seats: the player first on team 0, computers everywhere else.
     bool MakeHostSeats(const char* gameModeId, WorldServerSetupParams& params, Qor::LobbyMode lobbyMode,

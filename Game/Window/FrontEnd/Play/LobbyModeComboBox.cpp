@@ -5,12 +5,18 @@
 LobbyModeComboBox::LobbyModeComboBox()
     : ScreenComboBox(kWindowName)
 {
+}
+
+LobbyModeComboBox::~LobbyModeComboBox() = default;
+
+void LobbyModeComboBox::Fill()
+{
+    if (Popup().ItemCount() != 0)
+        return;
     for (int32_t i = 0; i < Qor::kLobbyModeCount; ++i)
         Popup().AddItem(i);
     Popup().SelectIndex(static_cast<int32_t>(Qor::LobbyMode::BlindPick));
 }
-
-LobbyModeComboBox::~LobbyModeComboBox() = default;
 
 Qor::LobbyMode LobbyModeComboBox::SelectedLobbyMode() const
 {

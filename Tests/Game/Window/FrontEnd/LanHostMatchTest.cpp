@@ -1,175 +1,227 @@
-// The main road of a person without the online service, through the program's own input path: the
-// game object on the shipped data with its shipped window definitions, styles and brushes, its
-// windows attached, the SDL input system on the dummy driver as g_inputSystem with the game as its
-// listener, and frames of the game's update and render on a device whose every scene begins. The
-// front end shows the LAN page with the log-in failure over it; a left click on OK closes the
-// message, a left click on the page's Host button hosts a match in this process and joins it. The
-// loading screen draws, then the match starts and the HUD's frame draws over it, and nothing of it
-// made an error or assertion report.
-#include "Core/Data/FileWatcher.h"
-#include "Core/Render/Brush/BrushSystem.h"
-#include "Core/Render/Paint/Painter.h"
-#include "Core/Render/RenderParams.h"
-#include "Core/Window/RootWindow.h"
-#include "Core/Window/WindowDefSystem.h"
-#include "CorePlatform/Sdl/SdlInputSystem.h"
+// The main road of a person without the online service, through the program's own path: the whole
+// program run in this process (as `make run` starts it, on a data folder and a user folder of its
+// own, its window on SDL's offscreen driver and drawn by its OpenGL device), fed the clicks a person
+// makes as SDL events into the queue its frame loop reads. The front end shows the LAN page with the
+// log-in failure over it; a click on OK closes the message, a click on the page's Host button hosts
+// a match in this process and joins it. The loading screen draws, the match starts, the HUD's frame
+// draws over it for some frames, and the run's log holds no error or assertion report.
+#include "Application.h"
+#include "BuildInfo.h"
+#include "Core/Window/Window.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/Game.h"
-#include "Game/Input/GameInputs.h"
-#include "Game/Qor/QorSignal.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
-#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
-#include "Support/FakeCursor.h"
-#include "Support/FakeRenderDevice.h"
-#include "Support/RecordingPrim2D.h"
-#include "Support/ScopedGlobal.h"
-#include "Support/ScopedSdlVideo.h"
-#include "Support/ScopedStringSystem.h"
-#include "Support/SdlEventPump.h"
-#include "Support/SdlTestEvents.h"
-#include "Support/ShippedEnglishStrings.h"
-#include "Support/StressTestGame.h"
-#include "Support/WaitUntil.h"
+#include "Support/ReadWholeFile.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int32_t kScreenWidth = 1280;
-constexpr int32_t kScreenHeight = 720;
+// A loaded machine may take long to load the map in the sanitized build.
+constexpr auto kPlayLimit = 240s;
+constexpr int32_t kWatchedHudFrames = 5;
 
-class MatchSceneRenderDevice : public FakeRenderDevice
+// The program, and a person at it: each frame it looks at what shows and makes the next click.
+class PersonAtTheProgram : public Application
 {
 public:
-    bool BeginScene() override { return true; }
-    void GetBackBufferSize(int32_t& width, int32_t& height) const override
+    enum class Step
     {
-        width = kScreenWidth;
-        height = kScreenHeight;
-    }
-};
+        WaitingForTheLoginFailure,
+        WaitingForTheMessageToClose,
+        WaitingForTheMatch,
+        WatchingTheHud,
+        Done,
+    };
 
-// The window definitions and the brushes over the game's data root, the shipped data, as the
-// program reads them.
-class ShippedWindowData
-{
-public:
-    ShippedWindowData() { brushes.Setup(); }
-    ~ShippedWindowData() { brushes.Teardown(); }
-    ShippedWindowData(const ShippedWindowData&) = delete;
-    ShippedWindowData& operator=(const ShippedWindowData&) = delete;
+    Step step = Step::WaitingForTheLoginFailure;
+    bool sawLoginFailureOverLanPanel = false;
+    bool hostedAndJoined = false;
+    int32_t loadingFillsBeforeGame = 0;
+    int32_t hudFramesWatched = 0;
+    bool isPlaying = false;
 
-    BrushSystem brushes;
-    ScopedGlobal<BrushSystem> brushesGlobal{g_brushSystem, &brushes};
-    FileWatcher watcher;
-    ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
-    WindowDefSystem defs;
-    ScopedGlobal<WindowDefSystem> defsGlobal{g_windowDefSystem, &defs};
-    ScreenLibrary library;
-    ScopedGlobal<ScreenLibrary> libraryGlobal{g_screenLibrary, &library};
-};
-
-class LanHostMatchTest : public testing::Test
-{
 protected:
-    LanHostMatchTest()
+    bool CreateRenderDevice() override
     {
-        strings.LoadTable(ShippedEnglishStrings());
-        input.AddListener(game.game.get());
-        game.game->GetGameInputs().Setup();
-        game.root.SetArea(Rect(0, 0, kScreenWidth, kScreenHeight));
-        game.game->RegisterWindowDefs();
-        game.game->AttachWindows();
-    }
-    ~LanHostMatchTest() override
-    {
-        game.game->GetWorldClient().Teardown("LanHostMatchTest");
-        game.game->DetachWindows();
-        game.game->UnregisterWindowDefs();
-        input.RemoveListener(game.game.get());
+        deadline = std::chrono::steady_clock::now() + kPlayLimit;
+        return Application::CreateRenderDevice();
     }
 
-    void Frame(int32_t steps)
+    void OnIdle() override
     {
-        game.Frame(steps);
-        RenderParams frame;
-        frame.elapsedSeconds = 0.01f * static_cast<float>(steps);
-        game.game->OnRender(frame);
+        Application::OnIdle();
+        if (step == Step::Done || g_game == nullptr || g_mainWindow == nullptr)
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            Finish();
+            return;
+        }
+        FrontEnd& frontEnd = g_game->GetFrontEnd();
+        MessageDialog& message = frontEnd.GetMessageDialog();
+        WorldClient& client = g_game->GetWorldClient();
+        switch (step)
+        {
+        case Step::WaitingForTheLoginFailure:
+            if (message.IsVisible() && frontEnd.GetLanPanel().IsVisible() && message.GetDrawnFrameCount() > 0 &&
+                frontEnd.GetLanPanel().GetDrawnFrameCount() > 0)
+            {
+                sawLoginFailureOverLanPanel = true;
+                ClickOn(message.GetOkButton());
+                step = Step::WaitingForTheMessageToClose;
+            }
+            break;
+        case Step::WaitingForTheMessageToClose:
+            if (!message.IsVisible())
+            {
+                ClickOn(frontEnd.GetLanPanel().HostButton());
+                step = Step::WaitingForTheMatch;
+            }
+            break;
+        case Step::WaitingForTheMatch:
+            hostedAndJoined = hostedAndJoined || (client.IsSetup() && g_game->GetWorldServer().IsSetup());
+            if (client.IsGameStarted())
+            {
+                loadingFillsBeforeGame = frontEnd.GetLoadPanel().GetClearFillBeforeGameCount();
+                hudFramesBefore = g_game->GetHud().GetFramePanel().UnderlayDrawCount();
+                step = Step::WatchingTheHud;
+            }
+            break;
+        case Step::WatchingTheHud:
+            hudFramesWatched = g_game->GetHud().GetFramePanel().UnderlayDrawCount() - hudFramesBefore;
+            if (hudFramesWatched >= kWatchedHudFrames)
+            {
+                isPlaying = client.IsPlaying();
+                Finish();
+            }
+            break;
+        case Step::Done:
+            break;
+        }
     }
-    // A left click in the middle of the window's area, the cursor moved there first, a frame after
-    // each event.
-    void ClickOn(const Window& window)
+
+    const char* CrashReportProgram() const override { return ""; }
+
+private:
+    // The cursor moved to the middle of the window, then the left button pressed and released, as
+    // the window system sends them.
+    static void ClickOn(const Window& window)
     {
         const Rect area = window.Area();
         SDL_Event motion = {};
         motion.type = SDL_MOUSEMOTION;
         motion.motion.x = (area.left + area.right) / 2;
         motion.motion.y = (area.top + area.bottom) / 2;
-        for (const SDL_Event& event : {motion, SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
-                                       SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)})
+        SDL_PushEvent(&motion);
+        for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
         {
-            PushSdlEvent(event);
-            PumpSdlEvents(input);
-            Frame(0);
+            SDL_Event button = {};
+            button.type = type;
+            button.button.button = SDL_BUTTON_LEFT;
+            button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            button.button.clicks = 1;
+            button.button.x = motion.motion.x;
+            button.button.y = motion.motion.y;
+            SDL_PushEvent(&button);
         }
     }
+    void Finish()
+    {
+        step = Step::Done;
+        g_mainWindow->Close();
+    }
 
-    MatchSceneRenderDevice device;
-    ScopedGlobal<RenderDevice> deviceGlobal{g_renderDevice, &device};
-    RecordingPrim2D prim;
-    ScopedGlobal<Prim2D> primGlobal{g_prim2D, &prim};
-    Painter painter;
-    ScopedGlobal<Painter> painterGlobal{g_painter, &painter};
-    FakeCursor cursor;
-    ScopedSdlVideo video;
-    SdlInputSystem input{nullptr};
-    ScopedGlobal<InputSystem> inputGlobal{g_inputSystem, &input};
-    StressTestGame game;
-    ScopedStringSystem strings;
-    ShippedWindowData windowData;
+    std::chrono::steady_clock::time_point deadline;
+    int32_t hudFramesBefore = 0;
+};
+
+// The first of the log's assertion and error reports, one a line, and how many there were; empty
+// without any.
+std::string ReportLines(const std::string& log)
+{
+    std::istringstream lines(log);
+    std::string line;
+    std::string shown;
+    int32_t count = 0;
+    while (std::getline(lines, line))
+    {
+        if (line.find("): assert(") == std::string::npos && line.find("): Error - ") == std::string::npos)
+            continue;
+        if (++count <= 10)
+            shown += line + "\n";
+    }
+    return count == 0 ? std::string() : shown + std::to_string(count) + " reports";
+}
+
+class LanHostMatchTest : public ::testing::Test
+{
+protected:
+    // The project's data in a data folder of the test's own, the run in a platform folder inside it.
+    LanHostMatchTest()
+    {
+        environment.Set("XDG_DATA_HOME", DataHome());
+        environment.Set("SDL_VIDEODRIVER", "offscreen");
+        fs::create_directories(folder / "Data/Linux");
+        for (const auto& entry : fs::directory_iterator(TestPaths::DataDir()))
+        {
+            if (entry.is_directory() && entry.path().filename() != "Linux")
+                fs::create_directory_symlink(entry.path(), fs::path(folder / "Data") / entry.path().filename());
+        }
+        previousFolder = fs::current_path();
+        fs::current_path(folder / "Data/Linux");
+    }
+    ~LanHostMatchTest() override { fs::current_path(previousFolder); }
+
+    std::string DataHome() const { return folder / "data"; }
+    // The run's one log.
+    std::string Log() const
+    {
+        const fs::path diagnostics = fs::path(DataHome()) / "Varnholt Games" / KESTU_PRODUCT_NAME / "Diagnostics";
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(diagnostics, error))
+        {
+            if (entry.path().filename().string().rfind("Log-", 0) == 0)
+                return ReadWholeFile(entry.path().string());
+        }
+        return std::string();
+    }
+
+    ScopedTempFolder folder;
+    ScopedEnvironment environment;
+    fs::path previousFolder;
 };
 } // namespace
 
 TEST_F(LanHostMatchTest, OkOnTheLoginFailureThenHostPlaysAMatchThroughTheLoadingScreenAndTheHud)
 {
-    FrontEnd& frontEnd = game.game->GetFrontEnd();
-    LanPanel& lan = frontEnd.GetLanPanel();
-    WorldClient& client = game.game->GetWorldClient();
-    QorSignal failed(QorSignalType::LoginFailed);
-    failed.loginFailedReason = QorLoginFailedReason::FailedToConnect;
-    frontEnd.OnSignal(failed);
-    Frame(0);
-    ASSERT_TRUE(lan.IsVisible()) << "a LAN front end shows the portal's page";
-    ASSERT_TRUE(frontEnd.GetMessageDialog().IsVisible());
-    EXPECT_GT(lan.GetDrawnFrameCount(), 0);
-    EXPECT_GT(frontEnd.GetMessageDialog().GetDrawnFrameCount(), 0);
-
-    ClickOn(frontEnd.GetMessageDialog().GetOkButton());
-    ASSERT_FALSE(frontEnd.GetMessageDialog().IsVisible());
-    ClickOn(lan.HostButton());
-    ASSERT_TRUE(client.IsSetup());
-    ASSERT_TRUE(game.game->GetWorldServer().IsSetup());
-
-    const bool started = WaitUntil(
-        [&] {
-            Frame(5);
-            return client.IsGameStarted();
-        },
-        60s);
-    ASSERT_TRUE(started);
-    EXPECT_GT(frontEnd.GetLoadPanel().GetClearFillBeforeGameCount(), 0) << "the loading screen showed";
-    EXPECT_FALSE(lan.IsVisible()) << "the running match hides the front end's page";
-    const int32_t hudFramesBefore = game.game->GetHud().GetFramePanel().UnderlayDrawCount();
-    for (int32_t i = 0; i < 5; ++i)
-        Frame(5);
-    EXPECT_TRUE(client.IsPlaying());
-    EXPECT_GT(game.game->GetHud().GetFramePanel().UnderlayDrawCount(), hudFramesBefore);
-    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
-    EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
+    PersonAtTheProgram person;
+    std::string name = "KestuClient";
+    char* arguments[] = {name.data(), nullptr};
+    EXPECT_EQ(person.Main(1, arguments), 0);
+    const std::string log = Log();
+    EXPECT_TRUE(person.sawLoginFailureOverLanPanel) << "the LAN page under the log-in failure";
+    EXPECT_TRUE(person.hostedAndJoined);
+    EXPECT_EQ(person.step, PersonAtTheProgram::Step::Done);
+    EXPECT_GT(person.loadingFillsBeforeGame, 0) << "the loading screen showed";
+    EXPECT_GE(person.hudFramesWatched, kWatchedHudFrames) << "the HUD's frame drew over the match";
+    EXPECT_TRUE(person.isPlaying);
+    EXPECT_NE(log.find("WorldServer StartGame complete!"), std::string::npos) << "hosted in this process";
+    EXPECT_EQ(ReportLines(log), "");
 }

@@ -23,6 +23,7 @@
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ShippedEnglishStrings.h"
+#include "Support/ShippedGameWindows.h"
 #include "Support/StressTestGame.h"
 #include "Support/WaitUntil.h"
 
@@ -56,14 +57,17 @@ protected:
     LanPanelTest()
     {
         strings.LoadTable(ShippedEnglishStrings());
-        // The front end's definition is not read here: its connect-failed text is named directly.
-        game.game->GetFrontEnd().GetDef().strings.worldClientConnectFailedMessage.SetId(kConnectFailedId);
+        game.game->RegisterWindowDefs();
+        // In the window tree, as the program has it: the message dialog it shows is a modal one.
+        game.root.AddChild(game.game->GetFrontEnd());
         lan.Refresh();
     }
     ~LanPanelTest() override
     {
         IpAddress::SetNameResolver(nullptr);
         client.Teardown("LanPanelTest");
+        game.root.RemoveChild(game.game->GetFrontEnd());
+        game.game->UnregisterWindowDefs();
     }
 
     void Press(Button& button) { lan.OnButtonPressed(button, ButtonPressType::Left); }
@@ -81,7 +85,10 @@ protected:
     }
 
     StressTestGame game;
+    // The program's game object, as the front end's pages reach it.
+    ScopedGlobal<Game> gameGlobal{g_game, game.game.get()};
     ScopedStringSystem strings;
+    ShippedGameWindows windows;
     Debug debug;
     ScopedGlobal<Debug> debugGlobal{g_debug, &debug};
     LanPanel& lan = game.game->GetFrontEnd().GetLanPanel();
@@ -117,6 +124,10 @@ TEST_F(LanPanelTest, ItsChildrenComeInTheDefinitionsOrderWithBothListsLast)
     EXPECT_STREQ(children[0]->Children()[0]->Name(), "backdropOverlay");
     EXPECT_EQ(lan.NameEntry().MaxLength(), LanPanel::kMaxNameLength);
     EXPECT_EQ(std::string(LanPanelDef::kChildKeys[13]), "lobbyModeComboBox");
+    // The shipped definition reached the children.
+    EXPECT_STREQ(lan.HostButton().GetDef().text.GetId(), "FrontEnd_Lan_Host");
+    EXPECT_STREQ(lan.NameEntry().GetDef().hintText.GetId(), "FrontEnd_Lan_NameHint");
+    EXPECT_EQ(lan.LobbyModeBox().Popup().ItemCount(), Qor::kLobbyModeCount);
 }
 
 TEST_F(LanPanelTest, RefreshShowsTheSettingsAndThisMachineWhenNoAddressIsKept)
@@ -204,7 +215,7 @@ TEST_F(LanPanelTest, HostOnTheShippedMapSeatsOneHumanAndNineComputersAndTheMatch
     EXPECT_EQ(host.GameRewardInfo.maxGameDuration, 600);
     EXPECT_FLOAT_EQ(host.ConnectionTimeout, 60.0f);
     EXPECT_TRUE(EndsWith(host.RecordFileName, ".server.record")) << host.RecordFileName.GetBuffer();
-    EXPECT_NE(std::string(host.RecordFileName.GetBuffer()).find("Record/0_"), std::string::npos);
+    EXPECT_EQ(std::string(host.RecordFileName.GetBuffer()).rfind("0_", 0), 0u) << "the name in the Record folder";
     EXPECT_STREQ(host.RecordGameVersion.GetBuffer(), game.coreApp.GetExeVersion().ToString().GetBuffer());
     EXPECT_TRUE(host.SendPacketLogFileName.IsEmpty()) << "the packet log is off";
 
@@ -244,6 +255,8 @@ TEST_F(LanPanelTest, HostOnTheShippedMapSeatsOneHumanAndNineComputersAndTheMatch
         60s));
     EXPECT_FALSE(lan.IsAutoPickPending());
     EXPECT_TRUE(server.IsGameStarted());
+    EXPECT_EQ(game.UserFiles("Record", "0_").size(), 2u) << "the host's and the client's recordings";
+
     EXPECT_STREQ(game.gameSettings.LocalPlayerName.GetValue().GetBuffer(), "Tester");
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
     EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
@@ -299,7 +312,6 @@ TEST_F(LanPanelTest, AnAddressThatDoesNotResolveAndPortsThatAreNoneStartAndTearD
                           {"127.0.0.1", "6000x", true}};
     for (const Case& c : cases)
     {
-        game.game->GetFrontEnd().GetMessageDialog().Close();
         lan.AddressEntry().SetTextUtf8(c.address);
         lan.PortEntry().SetTextUtf8(c.port);
         Press(c.hosts ? lan.HostButton() : lan.JoinButton());
@@ -309,6 +321,8 @@ TEST_F(LanPanelTest, AnAddressThatDoesNotResolveAndPortsThatAreNoneStartAndTearD
         EXPECT_EQ(ShownMessage(), std::string(StringId(kConnectFailedId).GetText())) << c.address << ":" << c.port;
         EXPECT_EQ(std::to_string(game.gameSettings.LanPort.GetValue()), portBefore) << "nothing saved";
     }
+    const std::string shown = std::string("FrontEnd : ShowMessage : ") + StringId(kConnectFailedId).GetText();
+    EXPECT_EQ(game.CountLinesStartingWith(shown), std::size(cases)) << "each refusal tells the player";
     EXPECT_EQ(game.CountLinesStartingWith("LanPanel : JoinGame refused : the address does not resolve"), 1u);
     EXPECT_EQ(game.CountLinesStartingWith("LanPanel : Host refused : the port must be a whole number"), 4u);
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
@@ -326,7 +340,8 @@ TEST_F(LanPanelTest, CancelledFileDialogsLeaveTheRunningGameAndTheWatchButtonSta
     EXPECT_FALSE(server.IsSetup());
     EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
     Press(lan.WatchButton());
-    EXPECT_EQ(game.Asserts().size(), 1u);
+    ASSERT_EQ(game.Asserts().size(), 1u);
+    EXPECT_EQ(game.Asserts().front(), "false");
     EXPECT_TRUE(client.IsSetup());
 }
 

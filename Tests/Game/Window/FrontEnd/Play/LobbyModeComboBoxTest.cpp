@@ -1,11 +1,13 @@
-// The lobby-mode list on the shipped world constants and English strings: OpenPick then BlindPick,
-// BlindPick selected, each item named by "lobbyModeNames", data outside the modes named by nothing.
+// The lobby-mode list on the shipped world constants, styles and English strings: empty until filled,
+// then OpenPick and BlindPick, BlindPick selected, each item named by "lobbyModeNames", data outside
+// the modes named by nothing; filling again changes nothing.
 #include "Game/Window/FrontEnd/Play/LobbyModeComboBox.h"
 
 #include "Core/String/StringId.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/ShippedEnglishStrings.h"
+#include "Support/ShippedGameWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,17 @@
 TEST(LobbyModeComboBoxTest, ItListsBothModesWithTheirShippedNamesAndSelectsBlindPick)
 {
     ScopedWorldSystems world;
+    ShippedGameWindows windows;
+    windows.library.RegisterDefs(windows.defs);
+    windows.defs.LoadAllDefs();
     ScopedStringSystem strings;
     strings.LoadTable(ShippedEnglishStrings());
     LobbyModeComboBox box;
+    box.GetDef().style.SetName("Default");
     EXPECT_STREQ(box.Name(), "LobbyModeComboBox");
+    EXPECT_EQ(box.Popup().ItemCount(), 0) << "its items are measured with its style";
+    box.Fill();
+    box.Fill();
     ASSERT_EQ(box.Popup().ItemCount(), Qor::kLobbyModeCount);
     EXPECT_EQ(box.SelectedLobbyMode(), Qor::LobbyMode::BlindPick);
     const struct
@@ -39,4 +48,7 @@ TEST(LobbyModeComboBoxTest, ItListsBothModesWithTheirShippedNamesAndSelectsBlind
         EXPECT_STREQ(LobbyModeComboBox::LobbyModeName(outside), "") << outside;
     box.Popup().SelectIndex(0);
     EXPECT_EQ(box.SelectedLobbyMode(), Qor::LobbyMode::OpenPick);
+    box.Popup().SelectIndex(-1);
+    EXPECT_EQ(box.SelectedLobbyMode(), Qor::LobbyMode::Invalid);
+    windows.library.UnregisterDefs();
 }
