@@ -274,10 +274,15 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
               "[0:00:01] Root windows : MainView, Hud, FrontEnd, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
               "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
-              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n"
+              "[0:00:11] LAN panel drew its backdrop in 230 frames\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
     EXPECT_EQ(reader.HostTicks(), -1);
+    ReplaceFirst(run.log, "backdrop in 230 frames", "backdrop in 0 frames");
+    const ProgramRunReader hidden(run, Limits());
+    ASSERT_EQ(hidden.Faults().size(), 1u) << hidden.Summary();
+    EXPECT_NE(hidden.Faults()[0].find("the LAN panel never drew its backdrop"), std::string::npos);
 }
 
 TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
@@ -288,7 +293,8 @@ TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
               "[0:00:01] QorLogin : FAILED : FailedToConnect\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
               "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
-              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n"
+              "[0:00:11] LAN panel drew its backdrop in 230 frames\n";
     const ProgramRunReader silent(run, Limits());
     ASSERT_EQ(silent.Faults().size(), 1u) << silent.Summary();
     EXPECT_NE(silent.Faults()[0].find("the log-in failed but the message dialog never drew"), std::string::npos);

@@ -139,7 +139,8 @@ IpAddress LanPanel::LocalAddress()
 void LanPanel::Refresh()
 {
     lobbyModeComboBox.Fill();
-    if (!ASSERT(g_gameSettings != NULL))
+    // A game object made without its setting groups (a tool's, a test's) keeps the entries empty.
+    if (g_gameSettings == nullptr)
         return;
     const SettingString& address = g_gameSettings->LanJoinAddress.GetValue();
     addressTextEntry.SetTextUtf8(address.IsEmpty() ? DottedAddress(LocalAddress()).GetBuffer() : address.GetBuffer());
@@ -159,7 +160,7 @@ void LanPanel::Refresh()
 
 void LanPanel::SaveSettings()
 {
-    if (!ASSERT(g_gameSettings != NULL))
+    if (g_gameSettings == nullptr)
         return;
     SaveText(g_gameSettings->LocalPlayerName, EntryText(nameTextEntry));
     SaveText(g_gameSettings->LanJoinAddress, EntryText(addressTextEntry));

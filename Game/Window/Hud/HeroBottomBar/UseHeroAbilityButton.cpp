@@ -53,7 +53,10 @@ int32_t UseHeroAbilityButton::HotKeyInput(AbilityContext context, int32_t index,
     case AbilityContext::Special:
     {
         const IAbility* part = ability != nullptr ? ability->IAbility() : nullptr;
-        if (part == nullptr || part->Def() == nullptr || !part->Def()->HasActiveAction())
+        // A hero may have more abilities than there are keys for them: the others have none.
+        if (part == nullptr || part->Def() == nullptr || !part->Def()->HasActiveAction() || index < 0 ||
+            index > static_cast<int32_t>(GameInputId::UseSpecialAbility3) -
+                        static_cast<int32_t>(GameInputId::UseSpecialAbility0))
             return -1;
         const GameInputId input = GameInputIdUseSpecialAbility(index);
         return input != GameInputId::Invalid ? static_cast<int32_t>(input) : -1;
