@@ -1,8 +1,9 @@
 // The window definitions, style libraries and brushes of the shipped data as the program reads
 // them, over the data root of the moment (the shipped data of a test's world systems): a texture
 // system without a device for the brushes' textures, a file watcher, a window definition system, a
-// screen library and a brush system, installed as the globals while the scope lives. The game object's RegisterWindowDefs then reads every definition
-// of its windows from them; its UnregisterWindowDefs must run before the scope ends.
+// screen library and a brush system, installed as the globals while the scope lives. The game object's
+// RegisterWindowDefs then reads every definition of its windows from them; its UnregisterWindowDefs must run before the
+// scope ends.
 #pragma once
 
 #include "Core/Data/FileWatcher.h"
