@@ -703,6 +703,43 @@ DIALOG = {
     "FrontEnd_MessageDialog_Ok": ("OK", "OK", "Aceptar", "OK", "OK", "OK", "OK", "OK", "ОК", "ОК"),
 }
 
+# The LAN page's captions and hints.
+LAN_PANEL = {
+    "FrontEnd_Lan_NameHint": ("Player name", "Spielername", "Nombre del jugador", "Nom du joueur", "Nome del giocatore",
+                              "Nazwa gracza", "Nome do jogador", "Numele jucătorului", "Имя игрока", "Ім'я гравця"),
+    "FrontEnd_Lan_PasswordHint": ("Password", "Passwort", "Contraseña", "Mot de passe", "Password", "Hasło", "Senha",
+                                  "Parolă", "Пароль", "Пароль"),
+    "FrontEnd_Lan_AddressHint": ("Host address", "Host-Adresse", "Dirección del anfitrión", "Adresse de l'hôte",
+                                 "Indirizzo host", "Adres hosta", "Endereço do anfitrião", "Adresa gazdei",
+                                 "Адрес хоста", "Адреса хоста"),
+    "FrontEnd_Lan_PortHint": ("Port", "Port", "Puerto", "Port", "Porta", "Port", "Porta", "Port", "Порт", "Порт"),
+    "FrontEnd_Lan_Host": ("Host", "Hosten", "Crear", "Héberger", "Ospita", "Utwórz", "Hospedar", "Găzduiește",
+                          "Создать", "Створити"),
+    "FrontEnd_Lan_Join": ("Join", "Beitreten", "Unirse", "Rejoindre", "Unisciti", "Dołącz", "Entrar", "Alătură-te",
+                          "Подключиться", "Приєднатися"),
+    "FrontEnd_Lan_Watch": ("Watch", "Zuschauen", "Observar", "Regarder", "Guarda", "Oglądaj", "Assistir", "Urmărește",
+                           "Смотреть", "Дивитися"),
+    "FrontEnd_Lan_LoadSavedGame": ("Load saved game", "Spielstand laden", "Cargar partida", "Charger une partie",
+                                   "Carica partita", "Wczytaj grę", "Carregar jogo", "Încarcă jocul", "Загрузить игру",
+                                   "Завантажити гру"),
+    "FrontEnd_Lan_WatchRecordedGame": ("Watch recording", "Aufzeichnung ansehen", "Ver grabación",
+                                       "Voir un enregistrement", "Guarda registrazione", "Obejrzyj nagranie",
+                                       "Ver gravação", "Vezi înregistrarea", "Смотреть запись", "Дивитися запис"),
+    "FrontEnd_Lan_LobbyMode": ("Hero pick", "Heldenwahl", "Elección", "Choix du héros", "Scelta eroe",
+                               "Wybór bohatera", "Escolha", "Alegere erou", "Выбор героя", "Вибір героя"),
+    "FrontEnd_Lan_PlaySiegeTutorial": ("Practice: Siege", "Übung: Belagerung", "Práctica: Asedio",
+                                       "Entraînement : Siège", "Allenamento: Assedio", "Trening: Oblężenie",
+                                       "Treino: Cerco", "Antrenament: Asediu", "Тренировка: Осада",
+                                       "Тренування: Облога"),
+    "FrontEnd_Lan_PlayDuelTutorial": ("Practice: Duel", "Übung: Duell", "Práctica: Duelo", "Entraînement : Duel",
+                                      "Allenamento: Duello", "Trening: Pojedynek", "Treino: Duelo",
+                                      "Antrenament: Duel", "Тренировка: Дуэль", "Тренування: Дуель"),
+    "FrontEnd_Lan_PlayLastHitChallenge": ("Last-hit challenge", "Letzter Treffer", "Desafío de golpe final",
+                                          "Défi du dernier coup", "Sfida del colpo finale", "Wyzwanie: ostatni cios",
+                                          "Desafio do golpe final", "Provocarea ultimei lovituri",
+                                          "Испытание: добивание", "Випробування: добивання"),
+}
+
 # The loading screen's heading and its tips, by tip type: Generic for every match, then the game
 # modes of the shipped map (Siege, Duel) and the practice game.
 LOADING_TITLE = ("Tip", "Tipp", "Consejo", "Astuce", "Suggerimento", "Wskazówka", "Dica", "Sfat", "Совет", "Порада")

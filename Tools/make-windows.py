@@ -3882,6 +3882,7 @@ def front_end_texts_by_id():
     for code, values in front_end_texts.CURRENCIES.items():
         texts[front_end_text_id("Currency", code)] = values
     texts.update(front_end_texts.DIALOG)
+    texts.update(front_end_texts.LAN_PANEL)
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
         for index, values in enumerate(tips):
@@ -3938,6 +3939,57 @@ def front_end_message_dialog(s):
         s.name("style", "FrontEnd_Button")
         s.name("icon", "")
         s.name("text", "FrontEnd_MessageDialog_Ok")
+
+
+# The LAN page's windows in the order of its definition: (key, kind, left, top, width, height, text),
+# placed from the panel's top-left corner in design pixels.
+LAN_PANEL_CHILDREN = [
+    ("nameTextEntry", "entry", 40, 80, 330, 40, "FrontEnd_Lan_NameHint"),
+    ("passwordTextEntry", "entry", 40, 132, 330, 40, "FrontEnd_Lan_PasswordHint"),
+    ("worldNameComboBox", "combo", 390, 80, 330, 40, None),
+    ("hostButton", "button", 40, 192, 220, 44, "FrontEnd_Lan_Host"),
+    ("joinButton", "button", 270, 192, 220, 44, "FrontEnd_Lan_Join"),
+    ("watchButton", "button", 500, 192, 220, 44, "FrontEnd_Lan_Watch"),
+    ("addressTextEntry", "entry", 40, 256, 450, 40, "FrontEnd_Lan_AddressHint"),
+    ("portTextEntry", "entry", 500, 256, 220, 40, "FrontEnd_Lan_PortHint"),
+    ("loadSavedGameButton", "button", 40, 320, 330, 44, "FrontEnd_Lan_LoadSavedGame"),
+    ("watchRecordedGameButton", "button", 390, 320, 330, 44, "FrontEnd_Lan_WatchRecordedGame"),
+    ("lobbyModeLabel", "label", 390, 132, 130, 40, "FrontEnd_Lan_LobbyMode"),
+    ("lobbyModeComboBox", "combo", 530, 132, 190, 40, None),
+    ("playSiegeTutorialButton", "button", 40, 400, 220, 44, "FrontEnd_Lan_PlaySiegeTutorial"),
+    ("playDuelTutorialButton", "button", 270, 400, 220, 44, "FrontEnd_Lan_PlayDuelTutorial"),
+    ("playLastHitChallengeGameButton", "button", 500, 400, 220, 44, "FrontEnd_Lan_PlayLastHitChallenge"),
+]
+
+
+def front_end_lan(s):
+    """The LAN page: a dark panel of 760 x 480 design pixels in the middle of the screen with a band
+    along its top, the player's entries and the world and lobby-mode lists in the first rows, the
+    host, join and watch buttons, the address and port, the saved game and recording buttons and the
+    three practice games along the bottom."""
+    layout(s, "layout", (0, 0, 0, 0), (0, 0, 0, 0), (760, 480))
+    s.name("underlay", "")
+    with s.block("backdrop"):
+        filled(s, "layout")
+        s.name("underlay", "ScreenDialog_LanBackdrop")
+    with s.block("backdropOverlay"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 56))
+        s.name("underlay", "ScreenDialog_LanTitleUnderlay")
+    for key, kind, left, top, width, height, text in LAN_PANEL_CHILDREN:
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), (width, height))
+            if kind == "entry":
+                s.name("style", "Default")
+                s.name("hintText", text)
+            elif kind == "combo":
+                s.name("style", "Default")
+            elif kind == "label":
+                s.name("style", "Default")
+                s.name("text", text)
+            else:
+                s.name("style", "FrontEnd_Button")
+                s.name("icon", "")
+                s.name("text", text)
 
 
 def wrapped_font(s, label, colour, align):
@@ -4020,6 +4072,7 @@ WINDOWS = (
     ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
+    ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
 )
 

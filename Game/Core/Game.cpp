@@ -635,6 +635,7 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Score window drew %d frames, %d of them with its nine headers, and %d statistic bars with their "
                  "brushes",
                  score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
+    OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
 }
 
 void Game::UnregisterCounters()

@@ -98,7 +98,7 @@ public:
     // With the run's figures: "Main view window drew <n> of the <m> frames that showed a match" and
     // "HUD frame panel drew its underlay in <n> of the <m> frames that showed the HUD" and "Cursor
     // action selected an icon in <n> of the <m> frames that showed a match", the loading screen's
-    // clear fills and the message dialog's drawn frames.
+    // clear fills, the message dialog's drawn frames and the LAN panel's.
     void LogWindowFigures() const;
     void LoadUserFiles();
     // Hero preferences and ignore list only when changed, their marks cleared.

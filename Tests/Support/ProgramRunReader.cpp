@@ -43,6 +43,7 @@ constexpr const char* kLoadingScreenLine = "Loading screen drew its clear fill i
 constexpr const char* kMessageDialogLine = "Message dialog drew its frame and text in ";
 constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 constexpr const char* kScoreWindowLine = "Score window drew ";
+constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -243,6 +244,18 @@ void ProgramRunReader::ReadFrontEnd(const ProgramRun& run)
         faults.push_back("the loading screen drew no clear fill before the stress match started: " + load);
     else
         figures.push_back(load);
+    // A plain start shows the LAN page, beside the message dialog; the stress match shows none.
+    const std::string lan = LastLineWith(run.log, kLanPanelLine);
+    int lanFrames = 0;
+    if (lan.empty() || std::sscanf(lan.c_str(), "LAN panel drew its backdrop in %d frames", &lanFrames) != 1)
+        faults.push_back("the log does not say in how many frames the LAN panel drew (\"" + std::string(kLanPanelLine) +
+                         "\")");
+    else if (run.isStress && lanFrames != 0)
+        faults.push_back("the LAN panel covered the stress match: " + lan);
+    else if (!run.isStress && lanFrames == 0)
+        faults.push_back("the LAN panel never drew its backdrop in a plain start: " + lan);
+    else
+        figures.push_back(lan);
     const std::string message = LastLineWith(run.log, kMessageDialogLine);
     int messageFrames = 0;
     if (message.empty() ||

@@ -100,6 +100,13 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "TooFewFrames.txt",
          [](ProgramRun&) {},
          {"too few frames: 60 in 46.0 s, at least 92.0", "too few steps: 210 in 46.0 s and 60 frames, at least 270.0"}},
+        {"a LAN panel over the stress match",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             const std::string line = "LAN panel drew its backdrop in 0 frames";
+             run.log.replace(run.log.find(line), line.size(), "LAN panel drew its backdrop in 12 frames");
+         },
+         {"the LAN panel covered the stress match"}},
         {"a slow stop",
          "CleanStress.txt",
          [](ProgramRun& run) { run.stopSeconds = 9.0; },
@@ -121,6 +128,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          {"the log does not say how many frames and steps", "the log does not say how many ticks",
           "the log does not say how often the loading screen drew its clear fill",
           "the log does not say in how many frames the message dialog drew",
+          "the log does not say in how many frames the LAN panel drew",
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
@@ -295,10 +303,15 @@ TEST(ProgramRunReaderTest, APlainStartIsNotAskedForAMatchOrItsDraws)
               "[0:00:01] Root windows : MainView, Hud, FrontEnd, UiTipWindow, GameInfoCard, DebugOverlayWindow\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
               "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
-              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n"
+              "[0:00:11] LAN panel drew its backdrop in 230 frames\n";
     const ProgramRunReader reader(run, Limits());
     EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
     EXPECT_EQ(reader.HostTicks(), -1);
+    ReplaceFirst(run.log, "backdrop in 230 frames", "backdrop in 0 frames");
+    const ProgramRunReader hidden(run, Limits());
+    ASSERT_EQ(hidden.Faults().size(), 1u) << hidden.Summary();
+    EXPECT_NE(hidden.Faults()[0].find("the LAN panel never drew its backdrop"), std::string::npos);
 }
 
 TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
@@ -309,7 +322,8 @@ TEST(ProgramRunReaderTest, APlainStartWhoseLogInFailedMustDrawTheMessageDialog)
               "[0:00:01] QorLogin : FAILED : FailedToConnect\n"
               "[0:00:11] Frame loop ran 10.0 s: 230 frames drawn, 1000 steps run\n"
               "[0:00:11] Loading screen drew its clear fill in 0 frames, 0 of them before the game started\n"
-              "[0:00:11] Message dialog drew its frame and text in 0 frames\n";
+              "[0:00:11] Message dialog drew its frame and text in 0 frames\n"
+              "[0:00:11] LAN panel drew its backdrop in 230 frames\n";
     const ProgramRunReader silent(run, Limits());
     ASSERT_EQ(silent.Faults().size(), 1u) << silent.Summary();
     EXPECT_NE(silent.Faults()[0].find("the log-in failed but the message dialog never drew"), std::string::npos);

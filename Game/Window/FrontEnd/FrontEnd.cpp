@@ -40,6 +40,9 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
 {
     loadPanel.SetWorldClient(worldClient);
     SetVisibleCallback(&visibleCallback);
+    // The portal's place, below the loading screen; shown by UpdateVisibility.
+    lanPanel.SetVisible(false);
+    AddChild(lanPanel);
     AddChild(loadPanel);
     AddChild(messageDialog);
 }
@@ -49,18 +52,21 @@ FrontEnd::~FrontEnd()
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
     RemoveChild(messageDialog);
     RemoveChild(loadPanel);
+    RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
 }
 
 void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, FrontEndDef::kSetName);
+    registrations.Register(lanPanel.GetLanDef(), LanPanelDef::kSetName);
     registrations.Register(loadPanel.GetLoadDef(), LoadPanelDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
 }
 
 void FrontEnd::Setup()
 {
+    lanPanel.Refresh();
     UpdateVisibility();
 }
 
@@ -113,6 +119,7 @@ void FrontEnd::Update(float)
     ProfilerScope scope("FrontEnd::Update");
     UpdateGameState();
     UpdateAmbientSound();
+    lanPanel.Update();
 }
 
 bool FrontEnd::IsRunningWithoutFrontEnd()
@@ -151,9 +158,12 @@ FrontEnd::Side FrontEnd::WantedSide() const
 
 void FrontEnd::UpdateVisibility()
 {
-    // The log-in panel and the portal join here with their windows, each shown exactly while its
-    // side is wanted and changed only when it differs.
+    // The log-in panel and the portal's other pages join here with their windows, each shown
+    // exactly while its side is wanted and changed only when it differs.
     shownSide = WantedSide();
+    const bool isPortalShown = shownSide == Side::Portal;
+    if (lanPanel.IsVisible() != isPortalShown)
+        lanPanel.SetVisible(isPortalShown);
 }
 
 bool FrontEnd::IsLanFrontEnd() const

@@ -1,13 +1,13 @@
 // The root window of everything the player sees outside a running match ("FrontEnd"). The game
 // object makes the one front end for the life of the program; the client world updates it every
-// 10 ms step. Every front-end window is a member, only shown and hidden: the loading screen
-// ("FrontEnd-Load") and the message dialog ("FrontEnd-MessageDialog") so far, with the front end's
-// own definition ("FrontEnd"). It lays its tree out at one scale fitted from the design resolution,
-// decides which side shows outside a match (the log-in panel, or the portal, which a LAN front end
-// always shows), reports the failures of the client world and of the online service in its message
-// dialog, keeps the platform's rich-presence game state current and keeps the hero preview's
-// ambient sound alive. It is always visible to itself. While the game object runs without a front
-// end (its stress test) it shows no message and neither side. Main thread only.
+// 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
+// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load") and the message dialog
+// ("FrontEnd-MessageDialog") so far, with the front end's own definition ("FrontEnd"). It lays its tree out at one
+// scale fitted from the design resolution, decides which side shows outside a match (the log-in panel, or the portal,
+// which a LAN front end always shows), reports the failures of the client world and of the online service in its
+// message dialog, keeps the platform's rich-presence game state current and keeps the hero preview's ambient sound
+// alive. It is always visible to itself. While the game object runs without a front end (its stress test) it shows no
+// message and neither side. Main thread only.
 #pragma once
 
 #include "Core/Sound/SoundId.h"
@@ -18,6 +18,7 @@
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/FrontEndInputs.h"
+#include "Game/Window/FrontEnd/LanPanel.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
@@ -107,6 +108,8 @@ public:
     FrontEndDef& GetDef() { return def; }
     const FrontEndDef& GetDef() const { return def; }
     LoadPanel& GetLoadPanel() { return loadPanel; }
+    // The portal's LAN page, shown where the portal shows.
+    LanPanel& GetLanPanel() { return lanPanel; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     WorldClient* GetWorldClient() const { return worldClient; }
     const SoundInstance* GetAmbientSoundInstance() const { return ambientSoundInstance; }
@@ -173,6 +176,7 @@ private:
     WorldClient* worldClient = nullptr;
     VisibleCallback visibleCallback{*this};
     FrontEndDef def;
+    LanPanel lanPanel{*this};
     LoadPanel loadPanel;
     MessageDialog messageDialog;
     float layoutScale = 1.0f;

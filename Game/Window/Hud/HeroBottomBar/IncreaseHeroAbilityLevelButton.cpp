@@ -113,6 +113,10 @@ void IncreaseHeroAbilityLevelButton::FillGameInfoCard(GameInfoCard& card, const 
             renderer.AddSectionGap();
         }
     }
+    // An ability beyond the keys of the special abilities has no key to show.
+    if (index < 0 || index > static_cast<int32_t>(GameInputId::UseSpecialAbility3) -
+                                 static_cast<int32_t>(GameInputId::UseSpecialAbility0))
+        return;
     const GameInputId input = GameInputIdIncreaseSpecialAbilityLevel(index);
     if (input != GameInputId::Invalid)
         GameInfoCardInputMappingRenderer::AddInputMapping(renderer, static_cast<int32_t>(input));

@@ -59,13 +59,14 @@ protected:
 };
 } // namespace
 
-TEST_F(FrontEndTest, ItHoldsTheLoadingScreenBelowTheMessageDialogUnderItsThreeDefinitions)
+TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowTheMessageDialogUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 2);
-    EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLoadPanel());
-    EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetMessageDialog());
-    EXPECT_EQ(screen.bed.Registrations().Count(), 3);
+    ASSERT_EQ(frontEnd.Children().Count(), 3);
+    EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
+    EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetLoadPanel());
+    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetMessageDialog());
+    EXPECT_EQ(screen.bed.Registrations().Count(), 4);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetLoadPanel().IsVisible());
@@ -165,7 +166,7 @@ TEST_F(FrontEndTest, AMessageReplacesTheTextAndCloseAllDialogsClosesAndEmptiesIt
     frontEnd.CloseAllDialogs();
     EXPECT_FALSE(frontEnd.GetMessageDialog().IsVisible());
     EXPECT_STREQ(frontEnd.GetMessageDialog().GetMessageText(), "");
-    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
 }
 
 TEST_F(FrontEndTest, TheRichPresenceStateIsSentOncePerChange)

@@ -78,6 +78,7 @@ TEST_F(HeroAbilityButtonsTest, EachSourceShowsItsAbilityAndKey)
         {"special 1", AbilityContext::Special, 1, true, special(1), key(GameInputId::UseSpecialAbility1), 0},
         {"special 2", AbilityContext::Special, 2, true, special(2), key(GameInputId::UseSpecialAbility2), 0},
         {"special 3", AbilityContext::Special, 3, true, special(3), key(GameInputId::UseSpecialAbility3), 0},
+        // The shipped roster has such heroes: their button is drawn in every frame of their match.
         {"an active fifth special has no key of its own", AbilityContext::Special, 4, true, special(4), -1, 0},
         {"a special slot the hero lacks", AbilityContext::Special, 5, true, nullptr, -1, 0},
         {"the recall", AbilityContext::Recall, -1, true, abilities.RecallAbility(), key(GameInputId::UseRecallAbility),
