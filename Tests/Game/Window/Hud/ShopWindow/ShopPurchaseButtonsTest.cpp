@@ -182,6 +182,8 @@ TEST_F(ShopPurchaseButtonsTest, ThePriceIsTheCostAfterOwnedComponentsElseTheFree
         Render(purchase);
         EXPECT_EQ(recording.TextStrings(), (std::vector<std::string>{"Buy", each.price}));
     }
+    const_cast<IItemDef*>(Item("T_Sword")->IItem()->Def())->price = Assets(12.7f);
+    EXPECT_EQ(Price(), "13") << "the whole gold, rounded";
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 }
 
