@@ -1,6 +1,6 @@
 // A shop for the tests of its item views: the place, area, selected item, costs and cooldowns a
-// test sets, a purchase state per item (every item purchasable at 0 unless set), and the
-// selections, purchases and drag candidates the views start, recorded.
+// test sets (and the world client it gives), a purchase state per item (every item purchasable at 0 unless set), and
+// the selections, purchases and drag candidates the views start, recorded.
 #pragma once
 
 #include "Game/Window/Hud/ShopWindow/ShopItemViewHost.h"
@@ -33,6 +33,7 @@ public:
     bool AreItemCostsWaived() const override { return areCostsWaived; }
     float ItemCooldownTime(Entity*) const override { return cooldownTime; }
     Entity* ActivePlayer() const override { return activePlayer; }
+    WorldClient* GetWorldClient() const override { return worldClient; }
     void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) override
     {
         selections.push_back({item, ownedSlot, recipeNode});
@@ -47,6 +48,7 @@ public:
     bool areCostsWaived = false;
     float cooldownTime = 0.0f;
     Entity* activePlayer = nullptr;
+    WorldClient* worldClient = nullptr;
     std::vector<Selection> selections;
     std::vector<Entity*> purchases;
     ItemGuideItemDragContext drag;

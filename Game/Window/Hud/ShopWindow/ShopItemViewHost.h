@@ -1,6 +1,7 @@
 // What the shop's item views (the grid's tiles, the list's rows) ask of the shop that holds them:
 // its place, its area (their cards span it), its selected item, how buying an item stands, the
-// player's view of costs and cooldowns, and the selecting, buying and dragging they start.
+// player's view of costs and cooldowns, the world client its buttons send through, and the
+// selecting, buying and dragging they start.
 #pragma once
 
 #include "Core/Math/Rect.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 class Entity;
+class WorldClient;
 
 class ShopItemViewHost
 {
@@ -27,6 +29,8 @@ public:
     virtual float ItemCooldownTime(Entity* proxyItem) const = 0;
     // The active player, whose view the item cards take; null for none.
     virtual Entity* ActivePlayer() const = 0;
+    // The client whose commands the shop's buttons send and whose sounds they play; null for none.
+    virtual WorldClient* GetWorldClient() const = 0;
     // item: a proxy or a world item; ownedSlot and recipeNode -1 for none.
     virtual void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) = 0;
     virtual void PurchaseItem(Entity* proxyItem) = 0;
