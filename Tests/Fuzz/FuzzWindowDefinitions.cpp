@@ -51,6 +51,9 @@
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
+#include "Game/Window/Hud/TeamStatusWindow/TeamMemberStatusWindowSharedDef.h"
+#include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
+#include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
@@ -109,6 +112,19 @@ public:
     void Write(Archive& archive) override { def.Write(archive); }
 
     Def& def;
+};
+
+// A team window's definition with its score label, read as a definition of its own.
+class FuzzTeamStatusWindowDef : public WindowDef
+{
+public:
+    FuzzTeamStatusWindowDef() { window.hasTeamScoreLabel = true; }
+    void Read(Archive& archive) override { window.Read(archive); }
+    void Write(Archive& archive) override { window.Write(archive); }
+
+    ScreenLabelDef label;
+    TeamScoreLabelDef scoreLabel{label};
+    TeamStatusWindowDef window{scoreLabel};
 };
 
 // The bar look of an ability resource, read as a definition of its own.
@@ -426,6 +442,38 @@ void CheckAbilityResourceBar(AbilityResourceBarDef& bar)
         return;
     FUZZ_CHECK(reread.resourceType == bar.resourceType);
     FUZZ_CHECK(reread.barRenderData.endCapWidth == bar.barRenderData.endCapWidth);
+}
+
+// The team members' shared look holds alignments of the font style or -1, and keeps its resource
+// bar offsets and colours through a rewrite; a team window keeps its decoration and its score
+// label's card.
+void CheckTeamStatus(TeamMemberStatusWindowSharedDef& shared, FuzzTeamStatusWindowDef& team)
+{
+    for (const FontAlignment align : {shared.respawnTextFriendlyAlignOverride, shared.respawnTextEnemyAlignOverride})
+        FUZZ_CHECK(static_cast<int32_t>(align) >= -1 && static_cast<int32_t>(align) < kFontAlignmentCount);
+    TeamMemberStatusWindowSharedDef sharedAgain;
+    if (CheckBinaryReread([&](Archive& archive) { shared.Write(archive); },
+                          [&](Archive& archive) { sharedAgain.Read(archive); }))
+    {
+        for (int32_t i = 0; i < TeamMemberStatusWindowSharedDef::kAbilityResourceBarCount; ++i)
+            FUZZ_CHECK(sharedAgain.abilityResourceBarOffsets[i] == shared.abilityResourceBarOffsets[i]);
+        FUZZ_CHECK(sharedAgain.respawnTextEnemyAlignOverride == shared.respawnTextEnemyAlignOverride);
+        // Compared bit for bit: a colour the file gave as no number stays one.
+        FUZZ_CHECK(std::memcmp(&sharedAgain.respawnPortraitOverlayColor, &shared.respawnPortraitOverlayColor,
+                               sizeof(Color)) == 0);
+        // A rewrite reads as valid what was never read; the placement is what must stay.
+        FUZZ_CHECK(sharedAgain.chattingIconLayout.margins == shared.chattingIconLayout.margins &&
+                   sharedAgain.chattingIconLayout.size == shared.chattingIconLayout.size);
+    }
+    FuzzTeamStatusWindowDef teamAgain;
+    if (!CheckBinaryReread([&](Archive& archive) { team.Write(archive); },
+                           [&](Archive& archive) { teamAgain.Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(teamAgain.window.decorationIcon.GetName(), team.window.decorationIcon.GetName()) == 0);
+    FUZZ_CHECK(teamAgain.label.layout.anchors == team.label.layout.anchors &&
+               teamAgain.label.layout.size == team.label.layout.size);
+    FUZZ_CHECK(std::strcmp(teamAgain.scoreLabel.infoCardDef.name.GetId(), team.scoreLabel.infoCardDef.name.GetId()) ==
+               0);
 }
 
 // The item bar's definition keeps its underlay, its buttons' common look and each button's own
@@ -1095,6 +1143,12 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as an ability resource's bar look.
     FuzzAbilityResourceBarDef resourceBar;
     defs.RegisterDef(&resourceBar, "FuzzSet");
+    // And as the team members' shared look and a team window's.
+    TeamMemberStatusWindowSharedDef teamMembersShared;
+    FuzzObjectDef<TeamMemberStatusWindowSharedDef> teamMembers(teamMembersShared);
+    defs.RegisterDef(&teamMembers, "FuzzSet");
+    FuzzTeamStatusWindowDef teamStatus;
+    defs.RegisterDef(&teamStatus, "FuzzSet");
     // And as the buffs window's, the clock's and the gold's.
     ActiveBuffsWindow buffs(nullptr);
     FuzzObjectDef<ActiveBuffsWindowDef> buffsDef(buffs.GetDef());
@@ -1207,6 +1261,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckUseAbilityButtonShared(abilityButtonsShared);
     CheckItemBar(itemBar, itemButtons);
     CheckAbilityResourceBar(resourceBar.bar);
+    CheckTeamStatus(teamMembersShared, teamStatus);
+    defs.UnregisterDef(&teamStatus);
+    defs.UnregisterDef(&teamMembers);
     CheckActiveBuffs(buffs);
     CheckClockAndGold(clock, gold.GetGoldDef());
     defs.UnregisterDef(&gold.GetGoldDef());
