@@ -8,14 +8,6 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/WorldClient/WorldClient.h"
 
-namespace
-{
-bool HoldsPoint(const Rect& area, const Point& point)
-{
-    return area.left <= point.x && point.x < area.right && area.top <= point.y && point.y < area.bottom;
-}
-} // namespace
-
 FixedArray<ScreenButtonDef*, ItemBar::kButtonCount> ItemBar::ButtonDefs(
     FixedArray<UseItemButton, kButtonCount>& buttons)
 {
@@ -48,7 +40,7 @@ ItemBar::~ItemBar()
 int32_t ItemBar::ButtonAtPoint(const Point& point) const
 {
     for (int32_t i = 0; i < kButtonCount; ++i)
-        if (HoldsPoint(buttons[i].Area(), point))
+        if (buttons[i].Area().Contains(point))
             return i;
     return -1;
 }

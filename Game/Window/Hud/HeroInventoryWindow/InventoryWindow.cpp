@@ -12,14 +12,6 @@
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/WorldClient/WorldClient.h"
 
-namespace
-{
-bool HoldsPoint(const Rect& area, const Point& point)
-{
-    return area.left <= point.x && point.x < area.right && area.top <= point.y && point.y < area.bottom;
-}
-} // namespace
-
 InventoryWindow::InventoryWindow(Hud& hud_, UseAbilityButtonSharedDef& sharedDef)
     : Window(kWindowName)
     , hud(hud_)
@@ -108,7 +100,7 @@ void InventoryWindow::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& 
     if (itemAbility != nullptr)
         itemAbility->IAbility()->RenderRangeDecals(decals, false, false, false);
     const Entity* recall = useRecallButton.GetAbility();
-    if (recall != nullptr && HoldsPoint(useRecallButton.Area(), cursor))
+    if (recall != nullptr && useRecallButton.Area().Contains(cursor))
         recall->IAbility()->RenderRangeDecals(decals, false, false, false);
 }
 
