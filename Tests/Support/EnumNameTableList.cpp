@@ -140,6 +140,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
+#include "Game/WorldClient/WorldClientChatSendResult.h"
 #include "Game/WorldClient/WorldClientPostGameBehavoir.h"
 #include "Game/WorldClient/WorldClientSetupType.h"
 #include "Game/WorldServer/WorldServerSetupType.h"
@@ -259,6 +260,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(HudChatTextAction),
         TABLE(HudChatMessageType),
         TABLE(HudChatActivateType),
+        TABLE(WorldClientChatSendResult),
         TABLE(DuelScoreRenderType),
         TABLE(GameEventLogEventType),
         TABLE(GameEventVisibilityBehaviour),
