@@ -229,12 +229,8 @@ TEST(WorldClientConstrainedChatTest, AConstrainedClientSendsNoChatAndItsAllowanc
 {
     ClientMatchSystems systems;
     TestWorldClient client;
-    WorldClientSetupParams params;
-    params.SetupType = WorldClientSetupType::Tool;
-    params.ShouldSendGameSignals = false;
-    params.IsChatConstrained = true;
     OutputCapture capture;
-    client.Setup(params);
+    client.Setup(ConstrainedChatSetupParams());
     const std::vector<std::string> lines = capture.PrintedLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "WorldClient Chat is constrained. AllowedChatCount = 0"), 1);
     for (int32_t attempt = 0; attempt < 2; ++attempt)

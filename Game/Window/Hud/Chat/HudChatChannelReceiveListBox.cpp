@@ -263,6 +263,11 @@ bool HudChatChannelReceiveListBox::OnMouseDoubleClicked(const MouseButtonEvent& 
     return inputs.IsChannelActive() && ListBox::OnMouseDoubleClicked(event);
 }
 
+int32_t HudChatChannelReceiveListBox::ScrollBarPolicy() const
+{
+    return 2;
+}
+
 int32_t HudChatChannelReceiveListBox::ScrollBarWidth() const
 {
     return Scaled(def.scrollBarWidth, LayoutScale());

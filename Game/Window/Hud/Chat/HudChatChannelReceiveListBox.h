@@ -75,6 +75,8 @@ public:
     bool OnMouseDoubleClicked(const MouseButtonEvent& event) override;
 
     int32_t ScrollBarWidth() const override;
+    // The bar shows only when the lines are taller than the list.
+    int32_t ScrollBarPolicy() const override;
     int32_t MinThumbLength() const override;
     void RenderScrollBar(const WindowRenderContext& context, ScrollBar& bar) override;
     WindowMargins GetItemsMargins() const override;
