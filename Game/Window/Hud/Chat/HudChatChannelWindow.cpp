@@ -8,6 +8,8 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityReference.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Steam/Steam.h"
@@ -17,7 +19,10 @@
 #include "Game/Window/Hud/Chat/HudChatChannelWindowOwner.h"
 #include "Game/Window/Hud/Chat/HudChatOnlineServiceChat.h"
 #include "Game/Window/Hud/Chat/HudChatStreamingChat.h"
+#include "Game/World/Ping/WorldPingChatData.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPingTarget.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -410,6 +415,47 @@ void HudChatChannelWindow::AddPlayerChatMessage(int32_t playerIndex, bool toAll,
         Post(HudChatMessageType::GameAllMessage, def.messageFromPlayerToAllFormat, name, text, playerIndex);
     else
         Post(HudChatMessageType::GameTeamMessage, def.messageFromPlayerToTeamFormat, name, text, playerIndex);
+}
+
+const char* HudChatChannelWindow::PingTargetName(const Entity& unit)
+{
+    const IUnit& part = *unit.IUnit();
+    const Entity* owner = part.ownership.GetPlayer();
+    const IPlayer* ownerPart = owner != nullptr ? owner->IPlayer() : nullptr;
+    if (part.traits.HasTrait(UnitTrait::Hero) && ownerPart != nullptr && ownerPart->avatar.Hero() != nullptr)
+        return ownerPart->avatar.GetHeroName();
+    return part.Def() != nullptr ? part.Def()->ui.name.GetText() : "";
+}
+
+void HudChatChannelWindow::AddPingMessage(int32_t playerIndex, WorldPingType pingType, const Entity* targetUnit)
+{
+    if (!ASSERT(pingType != WorldPingType::Invalid) || g_worldConst == nullptr)
+        return;
+    const Entity* player = PlayerAt(playerIndex);
+    const int32_t team = PlayerTeam(player);
+    if (team != ActiveTeamIndex() || !ASSERT(player != NULL))
+        return;
+    const bool isUnit = targetUnit != nullptr && targetUnit->IUnit() != nullptr;
+    const bool isAllyTarget = isUnit && targetUnit->IUnit()->ownership.TeamIndex() == team;
+    const bool counts = isUnit && CanTargetUnit(targetUnit, pingType, isAllyTarget);
+    const WorldPingChatData& chat = g_worldConst->userInterface.worldPingChatDatas[static_cast<int32_t>(pingType)];
+    const PingChatDisplayBehaviour rule = chat.chatDisplayBehaviour;
+    const StringId* text = nullptr;
+    if (counts && isAllyTarget && AllowsFriendlyUnits(rule))
+        text = &chat.friendlyUnitChatText;
+    else if (counts && !isAllyTarget && AllowsEnemyUnits(rule))
+        text = &chat.enemyUnitChatText;
+    else if (!counts && AllowsPosition(rule))
+        text = &chat.positionChatText;
+    if (text == nullptr)
+        return;
+    DynamicString pingText;
+    if (counts)
+        text->Format(pingText, PingTargetName(*targetUnit));
+    else
+        pingText.Append(text->GetText());
+    Post(HudChatMessageType::PlayerPingMessage, def.messageFromPlayerToTeamFormat, PlayerName(player), pingText,
+         playerIndex);
 }
 
 void HudChatChannelWindow::AddSurrenderVoteStartedMessage(int32_t teamIndex, int32_t playerIndexOnTeam)

@@ -20,6 +20,7 @@
 #include "Game/Window/Hud/Chat/HudChatMessageType.h"
 #include "Game/Window/Hud/Chat/HudChatTextHelper.h"
 #include "Game/Window/Hud/HudEnums.h"
+#include "Game/World/WorldEnums.h"
 
 #include <cstdint>
 
@@ -70,6 +71,10 @@ public:
 
     // The line producers. playerIndex: the seat, -1 or any outside 0 to 15 naming "???".
     void AddPlayerChatMessage(int32_t playerIndex, bool toAll, const char* text);
+    // Shown only for a player of the active player's team (with no active player, a player of no
+    // team), with the ping kind's text for a friendly unit, an enemy unit or none, where the kind's
+    // rule lets it post that text.
+    void AddPingMessage(int32_t playerIndex, WorldPingType pingType, const Entity* targetUnit);
     // Only for the active player's team.
     void AddSurrenderVoteStartedMessage(int32_t teamIndex, int32_t playerIndexOnTeam);
     // A failed vote of the other team adds nothing.
@@ -128,6 +133,8 @@ private:
     const char* PlayerName(const Entity* player) const;
     int32_t PlayerTeam(const Entity* player) const;
     int32_t ActiveTeamIndex() const;
+    // A pinged unit's name: an owned hero's by its player's avatar, else its definition's.
+    static const char* PingTargetName(const Entity& unit);
     // The display name of a Steam account; empty without Steam.
     const char* AccountName(uint64_t accountId);
 

@@ -4,12 +4,16 @@
 #include "Game/Core/GameSettings.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Network/Packets/SendChatPacket.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowOwner.h"
 #include "Game/Window/Hud/Chat/HudChatOnlineServiceChat.h"
 #include "Game/Window/Hud/Chat/HudChatStreamingChat.h"
+#include "Game/World/Ping/WorldPingChatData.h"
+#include "Game/World/WorldConst.h"
 #include "Game/World/WorldPlayers.h"
 #include "Support/FakeSteamScope.h"
 #include "Support/HeroPlayers.h"
@@ -743,4 +747,48 @@ TEST_F(HudChatChannelWindowTest, SteamLinesAndChallengeScoresNameTheAccounts)
     EXPECT_EQ(list.GetLine(1).kind, HudChatMessageType::FromSteamFriend);
     EXPECT_EQ(list.GetLine(1).accountId, kBeaId);
     EXPECT_EQ(list.GetLine(2).kind, HudChatMessageType::Notification);
+}
+
+TEST_F(HudChatChannelWindowTest, PingsOfTheOwnTeamPostTheTextTheirKindsRuleAllows)
+{
+    ASSERT_NE(g_worldConst, nullptr);
+    WorldPingChatData& alert =
+        g_worldConst->userInterface.worldPingChatDatas[static_cast<int32_t>(WorldPingType::Alert)];
+    const WorldPingChatData shipped = alert;
+    alert.chatDisplayBehaviour = PingChatDisplayBehaviour::ExcludeEnemyUnits;
+    alert.friendlyUnitChatText.SetId("Chat_PingFriend");
+    alert.enemyUnitChatText.SetId("Chat_PingEnemy");
+    alert.positionChatText.SetId("Chat_PingHere");
+    World& world = SharedHighmoorWorld::Get();
+    const Entity* allyHero = world.Players().GetPlayer(allySeat)->IPlayer()->avatar.Hero();
+    const Entity* enemyHero = world.Players().GetPlayer(enemySeat)->IPlayer()->avatar.Hero();
+    ASSERT_NE(allyHero, nullptr);
+    ASSERT_NE(enemyHero, nullptr);
+    std::vector<std::pair<std::string, std::string>> texts = kChatTexts;
+    texts.insert(texts.end(), {{"Chat_PingFriend", "watch {0}"},
+                               {"Chat_PingEnemy", "attack {0}"},
+                               {"Chat_PingHere", "careful here"},
+                               {allyHero->IUnit()->Def()->ui.name.GetId(), "Marrowind"}});
+    strings.LoadTable(texts);
+
+    std::unique_ptr<HudChatChannelWindow> window = Window(HudChatChannelType::General);
+    OutputCapture capture;
+    window->AddPingMessage(allySeat, WorldPingType::Alert, nullptr);
+    window->AddPingMessage(allySeat, WorldPingType::Alert, allyHero);
+    // The rule leaves out enemy units, and an enemy's pings are never shown.
+    window->AddPingMessage(allySeat, WorldPingType::Alert, enemyHero);
+    window->AddPingMessage(enemySeat, WorldPingType::Alert, nullptr);
+    alert.chatDisplayBehaviour = PingChatDisplayBehaviour::Always;
+    window->AddPingMessage(allySeat, WorldPingType::Alert, enemyHero);
+    alert = shipped;
+
+    EXPECT_EQ(LinesOf(*window),
+              (std::vector<std::string>{"Ada: careful here", "Ada: watch Marrowind", "Ada: attack Marrowind"}));
+    const HudChatChannelReceiveListBox& list = window->GetReceiveListBox();
+    for (int32_t i = 0; i < list.LineCount(); ++i)
+    {
+        EXPECT_EQ(list.GetLine(i).kind, HudChatMessageType::PlayerPingMessage);
+        EXPECT_EQ(list.GetLine(i).playerIndex, allySeat);
+    }
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
