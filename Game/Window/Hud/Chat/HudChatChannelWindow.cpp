@@ -10,6 +10,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitSkinGroupDef.h"
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Steam/Steam.h"
@@ -564,10 +565,16 @@ bool HudChatChannelWindow::IsEnemyOfActivePlayer(int32_t playerIndex) const
     return team != -1 && activeTeam != -1 && team != activeTeam;
 }
 
-Brush* HudChatChannelWindow::GetPlayerHeroIcon(int32_t) const
+Brush* HudChatChannelWindow::GetPlayerHeroIcon(int32_t playerIndex) const
 {
-    // The heroes' skin icons come with the chat manager, which hands them to its channels.
-    return nullptr;
+    const Entity* player = PlayerAt(playerIndex);
+    if (player == nullptr || player->IPlayer() == nullptr)
+        return nullptr;
+    const Entity* hero = player->IPlayer()->avatar.Hero();
+    if (!ASSERT_AS(hero != nullptr, "hero != NULL"))
+        return nullptr;
+    const UnitSkinGroupDef* group = hero->IUnit()->skins.GetCurrentSkinGroupDef();
+    return group != nullptr ? group->ui.selectionIcon.GetBrush() : nullptr;
 }
 
 Texture* HudChatChannelWindow::GetAccountAvatar(uint64_t accountId) const

@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/Chat/HudChatChannelWindow.h"
 
 #include "Core/Time/RealTime.h"
+#include "Core/Window/MouseWheelEvent.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -791,4 +792,26 @@ TEST_F(HudChatChannelWindowTest, PingsOfTheOwnTeamPostTheTextTheirKindsRuleAllow
         EXPECT_EQ(list.GetLine(i).playerIndex, allySeat);
     }
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+TEST_F(HudChatChannelWindowTest, TheWheelScrollsTheLinesOnlyWhileTheChannelIsOpen)
+{
+    // Lines 20 pixels tall without a font, so 40 of them overflow the list.
+    def.receiveListBoxDef.itemHeightBuffer = 20;
+    std::unique_ptr<HudChatChannelWindow> window = Window(HudChatChannelType::General);
+    window->SetArea(Rect(0, 0, 300, 120));
+    HudChatChannelReceiveListBox& list = window->GetReceiveListBox();
+    list.SetArea(Rect(0, 0, 300, 100));
+    for (int32_t i = 0; i < 40; ++i)
+        window->AddPlayerChatMessage(allySeat, false, "line");
+    const int32_t bottom = list.GetScrollBar().Value();
+    MouseWheelEvent away;
+    away.delta = 1.0f;
+    EXPECT_FALSE(window->OnMouseWheelMoved(away));
+    EXPECT_EQ(list.GetScrollBar().Value(), bottom);
+
+    window->Activate(HudChatActivateType::SendToTeam);
+    owner.anyActive = true;
+    EXPECT_TRUE(window->OnMouseWheelMoved(away));
+    EXPECT_NE(list.GetScrollBar().Value(), bottom);
 }
