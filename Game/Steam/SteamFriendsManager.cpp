@@ -108,6 +108,21 @@ int32_t SteamFriendsManager::CountOnlineFriends() const
     return count;
 }
 
+bool SteamFriendsManager::IsFriendOnline(int32_t i) const
+{
+    OnlinePlatformFriends* friends = SteamFriends();
+    if (friends == nullptr || !friendIds.IsIndexValid(i))
+        return false;
+    return friends->GetFriendPersonaState(friendIds[i]) != OnlinePlatformFriends::kPersonaStateOffline;
+}
+
+const char* SteamFriendsManager::GetRecentChatPartnerName(int32_t i) const
+{
+    if (!ASSERT(i >= 0 && i < GetRecentChatPartnerCount()))
+        return "";
+    return recentChatPartners[static_cast<size_t>(i)].name;
+}
+
 void SteamFriendsManager::SendMessage(uint64_t steamId, const char* text)
 {
     OnlinePlatformFriends* friends = SteamFriends();

@@ -33,11 +33,17 @@ public:
     int32_t FindFriendByName(const char* name) const;
     // Friends whose Steam persona state is not offline.
     int32_t CountOnlineFriends() const;
+    // Whether friend i's Steam persona state is not offline; false for an index outside the list.
+    bool IsFriendOnline(int32_t i) const;
 
     // Nothing for an empty text or without Steam; a message Steam refuses is logged, not signalled.
     void SendMessage(uint64_t steamId, const char* text);
     // The recent partner named exactly the text, else the first without regard to case.
     bool FindRecentChatPartner(const char* name, uint64_t& steamId) const;
+    // The recent chat partners, most recent first, by the names stored when each first wrote.
+    int32_t GetRecentChatPartnerCount() const { return static_cast<int32_t>(recentChatPartners.size()); }
+    // Asserts on an index outside the list and gives the empty text.
+    const char* GetRecentChatPartnerName(int32_t i) const;
 
     void OnFriendChatMessage(uint64_t senderId, int32_t messageId) override;
 

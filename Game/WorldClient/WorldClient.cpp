@@ -1234,24 +1234,26 @@ bool IsCrossTeamChatEnabled()
 }
 } // namespace
 
-bool WorldClient::SendChat(SendChatDestination destination, const char* text)
+WorldClientChatSendResult WorldClient::SendChat(SendChatDestination destination, const char* text)
 {
-    if (!IsSetup() || text == nullptr || text[0] == '\0')
-        return false;
+    if (text == nullptr || text[0] == '\0')
+        return WorldClientChatSendResult::Empty;
+    if (!IsSetup())
+        return WorldClientChatSendResult::NotSetup;
     if (isChatConstrained)
     {
         if (allowedChatCount <= 0)
-            return false;
+            return WorldClientChatSendResult::BlockedByChatLimiter;
         --allowedChatCount;
     }
     if (destination == SendChatDestination::All && !IsCrossTeamChatEnabled())
-        return false;
+        return WorldClientChatSendResult::BlockedByCrossTeamChatDisabled;
     SendChatPacket packet;
     packet.senderAccountId = GetSetupParams().player.accountId;
     packet.destination = destination;
     packet.message.Append(text);
     network.SendPacket(packet, true);
-    return true;
+    return WorldClientChatSendResult::Sent;
 }
 
 bool WorldClient::IsTrustedChatSender(int64_t accountId) const

@@ -35,6 +35,7 @@
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 #include "Game/WorldClient/WorldClientAlerts.h"
+#include "Game/WorldClient/WorldClientChatSendResult.h"
 #include "Game/WorldClient/WorldClientLineLog.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldClient/WorldClientLobby.h"
@@ -271,10 +272,10 @@ public:
     void LoadMapLooks(const WorldPackage& package, const Size& tileCounts) override;
     void PreLoadMapLooks(int32_t step) override;
 
-    // The HUD chat's send: whether the text went to the host. An empty text is not sent, nor any
-    // text of a client whose chat is constrained once its allowance is spent, nor a message to all
-    // players while cross-team chat is off.
-    bool SendChat(SendChatDestination destination, const char* text);
+    // The HUD chat's send: Sent when the text went to the host, else why not. An empty text is not
+    // sent, nor any text of a client whose chat is constrained once its allowance is spent (each
+    // attempt spends one, never below 0), nor a message to all players while cross-team chat is off.
+    WorldClientChatSendResult SendChat(SendChatDestination destination, const char* text);
     // The host's relay of a player's chat: shown in the match chat when the user's rules let it
     // through, else dropped (logged where the user would wonder why).
     void ReceiveChat(int64_t senderAccountId, SendChatDestination destination, const char* text);

@@ -109,6 +109,9 @@
 #include "Game/UserInterface/StatusTextFormatEnums.h"
 #include "Game/Window/FrontEnd/FloatingMenuAction.h"
 #include "Game/Window/FrontEnd/FrontEndEnums.h"
+#include "Game/Window/Hud/Chat/HudChatActivateType.h"
+#include "Game/Window/Hud/Chat/HudChatMessageType.h"
+#include "Game/Window/Hud/Chat/HudChatTextAction.h"
 #include "Game/Window/Hud/HudChatChannelReceiveListBoxEnums.h"
 #include "Game/Window/Hud/HudEnums.h"
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
@@ -137,6 +140,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
+#include "Game/WorldClient/WorldClientChatSendResult.h"
 #include "Game/WorldClient/WorldClientPostGameBehavoir.h"
 #include "Game/WorldClient/WorldClientSetupType.h"
 #include "Game/WorldServer/WorldServerSetupType.h"
@@ -253,6 +257,10 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(HudChatChannelReceiveListBoxTextColorType),
         TABLE(HudChatChannelReceiveListBoxIconType),
         TABLE(HudChatChannelType),
+        TABLE(HudChatTextAction),
+        TABLE(HudChatMessageType),
+        TABLE(HudChatActivateType),
+        TABLE(WorldClientChatSendResult),
         TABLE(DuelScoreRenderType),
         TABLE(GameEventLogEventType),
         TABLE(GameEventVisibilityBehaviour),

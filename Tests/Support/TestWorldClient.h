@@ -79,3 +79,14 @@ public:
     bool keepChecksums = false;
     std::vector<Tick> ticks;
 };
+
+// The set-up of a tool client that sends no game signals and whose chat is constrained, so that
+// its chat allowance starts at nothing.
+inline WorldClientSetupParams ConstrainedChatSetupParams()
+{
+    WorldClientSetupParams params;
+    params.SetupType = WorldClientSetupType::Tool;
+    params.ShouldSendGameSignals = false;
+    params.IsChatConstrained = true;
+    return params;
+}

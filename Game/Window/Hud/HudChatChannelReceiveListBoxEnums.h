@@ -3,6 +3,25 @@
 
 #include "Core/Type/EnumNames.h"
 
+// The combat log's kinds of line, in the order of its texts: both the text colours and the chat
+// line kinds end with them.
+#define HUD_CHAT_COMBAT_LOG_LINE_VALUES(VALUE)        \
+    VALUE(CombatLogUnitDamagedActivePlayer)           \
+    VALUE(CombatLogUnitDamagedOtherPlayer)            \
+    VALUE(CombatLogUnitHealedActivePlayer)            \
+    VALUE(CombatLogUnitHealedOtherPlayer)             \
+    VALUE(CombatLogUnitMadeDeadActivePlayer)          \
+    VALUE(CombatLogUnitMadeDeadOtherPlayer)           \
+    VALUE(CombatLogPositiveBuffAppliedToActivePlayer) \
+    VALUE(CombatLogPositiveBuffAppliedToOtherPlayer)  \
+    VALUE(CombatLogNegativeBuffAppliedToActivePlayer) \
+    VALUE(CombatLogNegativeBuffAppliedToOtherPlayer)  \
+    VALUE(CombatLogChallengePointsEarned)             \
+    VALUE(CombatLogChallengeMultiKillEarned)          \
+    VALUE(CombatLogChallengeAttackChainEarned)        \
+    VALUE(CombatLogChallengeFirstBloodEarned)         \
+    VALUE(CombatLogChallengeKillUnderTowerEarned)
+
 #define HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_TEXT_COLOR_TYPE_VALUES(VALUE) \
     VALUE(Help)                                                         \
     VALUE(Error)                                                        \
@@ -23,21 +42,7 @@
     VALUE(SurrenderVoteFailed)                                          \
     VALUE(TwitchMessageFromSelf)                                        \
     VALUE(TwitchMessageFromViewer)                                      \
-    VALUE(CombatLogUnitDamagedActivePlayer)                             \
-    VALUE(CombatLogUnitDamagedOtherPlayer)                              \
-    VALUE(CombatLogUnitHealedActivePlayer)                              \
-    VALUE(CombatLogUnitHealedOtherPlayer)                               \
-    VALUE(CombatLogUnitMadeDeadActivePlayer)                            \
-    VALUE(CombatLogUnitMadeDeadOtherPlayer)                             \
-    VALUE(CombatLogPositiveBuffAppliedToActivePlayer)                   \
-    VALUE(CombatLogPositiveBuffAppliedToOtherPlayer)                    \
-    VALUE(CombatLogNegativeBuffAppliedToActivePlayer)                   \
-    VALUE(CombatLogNegativeBuffAppliedToOtherPlayer)                    \
-    VALUE(CombatLogChallengePointsEarned)                               \
-    VALUE(CombatLogChallengeMultiKillEarned)                            \
-    VALUE(CombatLogChallengeAttackChainEarned)                          \
-    VALUE(CombatLogChallengeFirstBloodEarned)                           \
-    VALUE(CombatLogChallengeKillUnderTowerEarned)
+    HUD_CHAT_COMBAT_LOG_LINE_VALUES(VALUE)
 DEFINE_LISTED_ENUM(HudChatChannelReceiveListBoxTextColorType, kHudChatChannelReceiveListBoxTextColorTypeCount,
                    HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_TEXT_COLOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 

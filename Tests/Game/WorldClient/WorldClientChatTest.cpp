@@ -204,11 +204,12 @@ TEST_F(WorldClientChatTest, RefusedChatSendsNothingAndAcceptedChatCarriesTheLoca
     ASSERT_TRUE(hosted->Connect());
     WorldClient& client = hosted->client;
     settings.isCrossTeamChatEnabled.SetValue(false);
-    EXPECT_FALSE(client.SendChat(SendChatDestination::Team, ""));
-    EXPECT_FALSE(client.SendChat(SendChatDestination::All, "to everyone"));
-    EXPECT_TRUE(client.SendChat(SendChatDestination::Team, "push mid"));
+    EXPECT_EQ(client.SendChat(SendChatDestination::Team, ""), WorldClientChatSendResult::Empty);
+    EXPECT_EQ(client.SendChat(SendChatDestination::All, "to everyone"),
+              WorldClientChatSendResult::BlockedByCrossTeamChatDisabled);
+    EXPECT_EQ(client.SendChat(SendChatDestination::Team, "push mid"), WorldClientChatSendResult::Sent);
     settings.isCrossTeamChatEnabled.SetValue(true);
-    EXPECT_TRUE(client.SendChat(SendChatDestination::All, "gg"));
+    EXPECT_EQ(client.SendChat(SendChatDestination::All, "gg"), WorldClientChatSendResult::Sent);
 
     // The refused ones never went: the host's first two are the accepted ones.
     for (const auto& [destination, text] :
@@ -228,17 +229,13 @@ TEST(WorldClientConstrainedChatTest, AConstrainedClientSendsNoChatAndItsAllowanc
 {
     ClientMatchSystems systems;
     TestWorldClient client;
-    WorldClientSetupParams params;
-    params.SetupType = WorldClientSetupType::Tool;
-    params.ShouldSendGameSignals = false;
-    params.IsChatConstrained = true;
     OutputCapture capture;
-    client.Setup(params);
+    client.Setup(ConstrainedChatSetupParams());
     const std::vector<std::string> lines = capture.PrintedLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "WorldClient Chat is constrained. AllowedChatCount = 0"), 1);
     for (int32_t attempt = 0; attempt < 2; ++attempt)
     {
-        EXPECT_FALSE(client.SendChat(SendChatDestination::Team, "hello"));
+        EXPECT_EQ(client.SendChat(SendChatDestination::Team, "hello"), WorldClientChatSendResult::BlockedByChatLimiter);
         EXPECT_EQ(client.GetAllowedChatCount(), 0);
     }
     // Refused before the network was asked: a send without a host would have warned.
