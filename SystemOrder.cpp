@@ -117,6 +117,7 @@
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Twitch/Twitch.h"
 #include "Game/UserInterface/CursorIcons.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
@@ -673,7 +674,13 @@ const SystemStep kSystemSteps[] = {
                              g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
                          }),
     // First of the teardown: the streaming-service wrapper.
-    Unmirrored(TeardownStep<g_twitch>("g_twitch", [] { g_twitch->Shutdown(); })),
+    Unmirrored(TeardownStep<g_twitch>("g_twitch",
+                                      [] {
+                                          // The HUD asks the wrapper no more once it stops.
+                                          if (g_game != nullptr)
+                                              g_game->GetHud().SetStreamingStatus(nullptr);
+                                          g_twitch->Shutdown();
+                                      })),
 };
 
 // Each system the steps work on, asserted once, now that all are made; the steps then use them

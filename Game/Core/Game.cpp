@@ -128,6 +128,8 @@ Game::Game()
     debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
     mainViewWindow = std::make_unique<MainViewWindow>(nullptr);
     hud = std::make_unique<Hud>(nullptr);
+    // The streaming wrapper is made before the game and taken back from the HUD before its teardown.
+    hud->SetStreamingStatus(g_twitch);
     mainViewWindow->SetHud(hud.get());
     gameInfoCard->SetMainViewAnchors(hud.get());
     gameInputs->GetTargets().hud = hud.get();

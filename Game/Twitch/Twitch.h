@@ -18,10 +18,11 @@
 #include "Game/Twitch/TwitchChat.h"
 #include "Game/Twitch/TwitchLiveGameStreams.h"
 #include "Game/Twitch/TwitchState.h"
+#include "Game/Window/Hud/HudStreamingStatus.h"
 
 #include <memory>
 
-class Twitch final : public StreamingLoginListener
+class Twitch final : public StreamingLoginListener, public HudStreamingStatus
 {
 public:
     // service: the platform's; null for none at all.
@@ -46,7 +47,7 @@ public:
     void OpenChannelUrl(const char* url);
 
     bool IsSetup() const { return _isSetup; }
-    bool IsLoggedIn() const { return _state == TwitchState::LoggedIn; }
+    bool IsLoggedIn() const override { return _state == TwitchState::LoggedIn; }
     TwitchState GetState() const { return _state; }
     const char* GetUserName() const { return userName; }
     const StreamingAuthToken& GetAuthToken() const { return authToken; }
@@ -54,6 +55,8 @@ public:
 
     // The streaming panel's and the chat channel's interface.
     int32_t GetViewerCount() const { return chat.Members().Count(); }
+    // The HUD's count: a chat left over from a log-out counts no viewers.
+    int32_t ViewerCount() const override { return IsLoggedIn() ? GetViewerCount() : 0; }
     // The streamer's name in his chat: the log-in's user name.
     const char* GetChatName() const { return userName; }
     void SendChatMessage(const char* message) { chat.SendChatMessage(message); }

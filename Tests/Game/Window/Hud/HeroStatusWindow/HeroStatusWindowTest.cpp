@@ -13,6 +13,8 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
+#include "Game/Qor/QorRestClient.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudStreamingStatus.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
@@ -20,9 +22,12 @@
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Support/FakeCursor.h"
+#include "Support/FakeSteamScope.h"
+#include "Support/FakeStreamingService.h"
 #include "Support/FakeWorldScript.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/InfoCardTestBed.h"
+#include "Support/QorRestResponseBed.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/WholeAreaLayout.h"
@@ -351,6 +356,49 @@ TEST_F(HeroStatusWindowTest, TheViewerCounterShowsWhileLoggedInAndCountsFromOneV
     EXPECT_STREQ(text, "") << "logged out with viewers";
     hud.SetStreamingStatus(nullptr);
     EXPECT_FALSE(window.GetTwitchPanel().IsVisible()) << "no streaming status: not logged in";
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
+
+TEST_F(HeroStatusWindowTest, TheViewerCounterAnswersThroughTheStreamingWrapper)
+{
+    // The streamer "Ferra" over a fake service; his chat's members come from the chatters list on
+    // the tests' server.
+    QorRestResponseBed rest;
+    ScopedGlobal<QorRestClient> restGlobal{g_qorRestClient, &rest.client};
+    FakeSteamScope steam;
+    steam.GetSteam().SetupUser("76561198000009999", "");
+    gameSettings.ChatStatusUrl.SetValue(SettingString(rest.server.Url("/chat/").c_str()));
+    rest.server.SetRoute("/chat/group/user/ferra/chatters", 200,
+                         "{\"chatters\":{\"moderators\":[\"ferra\"],\"staff\":[],\"admins\":[],\"global_mods\":[],"
+                         "\"viewers\":[\"Viewer_A\",\"viewer_b\"]}}");
+    for (const char* name : {"Viewer_A", "viewer_b"})
+        rest.server.SetRoute(std::string("/api/twitchusers/") + name, 200,
+                             std::string("{\"TwitchUserName\":\"") + name +
+                                 "\",\"AccountId\":501,\"StreamRating\":3,\"WarningLevel\":0}");
+    FakeStreamingService* service = new FakeStreamingService();
+    Twitch twitch{std::unique_ptr<StreamingService>(service)};
+    twitch.Setup("https://streams.example.net", "clientid", "clientsecret");
+    hud.SetStreamingStatus(&twitch);
+
+    char text[ScreenLabel::kTextCapacity];
+    EXPECT_FALSE(window.GetTwitchPanel().IsVisible()) << "logged out";
+    window.GetTwitchPanel().GetViewersLabel().GetText(text, sizeof(text));
+    EXPECT_STREQ(text, "") << "logged out";
+
+    twitch.RequestAuthToken("Ferra", "moor-and-mire-42");
+    service->CompleteAuthToken(StreamingService::kOk);
+    twitch.Update();
+    service->loginListener->OnLoginDone(StreamingService::kOk);
+    service->chatListener->OnChatInitialized(StreamingService::kOk);
+    twitch.Update();
+    ASSERT_TRUE(rest.UpdateUntil([&] { return twitch.GetViewerCount() == 3; }));
+    EXPECT_TRUE(window.GetTwitchPanel().IsVisible());
+    window.GetTwitchPanel().GetViewersLabel().GetText(text, sizeof(text));
+    EXPECT_STREQ(text, "3 viewers");
+
+    hud.SetStreamingStatus(nullptr);
+    twitch.Shutdown();
+    EXPECT_EQ(std::vector<std::string>(), steam.output.Errors());
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
