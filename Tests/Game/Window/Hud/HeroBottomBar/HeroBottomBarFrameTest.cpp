@@ -1,7 +1,7 @@
 // One frame of the hero bottom bar as the program draws it: the HUD with its shipped definitions over
 // the shipped styles, brushes and fonts on a headless OpenGL device, for a client of the Highmoor
-// match whose hero is seated; the strip along the foot of the screen that the bar fills is compared
-// with a kept picture within a tolerance.
+// match whose hero is seated; the bar drawn alone, in the strip along the foot of the screen that it fills, is
+// compared with a kept picture within a tolerance.
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Core/Window/WindowDefSystem.h"
@@ -119,10 +119,11 @@ protected:
 
 TEST_F(HeroBottomBarFrameTest, TheBarOfASeatedHeroLooksAsKept)
 {
-    const HeroBottomBar& bar = hud.GetHeroBottomBar();
+    HeroBottomBar& bar = hud.GetHeroBottomBar();
     ASSERT_TRUE(bar.IsVisible());
     ASSERT_EQ(bar.Area().bottom, kHeight) << "the bar along the screen's foot";
-    const RenderedImage frame = drawing.DrawFrame(root, Point(-1, -1));
+    // The bar alone: the HUD's other windows at the screen's foot have pictures of their own.
+    const RenderedImage frame = drawing.DrawFrame(root, bar, Point(-1, -1));
     const RenderedImage strip = LowestRows(frame, kStripHeight);
     const RenderedImage reference = RenderedImage::LoadBmp(
         std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/Hud/HeroBottomBar/Fixtures/HeroBottomBar.bmp");
