@@ -430,11 +430,20 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const HeroBottomBar& bottomBar = hud->GetHeroBottomBar();
     const int32_t abilityBatchesBefore = bottomBar.PaintedAbilityButtonBatchCount();
     const int32_t itemBatchesBefore = bottomBar.PaintedItemButtonBatchCount();
+    const int32_t healthBarsBefore = bottomBar.DrawnHealthBarCount();
+    const int32_t goldTextsBefore = bottomBar.DrawnGoldTextCount();
+    const int32_t shopButtonsBefore = bottomBar.DrawnShopButtonCount();
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
     if (hud->IsVisible() && bottomBar.PaintedAbilityButtonBatchCount() > abilityBatchesBefore)
         ++bottomBarAbilityButtonFrameCount;
     if (hud->IsVisible() && bottomBar.PaintedItemButtonBatchCount() > itemBatchesBefore)
         ++bottomBarItemButtonFrameCount;
+    if (hud->IsVisible() && bottomBar.DrawnHealthBarCount() > healthBarsBefore)
+        ++bottomBarHealthBarFrameCount;
+    if (hud->IsVisible() && bottomBar.DrawnGoldTextCount() > goldTextsBefore)
+        ++bottomBarGoldTextFrameCount;
+    if (hud->IsVisible() && bottomBar.DrawnShopButtonCount() > shopButtonsBefore)
+        ++bottomBarShopButtonFrameCount;
     if (shownView != nullptr && shownView->GetOverlays().NonHeroBarCount() > barsBefore)
     {
         ++nonHeroBarFrameCount;
@@ -629,6 +638,10 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Hero bottom bar painted its ability buttons in %d and its item buttons in %d of the %d frames that "
                  "showed the HUD",
                  bottomBarAbilityButtonFrameCount, bottomBarItemButtonFrameCount, hudFrameCount);
+    OUTPUT_PRINT("Hero bottom bar drew its health bar in %d, its gold text in %d and its shop button in %d of the %d "
+                 "frames that showed the HUD",
+                 bottomBarHealthBarFrameCount, bottomBarGoldTextFrameCount, bottomBarShopButtonFrameCount,
+                 hudFrameCount);
     OUTPUT_PRINT("Loading screen drew its clear fill in %d frames, %d of them before the game started",
                  frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());
     OUTPUT_PRINT("Message dialog drew its frame and text in %d frames",

@@ -256,6 +256,11 @@ private:
     // Frames that showed the HUD in which the hero bottom bar's ability and item buttons painted.
     int32_t bottomBarAbilityButtonFrameCount = 0;
     int32_t bottomBarItemButtonFrameCount = 0;
+    // Frames that showed the HUD in which the bottom bar drew its health bar, its gold text and
+    // its shop button.
+    int32_t bottomBarHealthBarFrameCount = 0;
+    int32_t bottomBarGoldTextFrameCount = 0;
+    int32_t bottomBarShopButtonFrameCount = 0;
     int32_t nonHeroBarWithBrushesCount = 0;
     bool isCursorIconSelected = false;
     Point lastCursorPosition;

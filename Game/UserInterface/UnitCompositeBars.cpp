@@ -12,12 +12,14 @@ void UnitCompositeBars::RenderCompositeUnitHealthBar(Painter& painter, const Com
     CompositeBar::RenderBar(bar, UnitUserInterface::GetCompositeHealthBarValues(unit), painter);
 }
 
-void UnitCompositeBars::RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit)
+bool UnitCompositeBars::RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit)
 {
     ProfilerScope scope("RenderCompositeUnitResourceBar");
     CompositeBarValues values;
-    if (UnitUserInterface::GetCompositeResourceBarValues(unit, bar.resourceIndex, values))
-        CompositeBar::RenderBar(bar, values, painter);
+    if (!UnitUserInterface::GetCompositeResourceBarValues(unit, bar.resourceIndex, values))
+        return false;
+    CompositeBar::RenderBar(bar, values, painter);
+    return true;
 }
 
 void UnitCompositeBars::RenderCaptureBar(const Entity* unit, UserInterfaceConstData& constData, Painter& painter,

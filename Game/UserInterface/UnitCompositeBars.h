@@ -18,8 +18,8 @@ public:
     // bar's parts; all 0 for no unit.
     static void RenderCompositeUnitHealthBar(Painter& painter, const CompositeBar& bar, const Entity* unit);
     // The bar of the unit's resource slot bar.resourceIndex; nothing, reported, where the slot's
-    // values are refused.
-    static void RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit);
+    // values are refused. True when it drew.
+    static bool RenderCompositeUnitResourceBar(Painter& painter, const CompositeBar& bar, const Entity* unit);
     // With the non-hero status's capture bar look at the scale; nothing while the unit's capture
     // target shows no progress.
     static void RenderCaptureBar(const Entity* unit, UserInterfaceConstData& constData, Painter& painter, float scale);

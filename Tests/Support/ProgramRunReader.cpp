@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -35,6 +36,7 @@ constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 constexpr const char* kBottomBarLine = "Hero bottom bar painted its ability buttons in ";
+constexpr const char* kBottomBarPartsLine = "Hero bottom bar drew its health bar in ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
 const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView",    "Hud",          "FrontEnd",
@@ -496,6 +498,34 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the hero bottom bar painted no ability or no item button: " + bottomBar);
     else
         figures.push_back(bottomBar);
+    // Its health bar with its brushes, its gold summary's amount in its font and its shop button
+    // with its underlay, each in some frame that showed the HUD.
+    const std::string parts = LastLineWith(run.log, kBottomBarPartsLine);
+    int healthBarFrames = 0;
+    int goldTextFrames = 0;
+    int shopButtonFrames = 0;
+    if (parts.empty() || std::sscanf(parts.c_str(),
+                                     "Hero bottom bar drew its health bar in %d, its gold text in %d and its shop "
+                                     "button in %d of the %d frames that showed the HUD",
+                                     &healthBarFrames, &goldTextFrames, &shopButtonFrames, &shown) != 4)
+    {
+        faults.push_back("the log does not say in how many frames the hero bottom bar drew its health bar, gold and "
+                         "shop button (\"" +
+                         std::string(kBottomBarPartsLine) + "\")");
+        return;
+    }
+    std::string missing;
+    const std::pair<int, const char*> partFrames[] = {
+        {healthBarFrames, "health bar"}, {goldTextFrames, "gold text"}, {shopButtonFrames, "shop button"}};
+    for (const auto& [frames, part] : partFrames)
+    {
+        if (frames == 0)
+            missing += std::string(missing.empty() ? "" : ", ") + part;
+    }
+    if (!missing.empty())
+        faults.push_back("the hero bottom bar never drew its " + missing + ": " + parts);
+    else
+        figures.push_back(parts);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

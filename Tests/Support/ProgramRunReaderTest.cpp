@@ -136,6 +136,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons",
+          "the log does not say in how many frames the hero bottom bar drew its health bar, gold and shop button",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
@@ -238,6 +239,17 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "item buttons in 960 of", "item buttons in 0 of"); },
          {"the hero bottom bar painted no ability or no item button"}},
+        {"a hero bottom bar without its health bar and shop button",
+         "CleanStress.txt",
+         [](ProgramRun& run) {
+             ReplaceFirst(run.log, "its health bar in 960,", "its health bar in 0,");
+             ReplaceFirst(run.log, "its shop button in 960 of", "its shop button in 0 of");
+         },
+         {"the hero bottom bar never drew its health bar, shop button: Hero bottom bar drew"}},
+        {"a hero bottom bar without its gold text",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "its gold text in 960 and", "its gold text in 0 and"); },
+         {"the hero bottom bar never drew its gold text: "}},
         {"no word of the windows' frames",
          "CleanStress.txt",
          [](ProgramRun& run) {
@@ -247,6 +259,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
              ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
              ReplaceFirst(run.log, "Hero bottom bar painted", "Hero bar painted");
+             ReplaceFirst(run.log, "Hero bottom bar drew", "Hero bar drew");
              ReplaceFirst(run.log, "Minimap drew", "Map drew");
          },
          {"the log does not say how many frames the main view window drew",
@@ -255,7 +268,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say what the minimap drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
-          "the log does not say in how many frames the hero bottom bar painted its buttons"}},
+          "the log does not say in how many frames the hero bottom bar painted its buttons",
+          "the log does not say in how many frames the hero bottom bar drew its health bar, gold and shop button"}},
         {"no front end",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "Hud, FrontEnd, ", "Hud, "); },

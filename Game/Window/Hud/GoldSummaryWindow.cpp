@@ -44,5 +44,9 @@ void GoldSummaryWindow::OnRender(const WindowRenderContext& context)
         RenderBrushInRect(context, goldDef.assetIcon.GetBrush(),
                           goldDef.iconLayout.CalculateArea(Area(), LayoutScale()));
     if (goldDef.textLayout.isValid)
+    {
         RenderText(goldDef.textLayout.CalculateArea(Area(), LayoutScale()), goldDef.font, context, text.GetBuffer());
+        if (goldDef.font.fontId.GetFont() != nullptr)
+            ++drawnTextCount;
+    }
 }

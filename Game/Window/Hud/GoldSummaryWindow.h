@@ -28,6 +28,8 @@ public:
 
     GoldSummaryWindowDef& GetGoldDef() { return goldDef; }
     int32_t AssetIndex() const { return assetIndex; }
+    // The times the amount's text was drawn in a font found, for the program's figures.
+    int32_t DrawnTextCount() const { return drawnTextCount; }
 
     void OnRender(const WindowRenderContext& context) override;
 
@@ -35,4 +37,5 @@ private:
     GoldSummaryWindowDef goldDef;
     WorldClient* worldClient = nullptr;
     int32_t assetIndex = kGoldAssetIndex;
+    int32_t drawnTextCount = 0;
 };

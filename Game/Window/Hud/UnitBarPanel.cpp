@@ -4,6 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/UserInterface/CompositeBar.h"
+#include "Game/UserInterface/CompositeBarRenderData.h"
 #include "Game/UserInterface/UnitCompositeBars.h"
 
 UnitBarPanel::UnitBarPanel(const char* name, int32_t barKind_)
@@ -19,10 +20,14 @@ void UnitBarPanel::OnRender(const WindowRenderContext& context)
         return;
     CompositeBar bar(Area(), BarRenderData());
     FillBarRecord(bar);
+    bool isDrawn = true;
     if (barKind == kHealthBar)
         UnitCompositeBars::RenderCompositeUnitHealthBar(*context.painter, bar, unit);
     else
-        UnitCompositeBars::RenderCompositeUnitResourceBar(*context.painter, bar, unit);
+        isDrawn = UnitCompositeBars::RenderCompositeUnitResourceBar(*context.painter, bar, unit);
+    if (isDrawn && bar.renderData->underlay.GetBrush() != nullptr &&
+        bar.renderData->GetBarBrushes(bar.teamType).underlay.GetBrush() != nullptr)
+        ++drawnBarCount;
 }
 
 void UnitBarPanel::FillBarRecord(CompositeBar& bar)

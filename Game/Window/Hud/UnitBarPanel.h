@@ -35,7 +35,11 @@ public:
     virtual CompositeBarRenderData& BarRenderData() = 0;
 
     int32_t BarKind() const { return barKind; }
+    // The bars the panel has drawn with their look's underlay and fill brushes found, for the
+    // program's figures.
+    int32_t DrawnBarCount() const { return drawnBarCount; }
 
 private:
     int32_t barKind;
+    int32_t drawnBarCount = 0;
 };

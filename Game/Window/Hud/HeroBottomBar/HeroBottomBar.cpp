@@ -116,6 +116,21 @@ int32_t HeroBottomBar::PaintedItemButtonBatchCount() const
     return inventoryWindow.GetItemBar().PaintedButtonBatchCount();
 }
 
+int32_t HeroBottomBar::DrawnHealthBarCount() const
+{
+    return healthAndResourceBarsWindow.HealthBar().DrawnBarCount();
+}
+
+int32_t HeroBottomBar::DrawnGoldTextCount() const
+{
+    return inventoryWindow.GetGoldSummaryWindow().DrawnTextCount();
+}
+
+int32_t HeroBottomBar::DrawnShopButtonCount() const
+{
+    return inventoryWindow.GetToggleShopWindowButton().DrawnCount();
+}
+
 void HeroBottomBar::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const
 {
     inventoryWindow.RenderAbilityRangeUnderCursor(decals, cursor);

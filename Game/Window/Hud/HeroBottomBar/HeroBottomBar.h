@@ -64,6 +64,11 @@ public:
     // for the program's figures.
     int32_t PaintedAbilityButtonBatchCount() const;
     int32_t PaintedItemButtonBatchCount() const;
+    // The times its health bar was drawn with its brushes, its gold summary's amount drawn in its
+    // font and its shop button drawn with its underlay, for the program's figures.
+    int32_t DrawnHealthBarCount() const;
+    int32_t DrawnGoldTextCount() const;
+    int32_t DrawnShopButtonCount() const;
     // The range decals of the item or recall under the cursor.
     void RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const;
 

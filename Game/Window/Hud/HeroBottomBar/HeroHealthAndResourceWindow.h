@@ -46,6 +46,7 @@ public:
     // The look a bar without a look of its own stands on; never drawn.
     CompositeBarRenderData& NoRenderData() { return noRenderData; }
     HeroHealthAndResourceBar& HealthBar() { return healthBar; }
+    const HeroHealthAndResourceBar& HealthBar() const { return healthBar; }
     HeroHealthAndResourceBar& SingleResourceBar() { return singleResourceBar; }
     HeroHealthAndResourceBar& DoubleResourceBar(int32_t index)
     {

@@ -55,7 +55,9 @@ public:
     ItemBar& GetItemBar() { return itemBar; }
     const ItemBar& GetItemBar() const { return itemBar; }
     GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
+    const GoldSummaryWindow& GetGoldSummaryWindow() const { return goldSummaryWindow; }
     ToggleShopWindowButton& GetToggleShopWindowButton() { return toggleShopWindowButton; }
+    const ToggleShopWindowButton& GetToggleShopWindowButton() const { return toggleShopWindowButton; }
     UseHeroAbilityButton& GetUseRecallButton() { return useRecallButton; }
     const UseHeroAbilityButton& GetUseRecallButton() const { return useRecallButton; }
 

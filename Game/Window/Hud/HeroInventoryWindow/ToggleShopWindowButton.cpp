@@ -35,4 +35,6 @@ void ToggleShopWindowButton::OnRender(const WindowRenderContext& context)
 {
     EndGlowOnceAnItemIsOwned();
     ScreenButton::OnRender(context);
+    if (context.painter != nullptr && UnderlayBrush() != nullptr)
+        ++drawnCount;
 }

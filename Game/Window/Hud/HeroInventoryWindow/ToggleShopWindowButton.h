@@ -21,7 +21,10 @@ public:
     // that a player who owns one never sees it.
     void EndGlowOnceAnItemIsOwned();
     void OnRender(const WindowRenderContext& context) override;
+    // The times the button was drawn with its style's underlay found, for the program's figures.
+    int32_t DrawnCount() const { return drawnCount; }
 
 private:
     WorldClient* worldClient = nullptr;
+    int32_t drawnCount = 0;
 };
