@@ -159,6 +159,20 @@ void Twitch::OpenChannelUrl(const char* url)
     pendingChannelUrl = address;
 }
 
+QorTwitchStreamCanGiveRewardResult Twitch::GetCanGiveReward() const
+{
+    if (!IsLoggedIn() || g_qorClient == nullptr)
+        return QorTwitchStreamCanGiveRewardResult::NotLoggedIn;
+    return g_qorClient->TwitchStreamRewarder().GetCanGiveReward();
+}
+
+void Twitch::GiveReward()
+{
+    // The rewarder refuses, with its assertion, a reward it cannot give.
+    if (ASSERT(IsLoggedIn() && g_qorClient != nullptr))
+        g_qorClient->TwitchStreamRewarder().GiveReward();
+}
+
 void Twitch::Shutdown()
 {
     _liveGameStreams.ReleaseList();

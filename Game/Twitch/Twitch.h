@@ -18,11 +18,11 @@
 #include "Game/Twitch/TwitchChat.h"
 #include "Game/Twitch/TwitchLiveGameStreams.h"
 #include "Game/Twitch/TwitchState.h"
-#include "Game/Window/Hud/HudStreamingStatus.h"
+#include "Game/Window/Hud/Chat/HudChatStreamingChat.h"
 
 #include <memory>
 
-class Twitch final : public StreamingLoginListener, public HudStreamingStatus
+class Twitch final : public StreamingLoginListener, public HudChatStreamingChat
 {
 public:
     // service: the platform's; null for none at all.
@@ -62,6 +62,16 @@ public:
     void SendChatMessage(const char* message) { chat.SendChatMessage(message); }
     void BanMember(const char* name) { chat.BanMember(name); }
     void TimeoutMember(const char* name) { chat.TimeoutMember(name); }
+
+    // The in-match chat's streaming channel, over the calls above and the online-service client's
+    // stream rewarder.
+    const char* GetLocalChatName() const override { return IsLoggedIn() ? GetChatName() : ""; }
+    void SendChatLine(const char* text) override { SendChatMessage(text); }
+    void BanChatMember(const char* name) override { BanMember(name); }
+    void TimeOutChatMember(const char* name) override { TimeoutMember(name); }
+    // NotLoggedIn also while the streaming service is not logged in, or without the online service.
+    QorTwitchStreamCanGiveRewardResult GetCanGiveReward() const override;
+    void GiveReward() override;
 
     TwitchChat& GetChat() { return chat; }
     const TwitchChat& GetChat() const { return chat; }

@@ -9,6 +9,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Network/Packets/SendChatPacket.h"
+#include "Game/Twitch/Twitch.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowOwner.h"
 #include "Game/Window/Hud/Chat/HudChatOnlineServiceChat.h"
@@ -17,6 +18,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPlayers.h"
 #include "Support/FakeSteamScope.h"
+#include "Support/FakeStreamingService.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HostedFakeWorldClient.h"
 #include "Support/OutputCapture.h"
@@ -593,6 +595,48 @@ TEST_F(HudChatChannelWindowTest, EveryChannelRunsItsActionsAndRefusesTheRestWith
         EXPECT_EQ(window->IsActive(), each.staysOpen);
         EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
     }
+}
+
+// The streaming channel over the wrapper itself: logged out it answers the "not logged in" line and
+// asks the service for nothing; logged in, lines and the ban and time-out commands reach the stream
+// chat as the service's lines.
+TEST_F(HudChatChannelWindowTest, TheStreamingChannelTalksThroughTheStreamingWrapper)
+{
+    auto* service = new FakeStreamingService();
+    Twitch twitch{std::unique_ptr<StreamingService>(service)};
+    twitch.Setup("https://streams.example.net", "clientid", "clientsecret");
+    std::unique_ptr<HudChatChannelWindow> window = Window(HudChatChannelType::Twitch);
+    window->SetStreamingChat(&twitch);
+    OutputCapture capture;
+
+    window->Activate(HudChatActivateType::SendToTwitch);
+    window->ExecuteText("hello stream");
+    EXPECT_EQ(LinesOf(*window), std::vector<std::string>{"not logged in"});
+    EXPECT_EQ(window->GetReceiveListBox().GetLine(0).kind, HudChatMessageType::Error);
+    EXPECT_TRUE(service->sentLines.empty());
+    EXPECT_EQ(twitch.GetLocalChatName(), std::string());
+    EXPECT_EQ(twitch.GetCanGiveReward(), QorTwitchStreamCanGiveRewardResult::NotLoggedIn);
+
+    twitch.RequestAuthToken("Ferra", "moor-and-mire-42");
+    service->CompleteAuthToken(StreamingService::kOk);
+    twitch.Update();
+    service->loginListener->OnLoginDone(StreamingService::kOk);
+    service->chatListener->OnChatInitialized(StreamingService::kOk);
+    ASSERT_TRUE(twitch.IsLoggedIn());
+    EXPECT_EQ(twitch.GetLocalChatName(), std::string("Ferra"));
+    // Without the online service there is nobody to give a reward.
+    EXPECT_EQ(twitch.GetCanGiveReward(), QorTwitchStreamCanGiveRewardResult::NotLoggedIn);
+    for (const char* text : {"hello stream", "/ban troll", "/timeout spammer"})
+    {
+        window->Activate(HudChatActivateType::SendToTwitch);
+        window->ExecuteText(text);
+    }
+    EXPECT_EQ(service->sentLines, (std::vector<std::string>{"hello stream", "/ban troll", "/timeout spammer"}));
+    EXPECT_EQ(LinesOf(*window), std::vector<std::string>{"not logged in"});
+
+    window->SetStreamingChat(nullptr);
+    twitch.Shutdown();
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports().front();
 }
 
 // The limiter's allowance is spent before anything is sent: a constrained client (whose allowance
