@@ -703,6 +703,28 @@ DIALOG = {
     "FrontEnd_MessageDialog_Ok": ("OK", "OK", "Aceptar", "OK", "OK", "OK", "OK", "OK", "ОК", "ОК"),
 }
 
+# The quit-match dialog's title, question and buttons.
+QUIT_MATCH_DIALOG = {
+    "FrontEnd_QuitMatchDialog_Title": ("Leave match", "Spiel verlassen", "Abandonar partida", "Quitter la partie",
+                                       "Abbandona partita", "Opuść mecz", "Sair da partida", "Părăsește meciul",
+                                       "Покинуть матч", "Покинути матч"),
+    "FrontEnd_QuitMatchDialog_Label": (
+        "Leave the match? Your team plays on without you.",
+        "Das Spiel verlassen? Dein Team spielt ohne dich weiter.",
+        "¿Abandonar la partida? Tu equipo seguirá jugando sin ti.",
+        "Quitter la partie ? Ton équipe continuera sans toi.",
+        "Abbandonare la partita? La tua squadra continuerà senza di te.",
+        "Opuścić mecz? Twoja drużyna zagra dalej bez ciebie.",
+        "Sair da partida? Sua equipe continuará sem você.",
+        "Părăsești meciul? Echipa ta va juca mai departe fără tine.",
+        "Покинуть матч? Ваша команда продолжит без вас.",
+        "Покинути матч? Ваша команда гратиме далі без вас."),
+    "FrontEnd_QuitMatchDialog_Cancel": ("Stay", "Bleiben", "Quedarse", "Rester", "Resta", "Zostań", "Ficar", "Rămâi",
+                                        "Остаться", "Залишитися"),
+    "FrontEnd_QuitMatchDialog_Quit": ("Leave", "Verlassen", "Abandonar", "Quitter", "Abbandona", "Opuść", "Sair",
+                                      "Părăsește", "Покинуть", "Покинути"),
+}
+
 # The LAN page's captions and hints.
 LAN_PANEL = {
     "FrontEnd_Lan_NameHint": ("Player name", "Spielername", "Nombre del jugador", "Nom du joueur", "Nome del giocatore",

@@ -3882,6 +3882,7 @@ def front_end_texts_by_id():
     for code, values in front_end_texts.CURRENCIES.items():
         texts[front_end_text_id("Currency", code)] = values
     texts.update(front_end_texts.DIALOG)
+    texts.update(front_end_texts.QUIT_MATCH_DIALOG)
     texts.update(front_end_texts.LAN_PANEL)
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
@@ -3939,6 +3940,45 @@ def front_end_message_dialog(s):
         s.name("style", "FrontEnd_Button")
         s.name("icon", "")
         s.name("text", "FrontEnd_MessageDialog_Ok")
+
+
+# Seconds the quit-match dialog's quit button stays disabled after each show, so that a press
+# meant for the menu behind it cannot leave the match by accident.
+QUIT_BUTTON_ENABLE_DELAY = 3
+
+
+def front_end_quit_match_dialog(s):
+    """The quit-match confirmation: the default dialog centred at 900 x 300 design pixels, the
+    question at the top of its content, the unit bars' progress look as the timer bar above the
+    buttons, cancel on the left and quit on the right."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (900, 300))
+    s.name("titleText", "FrontEnd_QuitMatchDialog_Title")
+    s("quitButtonEnableDelay", QUIT_BUTTON_ENABLE_DELAY)
+    with s.block("label"):
+        filled(s, "layout", (16, 16, 16, 120))
+        s.name("style", "FrontEnd_Message")
+        s.name("text", "FrontEnd_QuitMatchDialog_Label")
+    with s.block("buttonsPanel"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 12), (560, 44))
+        s.name("underlay", "")
+    # Placed in the buttons' panel, which holds them.
+    for key, anchors, text in (("cancelButton", (1, 0, 0, 0), "FrontEnd_QuitMatchDialog_Cancel"),
+                               ("quitButton", (0, 0, 1, 0), "FrontEnd_QuitMatchDialog_Quit")):
+        with s.block(key):
+            layout(s, "layout", anchors, (0, 0, 0, 0), (260, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+    with s.block("timerBarPanel"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 76), (560, 16))
+        s.name("underlay", "")
+        user_interface.composite_bar(s, "barRenderData", "Progress", lagged_and_bonus=False)
+
+
+# A delay beyond what the reader takes: refused where it is read, never a fraction of no number.
+CORPUS_VARIANTS["FrontEnd-QuitMatchDialog"] = (
+    ("delay-out-of-range", lambda text: text.replace(b"quitButtonEnableDelay 3", b"quitButtonEnableDelay 1e38")),)
 
 
 # The LAN page's windows in the order of its definition: (key, kind, left, top, width, height, text),
@@ -4072,6 +4112,7 @@ WINDOWS = (
     ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
+    ("FrontEnd-QuitMatchDialog", front_end_quit_match_dialog),
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
 )

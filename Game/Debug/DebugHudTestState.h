@@ -1,6 +1,7 @@
 // The debug tools' HUD test state: a debug setting ("hudTestState" of the group "Debug", 0 by
 // default, stored with the user's settings so that a run can be started in it) that puts HUD windows into a state to
-// look at (1 shows the score window, 3 opens the game over window, 4 shows the ability use bar with the test progress
+// look at (1 shows the score window, 2 shows the quit-match dialog with the test progress as its timer bar's
+// fixed fraction, 3 opens the game over window, 4 shows the ability use bar with the test progress
 // and text below). Every change of the value raises the game signal DebugHudTestStateChanged with the previous and the
 // new value. Main thread only.
 #pragma once
@@ -15,6 +16,7 @@ class DebugHudTestState final : public SettingChangedCallback
 public:
     static constexpr int32_t kNone = 0;
     static constexpr int32_t kScoreWindow = 1;
+    static constexpr int32_t kQuitMatchDialog = 2;
     static constexpr int32_t kGameOverWindow = 3;
     static constexpr int32_t kAbilityUseBar = 4;
 
@@ -35,7 +37,8 @@ public:
     // muted. Neither mutes anything: a computer seat has no account.
     bool showComputerMuteButtons = false;
     bool showComputersAsMuted = false;
-    // What the ability use bar shows in state 4: its progress (0 to 1) and its text.
+    // What the ability use bar shows in state 4: its progress (0 to 1) and its text; the progress is
+    // also the quit-match dialog's timer bar fraction in state 2.
     float testProgress = 0.0f;
     DynamicString testText;
 

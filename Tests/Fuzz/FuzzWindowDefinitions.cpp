@@ -18,6 +18,8 @@
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
+#include "Game/Window/FrontEnd/QuitMatchDialogDef.h"
+#include "Game/Window/FrontEnd/TimerBarPanelDef.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
@@ -65,6 +67,8 @@
 #include "Game/Window/Screen/ScreenLabelDef.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/Window/Screen/ScreenListBoxDef.h"
+#include "Game/Window/Screen/ScreenModalDialogDef.h"
+#include "Game/Window/Screen/ScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenSlider.h"
 #include "Game/Window/Screen/ScreenTextEntryDef.h"
 #include "Game/Window/Screen/ScreenToggleBox.h"
@@ -1208,6 +1212,17 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&messageDialog.GetMessageDialogDef(), "FuzzSet");
     LoadPanel loadPanel;
     defs.RegisterDef(&loadPanel.GetLoadDef(), "FuzzSet");
+    // And as the quit-match dialog's, whose windows' definitions stand alone here: the dialog
+    // itself needs a front end.
+    ScreenModalDialogDef quitDialog;
+    ScreenLabelDef quitLabel;
+    ScreenPanelDef quitButtonsPanel;
+    ScreenButtonDef quitCancelButton;
+    ScreenButtonDef quitQuitButton;
+    TimerBarPanelDef quitTimerBar;
+    QuitMatchDialogDef quitMatch(quitDialog, quitLabel, quitButtonsPanel, quitCancelButton, quitQuitButton,
+                                 quitTimerBar);
+    defs.RegisterDef(&quitMatch, "FuzzSet");
     // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
     QuestItemButtonSharedDef questButtonsShared;
     FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);
@@ -1294,6 +1309,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&replaySeeking);
     defs.UnregisterDef(&replayBar);
     CheckFrontEnd(frontEnd, loadPanel);
+    FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
+    defs.UnregisterDef(&quitMatch);
     defs.UnregisterDef(&loadPanel.GetLoadDef());
     defs.UnregisterDef(&messageDialog.GetMessageDialogDef());
     defs.UnregisterDef(&frontEnd);

@@ -44,6 +44,7 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     lanPanel.SetVisible(false);
     AddChild(lanPanel);
     AddChild(loadPanel);
+    AddChild(quitMatchDialog);
     AddChild(messageDialog);
 }
 
@@ -51,6 +52,7 @@ FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
     RemoveChild(messageDialog);
+    RemoveChild(quitMatchDialog);
     RemoveChild(loadPanel);
     RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
@@ -61,6 +63,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(def, FrontEndDef::kSetName);
     registrations.Register(lanPanel.GetLanDef(), LanPanelDef::kSetName);
     registrations.Register(loadPanel.GetLoadDef(), LoadPanelDef::kSetName);
+    registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
 }
 
@@ -140,6 +143,7 @@ void FrontEnd::ShowMessage(const char* text)
 
 void FrontEnd::CloseAllDialogs()
 {
+    quitMatchDialog.Close();
     messageDialog.Close();
 }
 
@@ -358,7 +362,7 @@ void FrontEnd::OnSignal(const GameSignal& signal)
         OnPreviewSelectionChanged(signal.previousValue, signal.value);
         break;
     case GameSignalType::DebugHudTestStateChanged:
-        // Its value 2 opens the quit-match dialog, which comes with that dialog.
+        OnHudTestStateChanged(signal.previousValue, signal.value);
         break;
     case GameSignalType::SteamFriendStateChanged:
     case static_cast<GameSignalType>(78):
@@ -420,6 +424,15 @@ void FrontEnd::OnPreviewSelectionChanged(int32_t previousValue, int32_t newValue
     // come with those dialogs.
     if (previousValue == DebugPreviewSelection::kLoginPanel || newValue == DebugPreviewSelection::kLoginPanel)
         UpdateVisibility();
+}
+
+void FrontEnd::OnHudTestStateChanged(int32_t previousValue, int32_t newValue)
+{
+    // The other values are the HUD's.
+    if (previousValue == DebugHudTestState::kQuitMatchDialog)
+        quitMatchDialog.Close();
+    if (newValue == DebugHudTestState::kQuitMatchDialog)
+        quitMatchDialog.Show();
 }
 
 void FrontEnd::OnSignal(QorSignal& signal)

@@ -1,13 +1,13 @@
 // The root window of everything the player sees outside a running match ("FrontEnd"). The game
 // object makes the one front end for the life of the program; the client world updates it every
 // 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
-// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load") and the message dialog
-// ("FrontEnd-MessageDialog") so far, with the front end's own definition ("FrontEnd"). It lays its tree out at one
-// scale fitted from the design resolution, decides which side shows outside a match (the log-in panel, or the portal,
-// which a LAN front end always shows), reports the failures of the client world and of the online service in its
-// message dialog, keeps the platform's rich-presence game state current and keeps the hero preview's ambient sound
-// alive. It is always visible to itself. While the game object runs without a front end (its stress test) it shows no
-// message and neither side. Main thread only.
+// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load"), the quit-match dialog ("FrontEnd-QuitMatchDialog") and the
+// message dialog ("FrontEnd-MessageDialog") so far, with the front end's own definition ("FrontEnd"). It lays its tree
+// out at one scale fitted from the design resolution, decides which side shows outside a match (the log-in panel, or
+// the portal, which a LAN front end always shows), reports the failures of the client world and of the online service
+// in its message dialog, keeps the platform's rich-presence game state current and keeps the hero preview's ambient
+// sound alive. It is always visible to itself. While the game object runs without a front end (its stress test) it
+// shows no message and neither side. Main thread only.
 #pragma once
 
 #include "Core/Sound/SoundId.h"
@@ -21,6 +21,7 @@
 #include "Game/Window/FrontEnd/LanPanel.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
+#include "Game/Window/FrontEnd/QuitMatchDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
 
@@ -82,7 +83,7 @@ public:
     // The message dialog shows the text (replacing a differing one). While the game object runs
     // without a front end the text is only logged.
     void ShowMessage(const char* text);
-    // Every dialog the front end has closed (the message dialog so far).
+    // Every dialog the front end has closed (the quit-match and message dialogs so far).
     void CloseAllDialogs();
     // The log-in panel or the portal shown, or neither during a running match or while the game
     // object runs without a front end; a window's visibility changes only when it differs.
@@ -110,6 +111,7 @@ public:
     LoadPanel& GetLoadPanel() { return loadPanel; }
     // The portal's LAN page, shown where the portal shows.
     LanPanel& GetLanPanel() { return lanPanel; }
+    QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     WorldClient* GetWorldClient() const { return worldClient; }
     const SoundInstance* GetAmbientSoundInstance() const { return ambientSoundInstance; }
@@ -161,6 +163,7 @@ private:
     void OnKicked(const GameSignal& signal);
     void OnJoinGameFailed(const GameSignal& signal);
     void OnPreviewSelectionChanged(int32_t previousValue, int32_t newValue);
+    void OnHudTestStateChanged(int32_t previousValue, int32_t newValue);
     void OnDisconnected(const QorSignal& signal);
     // Tells the streaming chat who was given which good, with the good's market page when the
     // build has one.
@@ -178,6 +181,7 @@ private:
     FrontEndDef def;
     LanPanel lanPanel{*this};
     LoadPanel loadPanel;
+    QuitMatchDialog quitMatchDialog{*this};
     MessageDialog messageDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
