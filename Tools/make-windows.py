@@ -4089,6 +4089,402 @@ def write_front_end_texts(data):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: texts[index] for string_id, texts in texts.items()})
 
+# --- The chat channel window's definition ("channelWindowDef" of the chat's "Hud-Chat") ---------
+#
+# The chat's own definition "Hud-Chat" holds this section under "channelWindowDef" beside its root,
+# container and defaults sections; until the chat's writer holds it there, the section is shipped as
+# a file of its own, "Hud-ChatChannelWindow.window", which the channel windows' test and the fuzz
+# corpus read. Its brushes are in the HUD's brush set, its font is the HUD's feedback font.
+
+CHAT_ICON_TYPES = ("Help", "Error", "Notification", "QorGlobalChat", "SurrenderVoteStarted",
+                   "SurrenderVoteSucceeded", "EnemySurrenderVoteSucceeded", "SurrenderVoteFailed",
+                   "TwitchMessageFromSelf", "TwitchMessageFromViewer")
+# The list's scroll bar, the entry box's underlay and one icon per icon kind, each over an image of
+# make-textures.py (texture, side, stretch margin): the icons are 16-pixel chips stretched whole.
+CHAT_ICON_TEXTURES = {
+    "Help": "hud_key", "Error": "hud_tint_health", "Notification": "hud_band_box", "QorGlobalChat": "hud_tint_mana",
+    "SurrenderVoteStarted": "hud_slot_frame_dim", "SurrenderVoteSucceeded": "hud_slot_active",
+    "EnemySurrenderVoteSucceeded": "hud_tint_control", "SurrenderVoteFailed": "hud_slot_unusable",
+    "TwitchMessageFromSelf": "hud_slot_consumable", "TwitchMessageFromViewer": "hud_slot_item",
+}
+HUD_BRUSHES.update({
+    "HudChat_ScrollBarUnderlay": ("hud_slot_empty", 16, 3),
+    "HudChat_ScrollBarThumbUnderlay": ("hud_slot_frame", 16, 3),
+    "HudChat_ScrollBarThumbIcon": ("hud_key", 16, 3),
+    "HudChat_EntryUnderlay": ("uitips_underlay", 32, 8),
+})
+HUD_BRUSHES.update({"HudChat_Icon_" + kind: (texture, 16, 0) for kind, texture in CHAT_ICON_TEXTURES.items()})
+CHAT_FONT = HUD_FEEDBACK_FONT
+CHAT_ENTRY_HEIGHT = 28
+# The text colour of each colour kind, in the order of HudChatChannelReceiveListBoxEnums.h, every
+# one over a black shadow: the chat's own lines grey, refusals red, notices gold, the player's own
+# lines white, allies' green, enemies' red, the stream's purple, Steam's blue, the combat log's by
+# whether the event concerns the player's hero.
+CHAT_TEXT_COLORS = (
+    ("Help", "ffc8c8c8"), ("Error", "ffff5a4a"), ("Notification", "ffffd060"), ("QorGlobalChat", "ffffb040"),
+    ("ToSteamFriend", "ff8cc8ff"), ("FromSteamFriend", "ff64b4ff"), ("GameTeamMessageFromSelf", "ffffffff"),
+    ("GameTeamMessageFromAlly", "ff78e678"), ("GameAllMessageFromSelf", "fff0f0f0"),
+    ("GameAllMessageFromAlly", "ffa0f0a0"), ("GameAllMessageFromEnemy", "ffff8070"),
+    ("PlayerPingMessageFromSelf", "ffffe890"), ("PlayerPingMessageFromAlly", "ffe6d070"),
+    ("SurrenderVoteStarted", "ffffc850"), ("SurrenderVoteSucceeded", "ffff9040"),
+    ("EnemySurrenderVoteSucceeded", "ff78e678"), ("SurrenderVoteFailed", "ffc8c8c8"),
+    ("TwitchMessageFromSelf", "ffd2b4ff"), ("TwitchMessageFromViewer", "ffb48cff"),
+    ("CombatLogUnitDamagedActivePlayer", "ffff6a5a"), ("CombatLogUnitDamagedOtherPlayer", "ffffb0a0"),
+    ("CombatLogUnitHealedActivePlayer", "ff5ae65a"), ("CombatLogUnitHealedOtherPlayer", "ffa8f0a8"),
+    ("CombatLogUnitMadeDeadActivePlayer", "ffff3c3c"), ("CombatLogUnitMadeDeadOtherPlayer", "ffe0e0e0"),
+    ("CombatLogPositiveBuffAppliedToActivePlayer", "ff64dcff"),
+    ("CombatLogPositiveBuffAppliedToOtherPlayer", "ffa8e4ff"),
+    ("CombatLogNegativeBuffAppliedToActivePlayer", "ffff8cdc"),
+    ("CombatLogNegativeBuffAppliedToOtherPlayer", "ffffc0e8"), ("CombatLogChallengePointsEarned", "ffffd030"),
+    ("CombatLogChallengeMultiKillEarned", "ffffd030"), ("CombatLogChallengeAttackChainEarned", "ffffd030"),
+    ("CombatLogChallengeFirstBloodEarned", "ffffd030"), ("CombatLogChallengeKillUnderTowerEarned", "ffffd030"),
+)
+CHAT_TITLE_KEYS = ("General", "Combat", "Twitch", "Steam")
+# The definition's texts by key, each in the order of LANGUAGES; "{0}", "{1}", "{2}" are the
+# parameters the channel fills in.
+CHAT_TEXTS = {
+    "titleGeneral": ("Match", "Spiel", "Partida", "Partie", "Partita", "Mecz", "Partida", "Meci", "Матч", "Матч"),
+    "titleCombat": ("Combat", "Kampf", "Combate", "Combat", "Combattimento", "Walka", "Combate", "Luptă", "Бой",
+                    "Бій"),
+    "titleTwitch": ("Stream", "Stream", "Emisión", "Direct", "Diretta", "Transmisja", "Transmissão", "Transmisie",
+                    "Трансляция", "Трансляція"),
+    "titleSteam": ("Friends", "Freunde", "Amigos", "Amis", "Amici", "Znajomi", "Amigos", "Prieteni", "Друзья",
+                   "Друзі"),
+    "messageWithTimestampFormat": ("[{0}] {1}",) * 10,
+    "chatBlockedByChatLimiterMessage": (
+        "You are sending messages too quickly. Wait a moment.",
+        "Du sendest zu schnell Nachrichten. Warte einen Moment.",
+        "Estás enviando mensajes demasiado rápido. Espera un momento.",
+        "Vous envoyez des messages trop vite. Patientez un instant.",
+        "Stai inviando messaggi troppo in fretta. Attendi un momento.",
+        "Wysyłasz wiadomości zbyt szybko. Poczekaj chwilę.",
+        "Você está enviando mensagens rápido demais. Aguarde um momento.",
+        "Trimiți mesaje prea repede. Așteaptă puțin.",
+        "Вы отправляете сообщения слишком часто. Подождите немного.",
+        "Ви надсилаєте повідомлення надто часто. Зачекайте трохи."),
+    "chatBlockedByCrossTeamChatDisabled": (
+        "Chat with the other team is turned off.", "Der Chat mit dem anderen Team ist ausgeschaltet.",
+        "El chat con el otro equipo está desactivado.", "Le chat avec l'autre équipe est désactivé.",
+        "La chat con l'altra squadra è disattivata.", "Czat z drugą drużyną jest wyłączony.",
+        "O chat com a outra equipe está desativado.", "Chatul cu cealaltă echipă este dezactivat.",
+        "Чат с другой командой отключён.", "Чат з іншою командою вимкнено."),
+    "generalHelpMessage": (
+        "Team chat: type and press Enter. /all or /a: everyone. /surrender or /ff: vote to surrender. "
+        "/emote: emote. /resetlayout: restore the chat windows.",
+        "Teamchat: tippen und Enter drücken. /all oder /a: alle. /surrender oder /ff: Aufgabe abstimmen. "
+        "/emote: Emote. /resetlayout: Chatfenster zurücksetzen.",
+        "Chat de equipo: escribe y pulsa Intro. /all o /a: todos. /surrender o /ff: votar rendición. "
+        "/emote: gesto. /resetlayout: restaurar las ventanas del chat.",
+        "Chat d'équipe : tapez puis Entrée. /all ou /a : tout le monde. /surrender ou /ff : voter l'abandon. "
+        "/emote : emote. /resetlayout : rétablir les fenêtres du chat.",
+        "Chat di squadra: scrivi e premi Invio. /all o /a: tutti. /surrender o /ff: vota la resa. "
+        "/emote: emote. /resetlayout: ripristina le finestre della chat.",
+        "Czat drużyny: wpisz i naciśnij Enter. /all lub /a: wszyscy. /surrender lub /ff: głosuj za poddaniem. "
+        "/emote: emotka. /resetlayout: przywróć okna czatu.",
+        "Chat da equipe: digite e pressione Enter. /all ou /a: todos. /surrender ou /ff: votar rendição. "
+        "/emote: emote. /resetlayout: restaurar as janelas do chat.",
+        "Chat de echipă: scrie și apasă Enter. /all sau /a: toți. /surrender sau /ff: votează predarea. "
+        "/emote: emote. /resetlayout: refă ferestrele chatului.",
+        "Чат команды: введите текст и нажмите Enter. /all или /a: всем. /surrender или /ff: голосовать за сдачу. "
+        "/emote: эмоция. /resetlayout: вернуть окна чата.",
+        "Чат команди: введіть текст і натисніть Enter. /all або /a: усім. /surrender або /ff: голосувати за "
+        "здачу. /emote: емоція. /resetlayout: повернути вікна чату."),
+    "twitchHelpMessage": (
+        "Stream chat: type and press Enter. /gift: reward a viewer. /ban name: ban. /timeout name: mute a while.",
+        "Streamchat: tippen und Enter drücken. /gift: Zuschauer belohnen. /ban Name: verbannen. "
+        "/timeout Name: kurz stummschalten.",
+        "Chat de la emisión: escribe y pulsa Intro. /gift: premiar a un espectador. /ban nombre: expulsar. "
+        "/timeout nombre: silenciar un rato.",
+        "Chat du direct : tapez puis Entrée. /gift : récompenser un spectateur. /ban nom : bannir. "
+        "/timeout nom : rendre muet un moment.",
+        "Chat della diretta: scrivi e premi Invio. /gift: premia uno spettatore. /ban nome: banna. "
+        "/timeout nome: silenzia per un po'.",
+        "Czat transmisji: wpisz i naciśnij Enter. /gift: nagródź widza. /ban nazwa: zbanuj. "
+        "/timeout nazwa: wycisz na chwilę.",
+        "Chat da transmissão: digite e pressione Enter. /gift: premiar um espectador. /ban nome: banir. "
+        "/timeout nome: silenciar um pouco.",
+        "Chatul transmisiei: scrie și apasă Enter. /gift: răsplătește un spectator. /ban nume: interzice. "
+        "/timeout nume: amuțește puțin.",
+        "Чат трансляции: введите текст и нажмите Enter. /gift: наградить зрителя. /ban имя: забанить. "
+        "/timeout имя: заглушить на время.",
+        "Чат трансляції: введіть текст і натисніть Enter. /gift: нагородити глядача. /ban ім'я: заблокувати. "
+        "/timeout ім'я: заглушити на час."),
+    "steamHelpMessage": (
+        "Friends: /whisper or /w name message to write, /reply or /r message to answer. Tab picks a friend.",
+        "Freunde: /whisper oder /w Name Nachricht zum Schreiben, /reply oder /r Nachricht zum Antworten. "
+        "Tab wählt einen Freund.",
+        "Amigos: /whisper o /w nombre mensaje para escribir, /reply o /r mensaje para responder. "
+        "Tab elige un amigo.",
+        "Amis : /whisper ou /w nom message pour écrire, /reply ou /r message pour répondre. "
+        "Tab choisit un ami.",
+        "Amici: /whisper o /w nome messaggio per scrivere, /reply o /r messaggio per rispondere. "
+        "Tab sceglie un amico.",
+        "Znajomi: /whisper lub /w nazwa wiadomość, by napisać, /reply lub /r wiadomość, by odpowiedzieć. "
+        "Tab wybiera znajomego.",
+        "Amigos: /whisper ou /w nome mensagem para escrever, /reply ou /r mensagem para responder. "
+        "Tab escolhe um amigo.",
+        "Prieteni: /whisper sau /w nume mesaj pentru a scrie, /reply sau /r mesaj pentru a răspunde. "
+        "Tab alege un prieten.",
+        "Друзья: /whisper или /w имя сообщение, чтобы написать, /reply или /r сообщение, чтобы ответить. "
+        "Tab выбирает друга.",
+        "Друзі: /whisper або /w ім'я повідомлення, щоб написати, /reply або /r повідомлення, щоб відповісти. "
+        "Tab вибирає друга."),
+    "giveTwitchRewardErrorMessage": (
+        "No reward can be given now: {0}", "Gerade kann keine Belohnung vergeben werden: {0}",
+        "Ahora no se puede dar un premio: {0}", "Aucune récompense ne peut être donnée pour l'instant : {0}",
+        "Ora non si può dare un premio: {0}", "Nie można teraz przyznać nagrody: {0}",
+        "Nenhum prêmio pode ser dado agora: {0}", "Acum nu se poate acorda o recompensă: {0}",
+        "Сейчас нельзя выдать награду: {0}", "Зараз не можна видати нагороду: {0}"),
+    "twitchUserNameRequiredErrorMessage": (
+        "Name the viewer after the command.", "Nenne den Zuschauer nach dem Befehl.",
+        "Indica el espectador después del comando.", "Nommez le spectateur après la commande.",
+        "Indica lo spettatore dopo il comando.", "Podaj widza po poleceniu.",
+        "Informe o espectador depois do comando.", "Numește spectatorul după comandă.",
+        "Укажите зрителя после команды.", "Вкажіть глядача після команди."),
+    "invalidActionParsedMessage": (
+        "{0} cannot be used in this channel.", "{0} geht in diesem Kanal nicht.",
+        "{0} no se puede usar en este canal.", "{0} ne peut pas être utilisé dans ce canal.",
+        "{0} non si può usare in questo canale.", "{0} nie działa na tym kanale.",
+        "{0} não pode ser usado neste canal.", "{0} nu poate fi folosit pe acest canal.",
+        "{0} нельзя использовать в этом канале.", "{0} не можна використати в цьому каналі."),
+    "messageFromPlayerToAllFormat": (
+        "[All] {0}: {1}", "[Alle] {0}: {1}", "[Todos] {0}: {1}", "[Tous] {0} : {1}", "[Tutti] {0}: {1}",
+        "[Wszyscy] {0}: {1}", "[Todos] {0}: {1}", "[Toți] {0}: {1}", "[Всем] {0}: {1}", "[Усім] {0}: {1}"),
+    "messageFromPlayerToTeamFormat": (
+        "{0}: {1}", "{0}: {1}", "{0}: {1}", "{0} : {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}",
+        "{0}: {1}", "{0}: {1}"),
+    "surrenderVoteStartedFormat": (
+        "{0} wants to surrender. Type /surrender to agree.", "{0} möchte aufgeben. Tippe /surrender zum Zustimmen.",
+        "{0} quiere rendirse. Escribe /surrender para aceptar.", "{0} veut abandonner. Tapez /surrender pour accepter.",
+        "{0} vuole arrendersi. Scrivi /surrender per accettare.", "{0} chce się poddać. Wpisz /surrender, by się zgodzić.",
+        "{0} quer se render. Digite /surrender para concordar.", "{0} vrea să se predea. Scrie /surrender ca să fii de acord.",
+        "{0} хочет сдаться. Введите /surrender, чтобы согласиться.",
+        "{0} хоче здатися. Введіть /surrender, щоб погодитися."),
+    "surrenderVoteSucceededFormat": (
+        "Your team surrenders ({0} for, {1} against).", "Dein Team gibt auf ({0} dafür, {1} dagegen).",
+        "Tu equipo se rinde ({0} a favor, {1} en contra).", "Votre équipe abandonne ({0} pour, {1} contre).",
+        "La tua squadra si arrende ({0} a favore, {1} contro).", "Twoja drużyna się poddaje ({0} za, {1} przeciw).",
+        "Sua equipe se rende ({0} a favor, {1} contra).", "Echipa ta se predă ({0} pentru, {1} împotrivă).",
+        "Ваша команда сдаётся ({0} за, {1} против).", "Ваша команда здається ({0} за, {1} проти)."),
+    "enemySurrenderVoteSucceededFormat": (
+        "The other team surrenders ({0} for, {1} against).", "Das andere Team gibt auf ({0} dafür, {1} dagegen).",
+        "El otro equipo se rinde ({0} a favor, {1} en contra).", "L'autre équipe abandonne ({0} pour, {1} contre).",
+        "L'altra squadra si arrende ({0} a favore, {1} contro).", "Druga drużyna się poddaje ({0} za, {1} przeciw).",
+        "A outra equipe se rende ({0} a favor, {1} contra).", "Cealaltă echipă se predă ({0} pentru, {1} împotrivă).",
+        "Другая команда сдаётся ({0} за, {1} против).", "Інша команда здається ({0} за, {1} проти)."),
+    "surrenderVoteFailedFormat": (
+        "The surrender vote failed ({0} for, {1} against).", "Die Aufgabe wurde abgelehnt ({0} dafür, {1} dagegen).",
+        "La votación de rendición fracasó ({0} a favor, {1} en contra).",
+        "Le vote d'abandon a échoué ({0} pour, {1} contre).",
+        "Il voto di resa è fallito ({0} a favore, {1} contro).",
+        "Głosowanie o poddanie nie powiodło się ({0} za, {1} przeciw).",
+        "A votação de rendição falhou ({0} a favor, {1} contra).",
+        "Votul de predare a eșuat ({0} pentru, {1} împotrivă).",
+        "Голосование за сдачу провалилось ({0} за, {1} против).",
+        "Голосування за здачу провалилося ({0} за, {1} проти)."),
+    "twitchMessageFormat": ("{0}: {1}", "{0}: {1}", "{0}: {1}", "{0} : {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}",
+                            "{0}: {1}", "{0}: {1}", "{0}: {1}"),
+    "notLoggedIntoTwitchMessage": (
+        "Sign in to your streaming account to use its chat.", "Melde dich bei deinem Streamingkonto an, um den Chat zu nutzen.",
+        "Inicia sesión en tu cuenta de emisión para usar su chat.",
+        "Connectez-vous à votre compte de diffusion pour utiliser son chat.",
+        "Accedi al tuo account di streaming per usarne la chat.",
+        "Zaloguj się na konto transmisji, aby korzystać z jego czatu.",
+        "Entre na sua conta de transmissão para usar o chat.",
+        "Conectează-te la contul de transmisie ca să folosești chatul.",
+        "Войдите в учётную запись трансляций, чтобы пользоваться её чатом.",
+        "Увійдіть до облікового запису трансляцій, щоб користуватися його чатом."),
+    "qorGlobalMessageFormat": ("[Notice] {0}", "[Hinweis] {0}", "[Aviso] {0}", "[Annonce] {0}", "[Avviso] {0}",
+                               "[Komunikat] {0}", "[Aviso] {0}", "[Anunț] {0}", "[Объявление] {0}",
+                               "[Оголошення] {0}"),
+    "steamFriendMessageToFriendFormat": (
+        "To {0}: {1}", "An {0}: {1}", "Para {0}: {1}", "À {0} : {1}", "A {0}: {1}", "Do {0}: {1}", "Para {0}: {1}",
+        "Către {0}: {1}", "Для {0}: {1}", "Для {0}: {1}"),
+    "steamFriendMessageFromFriendFormat": (
+        "From {0}: {1}", "Von {0}: {1}", "De {0}: {1}", "De {0} : {1}", "Da {0}: {1}", "Od {0}: {1}", "De {0}: {1}",
+        "De la {0}: {1}", "От {0}: {1}", "Від {0}: {1}"),
+    "playerNameNotFoundMessage": (
+        "No friend is called {0}.", "Kein Freund heißt {0}.", "Ningún amigo se llama {0}.",
+        "Aucun ami ne s'appelle {0}.", "Nessun amico si chiama {0}.", "Żaden znajomy nie nazywa się {0}.",
+        "Nenhum amigo se chama {0}.", "Niciun prieten nu se numește {0}.", "Нет друга с именем {0}.",
+        "Немає друга з ім'ям {0}."),
+    "twitchStreamRatedMessage": (
+        "{0} rated your stream.", "{0} hat deinen Stream bewertet.", "{0} valoró tu emisión.",
+        "{0} a noté votre direct.", "{0} ha valutato la tua diretta.", "{0} ocenił twoją transmisję.",
+        "{0} avaliou sua transmissão.", "{0} a evaluat transmisia ta.", "{0} оценил вашу трансляцию.",
+        "{0} оцінив вашу трансляцію."),
+    "lastHitChallengeSelfScorePassedMessage": (
+        "New best last-hit score: {0}.", "Neue Bestleistung beim Letzten Schlag: {0}.",
+        "Nueva mejor puntuación de golpe final: {0}.", "Nouveau record de coups de grâce : {0}.",
+        "Nuovo record di colpi finali: {0}.", "Nowy rekord ostatnich ciosów: {0}.",
+        "Nova melhor pontuação de último golpe: {0}.", "Nou record la lovitura finală: {0}.",
+        "Новый рекорд добиваний: {0}.", "Новий рекорд добивань: {0}."),
+    "lastHitChallengeFriendScorePassedMessage": (
+        "You passed {0}'s last-hit score of {1}.", "Du hast {0}s Bestleistung beim Letzten Schlag ({1}) übertroffen.",
+        "Superaste la puntuación de golpe final de {0} ({1}).", "Vous avez dépassé le record de {0} ({1}).",
+        "Hai superato il record di colpi finali di {0} ({1}).", "Pobiłeś rekord ostatnich ciosów {0} ({1}).",
+        "Você superou a pontuação de último golpe de {0} ({1}).", "Ai depășit recordul lui {0} ({1}).",
+        "Вы превзошли рекорд добиваний {0} ({1}).", "Ви перевершили рекорд добивань {0} ({1})."),
+    "combatLogDisabledMessage": (
+        "The combat log is turned off in the settings.", "Das Kampfprotokoll ist in den Einstellungen ausgeschaltet.",
+        "El registro de combate está desactivado en los ajustes.",
+        "Le journal de combat est désactivé dans les paramètres.",
+        "Il registro di combattimento è disattivato nelle impostazioni.",
+        "Dziennik walki jest wyłączony w ustawieniach.", "O registro de combate está desativado nas configurações.",
+        "Jurnalul de luptă este dezactivat în setări.", "Журнал боя отключён в настройках.",
+        "Журнал бою вимкнено в налаштуваннях."),
+    "teamChatDisabledMessage": (
+        "Team chat is turned off in the settings.", "Der Teamchat ist in den Einstellungen ausgeschaltet.",
+        "El chat de equipo está desactivado en los ajustes.", "Le chat d'équipe est désactivé dans les paramètres.",
+        "La chat di squadra è disattivata nelle impostazioni.", "Czat drużyny jest wyłączony w ustawieniach.",
+        "O chat da equipe está desativado nas configurações.", "Chatul de echipă este dezactivat în setări.",
+        "Чат команды отключён в настройках.", "Чат команди вимкнено в налаштуваннях."),
+}
+# The combat log's texts by key, in the order of LANGUAGES.
+CHAT_COMBAT_LOG_TEXTS = {
+    "unitDamagedActivePlayer": (
+        "{0} hit you for {1} ({2}).", "{0} trifft dich für {1} ({2}).", "{0} te golpea por {1} ({2}).",
+        "{0} vous frappe pour {1} ({2}).", "{0} ti colpisce per {1} ({2}).", "{0} zadaje ci {1} ({2}).",
+        "{0} acerta você por {1} ({2}).", "{0} te lovește cu {1} ({2}).", "{0} наносит вам {1} ({2}).",
+        "{0} завдає вам {1} ({2})."),
+    "unitDamagedOtherPlayer": (
+        "{0} hit {2} for {1}.", "{0} trifft {2} für {1}.", "{0} golpea a {2} por {1}.", "{0} frappe {2} pour {1}.",
+        "{0} colpisce {2} per {1}.", "{0} zadaje {2} {1}.", "{0} acerta {2} por {1}.", "{0} lovește {2} cu {1}.",
+        "{0} наносит {2} {1}.", "{0} завдає {2} {1}."),
+    "unitHealedActivePlayer": (
+        "{0} healed you for {1}.", "{0} heilt dich um {1}.", "{0} te cura {1}.", "{0} vous soigne de {1}.",
+        "{0} ti cura di {1}.", "{0} leczy cię o {1}.", "{0} cura você em {1}.", "{0} te vindecă cu {1}.",
+        "{0} лечит вас на {1}.", "{0} лікує вас на {1}."),
+    "unitHealedOtherPlayer": (
+        "{0} healed {2} for {1}.", "{0} heilt {2} um {1}.", "{0} cura a {2} {1}.", "{0} soigne {2} de {1}.",
+        "{0} cura {2} di {1}.", "{0} leczy {2} o {1}.", "{0} cura {2} em {1}.", "{0} vindecă {2} cu {1}.",
+        "{0} лечит {2} на {1}.", "{0} лікує {2} на {1}."),
+    "unitMadeDeadActivePlayer": (
+        "You died.", "Du bist gestorben.", "Has muerto.", "Vous êtes mort.", "Sei morto.", "Zginąłeś.",
+        "Você morreu.", "Ai murit.", "Вы погибли.", "Ви загинули."),
+    "unitMadeDeadOtherPlayer": (
+        "{0} died.", "{0} ist gestorben.", "{0} ha muerto.", "{0} est mort.", "{0} è morto.", "{0} zginął.",
+        "{0} morreu.", "{0} a murit.", "{0} погиб.", "{0} загинув."),
+    "positiveBuffAppliedToActivePlayer": (
+        "You gained {0}.", "Du erhältst {0}.", "Obtienes {0}.", "Vous obtenez {0}.", "Ottieni {0}.",
+        "Zyskujesz {0}.", "Você ganhou {0}.", "Ai primit {0}.", "Вы получаете {0}.", "Ви отримуєте {0}."),
+    "positiveBuffAppliedToOtherPlayer": (
+        "{1} gained {0}.", "{1} erhält {0}.", "{1} obtiene {0}.", "{1} obtient {0}.", "{1} ottiene {0}.",
+        "{1} zyskuje {0}.", "{1} ganhou {0}.", "{1} a primit {0}.", "{1} получает {0}.", "{1} отримує {0}."),
+    "negativeBuffAppliedToActivePlayer": (
+        "You are afflicted by {0}.", "Du leidest unter {0}.", "Sufres {0}.", "Vous subissez {0}.", "Subisci {0}.",
+        "Działa na ciebie {0}.", "Você sofre {0}.", "Suferi de {0}.", "На вас действует {0}.", "На вас діє {0}."),
+    "negativeBuffAppliedToOtherPlayer": (
+        "{1} is afflicted by {0}.", "{1} leidet unter {0}.", "{1} sufre {0}.", "{1} subit {0}.", "{1} subisce {0}.",
+        "Na {1} działa {0}.", "{1} sofre {0}.", "{1} suferă de {0}.", "На {1} действует {0}.", "На {1} діє {0}."),
+    "challengePointsEarned": (
+        "+{0} points ({1}).", "+{0} Punkte ({1}).", "+{0} puntos ({1}).", "+{0} points ({1}).", "+{0} punti ({1}).",
+        "+{0} pkt ({1}).", "+{0} pontos ({1}).", "+{0} puncte ({1}).", "+{0} очков ({1}).", "+{0} очок ({1})."),
+    "challengeMultiKillEarned": (
+        "Multi-kill bonus: +{0}.", "Mehrfachtötungsbonus: +{0}.", "Bonificación por muerte múltiple: +{0}.",
+        "Bonus de multi-élimination : +{0}.", "Bonus uccisione multipla: +{0}.", "Premia za wielokrotne zabójstwo: +{0}.",
+        "Bônus de abate múltiplo: +{0}.", "Bonus de ucidere multiplă: +{0}.", "Бонус за мультиубийство: +{0}.",
+        "Бонус за мультивбивство: +{0}."),
+    "challengeAttackChainEarned": (
+        "Attack chain bonus: +{0}.", "Angriffskettenbonus: +{0}.", "Bonificación por cadena de ataques: +{0}.",
+        "Bonus d'enchaînement : +{0}.", "Bonus catena di attacchi: +{0}.", "Premia za serię ataków: +{0}.",
+        "Bônus de sequência de ataques: +{0}.", "Bonus de lanț de atacuri: +{0}.", "Бонус за серию атак: +{0}.",
+        "Бонус за серію атак: +{0}."),
+    "challengeFirstBloodEarned": (
+        "First kill bonus: +{0}.", "Bonus für die erste Tötung: +{0}.", "Bonificación por primera muerte: +{0}.",
+        "Bonus de première élimination : +{0}.", "Bonus primo sangue: +{0}.", "Premia za pierwsze zabójstwo: +{0}.",
+        "Bônus de primeiro abate: +{0}.", "Bonus pentru prima ucidere: +{0}.", "Бонус за первое убийство: +{0}.",
+        "Бонус за перше вбивство: +{0}."),
+    "challengeKillUnderTowerEarned": (
+        "Kill under a tower bonus: +{0}.", "Bonus für Tötung unter einem Turm: +{0}.",
+        "Bonificación por muerte bajo una torre: +{0}.", "Bonus d'élimination sous une tour : +{0}.",
+        "Bonus uccisione sotto una torre: +{0}.", "Premia za zabójstwo pod wieżą: +{0}.",
+        "Bônus de abate sob uma torre: +{0}.", "Bonus de ucidere sub un turn: +{0}.",
+        "Бонус за убийство под башней: +{0}.", "Бонус за вбивство під вежею: +{0}."),
+}
+
+
+def chat_text_id(key):
+    return "Hud_Chat_" + key[0].upper() + key[1:]
+
+
+def chat_combat_log_text_id(key):
+    return "Hud_ChatCombatLog_" + key[0].upper() + key[1:]
+
+
+def chat_receive_list_box(s):
+    """The lines over the channel: a narrow scroll bar on the right, one line of the HUD's feedback
+    font each with its icon in front, fading out from eight to ten seconds after the last activity."""
+    s("scrollBarWidth", 12)
+    s("scrollBarMinThumbHeight", 24)
+    s("scrollBarThumbIconHeight", 8)
+    s.name("scrollBarUnderlay", "HudChat_ScrollBarUnderlay")
+    s.name("scrollBarThumbUnderlay", "HudChat_ScrollBarThumbUnderlay")
+    s.name("scrollBarThumbIcon", "HudChat_ScrollBarThumbIcon")
+    s("itemHeightBuffer", 2)
+    s("itemContainerMargins", "4, 4, 4, 4")
+    hud_font(s, "itemFont", CHAT_FONT, "Left")
+    s("itemIconSize", "20, 20")
+    s("itemIconMargins", "0, 0, 4, 0")
+    with s.block("icons"):
+        for kind in CHAT_ICON_TYPES:
+            s.name(kind, "HudChat_Icon_" + kind)
+    with s.block("textColors"):
+        for kind, colour in CHAT_TEXT_COLORS:
+            with s.block(kind):
+                s("foreGround", colour)
+                s("dropShadow", "ff000000")
+    s("beginFadeTime", "8.0")
+    s("endFadeTime", "10.0")
+    s.name("messageWithTimestampFormat", chat_text_id("messageWithTimestampFormat"))
+
+
+def chat_entry_box(s):
+    """The line being typed, on its underlay, in the HUD's feedback font with a blinking caret."""
+    s.name("underlay", "HudChat_EntryUnderlay")
+    hud_font(s, "font", CHAT_FONT, "Left")
+    s("textMargins", "6, 4, 6, 4")
+    s("caretBlinkTime", "0.5")
+    s("caretWidth", 2)
+    s("caretColorA", "ffffffff")
+    s("caretColorB", "00ffffff")
+    s("selectionAreaFillColor", "404c8cff")
+    s("selectionAreaBorderColor", "804c8cff")
+    s("textColorWhenNotSelected", "ffffffff")
+    s("textColorWhenSelected", "ffffffff")
+
+
+def chat_channel_window(s):
+    """The definition the four chat channels share: their tab titles, the lines filling the window
+    above the entry box along its foot, and every text a channel posts."""
+    with s.block("titles"):
+        for key in CHAT_TITLE_KEYS:
+            s.name(key, chat_text_id("title" + key))
+    layout(s, "receiveListBoxLayout", (1, 1, 1, 1), (0, 0, 0, CHAT_ENTRY_HEIGHT + 2), (0, 0))
+    layout(s, "entryBoxLayout", (1, 0, 1, 1), (0, 0, 0, 0), (0, CHAT_ENTRY_HEIGHT))
+    with s.block("receiveListBoxDef"):
+        chat_receive_list_box(s)
+    with s.block("entryBoxDef"):
+        chat_entry_box(s)
+    for key in CHAT_TEXTS:
+        if not key.startswith("title") and key != "messageWithTimestampFormat":
+            s.name(key, chat_text_id(key))
+    with s.block("combatLog"):
+        for key in CHAT_COMBAT_LOG_TEXTS:
+            s.name(key, chat_combat_log_text_id(key))
+
+
+def write_chat_texts(data):
+    """The chat channels' texts and the combat log's in every string table."""
+    texts = {chat_text_id(key): values for key, values in CHAT_TEXTS.items()}
+    texts.update({chat_combat_log_text_id(key): values for key, values in CHAT_COMBAT_LOG_TEXTS.items()})
+    for values in texts.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: values[index] for string_id, values in texts.items()})
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -4115,6 +4511,7 @@ WINDOWS = (
     ("FrontEnd-QuitMatchDialog", front_end_quit_match_dialog),
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
+    ("Hud-ChatChannelWindow", chat_channel_window),
 )
 
 
@@ -4146,6 +4543,7 @@ def main():
     write_score_data(data)
     write_shop_data(data)
     write_front_end_texts(data)
+    write_chat_texts(data)
     return 0
 
 

@@ -22,6 +22,7 @@
 #include "Game/Window/FrontEnd/TimerBarPanelDef.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
+#include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
@@ -1028,6 +1029,39 @@ void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
                                frontEnd.currencyData.steamCurrencyDatas[0].icon.GetName()) == 0);
     }
 }
+
+// The chat channels' definition reads back what it writes, whatever it held: its texts, the list's
+// icons, colours, fade and font and the entry box's look; its layouts place whatever they hold.
+void CheckChatChannelWindow(HudChatChannelWindowDef& chat)
+{
+    for (const WindowLayout* layout : {&chat.receiveListBoxLayout, &chat.entryBoxLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    const HudChatChannelReceiveListBoxDef& list = chat.receiveListBoxDef;
+    FUZZ_CHECK(list.beginFadeTime >= 0.0f && list.beginFadeTime <= HudChatChannelReceiveListBoxDef::kMaxFadeTime);
+    FUZZ_CHECK(list.endFadeTime >= 0.0f && list.endFadeTime <= HudChatChannelReceiveListBoxDef::kMaxFadeTime);
+    HudChatChannelWindowDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { chat.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    for (int32_t i = 0; i < kHudChatChannelTypeCount; ++i)
+        FUZZ_CHECK(std::strcmp(reread.titles[i].GetId(), chat.titles[i].GetId()) == 0);
+    for (int32_t i = 0; i < kHudChatChannelReceiveListBoxIconTypeCount; ++i)
+        FUZZ_CHECK(std::strcmp(reread.receiveListBoxDef.icons[i].GetName(), list.icons[i].GetName()) == 0);
+    for (int32_t i = 0; i < kHudChatChannelReceiveListBoxTextColorTypeCount; ++i)
+        FUZZ_CHECK(Color::ToArgb32(reread.receiveListBoxDef.textColors[i].foreGround) ==
+                   Color::ToArgb32(list.textColors[i].foreGround));
+    FUZZ_CHECK(reread.receiveListBoxDef.beginFadeTime == list.beginFadeTime);
+    FUZZ_CHECK(reread.receiveListBoxDef.itemIconSize == list.itemIconSize);
+    FUZZ_CHECK(std::strcmp(reread.receiveListBoxDef.itemFont.fontId.GetName(), list.itemFont.fontId.GetName()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.entryBoxDef.underlay.GetName(), chat.entryBoxDef.underlay.GetName()) == 0);
+    FUZZ_CHECK(reread.entryBoxDef.caretWidth == chat.entryBoxDef.caretWidth);
+    FUZZ_CHECK(std::strcmp(reread.invalidActionParsedMessage.GetId(), chat.invalidActionParsedMessage.GetId()) == 0);
+    FUZZ_CHECK(std::strcmp(reread.combatLog.challengeKillUnderTowerEarned.GetId(),
+                           chat.combatLog.challengeKillUnderTowerEarned.GetId()) == 0);
+}
 } // namespace
 
 // The shop's definition reads back what it writes, whatever it held, and its frame layouts place
@@ -1243,6 +1277,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the hero status window's, with its children's.
     HeroStatusWindow heroStatus(barHud);
     defs.RegisterDef(&heroStatus.GetWindowDef(), "FuzzSet");
+    // And as the chat channels' shared definition.
+    HudChatChannelWindowDef chatChannel;
+    FuzzObjectDef<HudChatChannelWindowDef> chatChannelDef(chatChannel);
+    defs.RegisterDef(&chatChannelDef, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1293,6 +1331,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHeroAbilityBar(abilityBar);
     CheckInventoryWindow(inventory);
     CheckShopWindow(shop);
+    CheckChatChannelWindow(chatChannel);
+    defs.UnregisterDef(&chatChannelDef);
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());
