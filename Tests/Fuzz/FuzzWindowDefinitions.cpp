@@ -40,6 +40,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
@@ -1028,6 +1029,22 @@ void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
 
 // The shop's definition reads back what it writes, whatever it held, and its frame layouts place
 // whatever they hold.
+// The alerts' text layouts, read or not, are layouts a window may apply.
+void CheckMajorAlerts(const MajorAlertsWindowDef& alerts)
+{
+    if (alerts.layout.isValid)
+        CheckLayout(alerts.layout);
+    for (int32_t i = 0; i < kMajorAlertTypeCount; ++i)
+    {
+        const MajorAlertDef& alert = alerts.alerts[i];
+        for (const WindowLayout* layout : {&alert.textData.layout, &alert.subTextData.layout})
+        {
+            if (layout->isValid)
+                CheckLayout(*layout);
+        }
+    }
+}
+
 void CheckShopWindow(DetachedShopWindowDef& shop)
 {
     for (int32_t context = 0; context < kShopWindowContextCount; ++context)
@@ -1228,6 +1245,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the hero status window's, with its children's.
     HeroStatusWindow heroStatus(barHud);
     defs.RegisterDef(&heroStatus.GetWindowDef(), "FuzzSet");
+    // And as the major alerts window's.
+    MajorAlertsWindowDef majorAlerts;
+    defs.RegisterDef(&majorAlerts, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1278,6 +1298,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckHeroAbilityBar(abilityBar);
     CheckInventoryWindow(inventory);
     CheckShopWindow(shop);
+    CheckMajorAlerts(majorAlerts);
+    defs.UnregisterDef(&majorAlerts);
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());
