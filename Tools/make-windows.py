@@ -3470,6 +3470,159 @@ CORPUS_VARIANTS["Hud-Score"] = (("wrong-glyph-count", wrong_glyph_count),)
 
 
 
+# --- The major alerts window ("Hud-MajorAlertsWindow") ---------------------------------------------
+
+# One alert for each alert type, in the types' order: (type, text id, where the primary and the
+# secondary entity's names stand (None for no entity), whether it replaces a started alert, its
+# lifetime in seconds).
+MAJOR_ALERTS = (
+    ("FirstBlood", "Alert_FirstBlood", "PrimaryText", None, False, 4.0),
+    ("NormalKill", "Alert_NormalKill", "PrimaryText", "PrimaryText", False, 3.0),
+    ("MultiKill2", "Alert_MultiKill2", "PrimaryText", "None", True, 3.0),
+    ("MultiKill3", "Alert_MultiKill3", "PrimaryText", "None", True, 3.0),
+    ("MultiKill4", "Alert_MultiKill4", "PrimaryText", "None", True, 3.0),
+    ("MultiKill5", "Alert_MultiKill5", "PrimaryText", "None", True, 3.0),
+    ("Ace", "Alert_Ace", "PrimaryText", None, False, 4.0),
+    ("KillStreak3", "Alert_KillStreak3", "PrimaryText", "None", False, 3.0),
+    ("KillStreak4", "Alert_KillStreak4", "PrimaryText", "None", False, 3.0),
+    ("KillStreak5", "Alert_KillStreak5", "PrimaryText", "None", False, 3.0),
+    ("KillStreak6", "Alert_KillStreak6", "PrimaryText", "None", False, 3.0),
+    ("KillStreak7", "Alert_KillStreak7", "PrimaryText", "None", False, 3.0),
+    ("TowerKilled", "Alert_TowerKilled", "None", "None", False, 4.0),
+    ("LaneInhibitorKilled", "Alert_LaneInhibitorKilled", "None", "None", False, 4.0),
+    ("LaneInhibitorMadeAlive", "Alert_LaneInhibitorMadeAlive", None, None, False, 4.0),
+    ("QuestStarted", "Alert_QuestStarted", "PrimaryText", None, False, 4.0),
+    ("QuestFinishedSuccess", "Alert_QuestFinishedSuccess", "PrimaryText", None, False, 4.0),
+    ("QuestFinishedExpired", "Alert_QuestFinishedExpired", "PrimaryText", None, False, 4.0),
+    ("QuestFinishedFailure", "Alert_QuestFinishedFailure", "PrimaryText", None, False, 4.0),
+)
+
+# In the order of LANGUAGES; {0} and {1} stand for the names the alert places in its text.
+MAJOR_ALERT_TEXTS = {
+    "Alert_FirstBlood": ("{0} drew first blood!", "{0} hat das erste Blut vergossen!", "¡{0} derramó la primera sangre!",
+                         "{0} a versé le premier sang !", "{0} ha versato il primo sangue!",
+                         "{0} przelewa pierwszą krew!", "{0} derramou o primeiro sangue!",
+                         "{0} a vărsat primul sânge!", "{0} пролил первую кровь!", "{0} пролив першу кров!"),
+    "Alert_NormalKill": ("{0} killed {1}!", "{0} hat {1} besiegt!", "¡{0} ha matado a {1}!", "{0} a tué {1} !",
+                         "{0} ha ucciso {1}!", "{0} zabija {1}!", "{0} matou {1}!", "{0} l-a ucis pe {1}!",
+                         "{0} убил {1}!", "{0} вбив {1}!"),
+    "Alert_MultiKill2": ("{0}: double kill!", "{0}: Doppelsieg!", "{0}: ¡doble asesinato!", "{0} : double meurtre !",
+                         "{0}: doppia uccisione!", "{0}: podwójne zabójstwo!", "{0}: morte dupla!",
+                         "{0}: ucidere dublă!", "{0}: двойное убийство!", "{0}: подвійне вбивство!"),
+    "Alert_MultiKill3": ("{0}: triple kill!", "{0}: Dreifachsieg!", "{0}: ¡triple asesinato!", "{0} : triple meurtre !",
+                         "{0}: tripla uccisione!", "{0}: potrójne zabójstwo!", "{0}: morte tripla!",
+                         "{0}: ucidere triplă!", "{0}: тройное убийство!", "{0}: потрійне вбивство!"),
+    "Alert_MultiKill4": ("{0}: quadruple kill!", "{0}: Vierfachsieg!", "{0}: ¡cuádruple asesinato!",
+                         "{0} : quadruple meurtre !", "{0}: quadrupla uccisione!", "{0}: poczwórne zabójstwo!",
+                         "{0}: morte quádrupla!", "{0}: ucidere cvadruplă!", "{0}: четверное убийство!",
+                         "{0}: четверне вбивство!"),
+    "Alert_MultiKill5": ("{0}: quintuple kill!", "{0}: Fünffachsieg!", "{0}: ¡quíntuple asesinato!",
+                         "{0} : quintuple meurtre !", "{0}: quintupla uccisione!", "{0}: pięciokrotne zabójstwo!",
+                         "{0}: morte quíntupla!", "{0}: ucidere cvintuplă!", "{0}: пятерное убийство!",
+                         "{0}: п'ятерне вбивство!"),
+    "Alert_Ace": ("Ace! {0} took down the last enemy hero!", "Ass! {0} hat den letzten feindlichen Helden besiegt!",
+                  "¡As! ¡{0} abatió al último héroe enemigo!", "As ! {0} a abattu le dernier héros ennemi !",
+                  "Asso! {0} ha abbattuto l'ultimo eroe nemico!", "As! {0} pokonuje ostatniego wrogiego bohatera!",
+                  "Ás! {0} derrubou o último herói inimigo!", "As! {0} l-a doborât pe ultimul erou inamic!",
+                  "Туз! {0} сразил последнего вражеского героя!", "Туз! {0} здолав останнього ворожого героя!"),
+    "Alert_KillStreak3": ("{0} is on a killing spree!", "{0} ist im Blutrausch!", "¡{0} está en racha!",
+                          "{0} enchaîne les victimes !", "{0} è in serie di uccisioni!", "{0} jest w szale zabijania!",
+                          "{0} está em sequência de mortes!", "{0} e într-o serie de ucideri!",
+                          "{0} устроил резню!", "{0} влаштував різанину!"),
+    "Alert_KillStreak4": ("{0} is dominating!", "{0} dominiert!", "¡{0} está dominando!", "{0} domine !",
+                          "{0} sta dominando!", "{0} dominuje!", "{0} está dominando!", "{0} domină!",
+                          "{0} доминирует!", "{0} домінує!"),
+    "Alert_KillStreak5": ("{0} is unstoppable!", "{0} ist nicht aufzuhalten!", "¡{0} es imparable!",
+                          "{0} est inarrêtable !", "{0} è inarrestabile!", "{0} jest nie do zatrzymania!",
+                          "{0} é imparável!", "{0} e de neoprit!", "{0} не остановить!", "{0} не зупинити!"),
+    "Alert_KillStreak6": ("{0} is mighty!", "{0} ist übermächtig!", "¡{0} es poderoso!", "{0} est surpuissant !",
+                          "{0} è potentissimo!", "{0} jest potężny!", "{0} é poderoso!", "{0} e atotputernic!",
+                          "{0} всемогущ!", "{0} всемогутній!"),
+    "Alert_KillStreak7": ("{0} is legendary!", "{0} ist legendär!", "¡{0} es legendario!", "{0} est légendaire !",
+                          "{0} è leggendario!", "{0} jest legendarny!", "{0} é lendário!", "{0} e legendar!",
+                          "{0} легендарен!", "{0} легендарний!"),
+    "Alert_TowerKilled": ("A tower has fallen!", "Ein Turm ist gefallen!", "¡Ha caído una torre!",
+                          "Une tour est tombée !", "Una torre è caduta!", "Wieża upadła!", "Uma torre caiu!",
+                          "Un turn a căzut!", "Башня пала!", "Вежа впала!"),
+    "Alert_LaneInhibitorKilled": ("An inhibitor has fallen!", "Ein Inhibitor ist gefallen!",
+                                  "¡Ha caído un inhibidor!", "Un inhibiteur est tombé !",
+                                  "Un inibitore è caduto!", "Inhibitor upadł!", "Um inibidor caiu!",
+                                  "Un inhibitor a căzut!", "Ингибитор пал!", "Інгібітор упав!"),
+    "Alert_LaneInhibitorMadeAlive": ("An inhibitor has been restored!", "Ein Inhibitor wurde wiederhergestellt!",
+                                     "¡Un inhibidor ha sido restaurado!", "Un inhibiteur a été rétabli !",
+                                     "Un inibitore è stato ripristinato!", "Inhibitor został odbudowany!",
+                                     "Um inibidor foi restaurado!", "Un inhibitor a fost refăcut!",
+                                     "Ингибитор восстановлен!", "Інгібітор відновлено!"),
+    "Alert_QuestStarted": ("Quest started: {0}", "Aufgabe begonnen: {0}", "Misión iniciada: {0}",
+                           "Quête commencée : {0}", "Missione iniziata: {0}", "Zadanie rozpoczęte: {0}",
+                           "Missão iniciada: {0}", "Misiune începută: {0}", "Задание начато: {0}",
+                           "Завдання розпочато: {0}"),
+    "Alert_QuestFinishedSuccess": ("Quest complete: {0}", "Aufgabe erfüllt: {0}", "Misión cumplida: {0}",
+                                   "Quête accomplie : {0}", "Missione compiuta: {0}", "Zadanie wykonane: {0}",
+                                   "Missão cumprida: {0}", "Misiune îndeplinită: {0}", "Задание выполнено: {0}",
+                                   "Завдання виконано: {0}"),
+    "Alert_QuestFinishedExpired": ("Quest expired: {0}", "Aufgabe abgelaufen: {0}", "Misión caducada: {0}",
+                                   "Quête expirée : {0}", "Missione scaduta: {0}", "Zadanie wygasło: {0}",
+                                   "Missão expirada: {0}", "Misiune expirată: {0}", "Задание истекло: {0}",
+                                   "Завдання минуло: {0}"),
+    "Alert_QuestFinishedFailure": ("Quest lost: {0}", "Aufgabe verloren: {0}", "Misión perdida: {0}",
+                                   "Quête perdue : {0}", "Missione persa: {0}", "Zadanie przegrane: {0}",
+                                   "Missão perdida: {0}", "Misiune pierdută: {0}", "Задание проиграно: {0}",
+                                   "Завдання програно: {0}"),
+}
+
+# Icons beside the main text: the primary one left of it, the secondary one right of it.
+MAJOR_ALERT_ICON_SIZE = (64, 32)
+MAJOR_ALERT_ICON_GAP = 8
+
+
+def major_alert_entity(s, label, location):
+    with s.block(label):
+        s("usesEntity", "false" if location is None else "true")
+        if location is None:
+            return
+        s.name("nameRenderLocation", location)
+        s("iconSize", "%d, %d" % MAJOR_ALERT_ICON_SIZE)
+        s("iconOffset", "%d, %d" % (MAJOR_ALERT_ICON_GAP, -(MAJOR_ALERT_ICON_SIZE[1] - 40) // 2))
+
+
+def major_alerts_window(s):
+    """The announcements in the upper middle of the screen: one line in gold for the viewer's side
+    and in red for the other, the entities' icons beside it, fading in and out."""
+    filled(s, "layout")
+    hud_font(s, "mainTextFont", HUD_PAUSE_FONT, "Center")
+    hud_font(s, "subTextFont", HUD_FEEDBACK_FONT, "Center")
+    for alert_type, text, primary, secondary, to_front, lifetime in MAJOR_ALERTS:
+        with s.block(alert_type + "Data"):
+            with s.block("textData"):
+                layout(s, "layout", (0, 1, 0, 0), (0, 150, 0, 0), (480, 40))
+                s("friendlyColor", "ffffe08a")
+                s("enemyColor", "ffff8a7a")
+                s.name("friendlyText", text)
+                s.name("enemyText", text)
+            s("hasSubText", "false")
+            for label in ("friendlySoundId", "enemySoundId", "friendlyDialogId", "enemyDialogId"):
+                s.name(label, "")
+            major_alert_entity(s, "primaryEntityData", primary)
+            major_alert_entity(s, "secondaryEntityData", secondary)
+            s("alertLifetime", "%.1f" % lifetime)
+            s("fadeInDuration", "0.3")
+            s("fadeOutDuration", "0.6")
+            s("addToFrontNotBack", "true" if to_front else "false")
+            s.name("unitDialogType", "")
+            s("unitDialogDelay", "0.0")
+
+
+def write_major_alert_data(data):
+    """The alerts' texts in every string table."""
+    assert len(MAJOR_ALERTS) == len(MAJOR_ALERT_TEXTS)
+    for values in MAJOR_ALERT_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in MAJOR_ALERT_TEXTS.items()})
+
+
 # --- The item shop ("ShopWindow") ----------------------------------------------------------------
 
 # The trait groups and their traits in the order of the item enumerations (ItemEnums.h).
@@ -4505,6 +4658,7 @@ WINDOWS = (
     ("Hud-PlaybackBottomBar", playback_bottom_bar_window),
     ("Hud-PlaybackSeeking", playback_seeking_window),
     ("Hud-Score", score_window),
+    ("Hud-MajorAlertsWindow", major_alerts_window),
     ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
@@ -4541,6 +4695,7 @@ def main():
     write_hero_bar_data(data, len(sys.argv) <= 1)
     write_playback_data(data)
     write_score_data(data)
+    write_major_alert_data(data)
     write_shop_data(data)
     write_front_end_texts(data)
     write_chat_texts(data)

@@ -43,6 +43,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/ItemBarDef.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
@@ -1066,6 +1067,22 @@ void CheckChatChannelWindow(HudChatChannelWindowDef& chat)
 
 // The shop's definition reads back what it writes, whatever it held, and its frame layouts place
 // whatever they hold.
+// The alerts' text layouts, read or not, are layouts a window may apply.
+void CheckMajorAlerts(const MajorAlertsWindowDef& alerts)
+{
+    if (alerts.layout.isValid)
+        CheckLayout(alerts.layout);
+    for (int32_t i = 0; i < kMajorAlertTypeCount; ++i)
+    {
+        const MajorAlertDef& alert = alerts.alerts[i];
+        for (const WindowLayout* layout : {&alert.textData.layout, &alert.subTextData.layout})
+        {
+            if (layout->isValid)
+                CheckLayout(*layout);
+        }
+    }
+}
+
 void CheckShopWindow(DetachedShopWindowDef& shop)
 {
     for (int32_t context = 0; context < kShopWindowContextCount; ++context)
@@ -1281,6 +1298,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     HudChatChannelWindowDef chatChannel;
     FuzzObjectDef<HudChatChannelWindowDef> chatChannelDef(chatChannel);
     defs.RegisterDef(&chatChannelDef, "FuzzSet");
+    // And as the major alerts window's.
+    MajorAlertsWindowDef majorAlerts;
+    defs.RegisterDef(&majorAlerts, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1333,6 +1353,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckShopWindow(shop);
     CheckChatChannelWindow(chatChannel);
     defs.UnregisterDef(&chatChannelDef);
+    CheckMajorAlerts(majorAlerts);
+    defs.UnregisterDef(&majorAlerts);
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

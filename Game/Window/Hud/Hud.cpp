@@ -60,6 +60,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(miniMapWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
+    framePanel.AddChild(majorAlertsWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
@@ -77,6 +78,7 @@ Hud::Hud(WorldClient* worldClient_)
     quickGlyphPurchasePanel = &heroBottomBar.GetQuickGlyphPurchasePanel();
     gameEventLogWindow.SetClient(worldClient);
     heroDamageWindow.SetClient(worldClient);
+    majorAlertsWindow.SetClient(worldClient);
 }
 
 Hud::~Hud()
@@ -89,6 +91,7 @@ Hud::~Hud()
 void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem)
 {
     worldClient = client;
+    majorAlertsWindow.SetClient(client);
     pauseWindow.SetWorldClient(client);
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
@@ -120,6 +123,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
+    majorAlertsWindow.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
@@ -132,6 +136,7 @@ void Hud::ConnectSlots()
                   GameSignalType::PausedChanged});
     heroStatusWindow.ConnectSlots();
     heroBottomBar.ConnectSlots();
+    majorAlertsWindow.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -157,6 +162,7 @@ void Hud::DisconnectSlots()
     heroBottomBar.DisconnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
     heroDamageWindow.DisconnectSlots();
+    majorAlertsWindow.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -182,6 +188,7 @@ void Hud::RefreshInGameVisibility()
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
     SetInGameVisible(heroStatusWindow, isVisible);
     SetInGameVisible(heroBottomBar, isVisible);
+    SetInGameVisible(majorAlertsWindow, isVisible);
 }
 
 void Hud::RefreshFrameLayout()
@@ -202,6 +209,7 @@ void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
     gameEventLogWindow.ClearEvents();
+    majorAlertsWindow.ClearAlerts();
     heroBottomBar.Reset();
     heroStatusWindow.ResetGlow();
     miniMapWindow.GetMapPanel().ClearPress();
@@ -344,6 +352,7 @@ void Hud::Update(float seconds)
 {
     ProfilerScope scope("Hud::Update");
     gameEventLogWindow.ExpireEvents();
+    majorAlertsWindow.Update();
     heroBottomBar.Update(seconds);
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)
@@ -367,6 +376,7 @@ void Hud::LoadRenderData()
 {
     gameEventLogWindow.LoadBrushTextures();
     heroDamageWindow.LoadBrushTextures();
+    majorAlertsWindow.LoadBrushTextures();
 }
 
 void Hud::AttachToWorld(World&)

@@ -8,10 +8,10 @@
 // point belongs to one of its panels, places the info cards' anchors at the main view's lower
 // corners and draws the range of the ability under the cursor at its markers of the client's ground
 // billboards. Its windows, in drawing order: the frame panel ("framePanel", which never takes the
-// mouse) with the hero damage window, the hero bottom bar, the ability use window, the game event log and the game's
-// input feedback window, then the shop's input feedback window and the pause window.
-// While a UI tip points at one of its buttons, that button draws its outline (IsUiTipHighlightTarget). The toggles,
-// texts and queries of windows it does not hold do nothing. Main thread only.
+// mouse) with the hero damage window, the hero bottom bar, the ability use window, the game
+// event log, the major alerts window and the game's input feedback window, then the shop's input feedback window and
+// the pause window. While a UI tip points at one of its buttons, that button draws its outline
+// (IsUiTipHighlightTarget). The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
 // The hero status window stands in the frame right after the hero bottom bar.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
 #include "Game/Window/Hud/InputFeedbackWindow.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindow.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
@@ -139,6 +140,7 @@ public:
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
+    MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
     MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
 
@@ -178,8 +180,8 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All, the event log cleared, the hero bottom bar reset, the death
-    // summary button's glow ended and a drag of the minimap ended.
+    // The selection mode back to All, the event log and the major alerts cleared, the hero bottom
+    // bar reset, the death summary button's glow ended and a drag of the minimap ended.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
@@ -233,6 +235,7 @@ private:
     bool areWindowsSetUp = false;
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;
+    MajorAlertsWindow majorAlertsWindow;
     HeroBottomBar heroBottomBar{*this};
     HeroStatusWindow heroStatusWindow{*this};
     const HudStreamingStatus* streamingStatus = nullptr;

@@ -63,20 +63,22 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
-                                        "AbilityUseWindow", "GameEventLogWindow", "InputFeedbackWindow"}));
+                                        "AbilityUseWindow", "GameEventLogWindow", "MajorAlertsWindow",
+                                        "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetMiniMapWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetAbilityUseWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetMajorAlertsWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 4)
-        << "its own, the score window's, the playback bar's and the seeking overlay's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 5)
+        << "its own, the score window's, the major alerts window's, the playback bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
