@@ -464,12 +464,13 @@ TEST(QorLoginTest, DataThatNeverComesIsGivenUpAfterThirtySeconds)
     QorLoginBed bed;
     bed.server.SetRoute("/cdn/BlogIconPatch.tga", 200, "never", std::chrono::minutes(10));
     bed.Start();
-    // Everything but the stalled picture has come (the store's picture is queued behind it).
-    Targets arrived = kEveryDataTarget;
-    arrived.erase("/cdn/BlogIconPatch.tga");
-    arrived.erase("/cdn/BannerStarter.tga");
+    // Everything but the stalled picture has come and the stalled one has been asked for; the store's
+    // picture is queued behind it. Downloads go one at a time, so this state lasts: waiting for the
+    // moment before the stalled picture is asked would be a race the test could lose under load.
+    Targets asked = kEveryDataTarget;
+    asked.erase("/cdn/BannerStarter.tga");
     ASSERT_TRUE(bed.PumpUntil([&] {
-        return bed.scene.client.Login().State() == QorLoginState::GettingData && bed.AskedTargets() == arrived;
+        return bed.scene.client.Login().State() == QorLoginState::GettingData && bed.AskedTargets() == asked;
     }));
     clock.Advance(29000);
     bed.scene.client.Update();
