@@ -3623,6 +3623,87 @@ def write_major_alert_data(data):
                               {string_id: texts[index] for string_id, texts in MAJOR_ALERT_TEXTS.items()})
 
 
+# --- The death summary ("Hud-DeathSummary") ------------------------------------------------------
+
+DEATH_SUMMARY_FRAME = (760, 150)
+DEATH_SUMMARY_ROW = (700, 56)
+DEATH_SUMMARY_ROW_STRIDE = 60
+# The texts of the death summary, in the order of LANGUAGES; {0} is the damage taken and {1} the
+# seconds it was taken over.
+DEATH_SUMMARY_TEXTS = {
+    "Hud_DeathSummary_Title": ("How you died", "Wie du gestorben bist", "Cómo moriste", "Comment vous êtes mort",
+                               "Come sei morto", "Jak zginąłeś", "Como você morreu", "Cum ai murit",
+                               "Как вы погибли", "Як ви загинули"),
+    "Hud_DeathSummary_Overview": ("{0} damage taken over {1} seconds", "{0} Schaden in {1} Sekunden erlitten",
+                                  "{0} de daño recibido en {1} segundos", "{0} dégâts subis en {1} secondes",
+                                  "{0} danni subiti in {1} secondi", "{0} obrażeń otrzymanych w {1} s",
+                                  "{0} de dano sofrido em {1} segundos", "{0} daune primite în {1} secunde",
+                                  "{0} урона получено за {1} с", "{0} шкоди отримано за {1} с"),
+}
+
+
+def death_summary_window(s):
+    """How the hero died: the default dialog, the overview line at the top of its content and the
+    attackers' rows under it, each a portrait with the killer mark at its corner, the abilities'
+    icons and the damage bar whose sections take the score window's bar colours."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), DEATH_SUMMARY_FRAME)
+    s.name("titleText", "Hud_DeathSummary_Title")
+    s("minDialogFrameSize", "%d, %d" % DEATH_SUMMARY_FRAME)
+    s("attackSummaryVerticalStride", "%.1f" % DEATH_SUMMARY_ROW_STRIDE)
+    with s.block("damageSummaryPanel"):
+        filled(s, "layout", (16, 48, 16, 8))
+        s.name("underlay", "")
+    with s.block("damageTakenOverviewLabel"):
+        layout(s, "layout", (1, 1, 1, 0), (16, 8, 16, 0), (0, 32))
+        s.name("style", "FrontEnd_Message")
+        s.name("text", "Hud_DeathSummary_Overview")
+    with s.block("playerAttackSummarySharedDef"):
+        s("topLeftBegin", "0, 0")
+        s("size", "%d, %d" % DEATH_SUMMARY_ROW)
+        s("stride", "0, %d" % DEATH_SUMMARY_ROW_STRIDE)
+        s.name("underlay", "HudScore_RowUnderlay")
+        layout(s, "portraitLayout", (1, 1, 0, 0), (0, 0, 0, 0), (56, 56))
+        s.name("portraitUnderlay", "HudScore_SlotUnderlay")
+        s.name("portraitOverlay", "HudScore_SlotFrame")
+        s.name("structurePortrait", "MiniMap_Tower_Highmoor_Enemy")
+        s.name("waveMinionPortrait", "MiniMap_Troll_Bridge_Enemy")
+        s.name("neutralCreepPortrait", "MiniMap_CreepCampSpawner_Bogwolf")
+        layout(s, "killerIconLayout", (1, 1, 0, 0), (36, 36, 0, 0), (20, 20))
+        s.name("killerIcon", "HudScore_KillIcon")
+        s("abilityUsedTopLeftBegin", "64, 0")
+        s("abilityUsedSize", "32, 32")
+        s("abilityUsedStride", "36, 0")
+        s.name("abilityUsedUnderlay", "HudScore_SlotUnderlay")
+        s.name("abilityUsedOverlay", "HudScore_SlotFrame")
+        s.name("abilityUsedHighlightedOverlay", "HudScore_ActiveSlotFrame")
+        with s.block("damageSummaryBar"):
+            layout(s, "panelLayout", (1, 0, 1, 1), (64, 0, 0, 0), (0, 20))
+            s.name("panelUnderlay", "")
+            filled(s, "barLayout", (2, 2, 2, 2))
+            s.name("barUnderlay", "HudScore_BarUnderlay")
+            with s.block("barBrushes"):
+                for damage_type, bar in (("Physical", "Physical"), ("Magic", "Magic"), ("Pure", "Pure"),
+                                         ("SelfInflicted", "Other")):
+                    s.name(damage_type, "HudScore_Bar_" + bar)
+            s.name("barOverlay", "")
+            s.name("barHighlightedOverlay", "HudScore_ActiveSlotFrame")
+
+
+# A damage type misspelled in the bars' brushes: the archive reports it and the rows keep their looks.
+CORPUS_VARIANTS["Hud-DeathSummary"] = (
+    ("misspelled-damage-type", lambda text: text.replace(b"\t\t\tMagic ", b"\t\t\tMagik ")),)
+
+
+def write_death_summary_data(data):
+    """The death summary's texts in every string table."""
+    for values in DEATH_SUMMARY_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: texts[index] for string_id, texts in DEATH_SUMMARY_TEXTS.items()})
+
+
 # --- The item shop ("ShopWindow") ----------------------------------------------------------------
 
 # The trait groups and their traits in the order of the item enumerations (ItemEnums.h).
@@ -4659,6 +4740,7 @@ WINDOWS = (
     ("Hud-PlaybackSeeking", playback_seeking_window),
     ("Hud-Score", score_window),
     ("Hud-MajorAlertsWindow", major_alerts_window),
+    ("Hud-DeathSummary", death_summary_window),
     ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
@@ -4696,6 +4778,7 @@ def main():
     write_playback_data(data)
     write_score_data(data)
     write_major_alert_data(data)
+    write_death_summary_data(data)
     write_shop_data(data)
     write_front_end_texts(data)
     write_chat_texts(data)

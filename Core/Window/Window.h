@@ -110,6 +110,7 @@ public:
     void ToggleVisible();
     // Not owned; null removes it.
     void SetVisibleCallback(const WindowFlagCallback* callback);
+    bool HasVisibleCallback() const { return visibleCallback != nullptr; }
     void SetEnabledCallback(const WindowFlagCallback* callback);
     // Enabled, visible, and the parent chain visible.
     bool IsFocusableNow() const;

@@ -23,6 +23,7 @@
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
+#include "Game/Window/Hud/DeathSummaryWindow/DeathSummaryWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
@@ -1301,6 +1302,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the major alerts window's.
     MajorAlertsWindowDef majorAlerts;
     defs.RegisterDef(&majorAlerts, "FuzzSet");
+    // And as the death summary's.
+    DeathSummaryWindow deathSummary;
+    defs.RegisterDef(&deathSummary.GetDeathSummaryDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1355,6 +1359,11 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&chatChannelDef);
     CheckMajorAlerts(majorAlerts);
     defs.UnregisterDef(&majorAlerts);
+    // A build without a client names no rows and a frame of the minimum size, whatever was read.
+    FUZZ_CHECK(std::isfinite(deathSummary.GetDeathSummaryDef().attackSummaryVerticalStride));
+    deathSummary.Rebuild(0.0f);
+    FUZZ_CHECK(deathSummary.RowCount() == 0);
+    defs.UnregisterDef(&deathSummary.GetDeathSummaryDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

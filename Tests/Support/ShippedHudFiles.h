@@ -11,7 +11,11 @@
 
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
-    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-PlaybackBottomBar",
+    static const std::vector<std::string> names = {"Hud",
+                                                   "Hud-Score",
+                                                   "Hud-MajorAlertsWindow",
+                                                   "Hud-DeathSummary",
+                                                   "Hud-PlaybackBottomBar",
                                                    "Hud-PlaybackSeeking"};
     return names;
 }
@@ -37,6 +41,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudScore_EmptyConsumableSlot", "HudScore_ChatMute", "HudScore_VoiceMute", "HudScore_Pip",
             "HudScore_LevelIcon", "HudScore_AvatarIcon", "HudScore_KillIcon", "HudScore_DeathIcon",
             "HudScore_AssistIcon", "HudScore_MinionKillIcon", "HudScore_GlyphsIcon", "HudScore_ItemsIcon",
+            // The death summary's portraits and bar sections.
+            "MiniMap_Tower_Highmoor_Enemy", "MiniMap_Troll_Bridge_Enemy", "MiniMap_CreepCampSpawner_Bogwolf",
+            "HudScore_Bar_Physical", "HudScore_Bar_Magic", "HudScore_Bar_Pure", "HudScore_Bar_Other",
             // The hero bottom bar's buttons, slots and buffs.
             "HudBuff_NegativeOverlay", "HudBuff_NegativeUnderlay", "HudBuff_PositiveOverlay",
             "HudBuff_PositiveUnderlay", "HudButton_ActiveUnderlay", "HudButton_CrowdControlled",

@@ -97,6 +97,8 @@ public:
     bool IsDead() const { return isDead; }
     DeathType GetDeathType() const { return deathType; }
     float TimeOfDeath() const { return timeOfDeath; }
+    // The respawn time held before the latest respawn: where the life before this one began.
+    float TimeOfPreviousRespawn() const { return timeOfPreviousRespawn; }
     UnitPostDeathBehavior PostDeathBehavior() const { return postDeathBehavior; }
     float AssetRewardRangePercentage() const { return assetRewardRangePercentage; }
     Entity* OverrideDamageDealer() const { return overrideDamageDealer; }

@@ -16,6 +16,8 @@
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Statistic/WorldStatisticType.h"
+#include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
 namespace
@@ -65,6 +67,7 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
     AddChild(scoreWindow);
+    AddChild(deathSummaryWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
     // The combo box's list opens over everything else of the HUD.
@@ -79,6 +82,8 @@ Hud::Hud(WorldClient* worldClient_)
     gameEventLogWindow.SetClient(worldClient);
     heroDamageWindow.SetClient(worldClient);
     majorAlertsWindow.SetClient(worldClient);
+    deathSummaryWindow.SetClient(worldClient);
+    deathSummaryWindow.SetVisible(false);
 }
 
 Hud::~Hud()
@@ -92,6 +97,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 {
     worldClient = client;
     majorAlertsWindow.SetClient(client);
+    deathSummaryWindow.SetClient(client);
     pauseWindow.SetWorldClient(client);
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
@@ -124,6 +130,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(def, HudDef::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
+    deathSummaryWindow.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
@@ -137,6 +144,7 @@ void Hud::ConnectSlots()
     heroStatusWindow.ConnectSlots();
     heroBottomBar.ConnectSlots();
     majorAlertsWindow.ConnectSlots();
+    deathSummaryWindow.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -163,6 +171,7 @@ void Hud::DisconnectSlots()
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
     heroDamageWindow.DisconnectSlots();
     majorAlertsWindow.DisconnectSlots();
+    deathSummaryWindow.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -330,6 +339,18 @@ void Hud::ToggleHeroOverview()
 
 void Hud::ToggleDeathSummary()
 {
+    if (deathSummaryWindow.IsVisible())
+    {
+        deathSummaryWindow.Close();
+        return;
+    }
+    World* world = worldClient != nullptr ? worldClient->GetWorld() : nullptr;
+    const int32_t playerIndex = worldClient != nullptr ? worldClient->GetActivePlayer().PlayerIndex() : -1;
+    if (world == nullptr || playerIndex == -1)
+        return;
+    // There is nothing to tell before the hero's first death.
+    if (world->Statistics().GetPlayerValue(playerIndex, WorldStatisticType::HeroDeaths) > 0.0f)
+        deathSummaryWindow.Show();
 }
 
 bool Hud::CloseTopWindow()

@@ -21,6 +21,7 @@
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
+#include "Game/Window/Hud/DeathSummaryWindow/DeathSummaryWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
@@ -138,6 +139,7 @@ public:
     PlaybackBottomBar& GetPlaybackBottomBar() { return playbackBottomBar; }
     PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
+    DeathSummaryWindow& GetDeathSummaryWindow() { return deathSummaryWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
     MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
@@ -232,6 +234,7 @@ private:
     PlaybackBottomBar playbackBottomBar{*this};
     PlaybackSeekingWindow playbackSeekingWindow{*this};
     ScoreWindow scoreWindow{*this};
+    DeathSummaryWindow deathSummaryWindow;
     bool areWindowsSetUp = false;
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;

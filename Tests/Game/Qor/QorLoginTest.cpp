@@ -469,9 +469,8 @@ TEST(QorLoginTest, DataThatNeverComesIsGivenUpAfterThirtySeconds)
     // moment before the stalled picture is asked would be a race the test could lose under load.
     Targets asked = kEveryDataTarget;
     asked.erase("/cdn/BannerStarter.tga");
-    ASSERT_TRUE(bed.PumpUntil([&] {
-        return bed.scene.client.Login().State() == QorLoginState::GettingData && bed.AskedTargets() == asked;
-    }));
+    ASSERT_TRUE(bed.PumpUntil(
+        [&] { return bed.scene.client.Login().State() == QorLoginState::GettingData && bed.AskedTargets() == asked; }));
     clock.Advance(29000);
     bed.scene.client.Update();
     EXPECT_EQ(bed.scene.client.Login().State(), QorLoginState::GettingData);
