@@ -1,6 +1,23 @@
 #include "Game/Entity/Order/OrderEntity.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Game/Entity/Order/AttackOrder.h"
+#include "Game/Entity/Order/HoldPositionOrder.h"
+#include "Game/Entity/Order/MoveInRandomDirectionsOrder.h"
+#include "Game/Entity/Order/MoveOnPointGroupOrder.h"
+#include "Game/Entity/Order/MoveOrder.h"
+#include "Game/Entity/Order/PickUpOrder.h"
+#include "Game/Entity/Order/UseAbilityOrder.h"
+
+// The walk over the orders asks for every byte of the largest behaviour: a larger one would have
+// lines its checksum reads asked for by no one.
+static_assert(sizeof(AttackOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(UseAbilityOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(HoldPositionOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(MoveInRandomDirectionsOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(MoveOnPointGroupOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(MoveOrder) <= OrderEntity::kBehaviourChecksumBytes &&
+              sizeof(PickUpOrder) <= OrderEntity::kBehaviourChecksumBytes);
 
 OrderEntity::OrderEntity(EntityDef* def)
     : Entity(def)

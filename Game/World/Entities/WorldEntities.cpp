@@ -1245,6 +1245,11 @@ namespace
 // How many entities ahead of the one summed a kind's walk asks for the lines of.
 constexpr std::ptrdiff_t kPrefetchAhead = 2;
 
+// How many entities ahead a kind whose sum follows a reference out of the entity asks for the line
+// that holds the reference: twice as far, so that the line is in by the time the lines the
+// reference names are asked for.
+constexpr std::ptrdiff_t kReferencePrefetchAhead = 2 * kPrefetchAhead;
+
 // Asks for the lines the kind's checksum of the entity reads, for the kinds that name them.
 template <typename KindEntity>
 [[gnu::always_inline]] inline void PrefetchChecksumLines(const Entity* entity)
@@ -1252,6 +1257,13 @@ template <typename KindEntity>
     if constexpr (requires(const KindEntity& ahead) { ahead.PrefetchChecksumLines(); })
         static_cast<const KindEntity*>(entity)->PrefetchChecksumLines();
 }
+
+// Whether the kind names the line of the reference its sum follows out of the entity.
+template <typename KindEntity>
+constexpr bool kFollowsChecksumReference = requires(const KindEntity& ahead)
+{
+    ahead.PrefetchChecksumReferenceLines();
+};
 
 // The sum over the kind's run of id plus own checksum, each entity's own sum called as the kind's
 // class: the pool makes every entity of a kind as that kind's one class, so the call needs no
@@ -1269,6 +1281,11 @@ uint32_t SumOfKind(const EntityList& list, const DynamicVector<Summed>& summed)
     uint32_t sum = 0;
     const Summed* const begin = summed.begin();
     const Summed* const end = summed.end();
+    if constexpr (kFollowsChecksumReference<KindEntity>)
+    {
+        for (const Summed* entry = begin; entry != end && entry - begin < kReferencePrefetchAhead; ++entry)
+            static_cast<const KindEntity*>(entry->entity)->PrefetchChecksumReferenceLines();
+    }
     for (const Summed* entry = begin; entry != end && entry - begin < kPrefetchAhead; ++entry)
         PrefetchChecksumLines<KindEntity>(entry->entity);
     for (const Summed* entry = begin; entry != end; ++entry)
@@ -1276,6 +1293,11 @@ uint32_t SumOfKind(const EntityList& list, const DynamicVector<Summed>& summed)
 #ifndef NDEBUG
         ASSERT(typeid(*entry->entity) == typeid(KindEntity));
 #endif
+        if constexpr (kFollowsChecksumReference<KindEntity>)
+        {
+            if (end - entry > kReferencePrefetchAhead)
+                static_cast<const KindEntity*>(entry[kReferencePrefetchAhead].entity)->PrefetchChecksumReferenceLines();
+        }
         if (end - entry > kPrefetchAhead)
             PrefetchChecksumLines<KindEntity>(entry[kPrefetchAhead].entity);
         sum += term(entry->entity, entry->id);
