@@ -4,7 +4,7 @@ texts in the ten string tables, their purchase sounds and their tier overlays.
 
 A glyph line starts with a base glyph bought into an empty glyph slot and goes on with upgrades, each
 listing the glyph it replaces among its prerequisites; a glyph's tier is one more than its
-prerequisite's, up to three. Each glyph carries one item ability used from its glyph button: it
+prerequisite's, up to three, and a glyph that can be upgraded offers two upgrades. Each glyph carries one item ability used from its glyph button: it
 restores health or mana to the hero at once, with a cooldown.
 
 - The glyphs that the first matches shipped (the mending line) keep their places in
@@ -148,6 +148,14 @@ GLYPHS = [
         "Głęboka jasność", "Clareza profunda", "Claritate profundă", "Глубокая ясность", "Глибока ясність"), (
         "More mana.", "Mehr Mana.", "Más maná.", "Plus de mana.", "Più mana.", "Więcej many.", "Mais mana.",
         "Mai multă mană.", "Больше маны.", "Більше мани."), True),
+    ("Item_GlyphOfSwiftClarity", "Ability_Glyph_SwiftClarity", "Item_GlyphOfClarity", "Offense", "Mana", 100, 60, (
+        "Glyph of Swift Clarity", "Glyphe der schnellen Klarheit", "Glifo de claridad rápida",
+        "Glyphe de clarté rapide", "Glifo della chiarezza rapida", "Glif szybkiej jasności",
+        "Glifo de clareza rápida", "Glifa clarității rapide", "Глиф быстрой ясности", "Гліф швидкої ясності"), (
+        "Swift Clarity", "Schnelle Klarheit", "Claridad rápida", "Clarté rapide", "Chiarezza rapida",
+        "Szybka jasność", "Clareza rápida", "Claritate rapidă", "Быстрая ясность", "Швидка ясність"), (
+        "Ready sooner.", "Früher bereit.", "Listo antes.", "Prêt plus tôt.", "Pronto prima.", "Gotowy szybciej.",
+        "Pronto mais cedo.", "Gata mai devreme.", "Готов раньше.", "Готовий раніше."), True),
     ("Item_GlyphOfBoundlessClarity", "Ability_Glyph_BoundlessClarity", "Item_GlyphOfDeepClarity", "Offense", "Mana",
      260, 75, (
         "Glyph of Boundless Clarity", "Glyphe der grenzenlosen Klarheit", "Glifo de claridad infinita",
@@ -161,6 +169,16 @@ GLYPHS = [
         "Plus de mana, prêt plus tôt.", "Più mana, pronto prima.", "Więcej many, gotowy szybciej.",
         "Mais mana, pronto mais cedo.", "Mai multă mană, gata mai devreme.", "Больше маны, готов раньше.",
         "Більше мани, готовий раніше."), True),
+    ("Item_GlyphOfRadiantClarity", "Ability_Glyph_RadiantClarity", "Item_GlyphOfDeepClarity", "Offense", "Mana", 320,
+     90, (
+        "Glyph of Radiant Clarity", "Glyphe der strahlenden Klarheit", "Glifo de claridad radiante",
+        "Glyphe de clarté radieuse", "Glifo della chiarezza radiosa", "Glif promiennej jasności",
+        "Glifo de clareza radiante", "Glifa clarității strălucitoare", "Глиф сияющей ясности",
+        "Гліф сяйливої ясності"), (
+        "Radiant Clarity", "Strahlende Klarheit", "Claridad radiante", "Clarté radieuse", "Chiarezza radiosa",
+        "Promienna jasność", "Clareza radiante", "Claritate strălucitoare", "Сияющая ясность", "Сяйлива ясність"), (
+        "Even more mana.", "Noch mehr Mana.", "Aún más maná.", "Encore plus de mana.", "Ancora più mana.",
+        "Jeszcze więcej many.", "Ainda mais mana.", "Și mai multă mană.", "Ещё больше маны.", "Ще більше мани."), True),
 ]
 
 ITEM = 0
@@ -456,8 +474,10 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "Data"
     for glyph in GLYPHS:
         tier_of(glyph)
-        if len(upgrades_of(glyph)) > 2:
-            sys.exit("%s: more upgrades than the quick glyph panel's two buttons" % glyph[ITEM])
+        # The items' reader wants a glyph with upgrades to offer two, one for each upgrade button of
+        # the quick glyph panel.
+        if len(upgrades_of(glyph)) not in (0, 2):
+            sys.exit("%s: %d upgrades, not 0 or 2" % (glyph[ITEM], len(upgrades_of(glyph))))
     write_entities(data)
     write_item_constants(data)
     write_sounds(data)

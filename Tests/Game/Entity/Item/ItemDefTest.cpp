@@ -345,7 +345,8 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
     }
     // The second line, from its base glyph to the third tier: each one more than the glyph it
     // replaces, with its ability, its tier's overlay and purchase sound.
-    const char* const clarityLine[] = {"Item_GlyphOfClarity", "Item_GlyphOfDeepClarity", "Item_GlyphOfBoundlessClarity"};
+    const char* const clarityLine[] = {"Item_GlyphOfClarity", "Item_GlyphOfDeepClarity",
+                                       "Item_GlyphOfBoundlessClarity"};
     for (int32_t tier = 1; tier <= 3; ++tier)
     {
         SCOPED_TRACE(tier);
@@ -355,7 +356,7 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
         EXPECT_NE(line.ability.GetProxyAbility(), nullptr);
         EXPECT_EQ(std::string(line.levelOverlays.values[0].GetName()), "GlyphTier_" + std::to_string(tier));
         EXPECT_EQ(std::string(line.purchaseSound.GetName()), "glyph_purchase_tier" + std::to_string(tier));
-        EXPECT_EQ(line.futureItems.ids.Count(), tier < 3 ? 1 : 0);
+        EXPECT_EQ(line.futureItems.ids.Count(), tier < 3 ? 2 : 0);
     }
     EXPECT_EQ(GlyphLevelBar::GlyphTierLevel(&Def("Item_GlyphOfSwiftMending")), 2);
 }
