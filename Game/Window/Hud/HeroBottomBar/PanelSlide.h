@@ -21,6 +21,8 @@ public:
         Opened,
         // A closing slide ended: the panel is to be hidden.
         Closed,
+        // An opening slide ended: the panel is wholly in place.
+        Arrived,
     };
 
     // Toward the wanted state: nothing when it is the current one; a running slide turns back,
