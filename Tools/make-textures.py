@@ -1235,7 +1235,9 @@ def ui_tip_arrow_sheet(pointing_down):
 # form stays small.
 ENTITY_ICON_CELL = 64
 ENTITY_ICON_COLUMNS = 16
-ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buff")]
+# The glyphs added after the first ones (Tools/make-glyphs.py) hold abilities and items in one file,
+# listed last: each entity's kind is its own "entityType" there.
+ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buff"), ("Glyphs", None)]
 ENTITY_ICON_SET = "EntityIcons"
 ENTITY_ICON_TEXTURE = "entity_icons"
 ENTITY_ICON_RIMS = {"Ability": (70, 130, 230), "Item": (235, 190, 60), "Buff": (70, 200, 80),
@@ -1251,13 +1253,15 @@ def entity_icon_brush(entity_name):
 
 
 def entity_icon_names():
-    """(entity name, kind) of every shipped ability, item and buff, in the entity files' order."""
+    """(entity name, kind) of every shipped ability, item, buff and later glyph, in the entity files' order."""
     names = []
     for file_name, kind in ENTITY_ICON_FILES:
         with open(os.path.join(DATA, "Entity", file_name + ".entity"), encoding="utf-8-sig") as f:
-            for line in f.read().splitlines():
+            lines = f.read().splitlines()
+            for i, line in enumerate(lines):
                 if line.startswith('entityName "') and line.endswith('"'):
-                    names.append((line[len('entityName "'):-1], kind))
+                    own = lines[i + 1][len('entityType "'):-1] if i + 1 < len(lines) else ""
+                    names.append((line[len('entityName "'):-1], kind or own))
     return names
 
 

@@ -52,6 +52,8 @@
 #include "Game/Twitch/Twitch.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
+#include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
@@ -139,6 +141,7 @@ Game::Game()
     gameInputs->GetTargets().frontEnd = frontEnd.get();
     uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
+    hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(uiTipSystem.get());
     hud->SetMainViewWindow(mainViewWindow.get());
     hud->SetFrontEnd(frontEnd.get());
     stressTest.SetListener(this);
@@ -163,6 +166,7 @@ Game::~Game()
     stressTest.SetListener(nullptr);
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
     hud->SetUiTipWindow(nullptr);
+    hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(nullptr);
     hud->SetMainViewWindow(nullptr);
     hud->SetFrontEnd(nullptr);
     gameInputs->GetTargets().hud = nullptr;

@@ -30,7 +30,7 @@ PanelSlide::Change PanelSlide::Advance(float seconds, float duration)
         return Change::None;
     isAnimating = false;
     if (isOpen)
-        return Change::None;
+        return Change::Arrived;
     openedTime = 0.0f;
     return Change::Closed;
 }

@@ -3,7 +3,8 @@
 // moving, how far into the move it is (real-time seconds) and when the last opening move ends. A
 // change of mind mid-slide turns back from where the panel is. A duration of 0 or less ends a
 // slide at once and is never divided by. The panel shows from the start of an opening to the end
-// of a closing; its owner shows and hides it as Start and Advance say.
+// of a closing; its owner shows and hides it as SetOpen and Advance say, and learns from Advance
+// when an opening has ended.
 #pragma once
 
 #include "Core/Math/Rect.h"
@@ -13,7 +14,7 @@
 class PanelSlide
 {
 public:
-    // What a change did to the panel's visibility.
+    // What a change did to the panel: its visibility, or its arrival in place.
     enum class Change
     {
         None,
@@ -21,6 +22,8 @@ public:
         Opened,
         // A closing slide ended: the panel is to be hidden.
         Closed,
+        // An opening slide ended: the panel is wholly in place.
+        Arrived,
     };
 
     // Toward the wanted state: nothing when it is the current one; a running slide turns back,

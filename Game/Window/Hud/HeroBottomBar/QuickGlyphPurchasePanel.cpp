@@ -18,6 +18,7 @@
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/HeroBottomBar/GlyphButton.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -278,6 +279,9 @@ void QuickGlyphPurchasePanel::Reset()
 void QuickGlyphPurchasePanel::Update(float elapsedSeconds)
 {
     const PanelSlide::Change change = slide.Advance(elapsedSeconds, def.animationDuration);
+    // The tip of the grid now in place: the base glyphs' purchase or the upgrades'.
+    if (change == PanelSlide::Change::Arrived && uiTipSystem != nullptr)
+        uiTipSystem->OnGlyphPanelShown(isBaseMode);
     if (change == PanelSlide::Change::Closed)
     {
         const int32_t reopen = pendingSlot;

@@ -20,6 +20,7 @@ class Entity;
 class GlyphButton;
 class PurchaseItemQuery;
 class UiTipHighlightAreaQuery;
+class UiTipSystem;
 class WorldClient;
 
 class QuickGlyphPurchasePanel : public ScreenPanel, public GameSlot
@@ -54,6 +55,8 @@ public:
 
     // The tips of the base glyphs' and of the upgrades' panel point at the shown buttons' panel.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+    // The guided tips, told each time the panel has slid wholly open; not owned, may be null.
+    void SetUiTipSystem(UiTipSystem* system) { uiTipSystem = system; }
 
     void OnParentAreaChanged() override;
     bool OnKeyPressedAnywhere(const WindowKeyEvent& event) override;
@@ -95,6 +98,7 @@ private:
     int32_t ItemSlotOfGlyphSlot(int32_t glyphSlot) const;
 
     WorldClient* worldClient;
+    UiTipSystem* uiTipSystem = nullptr;
     int32_t editedSlot = -1;
     int32_t pendingSlot = -1;
     bool isBaseMode = true;

@@ -1,6 +1,7 @@
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
+#include "Game/Window/Hud/HeroBottomBar/GlyphLevelBar.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/ItemDefText.h"
@@ -313,10 +314,11 @@ TEST_F(LoadedItemDefs, ARecipeCycleIsReportedAndEveryWalkOfItEnds)
 TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
 {
     folder.Write("Entity/_EntityManifest.entityManifest",
-                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Abilities\"\r\n"
-                 "manifestItem \"Units\"\r\nmanifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\n");
-    for (const char* file :
-         {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
+                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 5\r\nmanifestItem \"Abilities\"\r\n"
+                 "manifestItem \"Units\"\r\nmanifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\n"
+                 "manifestItem \"Glyphs\"\r\n");
+    for (const char* file : {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Skins.entity",
+                             "Entity/Items.entity", "Entity/Glyphs.entity"})
         folder.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
     {
         OutputCapture constants;
@@ -341,4 +343,20 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
         EXPECT_TRUE(upgradeDef.HasPrerequisiteDef(&glyph));
         EXPECT_NE(upgradeDef.ability.GetProxyAbility(), glyph.ability.GetProxyAbility());
     }
+    // The second line, from its base glyph to the third tier: each one more than the glyph it
+    // replaces, with its ability, its tier's overlay and purchase sound.
+    const char* const clarityLine[] = {"Item_GlyphOfClarity", "Item_GlyphOfDeepClarity",
+                                       "Item_GlyphOfBoundlessClarity"};
+    for (int32_t tier = 1; tier <= 3; ++tier)
+    {
+        SCOPED_TRACE(tier);
+        const IItemDef& line = Def(clarityLine[tier - 1]);
+        EXPECT_EQ(line.itemType, ItemType::Glyph);
+        EXPECT_EQ(GlyphLevelBar::GlyphTierLevel(&line), tier);
+        EXPECT_NE(line.ability.GetProxyAbility(), nullptr);
+        EXPECT_EQ(std::string(line.levelOverlays.values[0].GetName()), "GlyphTier_" + std::to_string(tier));
+        EXPECT_EQ(std::string(line.purchaseSound.GetName()), "glyph_purchase_tier" + std::to_string(tier));
+        EXPECT_EQ(line.futureItems.ids.Count(), tier < 3 ? 2 : 0);
+    }
+    EXPECT_EQ(GlyphLevelBar::GlyphTierLevel(&Def("Item_GlyphOfSwiftMending")), 2);
 }

@@ -42,7 +42,7 @@ TEST(PanelSlideTest, ASlideMovesTheOpenAreaByTheScaledOffsetToTheNearestPixel)
         EXPECT_EQ(placed.bottom - placed.top, 40) << "moved, not resized";
         EXPECT_EQ(placed.left, open.left);
     }
-    EXPECT_EQ(slide.Advance(0.05f, 0.5f), PanelSlide::Change::None) << "it has ended, opened";
+    EXPECT_EQ(slide.Advance(0.05f, 0.5f), PanelSlide::Change::Arrived) << "it has ended, opened";
     EXPECT_FALSE(slide.IsAnimating());
     EXPECT_EQ(slide.Place(open, 0.5f, 40, 1.5f), open);
     EXPECT_EQ(slide.Place(open, 0.5f, -40, 1.5f), open) << "an offset above, the same";
@@ -62,7 +62,7 @@ TEST(PanelSlideTest, AChangeOfMindTurnsBackFromWhereThePanelIs)
     EXPECT_EQ(slide.Place(open, 1.0f, 100, 1.0f).top, 85) << "further closed";
     EXPECT_EQ(slide.SetOpen(true, 1.0f, 0.35f), PanelSlide::Change::None);
     EXPECT_EQ(slide.Place(open, 1.0f, 100, 1.0f).top, 85);
-    EXPECT_EQ(slide.Advance(0.9f, 1.0f), PanelSlide::Change::None);
+    EXPECT_EQ(slide.Advance(0.9f, 1.0f), PanelSlide::Change::Arrived);
     EXPECT_TRUE(slide.IsOpen());
     EXPECT_FALSE(slide.IsAnimating());
     EXPECT_EQ(slide.OpenedTime(), 1.0f) << "the first opening's end";
@@ -80,7 +80,7 @@ TEST(PanelSlideTest, ASlideWithoutDurationIsAtItsEndWhereverItIsLaidOut)
         PanelSlide slide;
         EXPECT_EQ(slide.SetOpen(true, duration, 5.0f), PanelSlide::Change::Opened);
         EXPECT_EQ(slide.Place(open, duration, 30, 2.0f), open) << "laid out before the update: open";
-        EXPECT_EQ(slide.Advance(0.0f, duration), PanelSlide::Change::None);
+        EXPECT_EQ(slide.Advance(0.0f, duration), PanelSlide::Change::Arrived);
         EXPECT_FALSE(slide.IsAnimating());
         slide.SetOpen(false, duration, 6.0f);
         EXPECT_EQ(slide.Place(open, duration, 30, 2.0f).top, 60) << "closing: at the closed place";

@@ -14,7 +14,9 @@
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/HeroBottomBar/GlyphButton.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FakeSoundSystem.h"
 #include "Support/FakeWorldScript.h"
@@ -303,4 +305,32 @@ TEST_F(QuickGlyphPurchasePanelTest, TheHudsToggleAsksThePanelThenTogglesIt)
     hud.ToggleQuickGlyphPurchasePanel(1);
     EXPECT_FALSE(panel.Slide().IsOpen());
     hud.SetQuickGlyphPurchasePanel(nullptr);
+}
+
+TEST_F(QuickGlyphPurchasePanelTest, ATutorialsTipsAreAskedOnceThePanelHasSlidWhollyOpen)
+{
+    client.isSetup = true;
+    client.setupParams.SetupType = WorldClientSetupType::Tutorial;
+    client.setupParams.TutorialType = Qor::TutorialType::PracticeSiege;
+    UiTipSystem tips(&client);
+    panel.SetUiTipSystem(&tips);
+    panel.Open(1);
+    panel.Update(0.1f);
+    EXPECT_EQ(tips.GetFlow().Count(), 0) << "not while it slides";
+    panel.Update(0.1f);
+    ASSERT_EQ(tips.GetFlow().Count(), 1);
+    EXPECT_EQ(tips.GetFlow().PopNext(), UiTipType::HudGlyphAbilityPurchaseBasePanel) << "an empty slot: base glyphs";
+    Settle();
+    EXPECT_EQ(tips.GetFlow().Count(), 0) << "once an opening";
+
+    ASSERT_NE(GiveGlyph("T_Base1", 0), nullptr);
+    panel.Toggle(0);
+    Settle();
+    ASSERT_FALSE(panel.IsBaseMode());
+    ASSERT_EQ(tips.GetFlow().Count(), 1) << "closed, then open for slot 0";
+    EXPECT_EQ(tips.GetFlow().PopNext(), UiTipType::HudGlyphAbilityUpgradePanel);
+    panel.SetUiTipSystem(nullptr);
+    panel.Toggle(0);
+    Settle();
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
