@@ -24,7 +24,8 @@ TeamStatusWindow::TeamStatusWindow(const char* name, TeamStatusWindowSharedDef& 
 
 TeamStatusWindow::~TeamStatusWindow()
 {
-    for (int32_t i = 0; i < kMaxPlayerCountPerTeam; ++i)
+    // Only the members set up carry the callback.
+    for (int32_t i = 0; i < maxDesiredTeamMemberWindows; ++i)
         members[i].SetVisibleCallback(nullptr);
     RemoveAllChildren();
 }

@@ -451,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(11, system.BrushSetCount());
+    ASSERT_EQ(12, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -490,6 +490,13 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     const Brush* portrait = system.FindBrush("MiniMap_Marrowind_Own", "");
     ASSERT_NE(nullptr, portrait);
     EXPECT_STREQ("minimap_portraits", portrait->GetDef(BrushState::Normal).textureName);
+    // The heroes' portraits: a whole cell, its middle band as the wide icon, the picker's icon.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(11)->texturePool);
+    const Brush* wide = system.FindBrush("HeroWide_Marrowind", "");
+    ASSERT_NE(nullptr, wide);
+    EXPECT_STREQ("hero_portraits", wide->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(32, wide->GetDef(BrushState::Normal).pixelBox.bottom - wide->GetDef(BrushState::Normal).pixelBox.top);
+    EXPECT_NE(nullptr, system.FindBrush("HeroPicker_Marrowind", ""));
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);
