@@ -579,6 +579,31 @@ def write_constant_icons(data):
         elif line.startswith("\t\tstatisticIcon "):
             set_value(lines, i, "statisticIcon", textures.entity_icon_brush(unit))
     save(path, lines)
+    write_hero_constant_icons(data)
+
+
+def write_hero_constant_icons(data):
+    """The hero constants' attribute rating, trait rating, attack type and strength icons."""
+    path = os.path.join(data, "WorldConst", "hero.worldConst")
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    section = None
+    entry = None
+    prefixes = {"attributeRatingIcons": "HeroRating_", "attackTypeDatas": "HeroAttack_",
+                "strengthTypeDatas": "HeroStrength_"}
+    for i, line in enumerate(lines):
+        label = line.strip().split(" ")[0]
+        if indent_of(line) == 0 and line.strip():
+            section = label
+            if label == "traitRatingIcon":
+                set_value(lines, i, label, textures.entity_icon_brush("HeroRating_Trait"))
+        elif indent_of(line) == 1 and section == "attributeRatingIcons":
+            set_value(lines, i, label, textures.entity_icon_brush(prefixes[section] + label))
+        elif indent_of(line) == 1:
+            entry = label
+        elif indent_of(line) == 2 and label == "icon" and section in prefixes:
+            set_value(lines, i, "icon", textures.entity_icon_brush(prefixes[section] + entry))
+    save(path, lines)
 
 
 def write_items(path):

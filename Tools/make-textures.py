@@ -19,7 +19,8 @@ colours, with their division lines), and the icons of the shipped abilities, ite
 atlas "entity_icons.tga" and its brush set "Data/Brush/EntityIcons.brush", listed in the brush
 manifest; one icon for each entity the entity files name), and the units' minimap portraits (the atlas
 "minimap_portraits.tga" and its brush set "Data/Brush/MiniMapPortraits.brush", one brush for each
-portrait the unit file names). The block
+portrait the unit file names), and the heroes' portraits (the atlas "hero_portraits.tga" and its brush set
+"Data/Brush/HeroPortraits.brush": a whole, a wide and a picker brush for each hero and skin group). The block
 compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
@@ -1391,10 +1392,32 @@ def quest_names():
             if line.startswith('entityName "')]
 
 
+def hero_constant_icon_names():
+    """The icons the hero constants name: one per attribute rating ("HeroRating_<rating>"), the
+    traits' rating ("HeroRating_Trait"), one per attack type ("HeroAttack_<type>") and one per
+    strength ("HeroStrength_<strength>"), in the constants' order."""
+    lines = data_lines("WorldConst", "hero.worldConst")
+    names = []
+    section = None
+    for line in lines:
+        if not line.startswith("\t"):
+            section = line.split(" ")[0]
+            if section == "traitRatingIcon":
+                names.append("HeroRating_Trait")
+        elif not line.startswith("\t\t"):
+            entry = line.strip().split(" ")[0]
+            prefix = {"attributeRatingIcons": "HeroRating_", "attackTypeDatas": "HeroAttack_",
+                      "strengthTypeDatas": "HeroStrength_"}.get(section)
+            if prefix is not None:
+                names.append(prefix + entry)
+    return names
+
+
 def extra_icon_names():
     return ([(name, "Quest") for name in quest_names() + QUEST_SHARED_ICONS] +
             [("Stat_" + name, "Statistic") for name in statistic_names()] +
-            [(name, "Unit") for name in challenge_unit_names()] + [(name, "Card") for name in CARD_ICONS])
+            [(name, "Unit") for name in challenge_unit_names()] + [(name, "Card") for name in CARD_ICONS] +
+            [(name, "Card") for name in hero_constant_icon_names()])
 
 
 def entity_icon_symbol(entity_name):
@@ -1525,6 +1548,71 @@ def mini_map_portrait_brush_file(names):
         lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
                   '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % MINIMAP_PORTRAIT_TEXTURE,
                   "\t\tpixelBox %d, 0, %d, %d" % (mini_map_portrait_cell(name, names) * cell, cell, cell)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
+# The heroes' portraits: one 64 x 64 cell for each hero and skin group in the atlas
+# "hero_portraits.tga" (a row per group: "Default", then "Frost"), with three brushes per cell in the
+# brush set "HeroPortraits": "HeroPortrait_<hero>[_Frost]" the whole cell (the overview icon),
+# "HeroWide_<hero>[_Frost]" its middle band of 64 x 32 (the small wide icon of the score window,
+# the event log and the team windows) and, for the default group, "HeroPicker_<hero>" the whole cell
+# again (the hero picker's icon). A hero has its own background hue (from a checksum of its name)
+# behind a bust in a lighter shade; the Frost look is paler and bluer.
+HERO_PORTRAIT_CELL = 64
+HERO_PORTRAIT_SET = "HeroPortraits"
+HERO_PORTRAIT_TEXTURE = "hero_portraits"
+HERO_PORTRAIT_GROUPS = ("", "_Frost")
+
+
+def hero_portrait_names():
+    """The short names of the shipped heroes, in the order the unit file lists them."""
+    heroes = []
+    with open(os.path.join(DATA, "Entity", "Units.entity"), encoding="utf-8-sig") as f:
+        for line in f.read().splitlines():
+            if line.startswith('entityName "Hero_') and line.endswith('"'):
+                heroes.append(line[len('entityName "Hero_'):-1])
+    return heroes
+
+
+def hero_portrait_atlas(heroes):
+    cell = HERO_PORTRAIT_CELL
+
+    def pixel(x, y):
+        hero = heroes[x // cell]
+        frost = y // cell == 1
+        hue = (zlib.crc32(hero.encode("utf-8")) % 360) / 360.0
+        u = (x % cell) + 0.5 - cell / 2.0
+        v = (y % cell) + 0.5 - cell / 2.0
+        edge = cell / 2.0 - max(abs(u), abs(v))
+        if edge < 2.0:
+            return (20, 20, 24, 255)
+        head = math.hypot(u, v + 6.0) < 11.0
+        shoulders = v > 8.0 and abs(u) < 22.0 - (v - 8.0) * 0.2 and math.hypot(u / 22.0, (v - 30.0) / 22.0) < 1.0
+        lightness = 0.72 if head or shoulders else 0.3 + 0.1 * (v + cell / 2.0) / cell
+        saturation = 0.35 if frost else 0.65
+        r, g, b = colorsys.hls_to_rgb((hue + 0.55) % 1.0 if frost and not (head or shoulders) else hue, lightness,
+                                      saturation)
+        if frost:
+            r, g, b = (r * 0.7 + 0.2, g * 0.75 + 0.22, b * 0.6 + 0.4)
+        return (clamp_byte(r * 255), clamp_byte(g * 255), clamp_byte(b * 255), 255)
+    return make_image(cell * len(heroes), cell * len(HERO_PORTRAIT_GROUPS), pixel)
+
+
+def hero_portrait_brush_file(heroes):
+    cell = HERO_PORTRAIT_CELL
+    brushes = []
+    for row, group in enumerate(HERO_PORTRAIT_GROUPS):
+        for column, hero in enumerate(heroes):
+            x, y = column * cell, row * cell
+            brushes.append(("HeroPortrait_%s%s" % (hero, group), (x, y, cell, cell)))
+            brushes.append(("HeroWide_%s%s" % (hero, group), (x, y + cell // 4, cell, cell // 2)))
+            if not group:
+                brushes.append(("HeroPicker_%s" % hero, (x, y, cell, cell)))
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(brushes)]
+    for name, box in brushes:
+        lines += ["brush", '\tid "%s"' % name, "\tpreLoad false", "\thasStretchMargins false",
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % HERO_PORTRAIT_TEXTURE,
+                  "\t\tpixelBox %d, %d, %d, %d" % box]
     return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
 
@@ -1698,6 +1786,11 @@ def main():
           tga_bytes(mini_map_portrait_atlas(), 32, True, True))
     write(os.path.join(DATA, "Brush", MINIMAP_PORTRAIT_SET + ".brush"), mini_map_portrait_brush_file(portrait_names))
     write(brush_manifest, brush_manifest_with(brush_manifest, MINIMAP_PORTRAIT_SET))
+    heroes = hero_portrait_names()
+    write(os.path.join(TEXTURE_FOLDER, HERO_PORTRAIT_TEXTURE + ".tga"),
+          tga_bytes(hero_portrait_atlas(heroes), 32, True, True))
+    write(os.path.join(DATA, "Brush", HERO_PORTRAIT_SET + ".brush"), hero_portrait_brush_file(heroes))
+    write(brush_manifest, brush_manifest_with(brush_manifest, HERO_PORTRAIT_SET))
 
 
 if __name__ == "__main__":

@@ -113,6 +113,17 @@ def render_lines(unit):
             "\t\tisShadowReceiver %s" % ("true" if is_drawn(unit) else "false")]
 
 
+def portrait_icons(unit, group):
+    """A hero's portraits in the group (the brush set "HeroPortraits" of Tools/make-textures.py): the
+    wide band for the small wide icon, the whole portrait for the overview icon; none for other
+    units."""
+    if not unit.startswith("Hero_"):
+        return {}
+    suffix = "" if group == "Default" else "_" + group
+    short = unit[len("Hero_"):]
+    return {"smallWideIcon": "HeroWide_%s%s" % (short, suffix), "overviewIcon": "HeroPortrait_%s%s" % (short, suffix)}
+
+
 def skins_lines(unit):
     groups = groups_of(unit)
     lines = ["\tskins", "\t\tskinGroupCount %d" % len(groups)]
@@ -121,8 +132,9 @@ def skins_lines(unit):
                   '\t\t\tgroupName "%s"' % group,
                   "\t\t\tui",
                   '\t\t\t\tname "%s"' % group_name_id(group)]
-        lines += ['\t\t\t\t%s ""' % label for label in ("storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon",
-                                                         "selectionIcon", "overviewPainting")]
+        icons = portrait_icons(unit, group)
+        lines += ['\t\t\t\t%s "%s"' % (label, icons.get(label, "")) for label in (
+            "storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting")]
         lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]
     return lines
 

@@ -630,6 +630,8 @@ void Game::LogWindowFigures() const
                  "frames that showed the HUD",
                  heroStatus.UnderlayDrawCount(), heroStatus.OverlayDrawCount(),
                  heroStatus.GetExperienceWindow().BarDrawCount(), hudFrameCount);
+    OUTPUT_PRINT("Hero portrait in the status window drew in %d of the %d frames that showed the HUD",
+                 heroStatus.GetPortraitPanel().DrawCount(), hudFrameCount);
     const MapPanel& map = hud->GetMiniMapWindow().GetMapPanel();
     OUTPUT_PRINT("Minimap drew %lld portraits in %d of the %d frames that showed the HUD, and the game length "
                  "clock in %d",

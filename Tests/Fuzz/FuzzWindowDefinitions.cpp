@@ -59,6 +59,7 @@
 #include "Game/Window/Hud/TeamStatusWindow/TeamMemberStatusWindowSharedDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
+#include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
@@ -454,6 +455,21 @@ void CheckAbilityResourceBar(AbilityResourceBarDef& bar)
 // The team members' shared look holds alignments of the font style or -1, and keeps its resource
 // bar offsets and colours through a rewrite; a team window keeps its decoration and its score
 // label's card.
+// A top bar team panel keeps its parts' underlays, the members' placement and the team windows'
+// decorations through a rewrite.
+void CheckTopBarTeamPanel(HudTopBarTeamPanel& panel)
+{
+    HudTopBarTeamPanel again("FuzzTopBarAgain", nullptr);
+    if (!CheckBinaryReread([&](Archive& archive) { panel.GetTopBarDef().Write(archive); },
+                           [&](Archive& archive) { again.GetTopBarDef().Read(archive); }))
+        return;
+    FUZZ_CHECK(std::strcmp(again.GetLeftEndCap().GetDef().underlay.GetName(),
+                           panel.GetLeftEndCap().GetDef().underlay.GetName()) == 0);
+    FUZZ_CHECK(again.GetMemberDefHolder().memberDef.stride == panel.GetMemberDefHolder().memberDef.stride);
+    FUZZ_CHECK(std::strcmp(again.GetEnemyTeamStatusWindow().GetDef().decorationIcon.GetName(),
+                           panel.GetEnemyTeamStatusWindow().GetDef().decorationIcon.GetName()) == 0);
+}
+
 void CheckTeamStatus(TeamMemberStatusWindowSharedDef& shared, FuzzTeamStatusWindowDef& team)
 {
     for (const FontAlignment align : {shared.respawnTextFriendlyAlignOverride, shared.respawnTextEnemyAlignOverride})
@@ -1205,6 +1221,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&teamMembers, "FuzzSet");
     FuzzTeamStatusWindowDef teamStatus;
     defs.RegisterDef(&teamStatus, "FuzzSet");
+    // And as a top bar team panel's, with both team windows and their shared look.
+    HudTopBarTeamPanel topBar("FuzzTopBar", nullptr);
+    FuzzObjectDef<HudTopBarTeamPanelDef> topBarDef(topBar.GetTopBarDef());
+    defs.RegisterDef(&topBarDef, "FuzzSet");
     // And as the buffs window's, the clock's and the gold's.
     ActiveBuffsWindow buffs(nullptr);
     FuzzObjectDef<ActiveBuffsWindowDef> buffsDef(buffs.GetDef());
@@ -1339,6 +1359,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckItemBar(itemBar, itemButtons);
     CheckAbilityResourceBar(resourceBar.bar);
     CheckTeamStatus(teamMembersShared, teamStatus);
+    CheckTopBarTeamPanel(topBar);
+    defs.UnregisterDef(&topBarDef);
     defs.UnregisterDef(&teamStatus);
     defs.UnregisterDef(&teamMembers);
     CheckActiveBuffs(buffs);

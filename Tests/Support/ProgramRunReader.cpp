@@ -34,6 +34,7 @@ constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
 constexpr const char* kMiniMapLine = "Minimap drew ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
 constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
+constexpr const char* kHeroPortraitLine = "Hero portrait in the status window drew in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 constexpr const char* kBottomBarLine = "Hero bottom bar painted its ability buttons in ";
 constexpr const char* kBottomBarPartsLine = "Hero bottom bar drew its health bar in ";
@@ -434,6 +435,19 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the hero status window never drew its experience bar: " + status);
     else
         figures.push_back(status);
+    // The hero's portrait needs the shown client's hero and its skin's shipped icon.
+    const std::string portrait = LastLineWith(run.log, kHeroPortraitLine);
+    int heroPortraits = 0;
+    if (portrait.empty() ||
+        std::sscanf(portrait.c_str(),
+                    "Hero portrait in the status window drew in %d of the %d frames that showed the HUD",
+                    &heroPortraits, &shown) != 2)
+        faults.push_back("the log does not say in how many frames the hero status window drew the hero's portrait (\"" +
+                         std::string(kHeroPortraitLine) + "\")");
+    else if (heroPortraits == 0)
+        faults.push_back("the hero status window never drew the hero's portrait: " + portrait);
+    else
+        figures.push_back(portrait);
     // The minimap over the world view: the units' portraits in some frame, and the game length
     // clock under it in every frame that showed the HUD.
     const std::string miniMap = LastLineWith(run.log, kMiniMapLine);

@@ -132,6 +132,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
+          "the log does not say in how many frames the hero status window drew the hero's portrait",
           "the log does not say what the minimap drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
@@ -223,6 +224,10 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "its overlay in 995", "its overlay in 990"); },
          {"the hero status window did not draw its underlay and overlay in every frame that showed the HUD"}},
+        {"a hero status window that never drew the hero's portrait",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "status window drew in 980", "status window drew in 0"); },
+         {"the hero status window never drew the hero's portrait"}},
         {"a hero status window that never drew its experience bar",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "experience bar in 980", "experience bar in 0"); },
@@ -256,6 +261,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "Main view window drew", "Main view drew");
              ReplaceFirst(run.log, "HUD frame panel drew", "HUD frame drew");
              ReplaceFirst(run.log, "Hero status window drew", "Hero status drew");
+             ReplaceFirst(run.log, "Hero portrait in the status window drew", "Hero portrait drew");
              ReplaceFirst(run.log, "Cursor action selected", "Cursor selected");
              ReplaceFirst(run.log, "Non-hero composite bars:", "Non-hero bars:");
              ReplaceFirst(run.log, "Hero bottom bar painted", "Hero bar painted");
@@ -265,6 +271,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
+          "the log does not say in how many frames the hero status window drew the hero's portrait",
           "the log does not say what the minimap drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",

@@ -58,5 +58,7 @@ inline std::vector<std::string> ShippedHudBrushNames()
             // The minimap's, with the game length clock's frame and the ping and menu buttons' icons.
             "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
             "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
-            "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay"};
+            "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
+            // The portraits of the hero the tests' seats take.
+            "HeroWide_Marrowind", "HeroPortrait_Marrowind"};
 }

@@ -27,7 +27,9 @@ void PortraitPanel::OnRender(const WindowRenderContext& context)
     const UnitSkinGroupDef* group = hero->IUnit()->skins.GetCurrentSkinGroupDef();
     if (group == nullptr)
         return;
-    context.painter->PaintBrush(PaintBrush(Area(), WindowColor(), group->ui.overviewIcon.GetBrush(),
-                                           static_cast<int32_t>(BrushState::Normal), LayoutScale(),
-                                           PaintBrush::kModeWithRotation));
+    Brush* portrait = group->ui.overviewIcon.GetBrush();
+    if (portrait != nullptr)
+        ++drawCount;
+    context.painter->PaintBrush(PaintBrush(Area(), WindowColor(), portrait, static_cast<int32_t>(BrushState::Normal),
+                                           LayoutScale(), PaintBrush::kModeWithRotation));
 }

@@ -4,6 +4,8 @@
 
 #include "Game/Window/Screen/ScreenPanel.h"
 
+#include <cstdint>
+
 class Hud;
 
 class PortraitPanel : public ScreenPanel
@@ -17,7 +19,11 @@ public:
 
     void OnRender(const WindowRenderContext& context) override;
 
+    // The frames in which the portrait was drawn with its brush found.
+    int32_t DrawCount() const { return drawCount; }
+
 private:
     const Hud* owner;
+    int32_t drawCount = 0;
     ScreenPanelDef def;
 };

@@ -496,6 +496,13 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, tier);
     EXPECT_STREQ("glyph_tiers", tier->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(64, tier->GetDef(BrushState::Normal).pixelBox.left);
+    // The heroes' portraits: a whole cell, its middle band as the wide icon, the picker's icon.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(12)->texturePool);
+    const Brush* wide = system.FindBrush("HeroWide_Marrowind", "");
+    ASSERT_NE(nullptr, wide);
+    EXPECT_STREQ("hero_portraits", wide->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(32, wide->GetDef(BrushState::Normal).pixelBox.bottom - wide->GetDef(BrushState::Normal).pixelBox.top);
+    EXPECT_NE(nullptr, system.FindBrush("HeroPicker_Marrowind", ""));
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

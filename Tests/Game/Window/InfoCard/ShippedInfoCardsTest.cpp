@@ -90,6 +90,8 @@ protected:
             const size_t begin = at + key.size();
             names.push_back(set.substr(begin, set.find('"', begin) - begin));
         }
+        // The unit cards' title icon of the heroes the tests seat.
+        names.emplace_back("HeroWide_Marrowind");
         return names;
     }
 

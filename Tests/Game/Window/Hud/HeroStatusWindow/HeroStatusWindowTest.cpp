@@ -190,7 +190,7 @@ protected:
     GameSettings gameSettings;
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &gameSettings};
     FakeCursor cursor;
-    InfoCardTestBed bed{{"Overlay", "BarUnderlay", "Missing"}};
+    InfoCardTestBed bed{{"Overlay", "BarUnderlay", "Missing", "HeroPortrait_Marrowind"}};
     HeroStatusStreaming streaming;
     Hud hud{&client};
     HeroStatusWindow& window = hud.GetHeroStatusWindow();

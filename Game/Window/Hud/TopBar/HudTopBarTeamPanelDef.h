@@ -1,0 +1,26 @@
+// The top bar team panel's definition: the styled panel's keys, the definitions of "centerPanel",
+// "leftEndCap" and "rightEndCap", then, only for a panel with team windows, the members' shared
+// look ("teamStatusWindowSharedDef") and both team windows' definitions
+// ("alliedTeamStatusWindow", "enemyTeamStatusWindow"). The parts own their definitions; this names
+// them.
+#pragma once
+
+#include "Game/Window/Screen/ScreenPanelDef.h"
+
+class HudTopBarTeamPanel;
+
+class HudTopBarTeamPanelDef : public ScreenPanelDef
+{
+public:
+    // panel: the panel whose parts the definition names, outliving it.
+    explicit HudTopBarTeamPanelDef(HudTopBarTeamPanel& panel);
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
+
+    HudTopBarTeamPanel& panel;
+};
