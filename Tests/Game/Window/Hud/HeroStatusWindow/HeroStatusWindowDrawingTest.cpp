@@ -19,9 +19,9 @@
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/SharedHighmoorWorld.h"
+#include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedGlPainter.h"
 #include "Support/ShippedHudFiles.h"
-#include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedScreenLibrary.h"
 #include "Support/TestPaths.h"
 
