@@ -133,7 +133,9 @@ def skins_lines(unit):
                   "\t\t\tui",
                   '\t\t\t\tname "%s"' % group_name_id(group)]
         icons = portrait_icons(unit, group)
-        lines += ['\t\t\t\t%s "%s"' % (label, icons.get(label, "")) for label in (
+        # A hero's whole portrait where it has one, else its minimap portrait.
+        icons.setdefault("selectionIcon", icons.get("overviewIcon") or MINIMAP_PORTRAITS.get(unit, ""))
+        lines += ['				%s "%s"' % (label, icons.get(label, "")) for label in (
             "storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting")]
         lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]
     return lines
@@ -460,9 +462,28 @@ def skin_entity_lines(unit, group, facts):
             '\t\tlockedInSoundId ""']
 
 
+# The minimap portrait each unit names (its first "icon" of the "MiniMap_" brushes), which the
+# selected unit window shows as the unit's selection icon until units have portraits of their own.
+MINIMAP_PORTRAITS = {}
+
+
+def read_minimap_portraits(path):
+    with open(path, encoding="utf-8-sig") as f:
+        unit = None
+        for line in f.read().splitlines():
+            if line.startswith('entityName "'):
+                unit = line[len('entityName "'):-1]
+                continue
+            words = line.strip().split(" ", 1)
+            if unit is not None and unit not in MINIMAP_PORTRAITS and len(words) == 2 and words[0] == "icon" and \
+                    words[1].startswith('"MiniMap_') and words[1].endswith('"'):
+                MINIMAP_PORTRAITS[unit] = words[1][1:-1]
+
+
 def write_units(path):
     """Writes each unit's render block after its ui block and its skins block after its structure
     block; answers the units in file order."""
+    read_minimap_portraits(path)
     make_unit_ui.rewrite_unit_blocks(path, "render", "ui", render_lines)
     return make_unit_ui.rewrite_unit_blocks(path, "skins", "structure", skins_lines)
 

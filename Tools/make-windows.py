@@ -1571,6 +1571,11 @@ CORPUS_VARIANTS = {
     "GameInfoCard": (("cut", lambda text: text[:len(text) * 2 // 5]), ("negative-sizes", info_card_negative_sizes),
                      ("most-win-count", lambda text: text.replace(b"mostWinHeroTextCount 3", b"mostWinHeroTextCount 4"))),
     "ScreenLibrary-Label": (("count-overrun", count_overrun),),
+    "Hud": (("stat-panel-count-five", lambda text: text.replace(b"statPanelCount 6", b"statPanelCount 5")),
+            ("stat-panel-count-seven", lambda text: text.replace(b"statPanelCount 6", b"statPanelCount 7")),
+            ("selected-unit-item-count-nine", lambda text: text.replace(b"itemLayoutCount 8", b"itemLayoutCount 9")),
+            ("selected-unit-glyph-count-three",
+             lambda text: text.replace(b"glyphLayoutCount 2", b"glyphLayoutCount 3"))),
 }
 
 
@@ -1909,6 +1914,8 @@ HUD_BRUSHES = {
     "HudStatus_Underlay": ("uitips_underlay", 32, 8),
     "HudStatus_StatisticsUnderlay": ("hud_slot_empty", 16, 3),
     "HudStatus_Frame": ("hud_band_box", 16, 3),
+    # The selected unit window's underlay.
+    "HudSelection_Underlay": ("uitips_underlay", 32, 8),
 }
 # The minimap's brushes: its underlay, the frame over the map, the camera's frustum, the marks of
 # an aimed ability's target locations (the one nearest the cursor lit) and the menu button's icon.
@@ -2462,17 +2469,47 @@ def hero_status_window(s, layout_count=2):
         s.name("underlay", "HudButton_KeyUnderlay")
         filled(s, "textLayout")
         hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Center")
-    for index, (key, text, icon) in enumerate((("toggleHeroOverviewButton", "HeroOverview", "HudScore_AvatarIcon"),
-                                               ("openDeathSummaryButton", "DeathSummary", "HudScore_DeathIcon"))):
+    # The overview button at the left of the row, the death summary button at its right end: the
+    # quick overview takes the overview button's place and the row up to the death summary button.
+    death_left = width - 8 - HERO_STATUS_BUTTON[0]
+    for key, text, icon, button_left in (("toggleHeroOverviewButton", "HeroOverview", "HudScore_AvatarIcon", left),
+                                         ("openDeathSummaryButton", "DeathSummary", "HudScore_DeathIcon", death_left)):
         with s.block(key):
-            layout(s, "layout", (1, 1, 0, 0), (left + index * (HERO_STATUS_BUTTON[0] + 8), 8 + 48 + 8, 0, 0),
-                   HERO_STATUS_BUTTON)
+            layout(s, "layout", (1, 1, 0, 0), (button_left, 8 + 48 + 8, 0, 0), HERO_STATUS_BUTTON)
             s.name("style", "Hud_Button")
             s.name("icon", icon)
             s.name("text", "")
             simple_card(s, "simpleCardDef", "", "Hud_%sButtonName" % text, "Hud_%sButtonDesc" % text)
     with s.block("statisticsWindow"):
         active_player_statistics_window(s, left, 8, (width - left - 8, 48))
+    with s.block("quickOverviewPanel"):
+        hero_quick_overview_panel(s, left, 8 + 48 + 8, (death_left - 8 - left, height - 8 - 48 - 8 - 8))
+
+
+# The quick overview's six attributes, two to a row.
+HERO_QUICK_OVERVIEW_STATS = ("AttackPower", "SpecialPower", "DerivedAttacksPerSecond", "PhysicalArmor", "MagicArmor",
+                             "MaxLinearSpeed")
+
+
+def hero_quick_overview_panel(s, left, top, size):
+    """The button in place of the overview button: six attributes in three rows of two, each its
+    icon at the left and its value beside it."""
+    layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), size)
+    s.name("style", "Hud_Button")
+    s.name("icon", "")
+    s.name("text", "")
+    with s.block("sharedDef"):
+        layout(s, "iconLayout", (1, 1, 0, 0), (2, 1, 0, 0), (16, 16))
+        layout(s, "textLayout", (1, 1, 1, 1), (20, 0, 2, 0), (0, 0))
+        hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Left")
+    columns = 2
+    cell = (size[0] // columns, size[1] // 3)
+    s("statPanelCount", len(HERO_QUICK_OVERVIEW_STATS))
+    for index, stat in enumerate(HERO_QUICK_OVERVIEW_STATS):
+        with s.block("statPanel"):
+            layout(s, "layout", (1, 1, 0, 0), ((index % columns) * cell[0], (index // columns) * cell[1], 0, 0), cell)
+            s.name("underlay", "")
+            s.name("unitAttributeType", stat)
 
 
 # The minimap in the HUD's lower right corner beside the inventory (the lower left with the
@@ -2571,12 +2608,82 @@ def hud_window(s):
     mini_map_window(s)
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
+    with s.block("selectedUnitWindow"):
+        selected_unit_window(s)
     with s.block("heroStatusWindow"):
         hero_status_window(s)
     with s.block("heroBottomBar"):
         hero_bottom_bar(s)
     ability_use_window(s)
     game_event_log_window(s)
+
+
+# The selected unit window above the minimap: the portrait at the left, the bars and the buffs
+# beside it, the owner's glyphs, items and quest reward in a row along the foot.
+SELECTED_UNIT_SIZE = (336, 124)
+SELECTED_UNIT_SLOT = 24
+
+
+def selected_unit_window(s):
+    """The selected unit's portrait, health bar in its relation's colour, resource bars with their
+    values and buffs, and, for a hero, its owner's two glyphs, eight items and quest reward with the
+    reward's time bar under it."""
+    width, height = SELECTED_UNIT_SIZE
+    layout(s, "layout", (0, 0, 1, 1), (0, 0, 8, 8 + MINIMAP_SIZE[1] + 8), SELECTED_UNIT_SIZE)
+    s.name("underlay", "HudSelection_Underlay")
+    slot = (SELECTED_UNIT_SLOT, SELECTED_UNIT_SLOT)
+    foot = height - 8 - SELECTED_UNIT_SLOT - 4
+    s("glyphLayoutCount", 2)
+    for index in range(2):
+        layout(s, "glyphLayout", (1, 1, 0, 0), (8 + index * 28, foot, 0, 0), slot)
+    s.name("glyphUnderlay", "HudItemSlot_Empty")
+    s("itemLayoutCount", 8)
+    for index in range(8):
+        layout(s, "itemLayout", (1, 1, 0, 0), (70 + index * 28, foot, 0, 0), slot)
+    s.name("itemUnderlay", "HudItemSlot_Empty")
+    reward_left = 70 + 8 * 28 + 8
+    layout(s, "questRewardItemLayout", (1, 1, 0, 0), (reward_left, foot, 0, 0), slot)
+    layout(s, "questRewardItemDurationBarLayout", (1, 1, 0, 0), (reward_left, foot + SELECTED_UNIT_SLOT + 1, 0, 0),
+           (SELECTED_UNIT_SLOT, 3))
+    s("questRewardItemDurationBarColor", "ffe8c040")
+    user_interface.composite_bar(s, "healthBarRenderData", "Health", team_fill=True, team_lagged=True, text=True)
+    for table in ("singleResourceBarRenderDatas", "doubleResourceBarRenderDatas"):
+        with s.block(table):
+            for resource in user_interface.RESOURCES:
+                user_interface.composite_bar(s, resource, resource, text=True)
+    bar_left = 8 + 76 + 8
+    bar_width = width - bar_left - 8
+    bars = (("healthBar", (bar_left, 8, 0, 0), (bar_width, 18)),
+            ("abilitySingleResourceBar", (bar_left, 28, 0, 0), (bar_width, 14)),
+            ("abilityDoubleResourceBar0", (bar_left, 28, 0, 0), (bar_width // 2 - 1, 14)),
+            ("abilityDoubleResourceBar1", (bar_left + bar_width // 2 + 1, 28, 0, 0), (bar_width // 2 - 1, 14)))
+    for label, margins, size in bars:
+        with s.block(label):
+            layout(s, "layout", (1, 1, 0, 0), margins, size)
+            s.name("underlay", "")
+    with s.block("portraitPanel"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 8, 0, 0), (76, 76))
+        s.name("underlay", "HudStatus_StatisticsUnderlay")
+        filled(s, "portraitLayout", (2, 2, 2, 2))
+        filled(s, "overlayLayout")
+        s.name("overlay", "HudStatus_Frame")
+    with s.block("selectedUnitBuffsWindow"):
+        layout(s, "layout", (1, 1, 0, 0), (bar_left, 46, 0, 0), (bar_width, 30))
+        s("maxVisibleBuffCount", bar_width // 30)
+        s("arePositiveBuffsPrimary", "true")
+        with s.block("buffWindow"):
+            s("firstBuffOffset", "0, 1")
+            s("buffSize", "28, 28")
+            s("stride", 30)
+            for name in ("positiveUnderlay", "negativeUnderlay", "positiveOverlay", "negativeOverlay"):
+                s.name(name, "HudBuff_" + name[0].upper() + name[1:])
+            filled(s, "iconLayout", (2, 2, 2, 2))
+            filled(s, "overlayLayout", (2, 2, 2, 2))
+            layout(s, "durationBarLayout", (1, 0, 1, 1), (2, 0, 2, 2), (0, 3))
+            s("positiveDurationBarColor", "ff46dc46")
+            s("negativeDurationBarColor", "ffdc3232")
+            layout(s, "numberLayout", (0, 0, 1, 1), (0, 0, 2, 2), (20, 16))
+            hud_font(s, "numberFont", HUD_FEEDBACK_FONT, "Right")
 
 
 def active_buffs_window(s):

@@ -64,6 +64,7 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 Game* g_game = nullptr;
@@ -657,6 +658,16 @@ void Game::LogWindowFigures() const
                  "brushes",
                  score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
     OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
+    // The frames in which every one of the six stat panels drew its icon: the fewest of any panel.
+    HeroQuickOverviewPanel& quickOverview = heroStatus.GetQuickOverviewPanel();
+    int32_t statPanelFrames = quickOverview.GetStatPanel(0).IconDrawCount();
+    for (int32_t i = 1; i < HeroQuickOverviewPanel::kStatPanelCount; ++i)
+        statPanelFrames = std::min(statPanelFrames, quickOverview.GetStatPanel(i).IconDrawCount());
+    OUTPUT_PRINT("Hero quick overview drew its six stat panels in %d of the %d frames that showed the HUD",
+                 statPanelFrames, hudFrameCount);
+    SelectedUnitWindow& selected = hud->GetSelectedUnitWindow();
+    OUTPUT_PRINT("Selected unit window drew its underlay in %d frames and its health bar %d times",
+                 selected.UnderlayDrawCount(), selected.GetHealthBar().DrawnBarCount());
 }
 
 void Game::UnregisterCounters()

@@ -1021,6 +1021,11 @@ WorldClientGameEventLog* WorldClient::GetGameEventLog()
     return hud != nullptr ? hud->GetGameEventLog() : nullptr;
 }
 
+Entity* WorldClient::GetSelectedUnit() const
+{
+    return selection->SelectedUnit();
+}
+
 bool WorldClient::IsUnitShown(const Entity& unit) const
 {
     return potentiallyVisibleUnits.IsUnitVisibleOnceBuilt(unit);

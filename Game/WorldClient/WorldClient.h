@@ -316,6 +316,7 @@ public:
     EffectSystem* GetEffectSystem() const override { return effectSystem.get(); }
     // Among the potentially visible units.
     bool IsUnitShown(const Entity& unit) const override;
+    Entity* GetSelectedUnit() const override;
     // The world effects of the client's world, made with its first set-up when the client shows
     // its matches; null before and without presentation.
     virtual WorldEffects* GetWorldEffects() const { return worldEffects.get(); }

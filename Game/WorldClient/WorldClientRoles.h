@@ -69,6 +69,8 @@ public:
     virtual EffectSystem* GetEffectSystem() const = 0;
     // The HUD's log of kills and captures; null without a HUD.
     virtual WorldClientGameEventLog* GetGameEventLog() { return nullptr; }
+    // The unit the player has selected in the view; null for none.
+    virtual Entity* GetSelectedUnit() const { return nullptr; }
     // Whether the unit is among those the view draws, once their list is built.
     virtual bool IsUnitShown(const Entity& unit) const = 0;
 

@@ -924,8 +924,18 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
               InputFeedbackWindowDef& gameFeedback, InputFeedbackWindowDef& shopFeedback, HeroBottomBar& bottomBar,
               AbilityUseWindowDef& abilityUse, GameEventLogWindowDef& eventLog, HeroDamageWindowDef& heroDamage,
-              HeroStatusWindow& heroStatus, MiniMapWindow& miniMap)
+              HeroStatusWindow& heroStatus, MiniMapWindow& miniMap, SelectedUnitWindow& selected)
 {
+    // The slot lists never hold more than their places, and every place resolves.
+    const SelectedUnitWindowDef& selection = selected.GetWindowDef();
+    FUZZ_CHECK(selection.glyphLayouts.Count() <= SelectedUnitWindowDef::kGlyphSlotCount);
+    FUZZ_CHECK(selection.itemLayouts.Count() <= SelectedUnitWindowDef::kItemSlotCount);
+    for (const WindowLayout& layout : selection.glyphLayouts)
+        if (layout.isValid)
+            CheckLayout(layout);
+    for (const WindowLayout& layout : selection.itemLayouts)
+        if (layout.isValid)
+            CheckLayout(layout);
     MapPanelDef& map = miniMap.GetMapPanel().GetMapDef();
     for (const MultiLayoutData& layout : miniMap.GetDef().layouts)
         CheckLayout(layout.layout);
@@ -984,8 +994,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     HeroDamageWindowDef heroDamageAgain;
     HeroStatusWindow heroStatusAgain(bottomBarOwnerAgain);
     MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
+    SelectedUnitWindow selectedAgain(&bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
-                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef());
+                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef(),
+                  selectedAgain.GetWindowDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -999,6 +1011,11 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
         FUZZ_CHECK(std::strcmp(abilityUseAgain.abilityNameFont.fontId.GetName(),
                                abilityUse.abilityNameFont.fontId.GetName()) == 0);
         FUZZ_CHECK(eventLogAgain.sharedDef.stride == entries.stride);
+        FUZZ_CHECK(selectedAgain.GetWindowDef().glyphLayouts.Count() == selection.glyphLayouts.Count());
+        FUZZ_CHECK(selectedAgain.GetWindowDef().itemLayouts.Count() == selection.itemLayouts.Count());
+        for (int32_t i = 0; i < HeroQuickOverviewPanel::kStatPanelCount; ++i)
+            FUZZ_CHECK(heroStatusAgain.GetQuickOverviewPanel().GetStatPanel(i).AttributeType() ==
+                       heroStatus.GetQuickOverviewPanel().GetStatPanel(i).AttributeType());
         FUZZ_CHECK(std::strcmp(heroStatusAgain.GetWindowDef().overlay.GetName(),
                                heroStatus.GetWindowDef().overlay.GetName()) == 0);
         const MapPanelDef& mapAgain = miniMapAgain.GetMapPanel().GetMapDef();
@@ -1203,8 +1220,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     AbilityUseWindowDef hudAbilityUse;
     HeroStatusWindow hudHeroStatus(hudBarOwner);
     MiniMapWindow hudMiniMap(hudBarOwner);
+    SelectedUnitWindow hudSelected(&hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
-               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef());
+               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef(),
+               hudSelected.GetWindowDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1351,7 +1370,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSlider(fullSlider);
     CheckMainView(mainView);
     CheckHud(hud, hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar, hudAbilityUse, hudEventLog,
-             hudHeroDamage, hudHeroStatus, hudMiniMap);
+             hudHeroDamage, hudHeroStatus, hudMiniMap, hudSelected);
     CheckHeroStatusWindow(hudHeroStatus);
     CheckHeroStatusWindow(heroStatus);
     CheckHeroBottomBar(hudBottomBar);

@@ -930,10 +930,18 @@ void IBuff::NotifyUi() const
     const ::World* world = thisEntity->World();
     if (world == nullptr || !HasView() || !world->ShouldSendGameSignals() || buffOwner == nullptr)
         return;
-    // The view does not single out a watched unit yet; its buff window follows the active hero.
-    if (world->GetWorldClient()->GetActivePlayer().HeroUnit() == buffOwner)
+    // The bottom bar's buff window follows the active hero, the selected unit's window the
+    // selection; a selected own hero needs both.
+    WorldClientRoles* client = world->GetWorldClient();
+    if (client->GetActivePlayer().HeroUnit() == buffOwner)
     {
         GameSignal signal(GameSignalType::ActiveHeroBuffsChanged);
+        signal.entity = buffOwner;
+        SendGameSignal(signal);
+    }
+    if (client->GetSelectedUnit() == buffOwner)
+    {
+        GameSignal signal(GameSignalType::SelectedUnitBuffsChanged);
         signal.entity = buffOwner;
         SendGameSignal(signal);
     }

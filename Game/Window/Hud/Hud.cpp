@@ -50,7 +50,7 @@ Hud::Hud(WorldClient* worldClient_)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
           heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
-          heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef())
+          heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef(), selectedUnitWindow.GetWindowDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -60,6 +60,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(heroBottomBar);
     framePanel.AddChild(heroStatusWindow);
     framePanel.AddChild(miniMapWindow);
+    framePanel.AddChild(selectedUnitWindow);
     framePanel.AddChild(abilityUseWindow);
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(majorAlertsWindow);
@@ -145,6 +146,7 @@ void Hud::ConnectSlots()
     heroBottomBar.ConnectSlots();
     majorAlertsWindow.ConnectSlots();
     deathSummaryWindow.ConnectSlots();
+    selectedUnitWindow.GetBuffsWindow().ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -155,6 +157,7 @@ void Hud::SetupWindows()
         return;
     areWindowsSetUp = true;
     scoreWindow.SetupTeamPanels();
+    heroStatusWindow.GetQuickOverviewPanel().SetupStatPanels();
 }
 
 void Hud::LoadBrushTextures()
@@ -172,6 +175,7 @@ void Hud::DisconnectSlots()
     heroDamageWindow.DisconnectSlots();
     majorAlertsWindow.DisconnectSlots();
     deathSummaryWindow.DisconnectSlots();
+    selectedUnitWindow.GetBuffsWindow().StopWatchingSignals();
 }
 
 bool Hud::IsPlayingBack() const
@@ -230,6 +234,7 @@ void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
         return;
     Point cursor;
     g_cursor->GetPosition(cursor.x, cursor.y);
+    heroStatusWindow.RenderAbilityRangeUnderCursor(billboards, cursor);
     heroBottomBar.RenderAbilityRangeUnderCursor(billboards, cursor);
     const Entity* ability = heroBottomBar.GetAbilityBar().AbilityButtonUnderPoint(cursor);
     if (ability != nullptr && ability->IAbility() != nullptr)

@@ -35,6 +35,7 @@
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
+#include "Game/Window/Hud/SelectionWindow/SelectedUnitWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -112,7 +113,8 @@ public:
     // The frame's playback layout while a recording plays back, its match layout otherwise.
     void RefreshFrameLayout();
     // The ability under the cursor among the HUD's ability buttons, its range decals drawn: the
-    // bottom bar's items and recall, then its ability bar's.
+    // hero status window's quick overview (the attack range), the bottom bar's items and recall,
+    // then its ability bar's.
     void RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards);
     // Screen points above the main view's lower corners, for the windows that place info cards.
     Point BottomLeftCardAnchor() const override;
@@ -145,6 +147,7 @@ public:
     MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
     MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
+    SelectedUnitWindow& GetSelectedUnitWindow() { return selectedUnitWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -244,6 +247,7 @@ private:
     const HudStreamingStatus* streamingStatus = nullptr;
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;
+    SelectedUnitWindow selectedUnitWindow{this};
     HudDef def;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;

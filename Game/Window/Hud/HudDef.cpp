@@ -9,6 +9,7 @@
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/SelectionWindow/SelectedUnitWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
@@ -17,7 +18,8 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
                GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
-               HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_)
+               HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_,
+               SelectedUnitWindowDef& selectedUnitWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -28,6 +30,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , heroDamageWindow(heroDamageWindow_)
     , heroStatusWindow(heroStatusWindow_)
     , miniMapWindow(miniMapWindow_)
+    , selectedUnitWindow(selectedUnitWindow_)
 {
 }
 
@@ -46,6 +49,7 @@ void HudDef::Visit(Io& io)
     io.Object("miniMapWindow", miniMapWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+    io.Object("selectedUnitWindow", selectedUnitWindow);
     io.Object("heroStatusWindow", heroStatusWindow);
     io.Object("heroBottomBar", heroBottomBar);
     io.Object("abilityUseWindow", abilityUseWindow);

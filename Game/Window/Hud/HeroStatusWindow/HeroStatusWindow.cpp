@@ -31,9 +31,10 @@ HeroStatusWindow::HeroStatusWindow(Hud& owner_)
     , respawnOverlayPanel(&owner_)
     , twitchPanel(&owner_)
     , levelPanel(&owner_)
+    , quickOverviewPanel(&owner_)
     , def(MultiLayoutScreenPanel::GetDef(), experienceWindow.GetDef(), portraitPanel.GetDef(),
           respawnOverlayPanel.GetDef(), twitchPanel.GetDef(), levelPanel.GetDef(), toggleHeroOverviewButton.GetDef(),
-          openDeathSummaryButton.GetDef(), statisticsWindow.GetDef())
+          openDeathSummaryButton.GetDef(), statisticsWindow.GetDef(), quickOverviewPanel.GetWindowDef())
 {
     trapsMouseInput = false;
     statisticsWindow.SetOwner(&owner_);
@@ -44,9 +45,11 @@ HeroStatusWindow::HeroStatusWindow(Hud& owner_)
     openDeathSummaryButton.SetGlowing(false);
     toggleHeroOverviewButton.SetPressedCallback(&buttonPress);
     openDeathSummaryButton.SetPressedCallback(&buttonPress);
+    quickOverviewPanel.SetPressedCallback(&buttonPress);
     toggleHeroOverviewButton.SetVisibleCallback(&isChildVisible);
     openDeathSummaryButton.SetVisibleCallback(&isChildVisible);
     twitchPanel.SetVisibleCallback(&isChildVisible);
+    quickOverviewPanel.SetVisibleCallback(&isChildVisible);
     AddChild(experienceWindow);
     AddChild(portraitPanel);
     AddChild(respawnOverlayPanel);
@@ -55,6 +58,7 @@ HeroStatusWindow::HeroStatusWindow(Hud& owner_)
     AddChild(toggleHeroOverviewButton);
     AddChild(openDeathSummaryButton);
     AddChild(statisticsWindow);
+    AddChild(quickOverviewPanel);
 }
 
 HeroStatusWindow::~HeroStatusWindow()
@@ -64,6 +68,7 @@ HeroStatusWindow::~HeroStatusWindow()
     toggleHeroOverviewButton.SetVisibleCallback(nullptr);
     openDeathSummaryButton.SetVisibleCallback(nullptr);
     twitchPanel.SetVisibleCallback(nullptr);
+    quickOverviewPanel.SetVisibleCallback(nullptr);
     RemoveAllChildren();
 }
 
@@ -94,7 +99,7 @@ void HeroStatusWindow::ButtonPress::OnButtonPressed(Button& button, ButtonPressT
 
 void HeroStatusWindow::OnButtonPressed(const Window& button) const
 {
-    if (&button == &toggleHeroOverviewButton)
+    if (&button == &toggleHeroOverviewButton || &button == &quickOverviewPanel)
         owner.ToggleHeroOverview();
     else if (&button == &openDeathSummaryButton)
         owner.ToggleDeathSummary();
@@ -127,12 +132,20 @@ bool HeroStatusWindow::IsChildVisible(const Window& window) const
 {
     if (&window == &toggleHeroOverviewButton)
         return ActiveHero() != nullptr && !ShowsHeroStatQuickOverview();
+    if (&window == &quickOverviewPanel)
+        return ActiveHero() != nullptr && ShowsHeroStatQuickOverview();
     if (&window == &openDeathSummaryButton)
         return IsDeathSummaryButtonVisible();
     if (&window == &twitchPanel)
         return twitchPanel.IsLoggedIn();
     ASSERT(false);
     return true;
+}
+
+void HeroStatusWindow::RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const
+{
+    if (quickOverviewPanel.IsVisible())
+        quickOverviewPanel.RenderAttackRangeHint(decals, cursor);
 }
 
 void HeroStatusWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const

@@ -13,6 +13,7 @@
 #include "Core/Window/WindowFlagMethod.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Window/Hud/ActivePlayerStatisticsWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroQuickOverviewPanel.h"
 #include "Game/Window/Hud/HeroStatusWindow/HeroExperienceWindow.h"
 #include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindowDef.h"
 #include "Game/Window/Hud/HeroStatusWindow/LevelPanel.h"
@@ -27,6 +28,7 @@
 class Entity;
 class Hud;
 class UiTipHighlightAreaQuery;
+class UserInterfaceAbilityDecals;
 
 class HeroStatusWindow : public MultiLayoutScreenPanel, public GameSlot
 {
@@ -50,7 +52,9 @@ public:
     // The overview and death summary buttons' press: the HUD's window toggled; asked of another
     // button it reports.
     void OnButtonPressed(const Window& button) const;
-    // The overview button, the death summary button and the viewer counter; asked of another
+    // The quick overview's attack range hint, from the HUD's ground-decal pass.
+    void RenderAbilityRangeUnderCursor(UserInterfaceAbilityDecals& decals, const Point& cursor) const;
+    // The overview button, the quick overview, the death summary button and the viewer counter; asked of another
     // window it reports and answers true.
     bool IsChildVisible(const Window& window) const;
     // HudHeroExperience: the experience window; HudDeathSummaryButton: the death summary button.
@@ -73,6 +77,7 @@ public:
     ScreenButton& GetToggleHeroOverviewButton() { return toggleHeroOverviewButton; }
     ScreenButton& GetOpenDeathSummaryButton() { return openDeathSummaryButton; }
     ActivePlayerStatisticsWindow& GetStatisticsWindow() { return statisticsWindow; }
+    HeroQuickOverviewPanel& GetQuickOverviewPanel() { return quickOverviewPanel; }
     // The frames in which the overlay was drawn with its brush found.
     int32_t OverlayDrawCount() const { return overlayDrawCount; }
 
@@ -102,6 +107,7 @@ private:
     ScreenButton toggleHeroOverviewButton{kOverviewButtonName};
     ScreenButton openDeathSummaryButton{kDeathSummaryButtonName};
     ActivePlayerStatisticsWindow statisticsWindow;
+    HeroQuickOverviewPanel quickOverviewPanel;
     ButtonPress buttonPress{*this};
     WindowFlagMethod<&HeroStatusWindow::IsChildVisible> isChildVisible{*this};
     HeroStatusWindowDef def;

@@ -2,6 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Window/Hud/ActivePlayerStatisticsWindowDef.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroQuickOverviewPanelDef.h"
 #include "Game/Window/Hud/HeroStatusWindow/HeroExperienceWindowDef.h"
 #include "Game/Window/Hud/HeroStatusWindow/LevelPanelDef.h"
 #include "Game/Window/Hud/HeroStatusWindow/RespawnOverlayPanelDef.h"
@@ -14,7 +15,8 @@ HeroStatusWindowDef::HeroStatusWindowDef(MultiLayoutScreenPanelDef& panel_, Hero
                                          TwitchPanelDef& twitchPanel_, LevelPanelDef& levelPanel_,
                                          ScreenButtonDef& toggleHeroOverviewButton_,
                                          ScreenButtonDef& openDeathSummaryButton_,
-                                         ActivePlayerStatisticsWindowDef& statisticsWindow_)
+                                         ActivePlayerStatisticsWindowDef& statisticsWindow_,
+                                         HeroQuickOverviewPanelDef& quickOverviewPanel_)
     : panel(panel_)
     , experienceWindow(experienceWindow_)
     , portraitPanel(portraitPanel_)
@@ -24,6 +26,7 @@ HeroStatusWindowDef::HeroStatusWindowDef(MultiLayoutScreenPanelDef& panel_, Hero
     , toggleHeroOverviewButton(toggleHeroOverviewButton_)
     , openDeathSummaryButton(openDeathSummaryButton_)
     , statisticsWindow(statisticsWindow_)
+    , quickOverviewPanel(quickOverviewPanel_)
 {
 }
 
@@ -42,4 +45,5 @@ void HeroStatusWindowDef::Visit(Io& io)
     io.Object("toggleHeroOverviewButton", toggleHeroOverviewButton);
     io.Object("openDeathSummaryButton", openDeathSummaryButton);
     io.Object("statisticsWindow", statisticsWindow);
+    io.Object("quickOverviewPanel", quickOverviewPanel);
 }

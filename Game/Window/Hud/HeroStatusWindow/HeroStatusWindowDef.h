@@ -2,7 +2,7 @@
 // layout with its underlay per side of the minimap), the "overlay" drawn over the whole window,
 // then the definitions of its children under their keys: "experienceWindow", "portraitPanel",
 // "respawnOverlayPanel", "twitchPanel", "levelPanel", "toggleHeroOverviewButton",
-// "openDeathSummaryButton" and "statisticsWindow". The children own their definitions; this
+// "openDeathSummaryButton", "statisticsWindow" and "quickOverviewPanel". The children own their definitions; this
 // names them.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 class ActivePlayerStatisticsWindowDef;
 class HeroExperienceWindowDef;
+class HeroQuickOverviewPanelDef;
 class LevelPanelDef;
 class MultiLayoutScreenPanelDef;
 class RespawnOverlayPanelDef;
@@ -27,7 +28,8 @@ public:
                         ScreenPanelDef& portraitPanel, RespawnOverlayPanelDef& respawnOverlayPanel,
                         TwitchPanelDef& twitchPanel, LevelPanelDef& levelPanel,
                         ScreenButtonDef& toggleHeroOverviewButton, ScreenButtonDef& openDeathSummaryButton,
-                        ActivePlayerStatisticsWindowDef& statisticsWindow);
+                        ActivePlayerStatisticsWindowDef& statisticsWindow,
+                        HeroQuickOverviewPanelDef& quickOverviewPanel);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -47,4 +49,5 @@ private:
     ScreenButtonDef& toggleHeroOverviewButton;
     ScreenButtonDef& openDeathSummaryButton;
     ActivePlayerStatisticsWindowDef& statisticsWindow;
+    HeroQuickOverviewPanelDef& quickOverviewPanel;
 };

@@ -64,16 +64,17 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.Children()[5], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
-                                        "AbilityUseWindow", "GameEventLogWindow", "MajorAlertsWindow",
-                                        "InputFeedbackWindow"}));
+                                        "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
+                                        "MajorAlertsWindow", "InputFeedbackWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetMiniMapWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetMajorAlertsWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetSelectedUnitWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetMajorAlertsWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetGameInputFeedbackWindow());
     EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
@@ -214,6 +215,39 @@ TEST_F(HudTest, TheShippedMiniMapStandsInItsCornerBesideTheInventoryWithTheClock
     EXPECT_LT(miniMap.Area().right, hud.GetHeroBottomBar().GetAbilityBar().Area().left);
     miniMap.ChooseLayout(true);
     EXPECT_EQ(miniMap.Area(), window);
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+}
+
+TEST_F(HudTest, TheShippedSelectedUnitWindowStandsAboveTheMiniMapAndTheQuickOverviewShowsSixAttributes)
+{
+    SelectedUnitWindow& selected = hud.GetSelectedUnitWindow();
+    SelectedUnitWindowDef& def = selected.GetWindowDef();
+    EXPECT_EQ(def.glyphLayouts.Count(), 2);
+    EXPECT_EQ(def.itemLayouts.Count(), 8);
+    const Rect& window = selected.Area();
+    const Rect& miniMap = hud.GetMiniMapWindow().Area();
+    EXPECT_LE(window.bottom, miniMap.top) << "above the minimap";
+    EXPECT_GT(window.right, window.left);
+    const std::string brushes = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Brush/HudFrame.brush");
+    for (const BrushId* brush : std::initializer_list<const BrushId*>{
+             &def.underlay, &def.glyphUnderlay, &def.itemUnderlay, &selected.GetPortraitPanel().GetDef().overlay})
+        EXPECT_NE(brushes.find("\tid \"" + std::string(brush->GetName()) + "\""), std::string::npos)
+            << brush->GetName();
+    for (AbilityResourceType type : {AbilityResourceType::Mana, AbilityResourceType::Energy})
+        EXPECT_TRUE(def.singleResourceBarRenderDatas.Find(type)->barLayout.isValid) << ToString(type);
+
+    HeroQuickOverviewPanel& quick = hud.GetHeroStatusWindow().GetQuickOverviewPanel();
+    std::vector<UnitAttributeType> types;
+    for (int32_t i = 0; i < HeroQuickOverviewPanel::kStatPanelCount; ++i)
+    {
+        types.push_back(quick.GetStatPanel(i).AttributeType());
+        EXPECT_NE(types.back(), UnitAttributeType::Invalid) << i;
+        const Rect& panel = quick.GetStatPanel(i).Area();
+        EXPECT_TRUE(panel.left >= quick.Area().left && panel.right <= quick.Area().right &&
+                    panel.top >= quick.Area().top && panel.bottom <= quick.Area().bottom)
+            << i << " lies in the quick overview";
+    }
+    EXPECT_EQ(types[0], UnitAttributeType::AttackPower) << "the panel of the attack range hint";
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 

@@ -1,7 +1,7 @@
 // One frame of the shipped hero status window on the headless OpenGL device, for a dead hero of the
 // Highmoor match with a quarter of its respawn time left: the underlay and frame, the shade over the
 // lower quarter of the portrait with its countdown, the level, the empty experience bar and the
-// statistics, against a kept picture.
+// statistics and the quick overview of the hero's six attributes, against a kept picture.
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
@@ -19,6 +19,7 @@
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/SharedHighmoorWorld.h"
+#include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedGlPainter.h"
 #include "Support/ShippedHudFiles.h"
 #include "Support/ShippedScreenLibrary.h"
@@ -68,6 +69,10 @@ protected:
         // pixels in from the picture's top left corner.
         hud.GetFramePanel().SetArea(Rect(-46, 0, 1000, 146));
         window.RefreshLayoutRecursive();
+        // The quick overview's stat panels learn their owner in the HUD's set-up, and write their
+        // values in the shipped formats.
+        hud.SetupWindows();
+        strings.LoadTable(ShippedEnglishStrings());
     }
 
     void TearDown() override
