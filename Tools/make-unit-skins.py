@@ -113,6 +113,16 @@ def render_lines(unit):
             "\t\tisShadowReceiver %s" % ("true" if is_drawn(unit) else "false")]
 
 
+# The units whose skins show a small wide icon (the major alerts' icons beside their text): heroes,
+# the lanes' standing structures and camp creeps, by name prefix, with Tools/make-textures.py's
+# brush "WideIcon_<unit>" for every skin group alike.
+WIDE_ICON_PREFIXES = ("Hero_", "Tower_", "Inhibitor_", "Keep_", "Creep_")
+
+
+def small_wide_icon(unit):
+    return "WideIcon_" + unit if unit.startswith(WIDE_ICON_PREFIXES) else ""
+
+
 def skins_lines(unit):
     groups = groups_of(unit)
     lines = ["\tskins", "\t\tskinGroupCount %d" % len(groups)]
@@ -121,8 +131,9 @@ def skins_lines(unit):
                   '\t\t\tgroupName "%s"' % group,
                   "\t\t\tui",
                   '\t\t\t\tname "%s"' % group_name_id(group)]
-        lines += ['\t\t\t\t%s ""' % label for label in ("storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon",
-                                                         "selectionIcon", "overviewPainting")]
+        lines += ['\t\t\t\tstoreIcon ""', '\t\t\t\tsmallWideIcon "%s"' % small_wide_icon(unit)]
+        lines += ['\t\t\t\t%s ""' % label for label in ("largeWideIcon", "overviewIcon", "selectionIcon",
+                                                         "overviewPainting")]
         lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]
     return lines
 
@@ -383,6 +394,11 @@ HERO_VOICE_LINES = (
     ("MoveCommand", 4.0, "vo_hero_move"),
     ("AttackCommand", 4.0, "vo_hero_attack"),
     ("Death", 0.0, "vo_hero_death"),
+    # What the hero says as the major alerts tell a map event's start and end.
+    ("QuestStarted", 0.0, "vo_hero_quest_started"),
+    ("QuestExpired", 0.0, "vo_hero_quest_expired"),
+    ("QuestFailed", 0.0, "vo_hero_quest_failed"),
+    ("QuestSucceeded", 0.0, "vo_hero_quest_succeeded"),
     ("UseAbilityFailedNotEnoughMana", 3.0, "vo_hero_no_mana"),
     ("UseAbilityFailedCooldownNotExpired", 3.0, "vo_hero_cooldown"),
 )
