@@ -651,6 +651,9 @@ void Game::LogWindowFigures() const
                  "brushes",
                  score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
     OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
+    const MajorAlertsWindow& alerts = hud->GetMajorAlertsWindow();
+    OUTPUT_PRINT("Major alerts window started %d alerts and drew their text in %d frames, the first \"%s\"",
+                 alerts.StartedAlertCount(), alerts.TextFrameCount(), alerts.FirstDrawnText());
 }
 
 void Game::UnregisterCounters()
