@@ -137,8 +137,8 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons",
           "the log does not say in how many frames the hero bottom bar drew its health bar, gold and shop button",
-          "the log does not say what the major alerts window showed",
-          "the log tells no draws of the last frame", "no picture of the last frame"}},
+          "the log does not say what the major alerts window showed", "the log tells no draws of the last frame",
+          "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",
          [](ProgramRun& run) {
