@@ -540,6 +540,9 @@ def write_buffs(path):
     save(path, lines)
 
 
+QUEST_ALERT_SOUND = "major_alert_announce"
+
+
 def write_quests(path):
     """Each quest's icon while it runs, the shared ones of its ends and of its objective summary."""
     icons = {"Normal": None, "Won": "Quest_Won", "Lost": "Quest_Lost", "Expired": "Quest_Expired"}
@@ -551,6 +554,10 @@ def write_quests(path):
                 set_value(lines, i, label, textures.entity_icon_brush(icons[label] or name))
             elif lines[i].startswith("\tobjectiveSummaryIcon "):
                 set_value(lines, i, "objectiveSummaryIcon", textures.entity_icon_brush("Quest_Objective"))
+            elif label in ("friendlySoundId", "enemySoundId") and indent_of(lines[i]) > 1:
+                # The quest's own major alerts sound the major alerts' announcement sting
+                # (Tools/make-sound-banks.py).
+                set_value(lines, i, label, QUEST_ALERT_SOUND)
     save(path, lines)
 
 

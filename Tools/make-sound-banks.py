@@ -104,6 +104,10 @@ VOICE_SOUNDS = (
     ("vo_hero_move", "vo_hero_move", (329.63, 392.0), "VoiceSolo"),
     ("vo_hero_attack", "vo_hero_attack", (293.66, 220.0), "VoiceSolo"),
     ("vo_hero_death", "vo_hero_death", (261.63, 196.0, 146.83), "VoiceGroup"),
+    ("vo_hero_quest_started", "vo_hero_quest_started", (392.0, 523.25), "VoiceSolo"),
+    ("vo_hero_quest_expired", "vo_hero_quest_expired", (349.23, 349.23), "VoiceSolo"),
+    ("vo_hero_quest_failed", "vo_hero_quest_failed", (311.13, 261.63), "VoiceSolo"),
+    ("vo_hero_quest_succeeded", "vo_hero_quest_succeeded", (392.0, 493.88, 587.33), "VoiceSolo"),
     ("vo_hero_no_mana", "vo_hero_no_mana", (246.94, 246.94), "VoiceSolo"),
     ("vo_hero_cooldown", "vo_hero_cooldown", (220.0, 233.08), "VoiceSolo"),
 )
@@ -138,12 +142,73 @@ def write_unit_sounds():
         lines += sound_def_lines(sound_id, sound_type, "1.0", 4, is3d, ("5.0", "60.0"), [bank])
     with open(os.path.join(SOUND_FOLDER, "Unit.sound"), "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    add_to_manifest("Unit")
+
+
+# The major alerts' sounds (Data/Sound/MajorAlert.sound): (sound id, type, notes, seconds a note).
+# The interface's stings tell the side: rising for the viewer's side, falling for the other; the
+# announcer's lines (type "Chronicler") are one short phrase an alert, heard by every viewer alike.
+MAJOR_ALERT_STINGS = (
+    ("major_alert_announce", (523.25, 659.25, 783.99), 0.1),
+    ("major_alert_kill_friendly", (587.33, 739.99, 880.0), 0.09),
+    ("major_alert_kill_enemy", (440.0, 349.23, 293.66), 0.09),
+    ("major_alert_structure_friendly", (392.0, 587.33), 0.14),
+    ("major_alert_structure_enemy", (392.0, 261.63), 0.14),
+    ("major_alert_quest_started", (659.25, 880.0, 1046.5), 0.08),
+    ("major_alert_quest_success", (523.25, 659.25, 783.99, 1046.5), 0.09),
+    ("major_alert_quest_expired", (659.25, 587.33), 0.14),
+    ("major_alert_quest_failure", (392.0, 369.99, 311.13), 0.12),
+)
+MAJOR_ALERT_LINES = (
+    ("vo_announcer_first_blood", (220.0, 329.63, 440.0), 0.16),
+    ("vo_announcer_kill", (246.94, 329.63), 0.16),
+    ("vo_announcer_multi_kill_2", (261.63, 329.63), 0.13),
+    ("vo_announcer_multi_kill_3", (261.63, 329.63, 392.0), 0.13),
+    ("vo_announcer_multi_kill_4", (261.63, 329.63, 392.0, 493.88), 0.13),
+    ("vo_announcer_multi_kill_5", (261.63, 329.63, 392.0, 493.88, 587.33), 0.13),
+    ("vo_announcer_ace", (293.66, 440.0, 587.33, 440.0), 0.15),
+    ("vo_announcer_streak_3", (196.0, 246.94, 293.66), 0.14),
+    ("vo_announcer_streak_4", (196.0, 246.94, 293.66, 369.99), 0.14),
+    ("vo_announcer_streak_5", (207.65, 261.63, 311.13, 415.3), 0.14),
+    ("vo_announcer_streak_6", (220.0, 277.18, 329.63, 440.0), 0.14),
+    ("vo_announcer_streak_7", (233.08, 293.66, 349.23, 466.16, 587.33), 0.14),
+    ("vo_announcer_tower", (174.61, 220.0, 174.61), 0.16),
+    ("vo_announcer_inhibitor", (155.56, 196.0, 155.56), 0.16),
+    ("vo_announcer_inhibitor_restored", (155.56, 196.0, 233.08), 0.16),
+    ("vo_announcer_quest_started", (261.63, 392.0), 0.16),
+    ("vo_announcer_quest_success", (261.63, 329.63, 392.0, 523.25), 0.14),
+    ("vo_announcer_quest_expired", (293.66, 293.66), 0.18),
+    ("vo_announcer_quest_failure", (293.66, 246.94, 196.0), 0.16),
+)
+
+
+def write_major_alert_sounds():
+    """The major alerts' stings and announcer lines, their set and its place in the manifest."""
+    for sound_id, notes, note_seconds in MAJOR_ALERT_STINGS:
+        write_bank(sound_id, [sequence(list(notes), note_seconds, 0.4)])
+    # A voice's phrase: the notes under a slow vibrato, softer than the stings.
+    for sound_id, notes, note_seconds in MAJOR_ALERT_LINES:
+        samples = sequence(list(notes), note_seconds, 0.35)
+        write_bank(sound_id, [[v * (0.85 + 0.15 * math.sin(2.0 * math.pi * 5.0 * i / RATE))
+                               for i, v in enumerate(samples)]])
+    lines = ["\ufeffTXT", "versionNumber 0", "soundDefCount %d" % (len(MAJOR_ALERT_STINGS) + len(MAJOR_ALERT_LINES))]
+    for sound_id, _, _ in MAJOR_ALERT_STINGS:
+        lines += sound_def_lines(sound_id, "UserInterface", "0.8", 2, False, None, [sound_id])
+    for sound_id, _, _ in MAJOR_ALERT_LINES:
+        lines += sound_def_lines(sound_id, "Chronicler", "1.0", 1, False, None, [sound_id])
+    with open(os.path.join(SOUND_FOLDER, "MajorAlert.sound"), "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    add_to_manifest("MajorAlert")
+
+
+def add_to_manifest(set_name):
+    """Lists the sound set in the manifest after the others, once, and counts the items anew."""
     manifest_path = os.path.join(SOUND_FOLDER, "_SoundManifest.soundManifest")
     with open(manifest_path, "rb") as file:
         manifest = file.read().decode("utf-8").split("\r\n")
-    if 'manifestItem "Unit"' not in manifest:
+    if 'manifestItem "%s"' % set_name not in manifest:
         last = max(i for i, line in enumerate(manifest) if line.startswith("manifestItem "))
-        manifest.insert(last + 1, 'manifestItem "Unit"')
+        manifest.insert(last + 1, 'manifestItem "%s"' % set_name)
     count = sum(1 for line in manifest if line.startswith("manifestItem "))
     manifest = ["manifestItemCount %d" % count if line.startswith("manifestItemCount ") else line
                 for line in manifest]
@@ -180,6 +245,7 @@ def main():
     write_bank("music_match", [left, right])
     write_unit_effect_banks()
     write_unit_sounds()
+    write_major_alert_sounds()
 
 
 if __name__ == "__main__":

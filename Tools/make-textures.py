@@ -1627,6 +1627,108 @@ def brush_manifest_with(path, set_name):
         'manifestItem "%s"\r\n' % name for name in items)).encode("utf-8")
 
 
+# The hero damage window's corner pictures: for each damage level one 64 x 64 picture per screen
+# corner ("hud_damage_<level>_<corner>.tga"), a red glow along the corner's two screen edges,
+# strongest in the corner itself, reaching further in and redder the heavier the hit.
+HUD_DAMAGE_SIZE = 64
+# level: (colour, greatest alpha, the share of the side the glow reaches in).
+HUD_DAMAGE_LEVELS = {"low": ((215, 70, 45), 120, 0.35), "medium": ((205, 35, 25), 170, 0.45),
+                     "high": ((180, 0, 0), 220, 0.55)}
+# corner: whether it lies at the right and at the bottom of the screen.
+HUD_DAMAGE_CORNERS = {"top_left": (False, False), "top_right": (True, False), "bottom_left": (False, True),
+                      "bottom_right": (True, True)}
+
+
+def hud_damage_corner(level, corner):
+    colour, greatest, reach = HUD_DAMAGE_LEVELS[level]
+    at_right, at_bottom = HUD_DAMAGE_CORNERS[corner]
+    side = HUD_DAMAGE_SIZE
+
+    def pixel(x, y):
+        # Distances from the two screen edges the corner touches, 0 at the edge, 1 across the picture.
+        across = (side - 1 - x if at_right else x) / float(side - 1)
+        down = (side - 1 - y if at_bottom else y) / float(side - 1)
+        glow = max(max(0.0, 1.0 - across / reach) ** 2, max(0.0, 1.0 - down / reach) ** 2)
+        # Fading along the edges too, so the picture ends without a seam toward the screen's middle.
+        glow *= max(0.0, 1.0 - max(across, down)) ** 0.5
+        return colour + (clamp_byte(greatest * glow),)
+    return make_image(side, side, pixel)
+
+
+# The units' small wide icons beside a major alert's text ("unit_wide_icons.tga", brush set
+# "UnitWideIcons"): one 64 x 32 badge for each "WideIcon_<unit>" brush the unit file names
+# (Tools/make-unit-skins.py writes them: heroes, the lanes' standing structures and camp creeps), its
+# emblem by kind (a hero's disc, a creep's fang, a structure's column) in a colour of its own.
+WIDE_ICON_SIZE = (64, 32)
+WIDE_ICON_SET = "UnitWideIcons"
+WIDE_ICON_TEXTURE = "unit_wide_icons"
+
+
+def wide_icon_units():
+    """The units whose skins name a wide icon, in the order the unit file names them first."""
+    units = []
+    with open(os.path.join(DATA, "Entity", "Units.entity"), encoding="utf-8-sig") as f:
+        for line in f.read().splitlines():
+            words = line.strip().split(" ", 1)
+            if len(words) == 2 and words[0] == "smallWideIcon" and words[1].startswith('"WideIcon_'):
+                unit = words[1][len('"WideIcon_'):-1]
+                if unit not in units:
+                    units.append(unit)
+    return units
+
+
+def wide_icon_pixel(unit, index, count, x, y):
+    width, height = WIDE_ICON_SIZE
+    u = x + 0.5
+    v = y + 0.5
+    # The badge: a rounded frame, dark inside.
+    radius = 6.0
+    cx = min(max(u, radius), width - radius)
+    cy = min(max(v, radius), height - radius)
+    edge = radius - math.hypot(u - cx, v - cy)
+    if edge < 0.5:
+        return (0, 0, 0, 0)
+    hue = index / float(max(1, count))
+    r, g, b = colorsys.hsv_to_rgb(hue, 0.7, 0.95)
+    colour = (clamp_byte(r * 255), clamp_byte(g * 255), clamp_byte(b * 255))
+    if edge < 2.0:
+        return (230, 200, 110, 255)
+    # The emblem in the badge's middle.
+    mx = u - width / 2.0
+    my = v - height / 2.0
+    if unit.startswith("Hero_"):
+        inside = math.hypot(mx, my) < 10.0
+        ring = abs(math.hypot(mx, my) - 12.5) < 1.2
+    elif unit.startswith("Creep_"):
+        inside = -9.0 < my < 9.0 and abs(mx) < (9.0 - my) * 0.6
+        ring = False
+    else:
+        inside = abs(mx) < 5.0 and -10.0 < my < 10.0 or abs(mx) < 8.0 and -12.0 < my < -6.0
+        ring = False
+    if inside:
+        return colour + (255,)
+    if ring:
+        return (230, 200, 110, 255)
+    shade = 0.25 + 0.1 * (1.0 - v / height)
+    return (clamp_byte(colour[0] * shade), clamp_byte(colour[1] * shade), clamp_byte(colour[2] * shade), 235)
+
+
+def wide_icon_atlas(units):
+    width, height = WIDE_ICON_SIZE
+    return make_image(width, height * len(units),
+                      lambda x, y: wide_icon_pixel(units[y // height], y // height, len(units), x, y % height))
+
+
+def wide_icon_brush_file(units):
+    width, height = WIDE_ICON_SIZE
+    lines = ["\ufeffTXT", "versionNumber 0", 'texturePool "BrushMainView"', "brushCount %d" % len(units)]
+    for index, unit in enumerate(units):
+        lines += ["brush", '\tid "WideIcon_%s"' % unit, "\tpreLoad false", "\thasStretchMargins false",
+                  '\tstates "AllShared"', "\tsharedState", '\t\ttextureName "%s"' % WIDE_ICON_TEXTURE,
+                  "\t\tpixelBox 0, %d, %d, %d" % (index * height, width, height)]
+    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
+
+
 ALERT_ANIMATIONS = {
     "StructureAlertPulse": ("alert_structure", 12),
     "CaptureAlertPulse": ("alert_capture", 12),
@@ -1791,6 +1893,15 @@ def main():
           tga_bytes(hero_portrait_atlas(heroes), 32, True, True))
     write(os.path.join(DATA, "Brush", HERO_PORTRAIT_SET + ".brush"), hero_portrait_brush_file(heroes))
     write(brush_manifest, brush_manifest_with(brush_manifest, HERO_PORTRAIT_SET))
+    for level in HUD_DAMAGE_LEVELS:
+        for corner in HUD_DAMAGE_CORNERS:
+            write(os.path.join(TEXTURE_FOLDER, "hud_damage_%s_%s.tga" % (level, corner)),
+                  tga_bytes(hud_damage_corner(level, corner), 32, True, True))
+    wide_units = wide_icon_units()
+    write(os.path.join(TEXTURE_FOLDER, WIDE_ICON_TEXTURE + ".tga"), tga_bytes(wide_icon_atlas(wide_units), 32, True,
+                                                                              True))
+    write(os.path.join(DATA, "Brush", WIDE_ICON_SET + ".brush"), wide_icon_brush_file(wide_units))
+    write(brush_manifest, brush_manifest_with(brush_manifest, WIDE_ICON_SET))
 
 
 if __name__ == "__main__":

@@ -124,6 +124,17 @@ def portrait_icons(unit, group):
     return {"smallWideIcon": "HeroWide_%s%s" % (short, suffix), "overviewIcon": "HeroPortrait_%s%s" % (short, suffix)}
 
 
+# The units whose skins show a small wide icon (the major alerts' icons beside their text) where they
+# have no portrait band of their own (heroes take theirs, see portrait_icons): heroes,
+# the lanes' standing structures and camp creeps, by name prefix, with Tools/make-textures.py's
+# brush "WideIcon_<unit>" for every skin group alike.
+WIDE_ICON_PREFIXES = ("Hero_", "Tower_", "Inhibitor_", "Keep_", "Creep_")
+
+
+def small_wide_icon(unit):
+    return "WideIcon_" + unit if unit.startswith(WIDE_ICON_PREFIXES) else ""
+
+
 def skins_lines(unit):
     groups = groups_of(unit)
     lines = ["\tskins", "\t\tskinGroupCount %d" % len(groups)]
@@ -133,9 +144,10 @@ def skins_lines(unit):
                   "\t\t\tui",
                   '\t\t\t\tname "%s"' % group_name_id(group)]
         icons = portrait_icons(unit, group)
+        icons.setdefault("smallWideIcon", small_wide_icon(unit))
         # A hero's whole portrait where it has one, else its minimap portrait.
         icons.setdefault("selectionIcon", icons.get("overviewIcon") or MINIMAP_PORTRAITS.get(unit, ""))
-        lines += ['				%s "%s"' % (label, icons.get(label, "")) for label in (
+        lines += ['\t\t\t\t%s "%s"' % (label, icons.get(label, "")) for label in (
             "storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting")]
         lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]
     return lines
@@ -397,6 +409,11 @@ HERO_VOICE_LINES = (
     ("MoveCommand", 4.0, "vo_hero_move"),
     ("AttackCommand", 4.0, "vo_hero_attack"),
     ("Death", 0.0, "vo_hero_death"),
+    # What the hero says as the major alerts tell a map event's start and end.
+    ("QuestStarted", 0.0, "vo_hero_quest_started"),
+    ("QuestExpired", 0.0, "vo_hero_quest_expired"),
+    ("QuestFailed", 0.0, "vo_hero_quest_failed"),
+    ("QuestSucceeded", 0.0, "vo_hero_quest_succeeded"),
     ("UseAbilityFailedNotEnoughMana", 3.0, "vo_hero_no_mana"),
     ("UseAbilityFailedCooldownNotExpired", 3.0, "vo_hero_cooldown"),
 )

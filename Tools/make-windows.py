@@ -1932,8 +1932,12 @@ HUD_BRUSHES.update({
 # The flash over a button whose cooldown just ended (make-textures.py's brush animation), played
 # once.
 HUD_COOLDOWN_FLASH = "Hud_CooldownFinished"
-# The hero damage window's corner pictures, one per damage level.
-HUD_BRUSHES.update({"HudDamage_" + level: ("uitips_underlay", 32, 8) for level in ("Low", "Medium", "High")})
+# The hero damage window's corner pictures, one per damage level and screen corner
+# (make-textures.py's "hud_damage_<level>_<corner>"), stretched whole.
+HERO_DAMAGE_CORNERS = (("topLeft", "top_left", (1, 1, 0, 0)), ("topRight", "top_right", (0, 1, 1, 0)),
+                       ("bottomLeft", "bottom_left", (1, 0, 0, 1)), ("bottomRight", "bottom_right", (0, 0, 1, 1)))
+HUD_BRUSHES.update({"HudDamage_%s_%s" % (level, corner): ("hud_damage_%s_%s" % (level.lower(), picture), 64, 0)
+                    for level in ("Low", "Medium", "High") for corner, picture, _ in HERO_DAMAGE_CORNERS})
 # The game event log's types, in their order.
 GAME_EVENT_LOG_EVENT_TYPES = ("Capture", "HeroKill", "StructureKill", "BossCreepKill")
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
@@ -2356,10 +2360,9 @@ def hero_damage_window(s):
                 s("minDamagePercentageThreshold", low)
                 s("maxDamagePercentageThreshold", high)
                 s("fadeOutDelay", delay)
-                for corner, anchors in (("topLeft", (1, 1, 0, 0)), ("topRight", (0, 1, 1, 0)),
-                                        ("bottomLeft", (1, 0, 0, 1)), ("bottomRight", (0, 0, 1, 1))):
+                for corner, _, anchors in HERO_DAMAGE_CORNERS:
                     layout(s, corner + "Layout", anchors, (0, 0, 0, 0), (side, side))
-                    s.name(corner + "Brush", "HudDamage_" + level)
+                    s.name(corner + "Brush", "HudDamage_%s_%s" % (level, corner))
 
 
 # The hero status window at the design size: the portrait on its left with the level in the
@@ -3678,6 +3681,36 @@ MAJOR_ALERT_TEXTS = {
                                    "Завдання програно: {0}"),
 }
 
+# Each alert's sounds (Tools/make-sound-banks.py): (sting for the viewer's side, sting for the
+# other side, the announcer's line for both, the active hero's voice line kind and its delay).
+MAJOR_ALERT_SOUNDS = {
+    "FirstBlood": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_first_blood", "", 0.0),
+    "NormalKill": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_kill", "", 0.0),
+    "MultiKill2": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_multi_kill_2", "", 0.0),
+    "MultiKill3": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_multi_kill_3", "", 0.0),
+    "MultiKill4": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_multi_kill_4", "", 0.0),
+    "MultiKill5": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_multi_kill_5", "", 0.0),
+    "Ace": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_ace", "", 0.0),
+    "KillStreak3": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_streak_3", "", 0.0),
+    "KillStreak4": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_streak_4", "", 0.0),
+    "KillStreak5": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_streak_5", "", 0.0),
+    "KillStreak6": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_streak_6", "", 0.0),
+    "KillStreak7": ("major_alert_kill_friendly", "major_alert_kill_enemy", "vo_announcer_streak_7", "", 0.0),
+    "TowerKilled": ("major_alert_structure_friendly", "major_alert_structure_enemy", "vo_announcer_tower", "", 0.0),
+    "LaneInhibitorKilled": ("major_alert_structure_friendly", "major_alert_structure_enemy",
+                            "vo_announcer_inhibitor", "", 0.0),
+    "LaneInhibitorMadeAlive": ("major_alert_structure_friendly", "major_alert_structure_enemy",
+                               "vo_announcer_inhibitor_restored", "", 0.0),
+    "QuestStarted": ("major_alert_quest_started", "major_alert_quest_started", "vo_announcer_quest_started",
+                     "QuestStarted", 1.0),
+    "QuestFinishedSuccess": ("major_alert_quest_success", "major_alert_quest_success", "vo_announcer_quest_success",
+                             "QuestSucceeded", 1.0),
+    "QuestFinishedExpired": ("major_alert_quest_expired", "major_alert_quest_expired", "vo_announcer_quest_expired",
+                             "QuestExpired", 1.0),
+    "QuestFinishedFailure": ("major_alert_quest_failure", "major_alert_quest_failure", "vo_announcer_quest_failure",
+                             "QuestFailed", 1.0),
+}
+
 # Icons beside the main text: the primary one left of it, the secondary one right of it.
 MAJOR_ALERT_ICON_SIZE = (64, 32)
 MAJOR_ALERT_ICON_GAP = 8
@@ -3708,21 +3741,24 @@ def major_alerts_window(s):
                 s.name("friendlyText", text)
                 s.name("enemyText", text)
             s("hasSubText", "false")
-            for label in ("friendlySoundId", "enemySoundId", "friendlyDialogId", "enemyDialogId"):
-                s.name(label, "")
+            friendly_sound, enemy_sound, dialog, voice_line, voice_delay = MAJOR_ALERT_SOUNDS[alert_type]
+            s.name("friendlySoundId", friendly_sound)
+            s.name("enemySoundId", enemy_sound)
+            s.name("friendlyDialogId", dialog)
+            s.name("enemyDialogId", dialog)
             major_alert_entity(s, "primaryEntityData", primary)
             major_alert_entity(s, "secondaryEntityData", secondary)
             s("alertLifetime", "%.1f" % lifetime)
             s("fadeInDuration", "0.3")
             s("fadeOutDuration", "0.6")
             s("addToFrontNotBack", "true" if to_front else "false")
-            s.name("unitDialogType", "")
-            s("unitDialogDelay", "0.0")
+            s.name("unitDialogType", voice_line)
+            s("unitDialogDelay", "%.1f" % voice_delay)
 
 
 def write_major_alert_data(data):
     """The alerts' texts in every string table."""
-    assert len(MAJOR_ALERTS) == len(MAJOR_ALERT_TEXTS)
+    assert len(MAJOR_ALERTS) == len(MAJOR_ALERT_TEXTS) == len(MAJOR_ALERT_SOUNDS)
     for values in MAJOR_ALERT_TEXTS.values():
         assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
     for index, language in enumerate(LANGUAGES):

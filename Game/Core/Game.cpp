@@ -668,6 +668,9 @@ void Game::LogWindowFigures() const
     SelectedUnitWindow& selected = hud->GetSelectedUnitWindow();
     OUTPUT_PRINT("Selected unit window drew its underlay in %d frames and its health bar %d times",
                  selected.UnderlayDrawCount(), selected.GetHealthBar().DrawnBarCount());
+    const MajorAlertsWindow& alerts = hud->GetMajorAlertsWindow();
+    OUTPUT_PRINT("Major alerts window started %d alerts and drew their text in %d frames, the first \"%s\"",
+                 alerts.StartedAlertCount(), alerts.TextFrameCount(), alerts.FirstDrawnText());
 }
 
 void Game::UnregisterCounters()

@@ -47,6 +47,7 @@ constexpr const char* kMessageDialogLine = "Message dialog drew its frame and te
 constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 constexpr const char* kScoreWindowLine = "Score window drew ";
 constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
+constexpr const char* kMajorAlertsLine = "Major alerts window started ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -161,6 +162,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     {
         ReadStress(run);
         ReadWindows(run);
+        ReadMajorAlerts(run);
         ReadLastFrame(run);
         ReadAnalysisReport(run);
     }
@@ -540,6 +542,24 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the hero bottom bar never drew its " + missing + ": " + parts);
     else
         figures.push_back(parts);
+}
+
+void ProgramRunReader::ReadMajorAlerts(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kMajorAlertsLine);
+    int started = 0;
+    int textFrames = 0;
+    if (line.empty() ||
+        std::sscanf(line.c_str(), "Major alerts window started %d alerts and drew their text in %d frames", &started,
+                    &textFrames) != 2)
+        faults.push_back("the log does not say what the major alerts window showed (\"" +
+                         std::string(kMajorAlertsLine) + "\")");
+    else if (started == 0)
+        faults.push_back("no major alert started, not even the mode's welcome: " + line);
+    else if (textFrames == 0)
+        faults.push_back("the major alerts window never drew an alert's text in its font: " + line);
+    else
+        figures.push_back(line);
 }
 
 void ProgramRunReader::ReadLastFrame(const ProgramRun& run)

@@ -84,6 +84,8 @@ private:
     // The main view window drew every frame that showed the match, and the HUD's frame its underlay
     // in every frame that showed the HUD.
     void ReadWindows(const ProgramRun& run);
+    // Some major alert (the mode's welcome a second into the match) started and drew its text.
+    void ReadMajorAlerts(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
     void ReadScoreWindow(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);

@@ -3,10 +3,12 @@
 // is told and keeps the last trigger.
 #pragma once
 
+#include "Core/Math/Vector3.h"
 #include "Core/String/StringId.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +52,11 @@ public:
     int32_t PerPlayerValue(int32_t playerIndex) const override
     {
         return playerIndex >= 0 && playerIndex < IQuest::kPlayerCount ? values[playerIndex] : 0;
+    }
+    // One neutral mark where the world begins, so that a test sees the call arrive.
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override
+    {
+        markers.RenderQuestMinimapMarker(Vector3(), QuestObjectiveType::Neutral, true, true);
     }
     void OnTrigger(const char* label, Entity* target, const WorldActionParams&, float value) override
     {

@@ -231,6 +231,15 @@ QuestInstructionStates IQuest::GetInstructionStates() const
     return behavior->GetInstructionStates();
 }
 
+void IQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL") ||
+        behavior == nullptr)
+        return;
+    behavior->RenderMinimap(markers);
+}
+
 void IQuest::GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const
 {
     World* world = thisEntity->World();

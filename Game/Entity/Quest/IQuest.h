@@ -17,6 +17,7 @@ class Entity;
 class EntityDefId;
 class IQuestDef;
 class QuestBehavior;
+class QuestMiniMapMarkers;
 
 class IQuest : public Archivable, public Checksummable
 {
@@ -71,6 +72,9 @@ public:
     bool IsParticipant(int32_t playerIndex) const;
     // For the HUD of a world with a client; two empty lists elsewhere (reported).
     QuestInstructionStates GetInstructionStates() const;
+    // The behaviour's minimap marks, for the HUD of a world with a client; nothing elsewhere
+    // (reported).
+    void RenderMinimap(QuestMiniMapMarkers& markers) const;
     // One item of the definition, at the quest's level, for each player of the team.
     void GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const;
     // One item of the definition, at the quest's level, for the player (nothing for null).

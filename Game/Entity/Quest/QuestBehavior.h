@@ -20,6 +20,7 @@ class EntityDefId;
 class IQuest;
 class MajorAlertDef;
 class Painter;
+class QuestMiniMapMarkers;
 struct Matrix33;
 struct Rect;
 class StringId;
@@ -94,6 +95,9 @@ public:
     // mark nothing of their own.
     virtual void RenderHeroOverlay(Entity&, Painter&, const Rect&, float, float) const {}
     virtual void RenderUnitOverlay(Entity&, Painter&, float) const {}
+    // The quest's marks on the minimap, through the markers the minimap hands over; none of its
+    // own by default.
+    virtual void RenderMinimap(QuestMiniMapMarkers&) const {}
 
     // Sums with 32-bit wrap-around, as the checksums of the types' fields do.
     static void AddToChecksum(int32_t& checksum, uint32_t value)

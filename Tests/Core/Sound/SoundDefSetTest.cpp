@@ -99,7 +99,13 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
                 EXPECT_TRUE(dataSystem.GetAddress("Sound", ".fsb", fileName, def.id, true).IsValid());
         }
     }
+<<<<<<< ours
     EXPECT_EQ(soundCount, 41);
+||||||| base
+    EXPECT_EQ(soundCount, 37);
+=======
+    EXPECT_EQ(soundCount, 69);
+>>>>>>> theirs
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();

@@ -318,6 +318,7 @@ bool MajorAlertsWindow::UpdateAlert(MajorAlert& alert)
     if (!alert.HasStarted())
     {
         alert.endTime = now + alertDef.alertLifetime;
+        ++startedAlertCount;
         if (client != nullptr)
         {
             client->PlaySound2d(alert.isFriendly ? alertDef.friendlySoundId : alertDef.enemySoundId);
@@ -367,7 +368,7 @@ Rect MajorAlertsWindow::TextRect(const MajorAlertTextData& data, FontRef& font, 
     return rect;
 }
 
-void MajorAlertsWindow::RenderLine(const WindowRenderContext& context, const Rect& rect, FontRef& font,
+bool MajorAlertsWindow::RenderLine(const WindowRenderContext& context, const Rect& rect, FontRef& font,
                                    const MajorAlertTextData& data, const MajorAlert& alert, const char* text,
                                    float alpha) const
 {
@@ -376,6 +377,7 @@ void MajorAlertsWindow::RenderLine(const WindowRenderContext& context, const Rec
     PaintBatch batch(context.painter, "MajorAlertText");
     batch.AddColoredText(font.fontId.GetFont(), text, TextScale(), FontRect(rect), font.fontStyle, color);
     context.painter->PaintBatch(batch);
+    return font.fontId.GetFont() != nullptr && text[0] != '\0';
 }
 
 void MajorAlertsWindow::RenderIcon(const WindowRenderContext& context, const BrushId& icon, const Rect& rect,
@@ -400,7 +402,12 @@ void MajorAlertsWindow::OnRender(const WindowRenderContext& context)
         return;
     const MajorAlertDef& alertDef = *alert.def;
     const Rect text = TextRect(alertDef.textData, def.mainTextFont, alert.mainText.GetBuffer());
-    RenderLine(context, text, def.mainTextFont, alertDef.textData, alert, alert.mainText.GetBuffer(), alpha);
+    if (RenderLine(context, text, def.mainTextFont, alertDef.textData, alert, alert.mainText.GetBuffer(), alpha))
+    {
+        ++textFrameCount;
+        if (firstDrawnText.IsEmpty())
+            firstDrawnText = alert.mainText.GetBuffer();
+    }
     if (alertDef.hasSubText)
     {
         const Rect sub = TextRect(alertDef.subTextData, def.subTextFont, alert.subText.GetBuffer());

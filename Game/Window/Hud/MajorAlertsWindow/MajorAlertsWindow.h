@@ -60,6 +60,11 @@ public:
     MajorAlertsWindowDef& GetDef() { return def; }
     // The client world's ticks times 0.01 s; 0 without a world.
     float MatchTime() const;
+    // What the running program tells of the window: the alerts started, the frames that drew an
+    // alert's main text in its font, and the first text so drawn (empty before one).
+    int32_t StartedAlertCount() const { return startedAlertCount; }
+    int32_t TextFrameCount() const { return textFrameCount; }
+    const char* FirstDrawnText() const { return firstDrawnText.GetBuffer(); }
 
     bool IgnoresMouse(const Point&) const override { return true; }
     void OnRender(const WindowRenderContext& context) override;
@@ -77,11 +82,15 @@ private:
     int32_t ActiveTeamIndex() const;
     // The rectangle of a text of the alert's, pulled in around the measured text.
     Rect TextRect(const MajorAlertTextData& data, FontRef& font, const char* text) const;
-    void RenderLine(const WindowRenderContext& context, const Rect& rect, FontRef& font, const MajorAlertTextData& data,
+    // Whether a font drew a text that is not empty.
+    bool RenderLine(const WindowRenderContext& context, const Rect& rect, FontRef& font, const MajorAlertTextData& data,
                     const MajorAlert& alert, const char* text, float alpha) const;
     void RenderIcon(const WindowRenderContext& context, const BrushId& icon, const Rect& rect, float alpha) const;
 
     WorldClientRoles* client = nullptr;
     MajorAlertsWindowDef def;
     DynamicVector<MajorAlert*> majorAlerts;
+    int32_t startedAlertCount = 0;
+    int32_t textFrameCount = 0;
+    FixedString<MajorAlert::kTextCapacity> firstDrawnText;
 };

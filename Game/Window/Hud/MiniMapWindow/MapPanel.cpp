@@ -9,8 +9,11 @@
 #include "Core/Render/Viewport.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowRenderContext.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
+#include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -19,7 +22,9 @@
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/UseAbilityButton.h"
+#include "Game/World/Const/QuestMiniMapIcons.h"
 #include "Game/World/Detect/DetectOverlay.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldMiniMap.h"
@@ -334,6 +339,10 @@ void MapPanel::RenderTerrain(Painter& painter, const Rect& mapRect) const
 {
     WorldClient* client = Client();
     Texture* terrain = client->GetWorld()->GetMiniMap().GetTerrainTexture();
+    const TerrainOverlayTexture* guide = client->GetTerrainOverlayTexture();
+    if (g_debug != nullptr && g_debug->GetRenderDebugSettings().useGuideForMiniMap.GetValue() && guide != nullptr &&
+        guide->GetTexture() != nullptr)
+        terrain = guide->GetTexture();
     if (terrain != nullptr)
         painter.PaintRect(PaintRect(mapRect, mapDef.backgroundColor, terrain));
     Texture* fog = client->GetDetectOverlay().GetTexture();
@@ -353,8 +362,23 @@ void MapPanel::RenderFrustum(const WindowRenderContext& context, const Rect& map
     RenderBrushInRect(context, mapDef.frustrumBrush.GetBrush(), Rect(left, top, left + width, top + height));
 }
 
-int32_t MapPanel::RenderPortraits(const WindowRenderContext& context, const PortraitList& list,
-                                  const Rect& mapRect) const
+void MapPanel::RenderQuestGlow(PaintBatch& batch, const Entity& hero, const Point& p) const
+{
+    if (g_worldConst == nullptr)
+        return;
+    const UserInterfaceConstData& constants = g_worldConst->userInterface;
+    const int32_t relation = Relation(hero, &Client()->GetActivePlayer());
+    const BrushId& glow = relation == kOwnedByActivePlayer || relation == kActiveTeam
+                              ? constants.questMiniMapFriendlyHeroGlow
+                              : constants.questMiniMapEnemyHeroGlow;
+    const float scale = LayoutScale();
+    batch.AddBrush(PaintBrush(CentredRect(p, Scaled(constants.questMiniMapHeroGlowSize.x, scale),
+                                          Scaled(constants.questMiniMapHeroGlowSize.y, scale)),
+                              Color(1.0f, 1.0f, 1.0f, Alpha()), glow.GetBrush(), kNormalState, scale, 0));
+}
+
+int32_t MapPanel::RenderPortraits(const WindowRenderContext& context, const PortraitList& list, const Rect& mapRect,
+                                  const IQuest* participantQuest) const
 {
     const float scale = LayoutScale();
     int32_t drawn = 0;
@@ -368,12 +392,48 @@ int32_t MapPanel::RenderPortraits(const WindowRenderContext& context, const Port
         const Point& size = iUnit.Def()->ui.miniMap.iconSize;
         Brush* icon = iUnit.ui.GetMiniMapIcon();
         PaintBatch batch(context.painter, kPortraitBatch);
+        if (participantQuest != nullptr && iUnit.traits.Has(UnitTrait::Hero) && iUnit.ownership.PlayerIndex() != -1 &&
+            participantQuest->IsParticipant(iUnit.ownership.PlayerIndex()))
+            RenderQuestGlow(batch, unit, p);
         batch.AddBrush(PaintBrush(CentredRect(p, Scaled(size.x, scale), Scaled(size.y, scale)),
                                   Color(1.0f, 1.0f, 1.0f, Alpha()), icon, kNormalState, scale, 0));
         context.painter->PaintBatch(batch);
         drawn += icon != nullptr ? 1 : 0;
     }
     return drawn;
+}
+
+int32_t MapPanel::RenderPortraitsAndQuestData(const WindowRenderContext& context, const Rect& mapRect,
+                                              const IQuest* quest)
+{
+    BuildPortraitLists();
+    const IQuest* participantQuest = quest != nullptr && quest->HasParticipantUI() ? quest : nullptr;
+    int32_t drawn = RenderPortraits(context, firstPortraits, mapRect, participantQuest);
+    if (quest != nullptr)
+    {
+        ProfilerScope scope("RenderQuestData");
+        markerContext = &context;
+        markerMapRect = mapRect;
+        quest->RenderMinimap(*this);
+        markerContext = nullptr;
+    }
+    return drawn + RenderPortraits(context, secondPortraits, mapRect, participantQuest);
+}
+
+void MapPanel::RenderQuestMinimapMarker(const Vector3& position, QuestObjectiveType owner, bool isPrimary,
+                                        bool isActive)
+{
+    const int32_t kind = static_cast<int32_t>(owner);
+    if (markerContext == nullptr || markerContext->painter == nullptr || g_worldConst == nullptr || kind < 0 ||
+        kind >= kQuestObjectiveTypeCount)
+        return;
+    const QuestMiniMapIcons& icons = g_worldConst->userInterface.questMiniMapDatas[kind];
+    Brush* brush = QuestMiniMapIcons::GetIconFrame(isPrimary ? icons.primaryIcons : icons.secondaryIcons, isActive);
+    PaintBatch batch(markerContext->painter, kQuestMarkerBatch);
+    batch.AddBrush(PaintBrush(CentredRect(PanelPosition(position, markerMapRect), mapDef.questDataOverlaySize.x,
+                                          mapDef.questDataOverlaySize.y),
+                              Color(1.0f, 1.0f, 1.0f, Alpha()), brush, kNormalState, 1.0f, 0));
+    markerContext->painter->PaintBatch(batch);
 }
 
 void MapPanel::RenderAlert(Painter& painter, const WorldClientAlert& alert, const Rect& mapRect) const
@@ -487,10 +547,9 @@ void MapPanel::OnRender(const WindowRenderContext& context)
         RenderFrustum(context, mapRect);
         {
             ProfilerScope scope("RenderUnitPortraits");
-            BuildPortraitLists();
-            int32_t drawn = RenderPortraits(context, firstPortraits, mapRect);
-            // A map event's own marks go between the two lists once quests draw on the map.
-            drawn += RenderPortraits(context, secondPortraits, mapRect);
+            const Entity* quest = client->GetWorld()->Quests().ActiveQuest();
+            const int32_t drawn =
+                RenderPortraitsAndQuestData(context, mapRect, quest != nullptr ? quest->IQuest() : nullptr);
             drawnPortraitCount += drawn;
             portraitFrameCount += drawn > 0 ? 1 : 0;
         }

@@ -451,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(12, system.BrushSetCount());
+    ASSERT_EQ(14, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -503,6 +503,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     EXPECT_STREQ("hero_portraits", wide->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(32, wide->GetDef(BrushState::Normal).pixelBox.bottom - wide->GetDef(BrushState::Normal).pixelBox.top);
     EXPECT_NE(nullptr, system.FindBrush("HeroPicker_Marrowind", ""));
+    // The units' small wide icons beside the major alerts' texts, 64 x 32 cells of one atlas.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(13)->texturePool);
+    const Brush* badge = system.FindBrush("WideIcon_Tower_Highmoor", "");
+    ASSERT_NE(nullptr, badge);
+    EXPECT_STREQ("unit_badge_icons", badge->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(32, badge->GetDef(BrushState::Normal).pixelBox.bottom - badge->GetDef(BrushState::Normal).pixelBox.top);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

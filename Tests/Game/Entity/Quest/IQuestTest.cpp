@@ -336,6 +336,25 @@ TEST_F(IQuestTest, AWorldWithAClientGetsTheBehavioursInstructions)
     EXPECT_TRUE(states.secondary.Count() == 0);
 }
 
+TEST_F(IQuestTest, TheMinimapMarksComeFromTheBehaviourOnlyOnAWorldWithAClient)
+{
+    struct CountingMarkers : QuestMiniMapMarkers
+    {
+        void RenderQuestMinimapMarker(const Vector3&, QuestObjectiveType, bool, bool) override { ++count; }
+        int32_t count = 0;
+    } markers;
+    IQuest& quest = Schedule(world, "Quest_Open");
+    {
+        OutputCapture capture;
+        quest.RenderMinimap(markers);
+        EXPECT_EQ(capture.Asserts(), Strings{"thisEntity->WorldClient() != NULL"});
+    }
+    EXPECT_EQ(markers.count, 0);
+    world.SetWorldClient(&client, nullptr);
+    quest.RenderMinimap(markers);
+    EXPECT_EQ(markers.count, 1);
+}
+
 TEST_F(IQuestTest, EachParticipationFlagAddsItsPlaceToTheChecksum)
 {
     IQuest& quest = Schedule(world, "Quest_Open");

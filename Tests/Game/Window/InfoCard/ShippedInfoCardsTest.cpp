@@ -79,16 +79,20 @@ protected:
         return card->recording.TextStrings();
     }
 
-    // The brush ids of the shipped icon set, so that a card drawing a shipped icon finds it.
+    // The brush ids of the shipped icon sets (the entities' icons and the units' wide icons a unit
+    // card shows), so that a card drawing a shipped icon finds it.
     static std::vector<std::string> ShippedIconBrushes()
     {
-        const std::string set = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Brush/EntityIcons.brush");
         std::vector<std::string> names;
-        const std::string key = "\tid \"";
-        for (size_t at = set.find(key); at != std::string::npos; at = set.find(key, at + 1))
+        for (const char* file : {"/Brush/EntityIcons.brush", "/Brush/UnitWideIcons.brush"})
         {
-            const size_t begin = at + key.size();
-            names.push_back(set.substr(begin, set.find('"', begin) - begin));
+            const std::string set = ReadWholeFile(std::string(TestPaths::DataDir()) + file);
+            const std::string key = "\tid \"";
+            for (size_t at = set.find(key); at != std::string::npos; at = set.find(key, at + 1))
+            {
+                const size_t begin = at + key.size();
+                names.push_back(set.substr(begin, set.find('"', begin) - begin));
+            }
         }
         // The unit cards' title icon of the heroes the tests seat.
         names.emplace_back("HeroWide_Marrowind");

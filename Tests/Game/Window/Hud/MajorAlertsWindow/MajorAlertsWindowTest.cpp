@@ -1,6 +1,7 @@
 // The major alerts window on a match of two heroes: which alerts the kill signals raise (first
 // blood, multi kills against the threshold, streaks, aces, types the world script disallows), a
-// creep's death passed over without a report, the queue's order with alerts that go to the front,
+// creep's death passed over without a report, the quests' alerts (only for a quest that asks for
+// them) with their result sounds, the queue's order with alerts that go to the front,
 // the start's sounds and the end on match time, and the texts and icons drawn around the measured
 // text.
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindow.h"
@@ -8,6 +9,8 @@
 #include "Core/Render/Brush/BrushState.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Entity/Quest/QuestEntity.h"
+#include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FakeWorldScript.h"
@@ -151,6 +154,57 @@ TEST_F(MajorAlertsWindowTest, KillSignalsRaiseTheirAlertsWhenTheScriptAllowsThem
         EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
         window.ClearAlerts();
     }
+}
+
+TEST_F(MajorAlertsWindowTest, AQuestRaisesItsAlertsWithItsResultSoundOnlyWhenItsDefinitionAsks)
+{
+    using T = MajorAlertType;
+    QuestEntityDef questDef;
+    questDef.iQuestDef.successSoundId.SetName("Won");
+    questDef.iQuestDef.failureSoundId.SetName("Lost");
+    questDef.iQuestDef.expiredSoundId.SetName("Expired");
+    QuestEntity quest(&questDef);
+    struct Case
+    {
+        const char* name;
+        bool triggersMajorAlerts;
+        GameSignalType signal;
+        int32_t winningTeam;
+        std::vector<T> raised;
+        std::string extraSound;
+    };
+    const Case cases[] = {
+        {"a start", true, GameSignalType::QuestStarted, -1, {T::QuestStarted}, ""},
+        {"no winner: expired", true, GameSignalType::QuestEnded, -1, {T::QuestFinishedExpired}, "Expired"},
+        {"the viewer's team won", true, GameSignalType::QuestEnded, 0, {T::QuestFinishedSuccess}, "Won"},
+        {"the other team won", true, GameSignalType::QuestEnded, 1, {T::QuestFinishedFailure}, "Lost"},
+        {"a quest without the flag starts silently", false, GameSignalType::QuestStarted, -1, {}, ""},
+        {"and ends silently", false, GameSignalType::QuestEnded, 0, {}, ""},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        questDef.iQuestDef.triggersMajorAlerts = each.triggersMajorAlerts;
+        GameSignal signal(each.signal);
+        signal.entity = &quest;
+        signal.teamIndex = each.winningTeam;
+        OutputCapture capture;
+        window.OnSignal(signal);
+        EXPECT_EQ(QueuedTypes(), each.raised);
+        if (window.AlertCount() == 1)
+        {
+            EXPECT_EQ(window.GetAlert(0).entity, &quest);
+            EXPECT_EQ(std::string(window.GetAlert(0).extraSound.GetName()), each.extraSound);
+        }
+        EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
+        window.ClearAlerts();
+    }
+
+    // A quest signal without its quest is reported and raises nothing.
+    OutputCapture capture;
+    window.OnSignal(GameSignal(GameSignalType::QuestStarted));
+    EXPECT_EQ(window.AlertCount(), 0);
+    EXPECT_EQ(capture.Asserts().size(), 1u);
 }
 
 TEST_F(MajorAlertsWindowTest, TheTextsTakeTheNamesAndTheSideOfTheViewer)

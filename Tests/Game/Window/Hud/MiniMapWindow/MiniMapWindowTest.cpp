@@ -2,7 +2,8 @@
 // a Highmoor match (the heroes over the rest, each by ascending sort value with equal values in the
 // order the units were met, undetected units and other teams' spawners left out, a dead Portrait
 // unit gone and a dead DynamicPortrait unit kept); the world alerts' ring sizes over time and with
-// a zero duration; the viewport and the paint queue left alone without alerts; a camera drag that
+// a zero duration; a running map event's marks between the two lists and its participants' glows;
+// the viewport and the paint queue left alone without alerts; a camera drag that
 // stops while the cursor is off the map and goes on when it returns; and the HUD's answers.
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 
@@ -11,18 +12,22 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Render/MainViewCamera.h"
 #include "Game/Window/FrontEnd/FrontEndInputs.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeCursor.h"
 #include "Support/FakeRenderDevice.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/RecordingPainter.h"
+#include "Support/RecordingQuestBehavior.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/TestPaths.h"
@@ -293,6 +298,102 @@ TEST_F(MiniMapWindowTest, ADeadPortraitUnitDisappearsAndADeadDynamicPortraitUnit
     panel.BuildPortraitLists();
     icon.iconType = kept;
     EXPECT_TRUE(Holds(panel.SecondPortraits(), hero)) << "alive again";
+}
+
+namespace
+{
+// A map event that marks three places (one of an owner outside the objective types) and shows
+// which heroes take part.
+class MarkingQuestBehavior : public RecordingQuestBehavior
+{
+public:
+    bool HasParticipantUI() const override { return showsParticipants; }
+    bool IsParticipant(int32_t playerIndex) const override { return playerIndex == participant; }
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override
+    {
+        markers.RenderQuestMinimapMarker(Vector3(0.0f, 0.0f, 0.0f), QuestObjectiveType::Neutral, true, true);
+        markers.RenderQuestMinimapMarker(Vector3(40.0f, 0.0f, 60.0f), QuestObjectiveType::Friendly, false, false);
+        markers.RenderQuestMinimapMarker(Vector3(10.0f, 0.0f, 10.0f), static_cast<QuestObjectiveType>(7), true, true);
+    }
+
+    bool showsParticipants = true;
+    int32_t participant = -1;
+};
+} // namespace
+
+TEST_F(MiniMapWindowTest, AMapEventMarksItsPlacesBetweenTheListsAndItsParticipantsGlow)
+{
+    World& world = SharedHighmoorWorld::Get();
+    EntityDefId questId;
+    questId.SetName("Quest_Necromancer");
+    Entity* quest = nullptr;
+    RunAsSimulation(world, [&] { quest = world.Quests().CreateQuest(questId); });
+    ASSERT_NE(quest, nullptr);
+    MarkingQuestBehavior behavior;
+    behavior.Attach(quest);
+    behavior.participant = client.activePlayerIndex;
+    quest->IQuest()->SetBehavior(&behavior);
+    UserInterfaceConstData& constants = g_worldConst->userInterface;
+    const BrushId savedGlow = constants.questMiniMapFriendlyHeroGlow;
+    constants.questMiniMapFriendlyHeroGlow.SetName("Glow");
+    panel.GetMapDef().questDataOverlaySize = Point(12, 8);
+    world.SetWorldClient(&client, nullptr);
+
+    // The batch types in the painter's queue, in order, for each way the event shows itself.
+    std::vector<std::vector<std::string>> orders;
+    std::vector<size_t> glows;
+    for (bool showsParticipants : {true, false})
+    {
+        behavior.showsParticipants = showsParticipants;
+        RecordingPainter recording{PortraitBrushNames({"Glow"})};
+        recording.Start(Rect(0, 0, 1920, 1080));
+        WindowRenderContext context;
+        context.painter = &recording.painter;
+        panel.RenderPortraitsAndQuestData(context, panel.GetMapRect(), quest->IQuest());
+        std::vector<std::string> order;
+        const PaintItems<PaintBatch, 1024>& batches = recording.painter.GetBatches();
+        for (int32_t i = 0; i < batches.Count(); ++i)
+            order.push_back(batches.At(i).batchType);
+        orders.push_back(order);
+        recording.Finish();
+        glows.push_back(recording.BrushesOf("Glow").size());
+        if (showsParticipants && !recording.BrushesOf("Glow").empty())
+        {
+            // Centred on the active hero's portrait, at the constants' size and the layout scale.
+            const Rect glow = recording.BrushesOf("Glow")[0].rect;
+            const Point p = panel.PanelPosition(client.heroUnit->IUnit()->basis.Basis().position, panel.GetMapRect());
+            const int32_t width =
+                static_cast<int32_t>(static_cast<float>(constants.questMiniMapHeroGlowSize.x) * panel.LayoutScale());
+            EXPECT_EQ(glow.right - glow.left, width);
+            EXPECT_EQ(glow.left, p.x - width / 2);
+        }
+    }
+    {
+        // Taking a client back off a world is reported by the world; the suite's world goes on without.
+        OutputCapture clearing;
+        world.SetWorldClient(nullptr, nullptr);
+    }
+    constants.questMiniMapFriendlyHeroGlow = savedGlow;
+    RunAsSimulation(world, [&] { world.Entities().ReleaseEntity(quest); });
+
+    EXPECT_EQ(glows, (std::vector<size_t>{1, 0})) << "only the participant's hero glows, only while they show";
+    const int32_t first = panel.FirstPortraits().Count();
+    const int32_t second = panel.SecondPortraits().Count();
+    for (const std::vector<std::string>& order : orders)
+    {
+        std::vector<std::string> expected(first, MapPanel::kPortraitBatch);
+        expected.insert(expected.end(), 2, MapPanel::kQuestMarkerBatch);
+        expected.insert(expected.end(), second, MapPanel::kPortraitBatch);
+        EXPECT_EQ(order, expected) << "two marks of known owners between the lists";
+    }
+
+    // Outside a map event's drawing, and without a client on its world, a mark draws nothing.
+    RecordingPainter recording{{}};
+    recording.Start(Rect(0, 0, 1920, 1080));
+    panel.RenderQuestMinimapMarker(Vector3(), QuestObjectiveType::Neutral, true, true);
+    EXPECT_EQ(recording.painter.GetBatches().Count(), 0);
+    recording.Finish();
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(MiniMapWindowTest, WithoutAlertsTheViewportAndThePaintQueueAreLeftAlone)
