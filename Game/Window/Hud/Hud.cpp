@@ -64,6 +64,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
+    AddChild(shopWindow);
     AddChild(scoreWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
@@ -122,6 +123,7 @@ bool Hud::IsUiTipHighlightTarget(const Window& window) const
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
+    registrations.Register(shopWindow.GetShopDef(), ShopWindow::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
@@ -208,6 +210,8 @@ void Hud::RefreshFrameLayout()
 void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
+    shopWindow.SetVisible(false);
+    shopWindow.Reset();
     gameEventLogWindow.ClearEvents();
     majorAlertsWindow.ClearAlerts();
     heroBottomBar.Reset();
@@ -315,6 +319,8 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
     if (!query.HasHighlightArea())
         heroBottomBar.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
+        shopWindow.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
         heroStatusWindow.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         miniMapWindow.FillUiTipHighlightArea(query);
@@ -322,6 +328,15 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 
 void Hud::ToggleShop()
 {
+    if (shopWindow.IsVisible())
+    {
+        shopWindow.SetVisible(false);
+        return;
+    }
+    if (worldClient == nullptr || worldClient->GetActivePlayer().HeroUnit() == nullptr)
+        return;
+    heroBottomBar.GetInventoryWindow().GetToggleShopWindowButton().SetGlowing(false);
+    shopWindow.Open();
 }
 
 void Hud::ToggleHeroOverview()
@@ -334,7 +349,10 @@ void Hud::ToggleDeathSummary()
 
 bool Hud::CloseTopWindow()
 {
-    return false;
+    if (!shopWindow.IsVisible())
+        return false;
+    shopWindow.SetVisible(false);
+    return true;
 }
 
 bool Hud::CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const
@@ -408,8 +426,8 @@ bool Hud::IsPointOverHud(const Point& point) const
         return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;
-    // The score window covers the world view wherever it lies while it shows.
-    if (scoreWindow.IsVisible())
+    // The score window and the shop cover the world view wherever they lie while they show.
+    if (scoreWindow.IsVisible() || shopWindow.IsVisible())
         return true;
     return heroBottomBar.IsVisible() && heroBottomBar.GetActiveBuffsWindowConst().BuffUnderPoint(point);
 }
