@@ -97,15 +97,12 @@ ShopWindow::~ShopWindow()
     shopItemGridBox.SetVisibleCallback(nullptr);
     shopItemListBox.SetVisibleCallback(nullptr);
     undoTransactionButton.SetEnabledCallback(nullptr);
-    undoTransactionButton.SetPressedCallback(nullptr);
-    toggleItemListViewButton.SetPressedCallback(nullptr);
-    toggleSortOrderButton.SetPressedCallback(nullptr);
     toggleItemListViewButton.SetActiveCallback(nullptr);
     toggleSortOrderButton.SetActiveCallback(nullptr);
     searchFilterTextEntry.SetTextChangedCallback(nullptr);
-    for (ShopItemTraitButton& button : traitButtons)
-        button.SetPressedCallback(nullptr);
     guideTitle.SetTitleTextCallback(nullptr);
+    // The buttons keep their pressed callbacks: a button refuses to be given none, and both die
+    // with the shop.
 }
 
 void ShopWindow::BuildTree()

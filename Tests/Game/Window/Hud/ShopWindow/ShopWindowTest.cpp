@@ -346,7 +346,9 @@ TEST_F(ShopWindowTest, TheHudsShopScalesByTheShopFactorAndAnswersTipsWhileTheFro
     EXPECT_FALSE(AnswersTip(shop, UiTipType::HudOpenShopButton));
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 
-    ShopWindow orphan(nullptr, ShopWindowContext::Hud);
-    EXPECT_FLOAT_EQ(orphan.LayoutScale(), 1.0f);
-    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"hud != NULL"}));
+    {
+        ShopWindow orphan(nullptr, ShopWindowContext::Hud);
+        EXPECT_FLOAT_EQ(orphan.LayoutScale(), 1.0f);
+    }
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"hud != NULL"})) << "and it goes without a report";
 }
