@@ -613,9 +613,14 @@ def write_hero_constant_icons(data):
     save(path, lines)
 
 
+# The items the shop sells, with the sound its purchase plays (a bank of make-sound-banks.py).
+SHOP_ITEMS = ("Item_IronBlade", "Item_ThornGuard", "Item_Warblade", "Item_WayfarerBoots", "Item_MarshTonic")
+SHOP_PURCHASE_SOUND = "shop_purchase"
+
+
 def write_items(path):
     lines, found = entities(path)
-    missing = (set(ITEM_TEXTS) | set(GEAR_SECTIONS)) - {name for name, _, _ in found}
+    missing = (set(ITEM_TEXTS) | set(GEAR_SECTIONS) | set(SHOP_ITEMS)) - {name for name, _, _ in found}
     if missing:
         sys.exit("%s: no such items: %s" % (path, ", ".join(sorted(missing))))
     for name, start, end in reversed(found):
@@ -626,6 +631,8 @@ def write_items(path):
             before = len(lines)
             if line.startswith("\ticon "):
                 set_value(lines, i, "icon", textures.entity_icon_brush(name))
+            elif line.startswith("\tpurchaseSound ") and name in SHOP_ITEMS:
+                set_value(lines, i, "purchaseSound", SHOP_PURCHASE_SOUND)
             elif line.startswith("\tdescription ") and name in ITEM_TEXTS:
                 set_value(lines, i, "description", item_text_id(name))
             elif line.startswith("\t\tmodifierType "):

@@ -216,6 +216,40 @@ def add_to_manifest(set_name):
         file.write("\r\n".join(manifest).encode("utf-8"))
 
 
+# The shop's interface sounds: (sound id, max instances, min restart time); their banks are written
+# in main.
+SHOP_SOUNDS = (
+    ("shop_purchase", 2, "0.05"),
+    ("shop_sell", 2, "0.05"),
+)
+
+
+def write_shop_sound_defs():
+    """Replaces or appends the shop's sound definitions in Interface.sound beside the other interface
+    sounds and counts the definitions anew."""
+    path = os.path.join(SOUND_FOLDER, "Interface.sound")
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    trailing = lines[-1] == ""
+    if trailing:
+        lines.pop()
+    for sound_id, max_instances, restart in SHOP_SOUNDS:
+        block = sound_def_lines(sound_id, "UserInterface", "0.8", max_instances, False, None, [sound_id])
+        block[5] = "\tminRestartTime %s" % restart
+        start = next((i - 1 for i, line in enumerate(lines) if line == '\tid "%s"' % sound_id), None)
+        if start is None:
+            lines += block
+        else:
+            end = start + 1
+            while end < len(lines) and lines[end].startswith("\t"):
+                end += 1
+            lines[start:end] = block
+    count = sum(1 for line in lines if line == "soundDef")
+    lines = ["soundDefCount %d" % count if line.startswith("soundDefCount ") else line for line in lines]
+    with open(path, "wb") as file:
+        file.write(("\r\n".join(lines) + ("\r\n" if trailing else "")).encode("utf-8"))
+
+
 def main():
     os.makedirs(SOUND_FOLDER, exist_ok=True)
     write_bank("ui_click", [tone([1800.0], 0.06, 0.5, decay=40.0, release=0.01)])
@@ -243,6 +277,10 @@ def main():
     left = sequence([146.83, 174.61, 220.0, 174.61] * 4, 0.25, 0.3)
     right = sequence([220.0, 261.63, 329.63, 261.63] * 4, 0.25, 0.3)
     write_bank("music_match", [left, right])
+    # The shop's: a bright rising triad of coins for a purchase, a falling pair for a sale.
+    write_bank("shop_purchase", [sequence([1046.5, 1318.5, 1568.0], 0.06, 0.35)])
+    write_bank("shop_sell", [sequence([1174.66, 880.0], 0.07, 0.35)])
+    write_shop_sound_defs()
     write_unit_effect_banks()
     write_unit_sounds()
     write_major_alert_sounds()

@@ -3867,6 +3867,8 @@ SHOP_NAV_WIDTH = 200
 SHOP_LEFT_WIDTH = 560
 SHOP_BUTTON_STYLE = "Hud_Button"
 SHOP_ITEM_BUTTON = 48
+# The sale's own sound (a bank of make-sound-banks.py, defined beside the interface sounds).
+SHOP_SELL_SOUND = "shop_sell"
 # Every text of the shop, in the order of LANGUAGES.
 SHOP_TEXTS = {
     "Shop_Title": ("Shop", "Laden", "Tienda", "Boutique", "Negozio", "Sklep", "Loja", "Magazin", "Магазин",
@@ -4190,7 +4192,7 @@ def shop_window(s):
     with s.block("goldSummaryWindow"):
         gold_summary_window(s, (1, 1, 0, 0), (4, 32, 0, 0))
     shop_button(s, "sellItemButton", (0, 1, 1, 0), (0, 32, 0, 0), (120, 32), "Shop_Sell",
-                extra=lambda s: s.name("sellItemSound", PRESS_SOUND))
+                extra=lambda s: s.name("sellItemSound", SHOP_SELL_SOUND))
     with s.block("itemGuidesEditWindow"):
         shop_item_guides_editor(s)
     s("itemGuideItemDragIconSize", "%d, %d" % (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))

@@ -12,6 +12,7 @@
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
     static const std::vector<std::string> names = {"Hud",
+                                                   "ShopWindow",
                                                    "Hud-Score",
                                                    "Hud-MajorAlertsWindow",
                                                    "Hud-DeathSummary",

@@ -67,6 +67,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
+    AddChild(shopWindow);
     AddChild(scoreWindow);
     AddChild(deathSummaryWindow);
     AddChild(shopInputFeedbackWindow);
@@ -129,6 +130,7 @@ bool Hud::IsUiTipHighlightTarget(const Window& window) const
 void Hud::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, HudDef::kSetName);
+    registrations.Register(shopWindow.GetShopDef(), ShopWindow::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
     deathSummaryWindow.RegisterDef(registrations);
@@ -221,6 +223,8 @@ void Hud::RefreshFrameLayout()
 void Hud::OnWorldClientTeardown()
 {
     unitSelectionMode = UnitSelectionMode::All;
+    shopWindow.SetVisible(false);
+    shopWindow.Reset();
     gameEventLogWindow.ClearEvents();
     majorAlertsWindow.ClearAlerts();
     heroBottomBar.Reset();
@@ -329,6 +333,8 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
     if (!query.HasHighlightArea())
         heroBottomBar.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
+        shopWindow.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
         heroStatusWindow.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         miniMapWindow.FillUiTipHighlightArea(query);
@@ -336,6 +342,15 @@ void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 
 void Hud::ToggleShop()
 {
+    if (shopWindow.IsVisible())
+    {
+        shopWindow.SetVisible(false);
+        return;
+    }
+    if (worldClient == nullptr || worldClient->GetActivePlayer().HeroUnit() == nullptr)
+        return;
+    heroBottomBar.GetInventoryWindow().GetToggleShopWindowButton().SetGlowing(false);
+    shopWindow.Open();
 }
 
 void Hud::ToggleHeroOverview()
@@ -360,7 +375,10 @@ void Hud::ToggleDeathSummary()
 
 bool Hud::CloseTopWindow()
 {
-    return false;
+    if (!shopWindow.IsVisible())
+        return false;
+    shopWindow.SetVisible(false);
+    return true;
 }
 
 bool Hud::CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const
@@ -434,8 +452,8 @@ bool Hud::IsPointOverHud(const Point& point) const
         return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;
-    // The score window covers the world view wherever it lies while it shows.
-    if (scoreWindow.IsVisible())
+    // The score window and the shop cover the world view wherever they lie while they show.
+    if (scoreWindow.IsVisible() || shopWindow.IsVisible())
         return true;
     return heroBottomBar.IsVisible() && heroBottomBar.GetActiveBuffsWindowConst().BuffUnderPoint(point);
 }

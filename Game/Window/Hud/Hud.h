@@ -36,6 +36,7 @@
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
 #include "Game/Window/Hud/SelectionWindow/SelectedUnitWindow.h"
+#include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -70,6 +71,7 @@ public:
     static constexpr int32_t kScaleFactorCount = 5;
     static constexpr int32_t kHudScale = 0;
     static constexpr int32_t kMiniMapScale = 1;
+    static constexpr int32_t kShopScale = 2;
     static constexpr int32_t kScoreScale = 4;
     // The frame panel's layouts: in a match, and in a playback.
     static constexpr int32_t kMatchFrameLayout = 0;
@@ -142,6 +144,7 @@ public:
     PlaybackSeekingWindow& GetPlaybackSeekingWindow() { return playbackSeekingWindow; }
     ScoreWindow& GetScoreWindow() { return scoreWindow; }
     DeathSummaryWindow& GetDeathSummaryWindow() { return deathSummaryWindow; }
+    ShopWindow& GetShopWindow() { return shopWindow; }
     GameEventLogWindow& GetGameEventLogWindow() { return gameEventLogWindow; }
     HeroDamageWindow& GetHeroDamageWindow() { return heroDamageWindow; }
     MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
@@ -185,8 +188,8 @@ public:
     void DetachFromWorld() override;
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
-    // The selection mode back to All, the event log and the major alerts cleared, the hero bottom
-    // bar reset, the death summary button's glow ended and a drag of the minimap ended.
+    // The selection mode back to All, the shop hidden and reset, the event log and the major alerts
+    // cleared, the hero bottom bar reset, the death summary button's glow ended and a drag of the minimap ended.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
@@ -238,6 +241,7 @@ private:
     PlaybackSeekingWindow playbackSeekingWindow{*this};
     ScoreWindow scoreWindow{*this};
     DeathSummaryWindow deathSummaryWindow;
+    ShopWindow shopWindow{this, ShopWindowContext::Hud};
     bool areWindowsSetUp = false;
     GameEventLogWindow gameEventLogWindow;
     HeroDamageWindow heroDamageWindow;

@@ -57,11 +57,13 @@ protected:
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
-                                                           "ScoreWindow", "DeathSummaryWindow", "InputFeedbackWindow",
-                                                           "PauseWindow", "ComboBox-ListBox"}));
-    EXPECT_EQ(hud.Children()[4], &hud.GetDeathSummaryWindow());
-    EXPECT_EQ(hud.Children()[5], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud),
+              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ShopWindow",
+                                        "ScoreWindow", "DeathSummaryWindow", "InputFeedbackWindow", "PauseWindow",
+                                        "ComboBox-ListBox"}));
+    EXPECT_EQ(hud.Children()[3], &hud.GetShopWindow());
+    EXPECT_EQ(hud.Children()[5], &hud.GetDeathSummaryWindow());
+    EXPECT_EQ(hud.Children()[6], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
                                         "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
@@ -79,8 +81,8 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 6) << "its own, the score window's, the major alerts window's, the "
-                                                        "death summary's, the playback bar's and the seeking overlay's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 7) << "its own, the shop's, the score's, the major alerts', the "
+                                                       "death summary's, the playback bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);

@@ -1,0 +1,244 @@
+// The item shop ("ShopWindow"): a modal dialog serving two places told apart by its context. In the
+// HUD (context Hud) the player browses the catalogue, buys, sells and undoes; in the front end
+// (context FrontEnd) the same catalogue feeds the item guides editor and nothing is bought. Its
+// content panel holds the trait navigation (four group titles, twenty trait buttons), the
+// catalogue's side (search entry of at most 20 characters, sort and view toggles, the panel of
+// the place's item views holding the grid and the list, and in the HUD the purchase and undo
+// buttons) and the upgrade side, followed in the HUD by the guide and inventory sections (the
+// gold and the sell button). The windows of the other place are made too, never added. The shop
+// keeps what its children share: the selected item, the catalogue's trait, search text and order,
+// the view shown and the drag of an item towards a guide. It never changes the world itself:
+// purchases, sales and undos are commands sent through the world client. In the HUD its layout
+// and text scale are the HUD's shop scale; in the front end the parent's (1 without one). Its
+// definition "ShopWindow" is read and written whole; the recipe, future item, item hint, owned
+// item and guide editor windows are not part of the shop yet, their records kept here.
+// Created hidden; main thread only.
+#pragma once
+
+#include "Core/Type/DynamicVector.h"
+#include "Core/Window/ButtonPressedMethod.h"
+#include "Core/Window/TextEntryCallback.h"
+#include "Core/Window/WindowFlagMethod.h"
+#include "Game/Entity/Item/ItemEnums.h"
+#include "Game/Window/Hud/GoldSummaryWindow.h"
+#include "Game/Window/Hud/HudEnums.h"
+#include "Game/Window/Hud/ShopWindow/FutureItemsWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuideItemDragContext.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/ItemHintsWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/ItemPrerequisitesWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/ItemShopGridBox.h"
+#include "Game/Window/Hud/ShopWindow/OwnedItemsPanelDef.h"
+#include "Game/Window/Hud/ShopWindow/ShopCatalogue.h"
+#include "Game/Window/Hud/ShopWindow/ShopCatalogueEntry.h"
+#include "Game/Window/Hud/ShopWindow/ShopItemListBox.h"
+#include "Game/Window/Hud/ShopWindow/ShopItemTraitButton.h"
+#include "Game/Window/Hud/ShopWindow/ShopItemViewHost.h"
+#include "Game/Window/Hud/ShopWindow/ShopPurchaseItemButton.h"
+#include "Game/Window/Hud/ShopWindow/ShopSectionTitlePanel.h"
+#include "Game/Window/Hud/ShopWindow/ShopSellItemButton.h"
+#include "Game/Window/Hud/ShopWindow/ShopWindowDef.h"
+#include "Game/Window/Screen/ScreenButton.h"
+#include "Game/Window/Screen/ScreenModalDialog.h"
+#include "Game/Window/Screen/ScreenPanel.h"
+#include "Game/Window/Screen/ScreenTextCallback.h"
+#include "Game/Window/Screen/ScreenTextEntry.h"
+#include "Game/Window/Screen/ScreenToggleButton.h"
+
+#include <cstdint>
+
+class Entity;
+class EntityList;
+class Hud;
+class UiTipHighlightAreaQuery;
+class World;
+class WorldClient;
+
+class ShopWindow : public ScreenModalDialog, public ShopItemViewHost
+{
+public:
+    static constexpr const char* kWindowName = "ShopWindow";
+    static constexpr const char* kSetName = "ShopWindow";
+    static constexpr int32_t kSearchTextMaxLength = 20;
+
+    // hud: the HUD that holds the shop in context Hud (outlives it), null in the front end.
+    ShopWindow(Hud* hud, ShopWindowContext context);
+    ~ShopWindow() override;
+    ShopWindow(const ShopWindow&) = delete;
+    ShopWindow& operator=(const ShopWindow&) = delete;
+
+    // The client the front end's shop reads (the HUD's shop reads the HUD's); not owned, may be null.
+    void SetWorldClient(WorldClient* client) { frontEndClient = client; }
+
+    // Back to no selection, no trait, no search text and no drag, the catalogue rebuilt at the next
+    // Open; the order and the view shown stay.
+    void Reset();
+    // The catalogue rebuilt first when a reset left it stale; shown when hidden.
+    void Open();
+    // Both views refilled from the catalogue, in its order.
+    void RefreshItems();
+    // The text as typed; a text that is not empty ends the trait filter. Nothing is rebuilt.
+    void OnSearchTextChanged(const char* utf8);
+    // The search text and the search entry emptied.
+    void ClearSearchText();
+    void SelectTrait(int32_t trait);
+    void ToggleSortOrder();
+    void ToggleItemListView() { gridView = !gridView; }
+
+    void UndoLastShopTransaction();
+    bool CanUndoLastShopTransaction() const;
+    // The definition proxies of the active player's inventory items, in the HUD; empty otherwise.
+    void GetOwnedProxyItems(EntityList& items) const;
+    // Whether the Debug trait's items and button show: the client world's debug state says so.
+    bool AreDebugItemsShown() const;
+    // The areas of the shop's tipped controls, in the HUD only.
+    void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+
+    ShopWindowContext GetContext() const { return context; }
+    bool IsItemsDirty() const { return itemsDirty; }
+    bool IsGridView() const { return gridView; }
+    bool IsSortReversed() const { return catalogue.IsSortReversed(); }
+    int32_t SelectedTrait() const { return catalogue.SelectedTrait(); }
+    const char* SearchText() const { return catalogue.SearchText(); }
+    // The items the views show now, in order.
+    const DynamicVector<ShopCatalogueEntry>& Items() const { return entries; }
+
+    ShopWindowDef& GetShopDef() { return shopDef; }
+    ScreenPanel& GetNavPanel() { return navPanel; }
+    ShopSectionTitlePanel& GetTraitGroupTitle(int32_t group) { return traitGroupTitles[group]; }
+    ShopItemTraitButton& GetTraitButton(int32_t trait) { return traitButtons[trait]; }
+    ScreenPanel& GetMainContentPanel() { return mainContentPanel; }
+    ScreenPanel& GetLeftPanel() { return leftPanel; }
+    ScreenTextEntry& GetSearchFilterTextEntry() { return searchFilterTextEntry; }
+    ScreenToggleButton& GetToggleSortOrderButton() { return toggleSortOrderButton; }
+    ScreenToggleButton& GetToggleItemListViewButton() { return toggleItemListViewButton; }
+    ScreenPanel& GetHudItemListPanel() { return hudItemListPanel; }
+    ScreenPanel& GetFrontEndItemListPanel() { return frontEndItemListPanel; }
+    ShopItemListBox& GetShopItemListBox() { return shopItemListBox; }
+    ItemShopGridBox& GetShopItemGridBox() { return shopItemGridBox; }
+    ShopPurchaseItemButton& GetPurchaseItemButton() { return purchaseItemButton; }
+    ScreenButton& GetUndoTransactionButton() { return undoTransactionButton; }
+    ScreenPanel& GetRightPanel() { return rightPanel; }
+    ScreenPanel& GetUpgradePanel() { return upgradePanel; }
+    ShopSectionTitlePanel& GetUpgradeTitle() { return upgradeTitle; }
+    ScreenPanel& GetGuidePanel() { return guidePanel; }
+    ShopSectionTitlePanel& GetGuideTitle() { return guideTitle; }
+    ScreenPanel& GetInventoryPanel() { return inventoryPanel; }
+    ShopSectionTitlePanel& GetInventoryTitle() { return inventoryTitle; }
+    GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
+    ShopSellItemButton& GetSellItemButton() { return sellItemButton; }
+
+    // ShopItemViewHost.
+    ShopWindowContext Context() const override { return context; }
+    Rect ShopArea() const override { return DialogFrameArea(); }
+    Entity* GetSelectedProxyItem() const override { return selectedProxyItem; }
+    // Buyable, the cost and the part of a released item's cooldown still to run (within 0..1). With
+    // no active player (the front end) every item is buyable at its whole price.
+    ShopItemPurchaseState GetItemPurchaseState(Entity* proxyItem) const override;
+    bool AreItemCostsWaived() const override;
+    float ItemCooldownTime(Entity* proxyItem) const override;
+    Entity* ActivePlayer() const override;
+    WorldClient* GetWorldClient() const override;
+    // A world item selects its definition's proxy; ownedSlot goes to the sell button.
+    void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) override;
+    void PurchaseItem(Entity* proxyItem) override;
+    ItemGuideItemDragContext& DragContext() override { return drag; }
+
+    // Window and dialog.
+    float LayoutScale() const override;
+    float TextScale() const override;
+    const WindowLayout& DialogFrameLayout() const override;
+    bool IsDismissable() const override { return true; }
+    // The view shown scrolls wherever the cursor is over the shop.
+    bool OnMouseWheelMoved(const MouseWheelEvent& event) override;
+    // A left release ends the drag candidate.
+    bool PreviewMouseButtonReleased(const MouseButtonEvent& event) override;
+    void OnClosed() override;
+    // The section titles take the shared looks of the definition.
+    void OnDefsLoaded() override;
+
+private:
+    // The shop's answer to its text entry: each edit rebuilds the catalogue.
+    class SearchTextChanged final : public TextEntryCallback
+    {
+    public:
+        explicit SearchTextChanged(ShopWindow& owner_)
+            : owner(owner_)
+        {
+        }
+        void OnTextChanged(TextEntry& entry) override;
+
+    private:
+        ShopWindow& owner;
+    };
+    // The guide section's title: the name of the active hero's guide shown, empty for none.
+    class GuideTitleText final : public ScreenTextCallback
+    {
+    public:
+        explicit GuideTitleText(const ShopWindow& owner_)
+            : owner(owner_)
+        {
+        }
+        void FillText(const Window& window, char* buffer, int32_t capacity) const override;
+
+    private:
+        const ShopWindow& owner;
+    };
+
+    void BuildTree();
+    void ClearSearchEntry();
+    ShopWindowDef::Parts Wired();
+    const World* ClientWorld() const;
+    bool IsViewShown(const Window& window) const;
+    bool IsToggleActive(const Window& window) const;
+    void OnButtonPressed(Button& button, ButtonPressType pressType);
+
+    Hud* hud;
+    ShopWindowContext context;
+    WorldClient* frontEndClient = nullptr;
+    bool itemsDirty = true;
+    bool gridView = false;
+    Entity* selectedProxyItem = nullptr;
+    int32_t itemHintsGuideIndex = 0;
+    ShopCatalogue catalogue;
+    DynamicVector<ShopCatalogueEntry> entries;
+    ItemGuideItemDragContext drag;
+
+    ScreenPanel navPanel{"navPanel"};
+    ShopSectionTitlePanel traitGroupTitles[kItemTraitGroupCount];
+    ShopItemTraitButton traitButtons[kItemTraitCount];
+    ScreenPanel mainContentPanel{"mainContentPanel"};
+    ScreenPanel leftPanel{"leftPanel"};
+    ScreenTextEntry searchFilterTextEntry{"searchFilterTextEntry"};
+    ScreenToggleButton toggleSortOrderButton{"toggleSortOrderButton"};
+    ScreenToggleButton toggleItemListViewButton{"toggleItemListViewButton"};
+    ScreenPanel hudItemListPanel{"hudItemListPanel"};
+    ScreenPanel frontEndItemListPanel{"frontEndItemListPanel"};
+    ItemShopGridBox shopItemGridBox{*this};
+    ShopItemListBox shopItemListBox{*this};
+    ShopPurchaseItemButton purchaseItemButton{*this};
+    ScreenButton undoTransactionButton{"undoTransactionButton"};
+    ScreenPanel rightPanel{"rightPanel"};
+    ScreenPanel upgradePanel{"upgradePanel"};
+    ShopSectionTitlePanel upgradeTitle;
+    ScreenPanel guidePanel{"guidePanel"};
+    ShopSectionTitlePanel guideTitle;
+    ScreenPanel inventoryPanel{"inventoryPanel"};
+    ShopSectionTitlePanel inventoryTitle;
+    GoldSummaryWindow goldSummaryWindow;
+    ShopSellItemButton sellItemButton{*this};
+    // The records of the windows the shop does not hold yet, read and written in their places.
+    FutureItemsWindowDef futureItemsWindowDef;
+    ItemPrerequisitesWindowDef itemPrerequisitesWindowDef;
+    ItemHintsWindowDef itemHintsWindowDef;
+    OwnedItemsPanelDef ownedItemsPanelDef;
+    ItemGuidesEditWindowDef itemGuidesEditWindowDef;
+
+    WindowFlagMethod<&ShopWindow::IsViewShown> viewShown{*this};
+    WindowFlagMethod<&ShopWindow::IsToggleActive> toggleActive{*this};
+    WindowFlagMethod<&ShopWindow::CanUndoLastShopTransaction> undoEnabled{*this};
+    ButtonPressedMethod<&ShopWindow::OnButtonPressed> buttonPressed{*this};
+    SearchTextChanged searchTextChanged{*this};
+    GuideTitleText guideTitleText{*this};
+    ShopWindowDef shopDef{Wired()};
+};
