@@ -176,6 +176,9 @@ Game::~Game()
     worldClient->SetFrontEnd(nullptr);
     gameInfoCard->SetMainViewAnchors(nullptr);
     frontEnd.reset();
+    // A program ended during a match tears no client down before its HUD goes: the HUD lets go of
+    // what it holds of that match here, as a client's teardown would have it do.
+    hud->OnWorldClientTeardown();
     hud.reset();
     mainViewWindow.reset();
     if (g_dataSystem != nullptr)

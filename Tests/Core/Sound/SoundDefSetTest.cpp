@@ -99,13 +99,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
                 EXPECT_TRUE(dataSystem.GetAddress("Sound", ".fsb", fileName, def.id, true).IsValid());
         }
     }
-<<<<<<< ours
-    EXPECT_EQ(soundCount, 41);
-||||||| base
-    EXPECT_EQ(soundCount, 37);
-=======
-    EXPECT_EQ(soundCount, 69);
->>>>>>> theirs
+    EXPECT_EQ(soundCount, 73);
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();
