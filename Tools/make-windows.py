@@ -4262,6 +4262,7 @@ def front_end_texts_by_id():
         texts[front_end_text_id("Currency", code)] = values
     texts.update(front_end_texts.DIALOG)
     texts.update(front_end_texts.QUIT_MATCH_DIALOG)
+    texts.update(front_end_texts.MENU_DIALOG)
     texts.update(front_end_texts.LAN_PANEL)
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
@@ -4358,6 +4359,58 @@ def front_end_quit_match_dialog(s):
 # A delay beyond what the reader takes: refused where it is read, never a fraction of no number.
 CORPUS_VARIANTS["FrontEnd-QuitMatchDialog"] = (
     ("delay-out-of-range", lambda text: text.replace(b"quitButtonEnableDelay 3", b"quitButtonEnableDelay 1e38")),)
+
+
+# The game menu's buttons in each panel's order: (key, text id), one under the other from the
+# panel's top; the try-hero map's reset button is written but never placed by the panel.
+MENU_FRONT_END_BUTTONS = (("quitGameButton", "QuitGame"), ("optionsButton", "Options"),
+                          ("reportBugButton", "ReportBug"), ("exitAppButton", "ExitApp"),
+                          ("twitchButton", "Twitch"), ("rudizozovuButton", "Encyclopedia"))
+MENU_IN_GAME_BUTTONS = (("quitGameButton", "QuitGame"), ("optionsButton", "Options"),
+                        ("reportBugButton", "ReportBug"), ("surrenderButton", "Surrender"),
+                        ("tryHeroResetMapButton", "TryHeroResetMap"), ("twitchButton", "Twitch"))
+MENU_BUTTON_SIZE = (360, 44)
+MENU_BUTTON_STEP = 54
+
+
+def menu_panel(s, buttons):
+    """One of the menu's panels over the whole content: a backdrop, then its buttons centred one
+    under the other."""
+    filled(s, "layout", (0, 0, 0, 0))
+    s.name("underlay", "")
+    with s.block("backdrop"):
+        filled(s, "layout", (0, 0, 0, 0))
+        s.name("underlay", "ScreenDialog_MenuBackdrop")
+    row = 0
+    for key, text in buttons:
+        with s.block(key):
+            layout(s, "layout", (0, 1, 0, 0), (0, 16 + row * MENU_BUTTON_STEP, 0, 0), MENU_BUTTON_SIZE)
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", "FrontEnd_MenuDialog_" + text)
+            if key == "surrenderButton":
+                with s.block("infoCardDef"):
+                    s.name("titleIcon", "ScreenDialog_SurrenderWarningIcon")
+                    s.name("titleText", "FrontEnd_MenuDialog_SurrenderTitle")
+                    s.name("voteActiveDesc", "FrontEnd_MenuDialog_SurrenderVoteActive")
+                    s.name("voteNotActiveDesc", "FrontEnd_MenuDialog_SurrenderVoteNotActive")
+                    s.name("gameOverDesc", "FrontEnd_MenuDialog_SurrenderGameOver")
+                    s.name("voteUnavailableDesc", "FrontEnd_MenuDialog_SurrenderVoteUnavailable")
+                    s.name("timeUntilNextVoteLabel", "FrontEnd_MenuDialog_SurrenderNextVote")
+        if key != "tryHeroResetMapButton":
+            row += 1
+
+
+def front_end_menu_dialog(s):
+    """The game menu: the default dialog centred at 460 x 420 design pixels, the front-end panel
+    and the in-game panel each over its whole content."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (460, 420))
+    s.name("titleText", "FrontEnd_MenuDialog_Title")
+    with s.block("frontEndPanel"):
+        menu_panel(s, MENU_FRONT_END_BUTTONS)
+    with s.block("inGamePanel"):
+        menu_panel(s, MENU_IN_GAME_BUTTONS)
 
 
 # The LAN page's windows in the order of its definition: (key, kind, left, top, width, height, text),
@@ -4889,6 +4942,7 @@ WINDOWS = (
     ("ShopWindow", shop_window),
     ("FrontEnd", front_end_window),
     ("FrontEnd-MessageDialog", front_end_message_dialog),
+    ("FrontEnd-MenuDialog", front_end_menu_dialog),
     ("FrontEnd-QuitMatchDialog", front_end_quit_match_dialog),
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),

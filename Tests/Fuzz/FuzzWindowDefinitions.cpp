@@ -16,9 +16,13 @@
 #include "Game/Render/SplashScreen.h"
 #include "Game/UserInterface/AbilityResourceBarDef.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
+#include "Game/Window/FrontEnd/FrontEndPanelDef.h"
+#include "Game/Window/FrontEnd/InGamePanelDef.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
+#include "Game/Window/FrontEnd/MenuDialogDef.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialogDef.h"
+#include "Game/Window/FrontEnd/SurrenderButtonDef.h"
 #include "Game/Window/FrontEnd/TimerBarPanelDef.h"
 #include "Game/Window/Hud/AbilityUseWindowDef.h"
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
@@ -1314,6 +1318,21 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     QuitMatchDialogDef quitMatch(quitDialog, quitLabel, quitButtonsPanel, quitCancelButton, quitQuitButton,
                                  quitTimerBar);
     defs.RegisterDef(&quitMatch, "FuzzSet");
+    // And as the game menu's, its panels' and their windows' definitions standing alone too.
+    ScreenModalDialogDef menuDialog;
+    ScreenPanelDef menuFrontEndBackdrop;
+    ScreenButtonDef menuFrontEndButtons[6];
+    FrontEndPanelDef menuFrontEndPanel({menuFrontEndBackdrop, menuFrontEndButtons[0], menuFrontEndButtons[1],
+                                        menuFrontEndButtons[2], menuFrontEndButtons[3], menuFrontEndButtons[4],
+                                        menuFrontEndButtons[5]});
+    ScreenPanelDef menuInGameBackdrop;
+    ScreenButtonDef menuInGameButtons[5];
+    SurrenderButtonDef menuSurrenderButton;
+    InGamePanelDef menuInGamePanel({menuInGameBackdrop, menuInGameButtons[0], menuInGameButtons[1],
+                                    menuInGameButtons[2], menuSurrenderButton, menuInGameButtons[3],
+                                    menuInGameButtons[4]});
+    MenuDialogDef menu(menuDialog, menuFrontEndPanel, menuInGamePanel);
+    defs.RegisterDef(&menu, "FuzzSet");
     // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
     QuestItemButtonSharedDef questButtonsShared;
     FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);

@@ -44,6 +44,7 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     lanPanel.SetVisible(false);
     AddChild(lanPanel);
     AddChild(loadPanel);
+    AddChild(menuDialog);
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
 }
@@ -53,6 +54,7 @@ FrontEnd::~FrontEnd()
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
+    RemoveChild(menuDialog);
     RemoveChild(loadPanel);
     RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
@@ -63,6 +65,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(def, FrontEndDef::kSetName);
     registrations.Register(lanPanel.GetLanDef(), LanPanelDef::kSetName);
     registrations.Register(loadPanel.GetLoadDef(), LoadPanelDef::kSetName);
+    registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
 }
@@ -143,6 +146,7 @@ void FrontEnd::ShowMessage(const char* text)
 
 void FrontEnd::CloseAllDialogs()
 {
+    menuDialog.Close();
     quitMatchDialog.Close();
     messageDialog.Close();
 }
@@ -291,8 +295,29 @@ void FrontEnd::OnParentAreaChanged()
     SetArea(area);
 }
 
-void FrontEnd::FindUiTipHighlightArea(UiTipHighlightAreaQuery&)
+void FrontEnd::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
+    if (menuDialog.IsVisible())
+        menuDialog.FindUiTipHighlightArea(query);
+}
+
+void FrontEnd::ToggleEscapeMenu()
+{
+    if (menuDialog.IsVisible())
+        HideEscapeMenu();
+    else
+        ShowEscapeMenu();
+}
+
+void FrontEnd::ShowEscapeMenu()
+{
+    if (!menuDialog.IsVisible())
+        menuDialog.SetVisible(true);
+}
+
+void FrontEnd::HideEscapeMenu()
+{
+    menuDialog.Close();
 }
 
 void FrontEnd::ShowText(const StringId& text)

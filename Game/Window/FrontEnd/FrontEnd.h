@@ -1,13 +1,13 @@
 // The root window of everything the player sees outside a running match ("FrontEnd"). The game
 // object makes the one front end for the life of the program; the client world updates it every
 // 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
-// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load"), the quit-match dialog ("FrontEnd-QuitMatchDialog") and the
-// message dialog ("FrontEnd-MessageDialog") so far, with the front end's own definition ("FrontEnd"). It lays its tree
-// out at one scale fitted from the design resolution, decides which side shows outside a match (the log-in panel, or
-// the portal, which a LAN front end always shows), reports the failures of the client world and of the online service
-// in its message dialog, keeps the platform's rich-presence game state current and keeps the hero preview's ambient
-// sound alive. It is always visible to itself. While the game object runs without a front end (its stress test) it
-// shows no message and neither side. Main thread only.
+// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load"), the game menu ("FrontEnd-MenuDialog"), the quit-match dialog
+// ("FrontEnd-QuitMatchDialog") and the message dialog ("FrontEnd-MessageDialog") so far, with the front end's own
+// definition ("FrontEnd"). It lays its tree out at one scale fitted from the design resolution, decides which side
+// shows outside a match (the log-in panel, or the portal, which a LAN front end always shows), reports the failures of
+// the client world and of the online service in its message dialog, keeps the platform's rich-presence game state
+// current and keeps the hero preview's ambient sound alive. It is always visible to itself. While the game object runs
+// without a front end (its stress test) it shows no message and neither side. Main thread only.
 #pragma once
 
 #include "Core/Sound/SoundId.h"
@@ -20,6 +20,7 @@
 #include "Game/Window/FrontEnd/FrontEndInputs.h"
 #include "Game/Window/FrontEnd/LanPanel.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
+#include "Game/Window/FrontEnd/MenuDialog.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
@@ -83,7 +84,7 @@ public:
     // The message dialog shows the text (replacing a differing one). While the game object runs
     // without a front end the text is only logged.
     void ShowMessage(const char* text);
-    // Every dialog the front end has closed (the quit-match and message dialogs so far).
+    // Every dialog the front end has closed (the menu, quit-match and message dialogs so far).
     void CloseAllDialogs();
     // The log-in panel or the portal shown, or neither during a running match or while the game
     // object runs without a front end; a window's visibility changes only when it differs.
@@ -111,6 +112,7 @@ public:
     LoadPanel& GetLoadPanel() { return loadPanel; }
     // The portal's LAN page, shown where the portal shows.
     LanPanel& GetLanPanel() { return lanPanel; }
+    MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     WorldClient* GetWorldClient() const { return worldClient; }
@@ -130,14 +132,14 @@ public:
     void OnSignal(const GameSignal& signal) override;
     void OnSignal(QorSignal& signal) override;
 
-    // FrontEndInputs: the escape menu comes with the menu dialog; until then none shows.
-    bool IsEscapeMenuVisible() const override { return false; }
-    void ToggleEscapeMenu() override {}
-    void ShowEscapeMenu() override {}
-    void HideEscapeMenu() override {}
+    // FrontEndInputs: the escape menu is the menu dialog.
+    bool IsEscapeMenuVisible() const override { return menuDialog.IsVisible(); }
+    void ToggleEscapeMenu() override;
+    void ShowEscapeMenu() override;
+    void HideEscapeMenu() override;
     bool IsLoadingPanelVisible() const override { return loadPanel.IsVisible(); }
 
-    // UiTipHighlightAreaProvider: the portal and the menu dialog answer, once they exist.
+    // UiTipHighlightAreaProvider: the menu dialog answers while it shows; the portal joins once it exists.
     void FindUiTipHighlightArea(UiTipHighlightAreaQuery& query) override;
 
 private:
@@ -181,6 +183,7 @@ private:
     FrontEndDef def;
     LanPanel lanPanel{*this};
     LoadPanel loadPanel;
+    MenuDialog menuDialog{*this};
     QuitMatchDialog quitMatchDialog{*this};
     MessageDialog messageDialog;
     float layoutScale = 1.0f;

@@ -31,9 +31,8 @@ QuitMatchDialog::~QuitMatchDialog()
     ContentPanel().RemoveChild(label);
     buttonsPanel.RemoveChild(quitButton);
     buttonsPanel.RemoveChild(cancelButton);
+    // A button's pressed callback is set once for its life; the callback dies with the dialog.
     quitButton.SetEnabledCallback(nullptr);
-    quitButton.SetPressedCallback(nullptr);
-    cancelButton.SetPressedCallback(nullptr);
 }
 
 void QuitMatchDialog::Show()

@@ -1,5 +1,6 @@
 #include "Game/Window/Hud/HeroInventoryWindow/ToggleShopWindowButton.h"
 
+#include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/GameInputId.h"

@@ -62,15 +62,17 @@ protected:
 TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowTheQuitMatchAndMessageDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 4);
+    ASSERT_EQ(frontEnd.Children().Count(), 5);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
     EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetLoadPanel());
-    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetQuitMatchDialog());
-    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetMessageDialog());
-    EXPECT_EQ(screen.bed.Registrations().Count(), 5);
+    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetMenuDialog());
+    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetQuitMatchDialog());
+    EXPECT_EQ(frontEnd.Children()[4], &frontEnd.GetMessageDialog());
+    EXPECT_EQ(screen.bed.Registrations().Count(), 6);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetLoadPanel().IsVisible());
+    EXPECT_FALSE(frontEnd.GetMenuDialog().IsVisible());
     EXPECT_FALSE(frontEnd.GetQuitMatchDialog().IsVisible());
     EXPECT_FALSE(frontEnd.GetMessageDialog().IsVisible());
     EXPECT_EQ(frontEnd.Area(), Rect(0, 0, kDesignWidth, kDesignHeight));

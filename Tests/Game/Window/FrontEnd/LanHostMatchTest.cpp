@@ -22,10 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <chrono>
 #include <filesystem>
+#include <netinet/in.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -91,6 +95,9 @@ protected:
         case Step::WaitingForTheMessageToClose:
             if (!message.IsVisible())
             {
+                // The person types a port nobody else on this machine hosts on: the shipped default
+                // is shared by every program that hosts here.
+                frontEnd.GetLanPanel().PortEntry().SetTextUtf8(std::to_string(FreeUdpPort()).c_str());
                 ClickOn(frontEnd.GetLanPanel().HostButton());
                 step = Step::WaitingForTheMatch;
             }
@@ -141,6 +148,23 @@ private:
             button.button.y = motion.motion.y;
             SDL_PushEvent(&button);
         }
+    }
+    // A UDP port of this machine that was free a moment ago.
+    static int32_t FreeUdpPort()
+    {
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        address.sin_port = 0;
+        socklen_t length = sizeof(address);
+        int32_t port = 0;
+        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        if (fd >= 0)
+            close(fd);
+        return port;
     }
     void Finish()
     {

@@ -242,7 +242,7 @@ protected:
         strings.LoadTable(ShippedEnglishStrings());
         stream.SetSeed(4242);
         for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName,
-                                QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName})
+                                MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName})
         {
             const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
             drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
