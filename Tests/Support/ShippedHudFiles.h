@@ -11,7 +11,7 @@
 
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
-    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-PlaybackBottomBar",
+    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-Chat", "Hud-PlaybackBottomBar",
                                                    "Hud-PlaybackSeeking"};
     return names;
 }

@@ -9,6 +9,7 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Network/Packets/PlayerEventType.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
@@ -17,6 +18,8 @@
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/WorldClient/WorldClient.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -62,6 +65,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(majorAlertsWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
+    framePanel.AddChild(chatManager.GetRootWindow());
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
     AddChild(scoreWindow);
@@ -79,6 +83,8 @@ Hud::Hud(WorldClient* worldClient_)
     gameEventLogWindow.SetClient(worldClient);
     heroDamageWindow.SetClient(worldClient);
     majorAlertsWindow.SetClient(worldClient);
+    chatManager.SetHudStrings(&def.strings);
+    chatManager.SetWorldClient(worldClient);
 }
 
 Hud::~Hud()
@@ -92,6 +98,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 {
     worldClient = client;
     majorAlertsWindow.SetClient(client);
+    chatManager.SetWorldClient(client);
     pauseWindow.SetWorldClient(client);
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
@@ -105,6 +112,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 void Hud::SetMainViewWindow(MainViewWindow* window)
 {
     mainViewWindow = window;
+    chatManager.SetMainViewWindow(window);
     RefreshMiniMapCamera();
 }
 
@@ -124,6 +132,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(def, HudDef::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
+    chatManager.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
@@ -137,6 +146,7 @@ void Hud::ConnectSlots()
     heroStatusWindow.ConnectSlots();
     heroBottomBar.ConnectSlots();
     majorAlertsWindow.ConnectSlots();
+    chatManager.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -163,6 +173,7 @@ void Hud::DisconnectSlots()
     playbackBottomBar.GetHeroWindow().GetComboBox().StopWatchingSignals();
     heroDamageWindow.DisconnectSlots();
     majorAlertsWindow.DisconnectSlots();
+    chatManager.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -213,6 +224,8 @@ void Hud::OnWorldClientTeardown()
     heroBottomBar.Reset();
     heroStatusWindow.ResetGlow();
     miniMapWindow.GetMapPanel().ClearPress();
+    chatManager.DeactivateActiveChannelWindow();
+    chatManager.ClearAllChannels();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -280,6 +293,7 @@ void Hud::OnParentAreaChanged()
         settings != nullptr ? &settings->scoreScale : nullptr};
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = fitted * SettingOr(factors[i]);
+    chatManager.GetRootWindow().SetChatScale(scaleFactors[kChatScale]);
     SetArea(parent);
 }
 
@@ -297,9 +311,13 @@ void Hud::OnSignal(const GameSignal& signal)
         RefreshInGameVisibility();
         break;
     case GameSignalType::Disconnected:
+        chatManager.AddNotification(def.strings.disconnected.GetText());
+        break;
     case GameSignalType::PlayerEventReceived:
+        PostPlayerEvent(signal);
+        break;
     case GameSignalType::PausedChanged:
-        // Their lines belong in the match chat's general channel; the HUD shows no chat.
+        PostPauseChange(signal);
         break;
     case GameSignalType::DebugHudTestStateChanged:
         // The test states concern windows the HUD does not hold.
@@ -334,6 +352,9 @@ void Hud::ToggleDeathSummary()
 
 bool Hud::CloseTopWindow()
 {
+    // Escape first closes the chat's entry.
+    if (chatManager.DeactivateActiveChannelWindow())
+        return true;
     return false;
 }
 
@@ -411,10 +432,52 @@ bool Hud::IsPointOverHud(const Point& point) const
     // The score window covers the world view wherever it lies while it shows.
     if (scoreWindow.IsVisible())
         return true;
+    if (chatManager.IsPointOverOpenContainer(point))
+        return true;
     return heroBottomBar.IsVisible() && heroBottomBar.GetActiveBuffsWindowConst().BuffUnderPoint(point);
 }
 
 void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)
 {
     RenderAbilityRangeUnderCursor(billboards);
+}
+
+void Hud::PostPlayerEvent(const GameSignal& signal)
+{
+    if (worldClient == nullptr || !worldClient->IsGameStarted())
+        return;
+    DynamicString text;
+    switch (static_cast<PlayerEventType>(signal.value))
+    {
+    case PlayerEventType::Rejoined:
+        def.strings.playerRejoinedMessage.Format(text, signal.text);
+        break;
+    case PlayerEventType::Disconnected:
+        def.strings.playerDisconnectedMessage.Format(text, signal.text);
+        break;
+    case PlayerEventType::WarnAfk:
+        text.Append(def.strings.playerWarnAfkMessage.GetText());
+        break;
+    default:
+        break;
+    }
+    if (!text.IsEmpty())
+        chatManager.AddNotification(text);
+}
+
+void Hud::PostPauseChange(const GameSignal& signal)
+{
+    DynamicString text;
+    if (signal.flag)
+    {
+        char pausesLeft[16];
+        std::snprintf(pausesLeft, sizeof(pausesLeft), "%d", signal.value);
+        def.strings.gamePausedMessage.Format(text, signal.text, pausesLeft);
+    }
+    else
+    {
+        def.strings.gameUnpausedMessage.Format(text, signal.text);
+    }
+    if (!text.IsEmpty())
+        chatManager.AddNotification(text);
 }

@@ -21,6 +21,7 @@
 #include "Game/Core/GameSlot.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
+#include "Game/Window/Hud/Chat/HudChatManager.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
@@ -42,6 +43,7 @@
 
 #include <cstdint>
 
+class HudChatStreamingChat;
 class HudStreamingStatus;
 class FrontEndInputs;
 class InputFeedbackSystem;
@@ -68,6 +70,7 @@ public:
     static constexpr int32_t kScaleFactorCount = 5;
     static constexpr int32_t kHudScale = 0;
     static constexpr int32_t kMiniMapScale = 1;
+    static constexpr int32_t kChatScale = 3;
     static constexpr int32_t kScoreScale = 4;
     // The frame panel's layouts: in a match, and in a playback.
     static constexpr int32_t kMatchFrameLayout = 0;
@@ -143,6 +146,10 @@ public:
     MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
     MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
+    // The in-match chat, whose root window is the frame's last child.
+    HudChatManager& GetChat() { return chatManager; }
+    // What the chat's streaming channel asks of the streaming service; not owned, null for none.
+    void SetStreamingChat(HudChatStreamingChat* chat) { chatManager.SetStreamingChat(chat); }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -166,7 +173,7 @@ public:
     // Asked of the quick glyph purchase panel; false without one.
     bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const override;
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
-    HudChatManagerInputs* GetChatManager() override { return nullptr; }
+    HudChatManagerInputs* GetChatManager() override { return &chatManager; }
     bool IsCameraFollowSuspended() const override { return false; }
     HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
@@ -209,6 +216,9 @@ private:
         const Hud& owner;
     };
 
+    // The host's player events and pause changes as General lines of the chat.
+    void PostPlayerEvent(const GameSignal& signal);
+    void PostPauseChange(const GameSignal& signal);
     // The windows the HUD shows and hides itself, in the order it does.
     void SetInGameVisible(Window& window, bool isVisible);
     bool IsPlayingBack() const;
@@ -242,6 +252,7 @@ private:
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;
     HudDef def;
+    HudChatManager chatManager;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;
 };
