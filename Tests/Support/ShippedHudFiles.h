@@ -11,8 +11,8 @@
 
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
-    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-Chat", "Hud-PlaybackBottomBar",
-                                                   "Hud-PlaybackSeeking"};
+    static const std::vector<std::string> names = {
+        "Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-Chat", "Hud-PlaybackBottomBar", "Hud-PlaybackSeeking"};
     return names;
 }
 

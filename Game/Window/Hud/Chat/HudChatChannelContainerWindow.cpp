@@ -2,6 +2,7 @@
 
 #include "Core/Render/Font/Font.h"
 #include "Core/String/StringId.h"
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/WindowRenderContext.h"
@@ -12,7 +13,6 @@
 #include "Game/Window/Hud/Chat/HudChatCombatLogHelper.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace
 {
@@ -380,13 +380,9 @@ void HudChatChannelContainerWindow::Resize(const Point& cursor)
     const Rect& rootArea = root->Area();
     const Size minimum = MinimumSize();
     Rect rect = Area();
-    const auto moveLeft = [&] {
-        rect.left = ClampedEdge(rect.left, dx, rootArea.left, rect.right - minimum.width);
-    };
+    const auto moveLeft = [&] { rect.left = ClampedEdge(rect.left, dx, rootArea.left, rect.right - minimum.width); };
     const auto moveTop = [&] { rect.top = ClampedEdge(rect.top, dy, rootArea.top, rect.bottom - minimum.height); };
-    const auto moveRight = [&] {
-        rect.right = ClampedEdge(rect.right, dx, rect.left + minimum.width, rootArea.right);
-    };
+    const auto moveRight = [&] { rect.right = ClampedEdge(rect.right, dx, rect.left + minimum.width, rootArea.right); };
     const auto moveBottom = [&] {
         rect.bottom = ClampedEdge(rect.bottom, dy, rect.top + minimum.height, rootArea.bottom);
     };
@@ -446,7 +442,8 @@ void HudChatChannelContainerWindow::RenderTopBar(const WindowRenderContext& cont
     ++topBarDrawCount;
     const Rect& area = Area();
     const int32_t barBottom = std::min(area.top + Scaled(def.topBarHeight), area.bottom);
-    const int32_t tabsRight = std::min(area.left + Scaled(def.tabButtonSize.width) * channelWindows.Count(), area.right);
+    const int32_t tabsRight =
+        std::min(area.left + Scaled(def.tabButtonSize.width) * channelWindows.Count(), area.right);
     const int32_t hovered = TabAt(context.Cursor());
     if (Brush* left = LeftSegmentUnderlay(hovered))
         RenderBrushInRect(context, left, Rect(area.left, area.top, tabsRight, barBottom));
@@ -544,7 +541,7 @@ void HudChatChannelContainerWindow::AddTwitchMessage(const char* senderName, con
     DynamicString line;
     channelDef.twitchMessageFormat.Format(line, senderName, text);
     const char* self = owner.GetLocalStreamingChatName();
-    const bool fromSelf = self != nullptr && self[0] != '\0' && strcasecmp(self, senderName) == 0;
+    const bool fromSelf = self != nullptr && self[0] != '\0' && StringCompareNoCase(self, senderName) == 0;
     if (!line.IsEmpty())
         channelWindow->GetReceiveListBox().AddMessage(line, HudChatMessageType::TwitchMessage, -1, fromSelf);
 }

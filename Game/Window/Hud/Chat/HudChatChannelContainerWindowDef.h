@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Core/Archive/ArchiveFieldIo.h"
-#include "Core/Render/Color.h"
 #include "Core/Math/Size.h"
 #include "Core/Render/Brush/BrushId.h"
+#include "Core/Render/Color.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/FontRef.h"
 #include "Core/Window/WindowLayout.h"
@@ -55,8 +55,8 @@ public:
         // The tabs stand on the bottom of the top bar.
         if (tabButtonSize.width < 0 || tabButtonSize.width > kMaxLength || tabButtonSize.height < 0)
         {
-            REPORT_ERROR("Chat tab size %d x %d is outside 0 to %d: no tabs", tabButtonSize.width,
-                         tabButtonSize.height, kMaxLength);
+            REPORT_ERROR("Chat tab size %d x %d is outside 0 to %d: no tabs", tabButtonSize.width, tabButtonSize.height,
+                         kMaxLength);
             tabButtonSize = Size(0, 0);
         }
         // The tabs stand on the bottom of the top bar.

@@ -35,7 +35,8 @@ HudChatManager::HudChatManager()
 {
     for (int32_t i = 0; i < kHudChatChannelTypeCount; ++i)
     {
-        channelWindows[i] = std::make_unique<HudChatChannelWindow>(def.channelWindowDef, static_cast<HudChatChannelType>(i));
+        channelWindows[i] =
+            std::make_unique<HudChatChannelWindow>(def.channelWindowDef, static_cast<HudChatChannelType>(i));
         channelWindows[i]->SetOwner(this);
     }
 }
@@ -57,8 +58,8 @@ void HudChatManager::ConnectSlots()
     if (IsInGameSlots())
         return;
     GameSlot::WatchSignals({GameSignalType::GameStarted, GameSignalType::TwitchChatMessageReceived,
-                  GameSignalType::SteamFriendChatMessageReceived, GameSignalType::SteamFriendChatMessageSent,
-                  GameSignalType::LobbySlotUpdated});
+                            GameSignalType::SteamFriendChatMessageReceived, GameSignalType::SteamFriendChatMessageSent,
+                            GameSignalType::LobbySlotUpdated});
     if (g_qorSlots != nullptr && !isQorSlotConnected)
     {
         if (QorSlot::WatchedSignals().Count() == 0)

@@ -2,11 +2,11 @@
 // reads without a report, and every brush, font and text it names is shipped, the texts in all ten
 // string tables.
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
-#include "Game/Window/Hud/Chat/HudChatManagerDef.h"
 
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Window/WindowDef.h"
 #include "Core/Window/WindowDefSystem.h"
+#include "Game/Window/Hud/Chat/HudChatManagerDef.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"

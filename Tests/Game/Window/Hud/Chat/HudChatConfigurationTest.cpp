@@ -18,8 +18,8 @@ constexpr const char* kEmptyWarning =
     "WARNING : HudChatConfiguration was not loaded from JSON properly. Restoring defaults...";
 const std::vector<std::vector<std::string>> kDefaultTypes = {{"General", "Combat"}, {"Steam"}, {"Twitch"}};
 
-std::string Container(const std::string& types, const std::string& layout =
-                                                    R"(, "layout": {"bottomLeftOffset": [10, -300], "size": [300, 120]})")
+std::string Container(const std::string& types,
+                      const std::string& layout = R"(, "layout": {"bottomLeftOffset": [10, -300], "size": [300, 120]})")
 {
     return R"({"channelTypes": [)" + types + "]" + layout + "}";
 }
@@ -74,7 +74,10 @@ TEST_F(HudChatConfigurationTest, EveryLayoutFileBuildsContainersEachChannelInOne
          LayoutFile(Container(R"("General", "General")") + "," + Container(R"("Twitch", "General")")),
          {{"General"}, {"Twitch"}},
          {}},
-        {"four types", LayoutFile(Container(R"("Steam", "Twitch", "Combat", "General")")), {{"Steam", "Twitch", "Combat"}}, {}},
+        {"four types",
+         LayoutFile(Container(R"("Steam", "Twitch", "Combat", "General")")),
+         {{"Steam", "Twitch", "Combat"}},
+         {}},
         {"not strings", LayoutFile(Container(R"(1, {}, "Twitch")")), {{"Twitch"}}, {}},
         {"truncated", LayoutFile(Container(R"("General")")).substr(0, 30), kDefaultTypes, {kVersionWarning}},
         {"not an object", "[1, 2]", kDefaultTypes, {kVersionWarning}},
@@ -116,7 +119,8 @@ TEST_F(HudChatConfigurationTest, SizesAndOffsetsAreRaisedToTheMinimumAndKeptInsi
     // One tab: at least 100 wide and 30 high, inside 1280 x 720.
     const std::vector<Case> cases = {
         {"no layout", "", Rect(0, 690, 100, 720)},
-        {"negative size", R"(, "layout": {"bottomLeftOffset": [20, -400], "size": [-50, -9]})", Rect(20, 320, 120, 350)},
+        {"negative size", R"(, "layout": {"bottomLeftOffset": [20, -400], "size": [-50, -9]})",
+         Rect(20, 320, 120, 350)},
         {"huge offset", R"(, "layout": {"bottomLeftOffset": [2000000000, 2000000000], "size": [300, 100]})",
          Rect(980, 620, 1280, 720)},
         {"huge size", R"(, "layout": {"bottomLeftOffset": [-2000000000, -2000000000], "size": [2000000000, 5]})",
@@ -215,6 +219,7 @@ TEST_F(HudChatConfigurationTest, AFailedSaveLeavesTheOldFileAndAResetWritesTheDe
     bed.chat.GetChannelWindow(HudChatChannelType::Twitch).ExecuteText("/resetlayout");
     EXPECT_EQ(bed.ContainerTypes(), kDefaultTypes);
     bed.chat.Save();
-    EXPECT_EQ(std::string(HudChatConfiguration::FromJson(platform.files[HudChatConfiguration::kFileName].c_str()).ToJson()),
-              std::string(HudChatConfiguration::BuildDefault(bed.chat.GetDef().defaults).ToJson()));
+    EXPECT_EQ(
+        std::string(HudChatConfiguration::FromJson(platform.files[HudChatConfiguration::kFileName].c_str()).ToJson()),
+        std::string(HudChatConfiguration::BuildDefault(bed.chat.GetDef().defaults).ToJson()));
 }

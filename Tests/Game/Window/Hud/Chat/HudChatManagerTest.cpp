@@ -7,10 +7,10 @@
 #include "Game/Qor/QorSignal.h"
 #include "Game/Window/Hud/HudStringsDef.h"
 #include "Game/World/Lobby/Lobby.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/HudChatBed.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
-#include "Support/FakeMatchClient.h"
 #include "Support/ScopedStringSystem.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,8 @@ protected:
 
 TEST_F(HudChatManagerTest, TheDefaultLayoutShowsGeneralAndCombatTogetherAtTheBottom)
 {
-    ASSERT_EQ(bed.ContainerTypes(), (std::vector<std::vector<std::string>>{{"General", "Combat"}, {"Steam"}, {"Twitch"}}));
+    ASSERT_EQ(bed.ContainerTypes(),
+              (std::vector<std::vector<std::string>>{{"General", "Combat"}, {"Steam"}, {"Twitch"}}));
     EXPECT_EQ(bed.chat.FindChannelContainerWindow(HudChatChannelType::General), &bed.chat.GetContainer(0));
     EXPECT_EQ(bed.chat.FindChannelContainerWindow(HudChatChannelType::Combat), &bed.chat.GetContainer(0));
     EXPECT_EQ(bed.chat.GetContainer(0).GetVisibleChannelWindow(),
@@ -128,7 +129,8 @@ TEST_F(HudChatManagerTest, EachActivateTypeOpensItsChannelAndTheEscapeClosesIt)
         HudChatChannelWindow& channel = bed.chat.GetChannelWindow(c.channel);
         EXPECT_TRUE(channel.IsActive()) << ToString(c.type);
         EXPECT_EQ(container->GetVisibleChannelWindow(), &channel) << ToString(c.type);
-        EXPECT_EQ(bed.chat.GetRootWindow().Children()[bed.chat.GetRootWindow().ChildCount() - 1], container) << "raised above the others";
+        EXPECT_EQ(bed.chat.GetRootWindow().Children()[bed.chat.GetRootWindow().ChildCount() - 1], container)
+            << "raised above the others";
         EXPECT_EQ(bed.chat.IsAnyTextEntryOpen(), c.isEntryShown) << ToString(c.type);
         EXPECT_TRUE(bed.chat.DeactivateActiveChannelWindow()) << ToString(c.type);
         EXPECT_FALSE(channel.IsActive()) << ToString(c.type);
@@ -167,7 +169,8 @@ TEST_F(HudChatManagerTest, SignalsPostTheirLinesOnlyOnceTheGameHasStarted)
         bed.chat.OnSignal(global);
         bed.chat.OnSignal(rated);
     }
-    EXPECT_EQ(LinesOf(bed.chat, HudChatChannelType::Twitch), (std::vector<std::string>{"viewer: hi", "Bea rated the stream"}));
+    EXPECT_EQ(LinesOf(bed.chat, HudChatChannelType::Twitch),
+              (std::vector<std::string>{"viewer: hi", "Bea rated the stream"}));
     EXPECT_EQ(LinesOf(bed.chat, HudChatChannelType::General),
               (std::vector<std::string>{"team chat is off", "[global] maintenance soon"}));
     ignoreList.ignoredAccountIds.PushBack(5);
@@ -191,7 +194,8 @@ TEST_F(HudChatManagerTest, ASeatLeftForAnotherMatchIsPostedOnlyForAHumanSeatOfTh
         signal.value = seat;
         bed.chat.OnSignal(signal);
     }
-    EXPECT_EQ(LinesOf(bed.chat, HudChatChannelType::General), std::vector<std::string>{"Ann left to join another match."});
+    EXPECT_EQ(LinesOf(bed.chat, HudChatChannelType::General),
+              std::vector<std::string>{"Ann left to join another match."});
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat -1 for its quit notice"));
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat 16 for its quit notice"));
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat 1 for its quit notice")) << "an empty seat";
