@@ -678,7 +678,10 @@ const SystemStep kSystemSteps[] = {
                                       [] {
                                           // The HUD asks the wrapper no more once it stops.
                                           if (g_game != nullptr)
+                                          {
                                               g_game->GetHud().SetStreamingStatus(nullptr);
+                                              g_game->GetHud().SetStreamingChat(nullptr);
+                                          }
                                           g_twitch->Shutdown();
                                       })),
 };

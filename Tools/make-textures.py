@@ -1057,6 +1057,31 @@ HUD_BUTTON_IMAGES = {
 }
 
 
+# The chat container's tab strips: one 32-pixel image per look of its tab area, the strip cut into
+# one or two tabs, the shown tab's fill lighter and the hovered tab's rim gold; stretched by their
+# rims over the tabs. Name: (tab count, shown tab, hovered tab or -1).
+CHAT_TAB_IMAGE_SIZE = 32
+CHAT_TAB_IMAGES = {
+    "hud_chat_tabs_one": (1, 0, -1), "hud_chat_tabs_one_hover": (1, 0, 0),
+    "hud_chat_tabs_two_first": (2, 0, -1), "hud_chat_tabs_two_first_hover_first": (2, 0, 0),
+    "hud_chat_tabs_two_first_hover_second": (2, 0, 1), "hud_chat_tabs_two_second": (2, 1, -1),
+    "hud_chat_tabs_two_second_hover_first": (2, 1, 0), "hud_chat_tabs_two_second_hover_second": (2, 1, 1),
+}
+
+
+def chat_tab_image(tabs, shown, hovered):
+    width = CHAT_TAB_IMAGE_SIZE // tabs
+
+    def pixel(x, y):
+        tab = min(x // width, tabs - 1)
+        left = tab * width
+        edge = min(x - left, y, left + width - 1 - x, CHAT_TAB_IMAGE_SIZE - 1 - y)
+        if edge < 2:
+            return (214, 174, 92, 255) if tab == hovered else (64, 64, 74, 255)
+        return (44, 62, 100, 235) if tab == shown else (16, 16, 22, 200)
+    return make_image(CHAT_TAB_IMAGE_SIZE, CHAT_TAB_IMAGE_SIZE, pixel)
+
+
 def hud_button_image(fill, rim, rim_width):
     def pixel(x, y):
         edge = min(x, y, HUD_BUTTON_IMAGE_SIZE - 1 - x, HUD_BUTTON_IMAGE_SIZE - 1 - y)
@@ -1849,6 +1874,8 @@ def main():
                                            True)
     for name, (fill, rim, rim_width) in HUD_BUTTON_IMAGES.items():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
+    for name, (tabs, shown, hovered) in CHAT_TAB_IMAGES.items():
+        images[name + ".tga"] = tga_bytes(chat_tab_image(tabs, shown, hovered), 32, True, True)
     for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()):
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)

@@ -4521,12 +4521,11 @@ def write_front_end_texts(data):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: texts[index] for string_id, texts in texts.items()})
 
-# --- The chat channel window's definition ("channelWindowDef" of the chat's "Hud-Chat") ---------
+# --- The chat's definition "Hud-Chat" ------------------------------------------------------------
 #
-# The chat's own definition "Hud-Chat" holds this section under "channelWindowDef" beside its root,
-# container and defaults sections; until the chat's writer holds it there, the section is shipped as
-# a file of its own, "Hud-ChatChannelWindow.window", which the channel windows' test and the fuzz
-# corpus read. Its brushes are in the HUD's brush set, its font is the HUD's feedback font.
+# Its root window's section, the channel windows' shared section ("channelWindowDef"), the container
+# windows' look and the default layout's measures. Its brushes are in the HUD's brush set, its font
+# is the HUD's feedback font.
 
 CHAT_ICON_TYPES = ("Help", "Error", "Notification", "QorGlobalChat", "SurrenderVoteStarted",
                    "SurrenderVoteSucceeded", "EnemySurrenderVoteSucceeded", "SurrenderVoteFailed",
@@ -4906,6 +4905,61 @@ def chat_channel_window(s):
             s.name(key, chat_combat_log_text_id(key))
 
 
+# The container's tab area by tab count, shown tab and hovered tab, each over its strip image of
+# make-textures.py; the bar right of the tabs and the body over the HUD's dark slot and tip underlay.
+CHAT_TAB_UNDERLAYS = (
+    ("oneTab_oneActive", "hud_chat_tabs_one"), ("oneTab_oneActive_oneHover", "hud_chat_tabs_one_hover"),
+    ("twoTab_oneActive", "hud_chat_tabs_two_first"), ("twoTab_oneActive_oneHover", "hud_chat_tabs_two_first_hover_first"),
+    ("twoTab_oneActive_twoHover", "hud_chat_tabs_two_first_hover_second"),
+    ("twoTab_twoActive", "hud_chat_tabs_two_second"),
+    ("twoTab_twoActive_oneHover", "hud_chat_tabs_two_second_hover_first"),
+    ("twoTab_twoActive_twoHover", "hud_chat_tabs_two_second_hover_second"),
+)
+HUD_BRUSHES.update({"HudChat_Tabs_" + key: (texture, 32, 3) for key, texture in CHAT_TAB_UNDERLAYS})
+HUD_BRUSHES.update({
+    "HudChat_TopBarRight": ("hud_slot_empty", 16, 3),
+    "HudChat_Body": ("uitips_underlay", 32, 8),
+})
+# Root-window pixels: three containers of this size stacked upwards from above the hero status
+# window at the lower left.
+CHAT_CONTAINER_SIZE = (420, 150)
+CHAT_CONTAINER_BOTTOM_OFFSET = 210
+CHAT_CONTAINER_SPACING = 6
+
+
+def chat_container_window(s):
+    """The tabs along the foot of a top bar, the body under it with the channel inset, and resize
+    zones six pixels wide along the edges."""
+    s("topBarHeight", 30)
+    s("tabButtonSize", "110, 26")
+    hud_font(s, "tabButtonFont", CHAT_FONT, "Center")
+    layout(s, "tabButtonTextLayout", (1, 1, 1, 1), (4, 3, 4, 3), (0, 0))
+    s("tabButtonTextColorWhenChannelVisible", "ffffffff")
+    s("tabButtonTextColorWhenChannelNotVisible", "ff9a9aa4")
+    with s.block("topBarLeftSegmentUnderlays"):
+        for key, _ in CHAT_TAB_UNDERLAYS:
+            s.name(key, "HudChat_Tabs_" + key)
+    s.name("topBarRightSegmentUnderlay", "HudChat_TopBarRight")
+    s.name("bottomSegmentUnderlay", "HudChat_Body")
+    layout(s, "bottomSegmentChannelWindowsRootLayout", (1, 1, 1, 1), (4, 4, 4, 4), (0, 0))
+    s("startResizeHotSpotEdgeWidth", 6)
+
+
+def chat_window(s):
+    """The chat: its root window, the channels' shared section, the containers' look and the default
+    layout's measures."""
+    with s.block("rootWindow"):
+        pass
+    with s.block("channelWindowDef"):
+        chat_channel_window(s)
+    with s.block("channelContainerWindowDef"):
+        chat_container_window(s)
+    with s.block("defaults"):
+        s("channelContainerSize", "%d, %d" % CHAT_CONTAINER_SIZE)
+        s("channelContainerBottomOffset", CHAT_CONTAINER_BOTTOM_OFFSET)
+        s("channelContainerSpacing", CHAT_CONTAINER_SPACING)
+
+
 def write_chat_texts(data):
     """The chat channels' texts and the combat log's in every string table."""
     texts = {chat_text_id(key): values for key, values in CHAT_TEXTS.items()}
@@ -4946,7 +5000,7 @@ WINDOWS = (
     ("FrontEnd-QuitMatchDialog", front_end_quit_match_dialog),
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
-    ("Hud-ChatChannelWindow", chat_channel_window),
+    ("Hud-Chat", chat_window),
 )
 
 

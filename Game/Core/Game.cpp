@@ -133,6 +133,7 @@ Game::Game()
     hud = std::make_unique<Hud>(nullptr);
     // The streaming wrapper is made before the game and taken back from the HUD before its teardown.
     hud->SetStreamingStatus(g_twitch);
+    hud->SetStreamingChat(g_twitch);
     mainViewWindow->SetHud(hud.get());
     gameInfoCard->SetMainViewAnchors(hud.get());
     gameInputs->GetTargets().hud = hud.get();
@@ -698,6 +699,7 @@ void Game::LoadUserFiles()
     gameInputs->LoadMappings();
     gameInputs->SyncInputsToPreferences();
     uiTipSystem->GetRegistry().Load();
+    hud->GetChat().Load();
 }
 
 void Game::SaveUserFiles()
@@ -727,6 +729,7 @@ void Game::SaveUserFiles()
     gameInputs->SaveMappings();
     // Written only when a tip was shown or the local copy was missing.
     uiTipSystem->GetRegistry().Save();
+    hud->GetChat().Save();
 }
 
 void Game::OnCharacterTyped(const CharacterEvent& characterEvent)

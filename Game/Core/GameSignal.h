@@ -57,11 +57,11 @@ struct GameSignal
     // The previous value of DebugHudTestStateChanged and DebugPreviewSelectionChanged, whose new
     // value is value.
     int32_t previousValue = -1;
-    // The game id (JoinedGame) or a Steam id (SteamFriendStateChanged, SteamFriendChatMessageReceived,
+    // The game id (JoinedGame) or a Steam id (SteamFriendChatMessageSent, SteamFriendChatMessageReceived,
     // SteamPersonaChanged, AccountTwitchInfoChanged).
     int64_t id = 0;
     // The player's name (PlayerEventReceived, PausedChanged), the host's name (ConnectFailed), a
-    // chat text (SteamFriendStateChanged, SteamFriendChatMessageReceived) or a stream address
+    // chat text (SteamFriendChatMessageSent, SteamFriendChatMessageReceived) or a stream address
     // (AccountTwitchInfoChanged).
     FixedString<256> text;
     // A streaming-service chat line (TwitchChatMessageSent, TwitchChatMessageReceived, whose sender's

@@ -15,7 +15,7 @@ DEFINE_ENUM_NAMES(GameSignalType, kGameSignalTypeCount, kEnumInvalidNamed, kEnum
                   "DebugHudTestStateChanged", "CinematicModeChanged", "PlaybackToggleChanged", "UnitKilled",
                   "ActiveHeroRespawned", "StructureDestroyed", "UnitRespawned", "SettingChanged",
                   "TeamTargetHeroMarked", "QuestStarted", "QuestEnded", "ShowMajorAlert", "GameOver", "PausedChanged",
-                  "SteamReady", "SteamFriendsChanged", "SteamFriendStateChanged", "SteamFriendChatMessageReceived",
+                  "SteamReady", "SteamFriendsChanged", "SteamFriendChatMessageSent", "SteamFriendChatMessageReceived",
                   "Unused67", "Unused68", "Unused69", "Unused70", "Unused71", "Unused72", "SteamPersonaChanged",
                   "AccountTwitchInfoChanged", "TwitchLoginChanged", "TwitchLiveStreamsUpdated", "TwitchChatChanged",
                   "TwitchChatMessageSent", "TwitchChatMessageReceived", "MatchSearchRegionsChanged", "LobbySlotUpdated",

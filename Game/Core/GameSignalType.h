@@ -115,8 +115,8 @@ enum class GameSignalType : int32_t
     SteamReady = 63,
     // The Steam friend list or a friend's state was refreshed.
     SteamFriendsChanged = 64,
-    // Steam reported a change for one user (the Steam id and a chat text).
-    SteamFriendStateChanged = 65,
+    // The user sent a Steam friend a chat line (the friend's Steam id and the text).
+    SteamFriendChatMessageSent = 65,
     // A Steam friend chat message arrived (the Steam id, the message id and the text).
     SteamFriendChatMessageReceived = 66,
     // Steam reported a persona change of a user (the Steam id).

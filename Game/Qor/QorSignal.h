@@ -50,6 +50,8 @@ public:
     // TwitchStreamRated: the rater's player name (the rater in accountId). GiveTwitchStreamRewardResponded:
     // the reward good's name (the rewarded account in accountId).
     FixedString<256> name;
+    // GlobalChatLineReceived: the line's text.
+    FixedString<512> text;
     // StartMatchSearchFailed with MatchSearchDisabledForAccount: the seconds left and why.
     float durationSeconds = 0.0f;
     Qor::MatchSearchDisabledReason matchSearchDisabledReason = Qor::MatchSearchDisabledReason::Invalid;

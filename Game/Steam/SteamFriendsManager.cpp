@@ -134,7 +134,7 @@ void SteamFriendsManager::SendMessage(uint64_t steamId, const char* text)
         OUTPUT_PRINT("Steam refused the friend message to %llu", static_cast<unsigned long long>(steamId));
         return;
     }
-    GameSignal signal(GameSignalType::SteamFriendStateChanged);
+    GameSignal signal(GameSignalType::SteamFriendChatMessageSent);
     signal.id = static_cast<int64_t>(steamId);
     signal.text = text;
     SendGameSignal(signal);

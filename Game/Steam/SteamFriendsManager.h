@@ -1,7 +1,7 @@
 // The local user's Steam friends and one-to-one chat with them. The friend list is refreshed at
 // most every 10 seconds of real time and rebuilt only when its count changed; one friend a frame
 // is looked at again (state, stream, account-cache version). Chat entries from friends arrive as
-// the signal SteamFriendChatMessageReceived, sent texts as SteamFriendStateChanged. Main thread only.
+// the signal SteamFriendChatMessageReceived, sent texts as SteamFriendChatMessageSent. Main thread only.
 #pragma once
 
 #include "Core/Network/OnlinePlatformListener.h"

@@ -233,6 +233,18 @@ void WorldClient::SetCombatLogRecorder(DebugActiveHeroCombatLog* recorder)
         combatLogRecorder = recorder;
 }
 
+void WorldClient::SetChat(WorldClientMatchChat* chat, WorldCombatLogListener* combatLogListener)
+{
+    matchChat = chat;
+    if (combatLogListener == chatCombatLogListener)
+        return;
+    if (isSetup && world != nullptr && chatCombatLogListener != nullptr)
+        world->CombatLog().RemoveCallback(chatCombatLogListener);
+    chatCombatLogListener = combatLogListener;
+    if (isSetup && world != nullptr && chatCombatLogListener != nullptr)
+        world->CombatLog().AddCallback(chatCombatLogListener);
+}
+
 World& WorldClient::EnsureWorld()
 {
     if (world == nullptr)
@@ -307,6 +319,8 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
     if (combatLogRecorder != nullptr)
         clientWorld.CombatLog().AddCallback(combatLogRecorder);
+    if (chatCombatLogListener != nullptr)
+        clientWorld.CombatLog().AddCallback(chatCombatLogListener);
     isSetup = true;
     setupTime = static_cast<int64_t>(std::time(nullptr));
     setupParams = params;
@@ -1132,6 +1146,8 @@ void WorldClient::Teardown(const char* context)
         g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
     activePlayer.SetActivePlayer(-1, false);
     // The recorder's summary belongs to this match alone.
+    if (chatCombatLogListener != nullptr)
+        clientWorld.CombatLog().RemoveCallback(chatCombatLogListener);
     if (combatLogRecorder != nullptr)
     {
         clientWorld.CombatLog().RemoveCallback(combatLogRecorder);

@@ -54,6 +54,7 @@
 class Command;
 class CursorAction;
 class DebugActiveHeroCombatLog;
+class WorldCombatLogListener;
 class DebugLatency;
 class Entity;
 class HeroPreferences;
@@ -179,6 +180,9 @@ public:
     // The active hero's combat-log recorder, attached to the world's combat log for each match and
     // detached and cleared at its teardown; none by default. Set while no match is set up.
     void SetCombatLogRecorder(DebugActiveHeroCombatLog* recorder);
+    // The chat of the client shown: the match chat the world's lines reach, and the listener of the
+    // world's combat log while a match is set up (attached at once when one is). Null for none.
+    void SetChat(WorldClientMatchChat* chat, WorldCombatLogListener* combatLogListener);
     // The terrain-overlay debug texture, made when the client is asked for it.
     void CreateTerrainOverlayTexture();
 
@@ -237,7 +241,8 @@ public:
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
     virtual TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
-    WorldClientMatchChat& GetMatchChat() override { return lineLog; }
+    // The HUD's chat, or the line log while none is set.
+    WorldClientMatchChat& GetMatchChat() override { return matchChat != nullptr ? *matchChat : lineLog; }
     void PlayUnitDialog(Entity& unit, UnitDialogType type) override;
     void PlaySound2d(const SoundId& sound) override;
     // The key frames' point effects, ground sounds, footsteps and voice lines.
@@ -388,6 +393,8 @@ private:
     uint32_t lastTickMilliseconds = 0;
     EventCapture eventCapture;
     WorldClientLineLog lineLog;
+    WorldClientMatchChat* matchChat = nullptr;
+    WorldCombatLogListener* chatCombatLogListener = nullptr;
     // Before the world, which keeps drawing its units by the view's clocks until it goes.
     std::unique_ptr<MainView> presentedMainView;
     // What the commands and the damage show through while this client's view is the program's.

@@ -28,6 +28,7 @@
 #include "Game/Window/Hud/ActiveBuffsWindow.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 #include "Game/Window/Hud/DeathSummaryWindow/DeathSummaryWindow.h"
+#include "Game/Window/Hud/Chat/HudChatManagerDef.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
@@ -1069,6 +1070,30 @@ void CheckFrontEnd(FrontEndDef& frontEnd, LoadPanel& load)
     }
 }
 
+void CheckChatChannelWindow(HudChatChannelWindowDef& chat);
+
+// The chat's definition: the tabs stand within the top bar, at a size the containers can lay out,
+// and the whole reads back what it writes.
+void CheckChatManager(HudChatManagerDef& chat)
+{
+    const HudChatChannelContainerWindowDef& container = chat.channelContainerWindowDef;
+    FUZZ_CHECK(container.topBarHeight >= 0 && container.topBarHeight <= HudChatChannelContainerWindowDef::kMaxLength);
+    FUZZ_CHECK(container.tabButtonSize.width >= 0 &&
+               container.tabButtonSize.width <= HudChatChannelContainerWindowDef::kMaxLength);
+    FUZZ_CHECK(container.tabButtonSize.height >= 0 && container.tabButtonSize.height <= container.topBarHeight);
+    CheckChatChannelWindow(chat.channelWindowDef);
+    HudChatManagerDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { chat.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    FUZZ_CHECK(reread.channelContainerWindowDef.topBarHeight == container.topBarHeight);
+    FUZZ_CHECK(reread.channelContainerWindowDef.startResizeHotSpotEdgeWidth == container.startResizeHotSpotEdgeWidth);
+    FUZZ_CHECK(std::strcmp(reread.channelContainerWindowDef.bottomSegmentUnderlay.GetName(),
+                           container.bottomSegmentUnderlay.GetName()) == 0);
+    FUZZ_CHECK(reread.defaults.channelContainerSize == chat.defaults.channelContainerSize);
+    FUZZ_CHECK(reread.defaults.channelContainerSpacing == chat.defaults.channelContainerSpacing);
+}
+
 // The chat channels' definition reads back what it writes, whatever it held: its texts, the list's
 // icons, colours, fade and font and the entry box's look; its layouts place whatever they hold.
 void CheckChatChannelWindow(HudChatChannelWindowDef& chat)
@@ -1357,6 +1382,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     HudChatChannelWindowDef chatChannel;
     FuzzObjectDef<HudChatChannelWindowDef> chatChannelDef(chatChannel);
     defs.RegisterDef(&chatChannelDef, "FuzzSet");
+    HudChatManagerDef chat;
+    defs.RegisterDef(&chat, "FuzzSet");
     // And as the major alerts window's.
     MajorAlertsWindowDef majorAlerts;
     defs.RegisterDef(&majorAlerts, "FuzzSet");
@@ -1417,6 +1444,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckShopWindow(shop);
     CheckChatChannelWindow(chatChannel);
     defs.UnregisterDef(&chatChannelDef);
+    CheckChatManager(chat);
+    defs.UnregisterDef(&chat);
     CheckMajorAlerts(majorAlerts);
     defs.UnregisterDef(&majorAlerts);
     // A build without a client names no rows and a frame of the minimum size, whatever was read.

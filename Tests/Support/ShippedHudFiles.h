@@ -16,6 +16,7 @@ inline const std::vector<std::string>& ShippedHudFileNames()
                                                    "Hud-Score",
                                                    "Hud-MajorAlertsWindow",
                                                    "Hud-DeathSummary",
+                                                   "Hud-Chat",
                                                    "Hud-PlaybackBottomBar",
                                                    "Hud-PlaybackSeeking"};
     return names;

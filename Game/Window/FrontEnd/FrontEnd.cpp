@@ -88,7 +88,7 @@ void FrontEnd::ConnectSlots()
                             GameSignalType::WorldLoaded, GameSignalType::LanFrontEndSettingChanged,
                             GameSignalType::JoinGameFailed, GameSignalType::DebugPreviewSelectionChanged,
                             GameSignalType::DebugHudTestStateChanged, GameSignalType::KickedByServer,
-                            GameSignalType::SteamFriendStateChanged, static_cast<GameSignalType>(78)});
+                            GameSignalType::SteamFriendChatMessageSent, static_cast<GameSignalType>(78)});
     using Q = QorSignalType;
     QorSlot::WatchSignals({Q::Disconnected,
                            Q::ConnectFailed,
@@ -389,7 +389,7 @@ void FrontEnd::OnSignal(const GameSignal& signal)
     case GameSignalType::DebugHudTestStateChanged:
         OnHudTestStateChanged(signal.previousValue, signal.value);
         break;
-    case GameSignalType::SteamFriendStateChanged:
+    case GameSignalType::SteamFriendChatMessageSent:
     case static_cast<GameSignalType>(78):
         // The lines sent on to the online service's chat come with its chat resource.
         break;

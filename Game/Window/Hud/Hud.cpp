@@ -9,6 +9,7 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Network/Packets/PlayerEventType.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
@@ -19,6 +20,8 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -65,6 +68,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(majorAlertsWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
+    framePanel.AddChild(chatManager.GetRootWindow());
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
     AddChild(shopWindow);
@@ -86,6 +90,8 @@ Hud::Hud(WorldClient* worldClient_)
     majorAlertsWindow.SetClient(worldClient);
     deathSummaryWindow.SetClient(worldClient);
     deathSummaryWindow.SetVisible(false);
+    chatManager.SetHudStrings(&def.strings);
+    chatManager.SetWorldClient(worldClient);
 }
 
 Hud::~Hud()
@@ -100,6 +106,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
     worldClient = client;
     majorAlertsWindow.SetClient(client);
     deathSummaryWindow.SetClient(client);
+    chatManager.SetWorldClient(client);
     pauseWindow.SetWorldClient(client);
     heroBottomBar.SetWorldClient(client);
     gameInputFeedbackWindow.SetSources(client, feedbackSystem);
@@ -113,6 +120,7 @@ void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbac
 void Hud::SetMainViewWindow(MainViewWindow* window)
 {
     mainViewWindow = window;
+    chatManager.SetMainViewWindow(window);
     RefreshMiniMapCamera();
 }
 
@@ -134,6 +142,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
     deathSummaryWindow.RegisterDef(registrations);
+    chatManager.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
 }
@@ -149,6 +158,7 @@ void Hud::ConnectSlots()
     majorAlertsWindow.ConnectSlots();
     deathSummaryWindow.ConnectSlots();
     selectedUnitWindow.GetBuffsWindow().ConnectSlots();
+    chatManager.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -178,6 +188,7 @@ void Hud::DisconnectSlots()
     majorAlertsWindow.DisconnectSlots();
     deathSummaryWindow.DisconnectSlots();
     selectedUnitWindow.GetBuffsWindow().StopWatchingSignals();
+    chatManager.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const
@@ -230,6 +241,8 @@ void Hud::OnWorldClientTeardown()
     heroBottomBar.Reset();
     heroStatusWindow.ResetGlow();
     miniMapWindow.GetMapPanel().ClearPress();
+    chatManager.DeactivateActiveChannelWindow();
+    chatManager.ClearAllChannels();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -298,6 +311,7 @@ void Hud::OnParentAreaChanged()
         settings != nullptr ? &settings->scoreScale : nullptr};
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = fitted * SettingOr(factors[i]);
+    chatManager.GetRootWindow().SetChatScale(scaleFactors[kChatScale]);
     SetArea(parent);
 }
 
@@ -315,9 +329,13 @@ void Hud::OnSignal(const GameSignal& signal)
         RefreshInGameVisibility();
         break;
     case GameSignalType::Disconnected:
+        chatManager.AddNotification(def.strings.disconnected.GetText());
+        break;
     case GameSignalType::PlayerEventReceived:
+        PostPlayerEvent(signal);
+        break;
     case GameSignalType::PausedChanged:
-        // Their lines belong in the match chat's general channel; the HUD shows no chat.
+        PostPauseChange(signal);
         break;
     case GameSignalType::DebugHudTestStateChanged:
         // The test states concern windows the HUD does not hold.
@@ -375,6 +393,9 @@ void Hud::ToggleDeathSummary()
 
 bool Hud::CloseTopWindow()
 {
+    // Escape first closes the chat's entry.
+    if (chatManager.DeactivateActiveChannelWindow())
+        return true;
     if (!shopWindow.IsVisible())
         return false;
     shopWindow.SetVisible(false);
@@ -455,10 +476,52 @@ bool Hud::IsPointOverHud(const Point& point) const
     // The score window and the shop cover the world view wherever they lie while they show.
     if (scoreWindow.IsVisible() || shopWindow.IsVisible())
         return true;
+    if (chatManager.IsPointOverOpenContainer(point))
+        return true;
     return heroBottomBar.IsVisible() && heroBottomBar.GetActiveBuffsWindowConst().BuffUnderPoint(point);
 }
 
 void Hud::RenderBillboardMarkers(UserInterfaceBillboards& billboards)
 {
     RenderAbilityRangeUnderCursor(billboards);
+}
+
+void Hud::PostPlayerEvent(const GameSignal& signal)
+{
+    if (worldClient == nullptr || !worldClient->IsGameStarted())
+        return;
+    DynamicString text;
+    switch (static_cast<PlayerEventType>(signal.value))
+    {
+    case PlayerEventType::Rejoined:
+        def.strings.playerRejoinedMessage.Format(text, signal.text);
+        break;
+    case PlayerEventType::Disconnected:
+        def.strings.playerDisconnectedMessage.Format(text, signal.text);
+        break;
+    case PlayerEventType::WarnAfk:
+        text.Append(def.strings.playerWarnAfkMessage.GetText());
+        break;
+    default:
+        break;
+    }
+    if (!text.IsEmpty())
+        chatManager.AddNotification(text);
+}
+
+void Hud::PostPauseChange(const GameSignal& signal)
+{
+    DynamicString text;
+    if (signal.flag)
+    {
+        char pausesLeft[16];
+        std::snprintf(pausesLeft, sizeof(pausesLeft), "%d", signal.value);
+        def.strings.gamePausedMessage.Format(text, signal.text, pausesLeft);
+    }
+    else
+    {
+        def.strings.gameUnpausedMessage.Format(text, signal.text);
+    }
+    if (!text.IsEmpty())
+        chatManager.AddNotification(text);
 }

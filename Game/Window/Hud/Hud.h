@@ -22,6 +22,7 @@
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Window/Hud/AbilityUseWindow.h"
 #include "Game/Window/Hud/DeathSummaryWindow/DeathSummaryWindow.h"
+#include "Game/Window/Hud/Chat/HudChatManager.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
@@ -45,6 +46,7 @@
 
 #include <cstdint>
 
+class HudChatStreamingChat;
 class HudStreamingStatus;
 class FrontEndInputs;
 class InputFeedbackSystem;
@@ -72,6 +74,7 @@ public:
     static constexpr int32_t kHudScale = 0;
     static constexpr int32_t kMiniMapScale = 1;
     static constexpr int32_t kShopScale = 2;
+    static constexpr int32_t kChatScale = 3;
     static constexpr int32_t kScoreScale = 4;
     // The frame panel's layouts: in a match, and in a playback.
     static constexpr int32_t kMatchFrameLayout = 0;
@@ -151,6 +154,10 @@ public:
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
     MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
     SelectedUnitWindow& GetSelectedUnitWindow() { return selectedUnitWindow; }
+    // The in-match chat, whose root window is the frame's last child.
+    HudChatManager& GetChat() { return chatManager; }
+    // What the chat's streaming channel asks of the streaming service; not owned, null for none.
+    void SetStreamingChat(HudChatStreamingChat* chat) { chatManager.SetStreamingChat(chat); }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -174,7 +181,7 @@ public:
     // Asked of the quick glyph purchase panel; false without one.
     bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const override;
     void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) override;
-    HudChatManagerInputs* GetChatManager() override { return nullptr; }
+    HudChatManagerInputs* GetChatManager() override { return &chatManager; }
     bool IsCameraFollowSuspended() const override { return false; }
     HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
@@ -217,6 +224,9 @@ private:
         const Hud& owner;
     };
 
+    // The host's player events and pause changes as General lines of the chat.
+    void PostPlayerEvent(const GameSignal& signal);
+    void PostPauseChange(const GameSignal& signal);
     // The windows the HUD shows and hides itself, in the order it does.
     void SetInGameVisible(Window& window, bool isVisible);
     bool IsPlayingBack() const;
@@ -253,6 +263,7 @@ private:
     MainViewWindow* mainViewWindow = nullptr;
     SelectedUnitWindow selectedUnitWindow{this};
     HudDef def;
+    HudChatManager chatManager;
     UnitSelectionMode unitSelectionMode;
     FixedArray<float, kScaleFactorCount> scaleFactors;
 };

@@ -286,7 +286,7 @@ TEST(GameSlotsLifeTest, EveryNumberOfTheTableHasAName)
     OutputCapture capture;
     EXPECT_STREQ("UnhandledKeyPressed", ToString(GameSignalType::UnhandledKeyPressed));
     EXPECT_STREQ("ShowMajorAlert", ToString(GameSignalType::ShowMajorAlert));
-    EXPECT_STREQ("SteamFriendStateChanged", ToString(GameSignalType::SteamFriendStateChanged));
+    EXPECT_STREQ("SteamFriendChatMessageSent", ToString(GameSignalType::SteamFriendChatMessageSent));
     EXPECT_STREQ("Unused15", ToString(static_cast<GameSignalType>(15)));
     EXPECT_STREQ("ApplicationClosing", ToString(GameSignalType::ApplicationClosing));
     EXPECT_EQ(82, static_cast<int32_t>(GameSignalType::ApplicationClosing));

@@ -25,6 +25,7 @@
 #include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainView.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
+#include "Game/Window/Hud/Chat/HudChatConfiguration.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
@@ -421,8 +422,9 @@ TEST_F(GameTest, UserFilesAreSavedOnlyWhenChangedAndLoadBack)
     MemoryOnlinePlatform platform;
     ScopedSteam steam{platform};
     game.SaveUserFiles();
-    ASSERT_EQ(platform.files.size(), 1u) << "nothing changed: only the bindings, which are always written";
+    ASSERT_EQ(platform.files.size(), 2u) << "nothing changed: only the bindings and the chat layout, always written";
     EXPECT_EQ(platform.files.count(InputBindingsFile::kFileName), 1u);
+    EXPECT_EQ(platform.files.count(HudChatConfiguration::kFileName), 1u);
 
     game.GetHeroPreferences().FindOrAdd("Hero_Tessa").heroKitIndex = 2;
     game.GetHeroPreferences().isChanged = true;

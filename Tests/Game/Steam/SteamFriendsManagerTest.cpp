@@ -148,7 +148,7 @@ TEST_F(SteamFriendsManagerTest, SentMessagesGoToSteamAndAreSignalled)
     Manager().SendMessage(kFirstFriendId, "");
     Manager().SendMessage(kFirstFriendId, "gg");
     EXPECT_EQ(scope.platform.replies, (std::vector<std::pair<uint64_t, std::string>>{{kFirstFriendId, "gg"}}));
-    ASSERT_EQ(scope.SignalTypes(), std::vector<GameSignalType>{GameSignalType::SteamFriendStateChanged});
+    ASSERT_EQ(scope.SignalTypes(), std::vector<GameSignalType>{GameSignalType::SteamFriendChatMessageSent});
     EXPECT_EQ(scope.slots.signals[0].id, static_cast<int64_t>(kFirstFriendId));
     EXPECT_STREQ(scope.slots.signals[0].text, "gg");
     scope.platform.hasFriends = false;

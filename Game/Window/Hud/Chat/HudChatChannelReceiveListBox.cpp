@@ -1,5 +1,6 @@
 #include "Game/Window/Hud/Chat/HudChatChannelReceiveListBox.h"
 
+#include "Core/Render/Brush/BrushState.h"
 #include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontStyle.h"
 #include "Core/Render/Paint/PaintBrush.h"
@@ -80,8 +81,6 @@ HudChatChannelReceiveListBox::HudChatChannelReceiveListBox(HudChatChannelReceive
 {
     SetHasExternallyAllocatedItems(true);
     SetSelectionEnabled(false);
-    linePool.Setup(sizeof(Line), kMaxLineCount);
-    stringPool.Setup(kMaxLineCount);
     lines.SetMaxCount(kMaxLineCount);
     lastActivityTime = RealTime::GetSeconds();
 }
@@ -89,8 +88,11 @@ HudChatChannelReceiveListBox::HudChatChannelReceiveListBox(HudChatChannelReceive
 HudChatChannelReceiveListBox::~HudChatChannelReceiveListBox()
 {
     Clear();
-    stringPool.Teardown();
-    linePool.Teardown();
+    if (linePool.IsSetup())
+    {
+        stringPool.Teardown();
+        linePool.Teardown();
+    }
 }
 
 HudChatChannelReceiveListBoxTextColorType HudChatChannelReceiveListBox::TextColorOf(HudChatMessageType kind,
@@ -186,6 +188,13 @@ void HudChatChannelReceiveListBox::AddMessage(const char* message, HudChatMessag
         TimeOfDay(time).ToString(stamp);
         def.messageWithTimestampFormat.Format(stampedText, stamp, message);
         text = stampedText;
+    }
+    // Set up at the first line: the channels are made with the HUD, long before a line comes (and
+    // in processes that never show one).
+    if (!linePool.IsSetup())
+    {
+        linePool.Setup(sizeof(Line), kMaxLineCount);
+        stringPool.Setup(kMaxLineCount);
     }
     Line* line = new (linePool.Allocate(sizeof(Line))) Line();
     const int32_t length = GetStringLength(text);
@@ -356,7 +365,8 @@ void HudChatChannelReceiveListBox::RenderIcon(const WindowRenderContext& context
     {
         Brush* hero = inputs.GetPlayerHeroIcon(line.playerIndex);
         if (ASSERT(hero != NULL))
-            context.painter->PaintBrush(PaintBrush(iconRect, color, hero, 0, scale, PaintBrush::kModeWithRotation));
+            context.painter->PaintBrush(PaintBrush(iconRect, color, hero, static_cast<int32_t>(BrushState::Normal),
+                                                   scale, PaintBrush::kModeWithRotation));
         return;
     }
     case HudChatMessageType::ToSteamFriend:
@@ -373,7 +383,8 @@ void HudChatChannelReceiveListBox::RenderIcon(const WindowRenderContext& context
     if (icon == Icon::Invalid)
         return;
     if (Brush* brush = def.icons[static_cast<int32_t>(icon)].GetBrush())
-        context.painter->PaintBrush(PaintBrush(iconRect, color, brush, 0, scale, PaintBrush::kModeWithRotation));
+        context.painter->PaintBrush(PaintBrush(iconRect, color, brush, static_cast<int32_t>(BrushState::Normal), scale,
+                                               PaintBrush::kModeWithRotation));
 }
 
 void HudChatChannelReceiveListBox::RenderItem(const WindowRenderContext& context, ListBoxItem& item, const Rect& rect)

@@ -188,7 +188,7 @@ TEST_F(FrontEndMessageHandlingTest, EachSignalShowsItsTextOrNothing)
         {"join: game id",
          [&] { Game(GameSignalType::JoinGameFailed, static_cast<int32_t>(JoinGameResult::FailedGameIdDiffers)); },
          Text("FrontEnd_failedJoinGameMessages_generic")},
-        {"Steam chat line", [&] { Game(GameSignalType::SteamFriendStateChanged); }, ""},
+        {"Steam chat line", [&] { Game(GameSignalType::SteamFriendChatMessageSent); }, ""},
         {"streaming chat line", [&] { Game(static_cast<GameSignalType>(78)); }, ""},
         {"timer-bar preview", [&] { Game(GameSignalType::DebugHudTestStateChanged, 2, 0); }, ""},
         {"dropped connection", [&] { Qor(dropped); }, Text("FrontEnd_qorClientDisconnectedMessage")},

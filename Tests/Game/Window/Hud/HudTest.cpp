@@ -15,6 +15,7 @@
 #include "Support/FakeMatchClient.h"
 #include "Support/FenPlaybackWatcher.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScreenTestBed.h"
@@ -46,6 +47,7 @@ protected:
     }
 
     OutputCapture capture;
+    PoolRegistryScope pools;
     GameSettings settings;
     ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
     FakeMatchClient client;
@@ -67,7 +69,7 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
                                         "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
-                                        "MajorAlertsWindow", "InputFeedbackWindow"}));
+                                        "MajorAlertsWindow", "InputFeedbackWindow", "HudChatRootWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
@@ -77,12 +79,14 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetGameEventLogWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetMajorAlertsWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
     EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 7) << "its own, the shop's, the score's, the major alerts', the "
-                                                       "death summary's, the playback bar's and the seeking overlay's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 8)
+        << "its own, the shop's, the score's, the major alerts', the death summary's, the chat's, the playback "
+           "bar's and the seeking overlay's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
@@ -385,7 +389,7 @@ TEST_F(HudTest, ClosingTheTopWindowOrTogglingWindowsItDoesNotHoldChangesNothing)
     hud.ToggleShop();
     hud.ToggleHeroOverview();
     hud.ToggleDeathSummary();
-    EXPECT_EQ(hud.GetChatManager(), nullptr);
+    EXPECT_EQ(hud.GetChatManager(), &hud.GetChat());
     EXPECT_FALSE(hud.IsPointOverHud(Point(960, 300)));
     EXPECT_TRUE(capture.Asserts().empty());
 }

@@ -1,10 +1,12 @@
-// The chat channels' shipped definition "Hud-ChatChannelWindow.window": it reads without a report,
-// and every brush, font and text it names is shipped, the texts in all ten string tables.
+// The chat channels' shipped definition, the "channelWindowDef" section of "Hud-Chat.window": it
+// reads without a report, and every brush, font and text it names is shipped, the texts in all ten
+// string tables.
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Window/WindowDef.h"
 #include "Core/Window/WindowDefSystem.h"
+#include "Game/Window/Hud/Chat/HudChatManagerDef.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
@@ -27,14 +29,11 @@ namespace
 {
 const std::string kChatLanguages[] = {"en", "de", "es", "fr", "it", "pl", "pt", "ro", "ru", "uk"};
 
-// The shared definition as a window definition of its own, the way the program's definitions read it.
-class ChatChannelWindowFileDef : public WindowDef
+// The chat's definition, whose channel section is the one looked at.
+class ChatChannelWindowFileDef : public HudChatManagerDef
 {
 public:
-    void Read(Archive& archive) override { def.Read(archive); }
-    void Write(Archive& archive) override { def.Write(archive); }
-
-    HudChatChannelWindowDef def;
+    HudChatChannelWindowDef& def = channelWindowDef;
 };
 
 // The data system over the shipped data folder.
@@ -56,7 +55,7 @@ std::vector<std::string> ReadShippedChatChannelDefinition(ChatChannelWindowFileD
     const ShippedDataFolder data;
     OutputCapture capture;
     WindowDefSystem defs;
-    defs.RegisterDef(&file, "Hud-ChatChannelWindow");
+    defs.RegisterDef(&file, HudChatManagerDef::kSetName);
     defs.LoadAllDefs();
     defs.UnregisterDef(&file);
     defs.Teardown();
