@@ -59,10 +59,9 @@ protected:
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud),
-              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ShopWindow",
-                                        "ScoreWindow", "DeathSummaryWindow", "InputFeedbackWindow", "PauseWindow",
-                                        "ComboBox-ListBox"}));
+    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
+                                                           "ShopWindow", "ScoreWindow", "DeathSummaryWindow",
+                                                           "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[3], &hud.GetShopWindow());
     EXPECT_EQ(hud.Children()[5], &hud.GetDeathSummaryWindow());
     EXPECT_EQ(hud.Children()[6], &hud.GetShopInputFeedbackWindow());
