@@ -145,8 +145,7 @@ def skins_lines(unit):
                   '\t\t\t\tname "%s"' % group_name_id(group)]
         icons = portrait_icons(unit, group)
         icons.setdefault("smallWideIcon", small_wide_icon(unit))
-        # A hero's whole portrait where it has one, else its minimap portrait.
-        icons.setdefault("selectionIcon", icons.get("overviewIcon") or MINIMAP_PORTRAITS.get(unit, ""))
+        icons.setdefault("selectionIcon", MINIMAP_PORTRAITS.get(unit, ""))
         lines += ['\t\t\t\t%s "%s"' % (label, icons.get(label, "")) for label in (
             "storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting")]
         lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]

@@ -1471,6 +1471,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckFrontEnd(frontEnd, loadPanel);
     FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
     defs.UnregisterDef(&quitMatch);
+    defs.UnregisterDef(&menu);
     defs.UnregisterDef(&loadPanel.GetLoadDef());
     defs.UnregisterDef(&messageDialog.GetMessageDialogDef());
     defs.UnregisterDef(&frontEnd);

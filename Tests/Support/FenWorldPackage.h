@@ -35,9 +35,10 @@ void WriteFenWorldItems(Write write)
 
 inline void WriteFenWorldPackage(ScopedDataFolder& data)
 {
-    for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity",
-                             "Entity/Abilities.entity", "Entity/Buffs.entity", "Entity/Units.entity",
-                             "Entity/Skins.entity", "Entity/Items.entity", "Entity/Addons.entity"})
+    for (const char* item :
+         {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
+          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity",
+          "Entity/Addons.entity", "Entity/Glyphs.entity"})
         data.Write(item, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + item));
     WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }

@@ -72,9 +72,10 @@ inline std::string TarnBlockedGridText(int32_t width, int32_t height, const std:
 
 inline void WriteTarnWorldPackage(ScopedDataFolder& data, const TarnWorld& tarn)
 {
-    for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity",
-                             "Entity/Abilities.entity", "Entity/Buffs.entity", "Entity/Units.entity",
-                             "Entity/Skins.entity", "Entity/Items.entity", "Entity/Addons.entity"})
+    for (const char* item :
+         {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
+          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity",
+          "Entity/Addons.entity", "Entity/Glyphs.entity"})
         data.Write(item, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + item));
     data.Write("World/_WorldManifest.worldManifest",
                "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Tarn\"\r\n");

@@ -225,7 +225,7 @@ TEST(GameMetaDataProgramTest, TheShippedDataIsDumpedOneFilePerItemWithItsBody)
         const char* lines;
     } items[] = {
         {"Brush.FrontEnd_Button.meta", "ItemType,Brush\r\nItemId,FrontEnd_Button\r\nTextureId,button_disabled\r\n"},
-        {"WorldConst.hero.meta", "ItemType,WorldConst\r\nItemId,hero\r\nStringId,"},
+        {"WorldConst.hero.meta", "ItemType,WorldConst\r\nItemId,hero\r\nBrushId,EntityIcon_HeroRating_AttackPower\r\n"},
         {"Effect.Ember_Rise.meta", "ItemType,Effect\r\nItemId,Ember_Rise\r\nTextureId,ember\r\n"},
         {"TerrainItem-Material.dirt.meta", "ItemType,TerrainItem-Material\r\nItemId,dirt\r\nTextureId,"},
         {"EntityDef.Ability_Ashwarden_Brand.meta", "ItemType,EntityDef\r\nItemId,Ability_Ashwarden_Brand\r\n"},

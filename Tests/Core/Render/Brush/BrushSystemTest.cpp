@@ -507,7 +507,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(13)->texturePool);
     const Brush* badge = system.FindBrush("WideIcon_Tower_Highmoor", "");
     ASSERT_NE(nullptr, badge);
-    EXPECT_STREQ("unit_badge_icons", badge->GetDef(BrushState::Normal).textureName);
+    EXPECT_STREQ("unit_wide_icons", badge->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(32, badge->GetDef(BrushState::Normal).pixelBox.bottom - badge->GetDef(BrushState::Normal).pixelBox.top);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");

@@ -82,7 +82,8 @@ protected:
                       QuestEntityText("Quest_Card", "Necromancer", 0, -1, timeLimit) +
                           EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef"),
                       {"Quest_Card"})
-        , card({"Icon_QuestWon", "Gold", "Rewards", "EntityIcon_Item_RelicShard"})
+        // With the seated heroes' portraits, which the progress lines draw beside their names.
+        , card({"Icon_QuestWon", "Gold", "Rewards", "EntityIcon_Item_RelicShard", "MiniMap_Marrowind"})
     {
         card.strings.LoadTable({{"LabelFormat", "{0}:"},
                                 {"Expired", "Nobody won"},

@@ -112,7 +112,8 @@ protected:
     // The window's own test brushes and the attribute icons of the unit card.
     static std::vector<std::string> CardBrushes()
     {
-        std::vector<std::string> names = {"GlyphSlot", "ItemSlot", "GlyphIcon", "ItemIcon", "RewardIcon"};
+        std::vector<std::string> names = {"GlyphSlot", "ItemSlot",   "GlyphIcon",
+                                          "ItemIcon",  "RewardIcon", "HeroWide_Marrowind"};
         for (int32_t type = 0; type < kUnitAttributeTypeCount; ++type)
             names.push_back(std::string("Hud_Stat_") + ToString(static_cast<UnitAttributeType>(type)));
         return names;
