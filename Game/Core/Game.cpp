@@ -434,7 +434,15 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const int32_t healthBarsBefore = bottomBar.DrawnHealthBarCount();
     const int32_t goldTextsBefore = bottomBar.DrawnGoldTextCount();
     const int32_t shopButtonsBefore = bottomBar.DrawnShopButtonCount();
+    const HudChatManager& chat = hud->GetChat();
+    const int32_t chatFirstLinesBefore = chat.FirstLineDrawCount();
+    const int32_t chatTopBarsBefore = chat.TopBarDrawCount();
+    const bool isChatChannelActive = chat.IsAnyChannelWindowActive();
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    if (hud->IsVisible() && chat.FirstLineDrawCount() > chatFirstLinesBefore)
+        ++chatFirstLineFrameCount;
+    if (hud->IsVisible() && chat.TopBarDrawCount() > chatTopBarsBefore)
+        ++(isChatChannelActive ? chatTopBarFrameCount : chatTopBarIdleFrameCount);
     if (hud->IsVisible() && bottomBar.PaintedAbilityButtonBatchCount() > abilityBatchesBefore)
         ++bottomBarAbilityButtonFrameCount;
     if (hud->IsVisible() && bottomBar.PaintedItemButtonBatchCount() > itemBatchesBefore)
@@ -652,6 +660,9 @@ void Game::LogWindowFigures() const
                  "brushes",
                  score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
     OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
+    OUTPUT_PRINT("Chat drew a receive list's first line in %d of the %d frames that showed the HUD, and its top bar "
+                 "in %d frames with a channel active and %d without",
+                 chatFirstLineFrameCount, hudFrameCount, chatTopBarFrameCount, chatTopBarIdleFrameCount);
 }
 
 void Game::UnregisterCounters()

@@ -84,6 +84,9 @@ private:
     // The main view window drew every frame that showed the match, and the HUD's frame its underlay
     // in every frame that showed the HUD.
     void ReadWindows(const ProgramRun& run);
+    // The chat drew a receive list's first line in some frame that showed the HUD (the notice
+    // posted when the game starts), and no container's top bar while no channel was active.
+    void ReadChat(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
     void ReadScoreWindow(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
