@@ -4770,6 +4770,14 @@ CHAT_TEXTS = {
         "La chat di squadra è disattivata nelle impostazioni.", "Czat drużyny jest wyłączony w ustawieniach.",
         "O chat da equipe está desativado nas configurações.", "Chatul de echipă este dezactivat în setări.",
         "Чат команды отключён в настройках.", "Чат команди вимкнено в налаштуваннях."),
+    "twitchMessageTooLongMessage": (
+        "That line is too long for the stream's chat.", "Diese Zeile ist zu lang für den Chat des Streams.",
+        "Esa línea es demasiado larga para el chat de la emisión.",
+        "Cette ligne est trop longue pour le chat de la diffusion.",
+        "Questa riga è troppo lunga per la chat della trasmissione.",
+        "Ta linia jest za długa dla czatu transmisji.", "Essa linha é longa demais para o chat da transmissão.",
+        "Rândul este prea lung pentru chatul transmisiei.", "Эта строка слишком длинна для чата трансляции.",
+        "Цей рядок задовгий для чату трансляції."),
 }
 # The combat log's texts by key, in the order of LANGUAGES.
 CHAT_COMBAT_LOG_TEXTS = {

@@ -442,7 +442,15 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const int32_t healthBarsBefore = bottomBar.DrawnHealthBarCount();
     const int32_t goldTextsBefore = bottomBar.DrawnGoldTextCount();
     const int32_t shopButtonsBefore = bottomBar.DrawnShopButtonCount();
+    const HudChatManager& chat = hud->GetChat();
+    const int32_t chatFirstLinesBefore = chat.FirstLineDrawCount();
+    const int32_t chatTopBarsBefore = chat.TopBarDrawCount();
+    const bool isChatChannelActive = chat.IsAnyChannelWindowActive();
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    if (hud->IsVisible() && chat.FirstLineDrawCount() > chatFirstLinesBefore)
+        ++chatFirstLineFrameCount;
+    if (hud->IsVisible() && chat.TopBarDrawCount() > chatTopBarsBefore)
+        ++(isChatChannelActive ? chatTopBarFrameCount : chatTopBarIdleFrameCount);
     if (hud->IsVisible() && bottomBar.PaintedAbilityButtonBatchCount() > abilityBatchesBefore)
         ++bottomBarAbilityButtonFrameCount;
     if (hud->IsVisible() && bottomBar.PaintedItemButtonBatchCount() > itemBatchesBefore)
@@ -675,6 +683,9 @@ void Game::LogWindowFigures() const
     const MajorAlertsWindow& alerts = hud->GetMajorAlertsWindow();
     OUTPUT_PRINT("Major alerts window started %d alerts and drew their text in %d frames, the first \"%s\"",
                  alerts.StartedAlertCount(), alerts.TextFrameCount(), alerts.FirstDrawnText());
+    OUTPUT_PRINT("Chat drew a receive list's first line in %d of the %d frames that showed the HUD, and its top bar "
+                 "in %d frames with a channel active and %d without",
+                 chatFirstLineFrameCount, hudFrameCount, chatTopBarFrameCount, chatTopBarIdleFrameCount);
 }
 
 void Game::UnregisterCounters()

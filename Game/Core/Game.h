@@ -262,6 +262,11 @@ private:
     int32_t bottomBarGoldTextFrameCount = 0;
     int32_t bottomBarShopButtonFrameCount = 0;
     int32_t nonHeroBarWithBrushesCount = 0;
+    // Frames that showed the HUD in which the chat drew a receive list's oldest line, and in
+    // which it drew a container's top bar, with a channel active and without.
+    int32_t chatFirstLineFrameCount = 0;
+    int32_t chatTopBarFrameCount = 0;
+    int32_t chatTopBarIdleFrameCount = 0;
     bool isCursorIconSelected = false;
     Point lastCursorPosition;
     GameStressTest stressTest;

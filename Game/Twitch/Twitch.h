@@ -22,6 +22,9 @@
 
 #include <memory>
 
+static_assert(TwitchChat::kMaxChatMessageLength == HudChatStreamingChat::kMaxChatLineLength,
+              "the in-match chat refuses the lines the stream chat would");
+
 class Twitch final : public StreamingLoginListener, public HudChatStreamingChat
 {
 public:

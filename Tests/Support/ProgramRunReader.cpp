@@ -48,6 +48,7 @@ constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 constexpr const char* kScoreWindowLine = "Score window drew ";
 constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
 constexpr const char* kMajorAlertsLine = "Major alerts window started ";
+constexpr const char* kChatLine = "Chat drew a receive list's first line in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -163,6 +164,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
         ReadStress(run);
         ReadWindows(run);
         ReadMajorAlerts(run);
+        ReadChat(run);
         ReadLastFrame(run);
         ReadAnalysisReport(run);
     }
@@ -558,6 +560,26 @@ void ProgramRunReader::ReadMajorAlerts(const ProgramRun& run)
         faults.push_back("no major alert started, not even the mode's welcome: " + line);
     else if (textFrames == 0)
         faults.push_back("the major alerts window never drew an alert's text in its font: " + line);
+    else
+        figures.push_back(line);
+}
+
+void ProgramRunReader::ReadChat(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kChatLine);
+    int firstLineFrames = 0;
+    int shown = 0;
+    int topBarFrames = 0;
+    int idleTopBarFrames = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Chat drew a receive list's first line in %d of the %d frames that showed the "
+                                    "HUD, and its top bar in %d frames with a channel active and %d without",
+                                    &firstLineFrames, &shown, &topBarFrames, &idleTopBarFrames) != 4)
+        faults.push_back("the log does not say what the chat drew (\"" + std::string(kChatLine) + "\")");
+    else if (firstLineFrames == 0)
+        faults.push_back("the chat never drew a receive list's first line: " + line);
+    else if (idleTopBarFrames != 0)
+        faults.push_back("the chat drew its top bar while no channel was active: " + line);
     else
         figures.push_back(line);
 }

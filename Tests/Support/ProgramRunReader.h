@@ -86,6 +86,9 @@ private:
     void ReadWindows(const ProgramRun& run);
     // Some major alert (the mode's welcome a second into the match) started and drew its text.
     void ReadMajorAlerts(const ProgramRun& run);
+    // The chat drew a receive list's first line in some frame that showed the HUD (the notice
+    // posted when the game starts), and no container's top bar while no channel was active.
+    void ReadChat(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
     void ReadScoreWindow(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);

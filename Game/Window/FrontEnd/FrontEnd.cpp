@@ -8,6 +8,7 @@
 #include "Core/Sound/PlaySoundParams.h"
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Time/TimeOfDay.h"
 #include "Core/Utility/Output.h"
@@ -588,6 +589,14 @@ void FrontEnd::OnGiveTwitchStreamRewardResponded(const QorSignal& signal)
     const TwitchChatMember member = g_twitch->GetChat().GetMemberByAccountId(static_cast<uint64_t>(signal.accountId));
     DynamicString line;
     def.strings.twitchStreamRewardGiven.Format(line, member.name, goodDisplayName, marketUrl);
+    // Long names and a long market address can pass what the stream chat takes: the reward stands,
+    // only its line is not sent.
+    if (GetStringLength(line) > TwitchChat::kMaxChatMessageLength)
+    {
+        OUTPUT_PRINT("FrontEnd : the stream reward's chat line is %d bytes, more than the stream chat's %d: not sent",
+                     GetStringLength(line), TwitchChat::kMaxChatMessageLength);
+        return;
+    }
     g_twitch->SendChatMessage(line);
 }
 

@@ -392,6 +392,8 @@ void HudChatChannelReceiveListBox::RenderItem(const WindowRenderContext& context
     if (!ASSERT(context.painter != NULL))
         return;
     const Line& line = static_cast<const Line&>(item);
+    if (lines.Count() > 0 && &line == lines[0])
+        ++firstLineDrawCount;
     if (showIcons)
         RenderIcon(context, line, rect);
     Font* font = def.itemFont.fontId.GetFont();

@@ -63,6 +63,8 @@ public:
     int32_t LineCount() const { return lines.Count(); }
     // Oldest first.
     const Line& GetLine(int32_t index) const { return *lines[index]; }
+    // Times the oldest line kept was drawn, over the list's life.
+    int32_t FirstLineDrawCount() const { return firstLineDrawCount; }
 
     // The colour kind of a line, and the kind icon of the kinds that have one (Invalid for none).
     static HudChatChannelReceiveListBoxTextColorType TextColorOf(HudChatMessageType kind, bool isActivePlayer,
@@ -104,4 +106,5 @@ private:
     float lastActivityTime = 0.0f;
     // Where a time-stamped line is formatted; kept, so that it grows only to the longest line.
     DynamicString stampedText;
+    int32_t firstLineDrawCount = 0;
 };

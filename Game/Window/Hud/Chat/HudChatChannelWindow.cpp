@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/Chat/HudChatChannelWindow.h"
 
 #include "Core/String/StringId.h"
+#include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/MouseWheelEvent.h"
@@ -252,6 +253,13 @@ bool HudChatChannelWindow::SendTwitchChat(const char* message)
     if (!IsStreamingLoggedIn())
     {
         Post(HudChatMessageType::Error, def.notLoggedIntoTwitchMessage);
+        return false;
+    }
+    // The entry box holds more bytes than the stream chat takes: the user is told, and the channel
+    // stays open.
+    if (GetStringLength(message) > HudChatStreamingChat::kMaxChatLineLength)
+    {
+        Post(HudChatMessageType::Error, def.twitchMessageTooLongMessage);
         return false;
     }
     streamingChat->SendChatLine(message);

@@ -83,6 +83,7 @@ public:
     void AddSteamFriendMessage(uint64_t fromSteamId, uint64_t toSteamId, const char* text);
 
     HudChatChannelReceiveListBox& GetReceiveListBox() { return receiveListBox; }
+    const HudChatChannelReceiveListBox& GetReceiveListBox() const { return receiveListBox; }
     HudChatChannelEntryBox& GetEntryBox() { return entryBox; }
     HudChatChannelHistory& GetHistory() override { return history; }
 

@@ -51,6 +51,7 @@ public:
         io.Field("lastHitChallengeFriendScorePassedMessage", lastHitChallengeFriendScorePassedMessage);
         io.Field("combatLogDisabledMessage", combatLogDisabledMessage);
         io.Field("teamChatDisabledMessage", teamChatDisabledMessage);
+        io.Field("twitchMessageTooLongMessage", twitchMessageTooLongMessage);
         io.Object("combatLog", combatLog);
     }
 
@@ -99,5 +100,7 @@ public:
     StringId lastHitChallengeFriendScorePassedMessage;
     StringId combatLogDisabledMessage;
     StringId teamChatDisabledMessage;
+    // A line longer than the streaming chat takes.
+    StringId twitchMessageTooLongMessage;
     HudChatCombatLogDef combatLog;
 };

@@ -202,6 +202,14 @@ int32_t HudChatManager::TopBarDrawCount() const
     return count;
 }
 
+int32_t HudChatManager::FirstLineDrawCount() const
+{
+    int32_t count = 0;
+    for (const std::unique_ptr<HudChatChannelWindow>& channelWindow : channelWindows)
+        count += channelWindow->GetReceiveListBox().FirstLineDrawCount();
+    return count;
+}
+
 void HudChatManager::ActivateChannelWindow(int32_t channelIndex)
 {
     ActivateChannelWindow(static_cast<HudChatActivateType>(channelIndex));

@@ -112,6 +112,8 @@ public:
     HudChatChannelContainerWindow& GetContainer(int32_t index) { return *containers[index]; }
     // Frames in which a container drew its top bar, summed over the containers that lived.
     int32_t TopBarDrawCount() const;
+    // Draws of the channels' receive lists' oldest lines, summed over the four channels.
+    int32_t FirstLineDrawCount() const;
 
     // WorldClientMatchChat.
     void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) override;

@@ -10,9 +10,12 @@
 class HudChatStreamingChat : public HudStreamingStatus
 {
 public:
+    // The longest line, in bytes, the stream chat takes.
+    static constexpr int32_t kMaxChatLineLength = 510;
+
     // The logged-in streamer's name in the stream chat; empty when not logged in.
     virtual const char* GetLocalChatName() const = 0;
-    // text: UTF-8, not empty; only while logged in.
+    // text: UTF-8, not empty, at most kMaxChatLineLength bytes; only while logged in.
     virtual void SendChatLine(const char* text) = 0;
     // name: a member of the stream chat, not empty.
     virtual void BanChatMember(const char* name) = 0;

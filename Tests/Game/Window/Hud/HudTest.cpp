@@ -11,6 +11,7 @@
 #include "Core/Window/ScopedWindowChildren.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Window/Hud/Chat/HudChatActivateType.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FenPlaybackWatcher.h"
@@ -267,6 +268,29 @@ TEST_F(HudTest, TheFrameDrawsItsBorderOverTheWholeScreenAndLeavesTheMouseToTheWo
         EXPECT_EQ(screen.bed.Root().FindWindowUnderCursor(point, screen.bed.Root()), &hud) << point.x;
     EXPECT_FALSE(screen.bed.Click(MouseButton::Right, Point(960, 540)));
     EXPECT_FALSE(screen.bed.Click(MouseButton::Left, Point(5, 5)));
+}
+
+// What the program's figures count: the oldest line of a receive list drawn, and the top bar only
+// while a channel is open.
+TEST_F(HudTest, TheChatDrawsItsFirstLineAndItsTopBarOnlyWhileAChannelIsOpen)
+{
+    // The game builds the containers when it loads the layout; the defaults stand in for it.
+    HudChatManager& chat = hud.GetChat();
+    chat.ResetConfiguration();
+    ASSERT_GT(chat.ContainerCount(), 0);
+    chat.AddNotification("the first line");
+    screen.Render();
+    EXPECT_EQ(chat.FirstLineDrawCount(), 1);
+    EXPECT_EQ(chat.TopBarDrawCount(), 0);
+    chat.ActivateChannelWindow(HudChatActivateType::SendToTeam);
+    ASSERT_TRUE(chat.IsAnyChannelWindowActive());
+    screen.Render();
+    EXPECT_EQ(chat.FirstLineDrawCount(), 2);
+    EXPECT_EQ(chat.TopBarDrawCount(), 1);
+    chat.DeactivateActiveChannelWindow();
+    screen.Render();
+    EXPECT_EQ(chat.TopBarDrawCount(), 1);
+    EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
 TEST_F(HudTest, ItShowsOnlyWhileItsClientPlays)

@@ -116,7 +116,8 @@ std::vector<const StringId*> ChatNamedTexts(const HudChatChannelWindowDef& def)
                                  &def.lastHitChallengeSelfScorePassedMessage,
                                  &def.lastHitChallengeFriendScorePassedMessage,
                                  &def.combatLogDisabledMessage,
-                                 &def.teamChatDisabledMessage})
+                                 &def.teamChatDisabledMessage,
+                                 &def.twitchMessageTooLongMessage})
         texts.push_back(text);
     const HudChatCombatLogDef& log = def.combatLog;
     for (const StringId* text :

@@ -103,6 +103,7 @@ const std::vector<std::pair<std::string, std::string>> kChatTexts = {
     {"Chat_EnemyVoteSucceeded", "they surrender {0}-{1}"},
     {"Chat_VoteFailed", "we fight on {0}-{1}"},
     {"Chat_NotLoggedIn", "not logged in"},
+    {"Chat_TooLong", "too long for the stream"},
     {"Chat_ToFriend", "to {0}: {1}"},
     {"Chat_FromFriend", "from {0}: {1}"},
     {"Chat_NotFound", "not a friend: {0}"},
@@ -127,6 +128,7 @@ void SetTextIds(HudChatChannelWindowDef& def)
     def.enemySurrenderVoteSucceededFormat.SetId("Chat_EnemyVoteSucceeded");
     def.surrenderVoteFailedFormat.SetId("Chat_VoteFailed");
     def.notLoggedIntoTwitchMessage.SetId("Chat_NotLoggedIn");
+    def.twitchMessageTooLongMessage.SetId("Chat_TooLong");
     def.steamFriendMessageToFriendFormat.SetId("Chat_ToFriend");
     def.steamFriendMessageFromFriendFormat.SetId("Chat_FromFriend");
     def.playerNameNotFoundMessage.SetId("Chat_NotFound");
@@ -633,6 +635,22 @@ TEST_F(HudChatChannelWindowTest, TheStreamingChannelTalksThroughTheStreamingWrap
     }
     EXPECT_EQ(service->sentLines, (std::vector<std::string>{"hello stream", "/ban troll", "/timeout spammer"}));
     EXPECT_EQ(LinesOf(*window), std::vector<std::string>{"not logged in"});
+
+    // The stream chat takes 510 bytes: two-byte letters fill it exactly, one byte more is refused
+    // here with a line to the user, before the wrapper, and the channel stays open.
+    std::string longest;
+    for (int32_t i = 0; i < HudChatStreamingChat::kMaxChatLineLength / 2; ++i)
+        longest += "\xC3\xA9";
+    for (const std::string& text : {longest, longest + "a"})
+    {
+        window->Activate(HudChatActivateType::SendToTwitch);
+        window->ExecuteText(text.c_str());
+    }
+    ASSERT_EQ(service->sentLines.size(), 4u);
+    EXPECT_EQ(service->sentLines.back(), longest);
+    EXPECT_EQ(LinesOf(*window), (std::vector<std::string>{"not logged in", "too long for the stream"}));
+    EXPECT_EQ(window->GetReceiveListBox().GetLine(1).kind, HudChatMessageType::Error);
+    EXPECT_TRUE(window->IsActive());
 
     window->SetStreamingChat(nullptr);
     twitch.Shutdown();
