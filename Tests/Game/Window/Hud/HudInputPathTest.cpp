@@ -6,7 +6,7 @@
 // queued commands; the same click under an open modal dialog sends nothing. The attack key, then a
 // left click, sends the hero's attack-move to the clicked point through the cursor action. Holding
 // the score key shows the score window over the first client, and its release hides it. Each press of
-// the shop key opens or closes the shop.
+// the shop key opens or closes the shop, also a tap whose press and release come between two frames.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
@@ -343,4 +343,17 @@ TEST_F(HudInputPathTest, EachPressOfTheShopKeyOpensOrClosesTheShopOverTheFirstCl
     EXPECT_FALSE(shop.IsVisible()) << "the second press";
     pressShopKey();
     EXPECT_TRUE(shop.IsVisible()) << "the third press";
+}
+
+TEST_F(HudInputPathTest, AShopKeyTappedBetweenTwoFramesOpensTheShop)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    ShopWindow& shop = game.game->GetHud().GetShopWindow();
+    PushSdlEvent(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P));
+    PushSdlEvent(SdlTestTextEvent("p"));
+    PushSdlEvent(SdlTestKeyEvent(SDL_KEYUP, SDLK_p, SDL_SCANCODE_P));
+    PumpSdlEvents(input);
+    Frame(0);
+    EXPECT_TRUE(shop.IsVisible());
 }
