@@ -651,6 +651,11 @@ void Game::LogWindowFigures() const
                  "brushes",
                  score.DrawnFrameCount(), score.HeadersDrawnFrameCount(), score.DrawnStatisticBarCount());
     OUTPUT_PRINT("LAN panel drew its backdrop in %d frames", frontEnd->GetLanPanel().GetDrawnFrameCount());
+    const ShopWindow& shop = hud->GetShopWindow();
+    OUTPUT_PRINT("Shop window drew %d frames, %d of them with its frame, search box and trait buttons, %lld item "
+                 "tiles and %lld list rows",
+                 shop.DrawnFrameCount(), shop.FramedFrameCount(), static_cast<long long>(shop.DrawnTileCount()),
+                 static_cast<long long>(shop.DrawnRowCount()));
 }
 
 void Game::UnregisterCounters()
