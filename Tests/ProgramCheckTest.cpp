@@ -274,12 +274,22 @@ protected:
 
     // Stops the program, reads what it left, prints the reader's summary and fails on its faults;
     // what the run left is kept for a person to look at.
-    void StopAndJudge(ChildProcess& program, bool isStress, bool isScoreWindowRun = false)
+    // A short stress run in a HUD test state: what that state shows is asked of it.
+    enum class ShortRun
     {
+        None,
+        ScoreWindow,
+        ShopWindow,
+    };
+
+    void StopAndJudge(ChildProcess& program, bool isStress, ShortRun shortRun = ShortRun::None)
+    {
+        const bool isScoreWindowRun = shortRun != ShortRun::None;
         ProgramRun run;
         run.isStress = isStress;
         run.isShortStress = isScoreWindowRun;
-        run.showsScoreWindow = isScoreWindowRun;
+        run.showsScoreWindow = shortRun == ShortRun::ScoreWindow;
+        run.showsShopWindow = shortRun == ShortRun::ShopWindow;
         Stop(program, run);
         ReadWhatItLeft(run);
         ProgramRunLimits limits = Limits();
@@ -344,7 +354,22 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateOneShowsTheScoreWindow)
     ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
     ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
-    StopAndJudge(program, true, true);
+    StopAndJudge(program, true, ShortRun::ScoreWindow);
+}
+
+// The shop over a stress match, as the debug HUD test state 5 keeps it open: its frame, search box
+// and trait buttons in every frame it drew, its grid's tiles and its list's rows, no report. A short
+// match, stopped before its rejoin.
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateFiveShowsTheShop)
+{
+    SetStressSettings();
+    SetSetting("Debug", "hudTestState", "5");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::ShopWindow);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

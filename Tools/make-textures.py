@@ -1235,6 +1235,70 @@ def hud_score_sheet():
     return make_image(cell * 8, cell * 4, pixel)
 
 
+# The shop's trait groups and their traits in the order of the item enumerations (ItemEnums.h),
+# each group with the colour of its traits' icons: one 32 x 32 cell per trait in the sheet
+# "shop_traits", eight to a row in that order.
+SHOP_TRAIT_GROUPS = (
+    ("Attack", (214, 92, 60), ("AttackPower", "AttackSpeed", "AttackCriticalStrike", "AttackDamageVamp",
+                               "PhysicalArmorPenetration")),
+    ("Magic", (90, 140, 235), ("SpecialPower", "MaxMana", "ManaRestoreRate", "AbilityCooldownReduction",
+                               "MagicArmorPenetration", "AbilityDamageVamp")),
+    ("Defense", (96, 196, 110), ("MaxHealth", "HealthRestoreRate", "PhysicalArmor", "MagicArmor", "Tenacity")),
+    ("Utility", (228, 186, 70), ("Consumable", "GoldRate", "MovementSpeed", "Debug")),
+)
+SHOP_TRAIT_CELL = 32
+SHOP_TRAIT_COLUMNS = 8
+
+
+def shop_traits():
+    """Every trait with its group's colour, in the enumeration's order."""
+    return [(trait, colour) for _, colour, traits in SHOP_TRAIT_GROUPS for trait in traits]
+
+
+def shop_trait_mark(index, dx, dy):
+    """The trait's own mark, centred at (0, 0): one of eight shapes, drawn filled or as a ring by the
+    trait's place, so that neighbours in a group differ."""
+    shape = index % 8
+    if shape == 0:
+        inside = abs(dx) + abs(dy) < 11
+    elif shape == 1:
+        inside = dx * dx + dy * dy < 110
+    elif shape == 2:
+        inside = abs(dx) < 9 and abs(dy) < 9
+    elif shape == 3:
+        inside = abs(dx) < 3 and abs(dy) < 11 or abs(dy) < 3 and abs(dx) < 11
+    elif shape == 4:
+        inside = dy < 8 and abs(dx) < (dy + 10) * 0.6
+    elif shape == 5:
+        inside = abs(dx - dy) < 3 and abs(dx) < 10 or abs(dx + dy) < 3 and abs(dx) < 10
+    elif shape == 6:
+        inside = abs(dy) < 3 and abs(dx) < 11 or abs(dy + 7) < 2 and abs(dx) < 7 or abs(dy - 7) < 2 and abs(dx) < 7
+    else:
+        inside = dy > -8 and abs(dx) < (8 - dy) * 0.6
+    if index // 8 % 2 == 1:
+        inside = inside and not (abs(dx) < 4 and abs(dy) < 4)
+    return inside
+
+
+def shop_trait_sheet():
+    cell = SHOP_TRAIT_CELL
+    traits = shop_traits()
+    rows = (len(traits) + SHOP_TRAIT_COLUMNS - 1) // SHOP_TRAIT_COLUMNS
+
+    def pixel(x, y):
+        index = (y // cell) * SHOP_TRAIT_COLUMNS + x // cell
+        if index >= len(traits):
+            return (0, 0, 0, 0)
+        colour = traits[index][1]
+        lx, ly = x % cell - 15.5, y % cell - 15.5
+        if shop_trait_mark(index, lx, ly):
+            return colour + (255,)
+        # A dark disc behind the mark keeps it readable over any button.
+        return (20, 18, 16, 200) if lx * lx + ly * ly < 15 * 15 else (0, 0, 0, 0)
+
+    return make_image(cell * SHOP_TRAIT_COLUMNS, cell * rows, pixel)
+
+
 def ui_tip_arrow_sheet(pointing_down):
     """A triangle with its tip toward the control, nearer to it and back again over the frames."""
     def pixel(x, y):
@@ -1880,6 +1944,7 @@ def main():
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
+    images["shop_traits.tga"] = tga_bytes(shop_trait_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

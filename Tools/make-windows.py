@@ -3558,6 +3558,14 @@ def score_window(s):
             s.name("underlay", underlay)
 
 
+def write_shop_trait_brushes(data):
+    """The shop's trait icons as brushes over make-textures.py's sheet, listed in the manifest."""
+    write(os.path.join(data, "Brush", SHOP_TRAIT_BRUSH_SET + ".brush"),
+          sheet_brush_file("shop_traits", textures.SHOP_TRAIT_CELL, SHOP_TRAIT_BRUSHES))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, SHOP_TRAIT_BRUSH_SET)))
+
+
 def write_score_data(data):
     """The score window's brushes, listed in the manifest, and its texts in every string table."""
     for values in SCORE_TEXTS.values():
@@ -3849,15 +3857,14 @@ def write_death_summary_data(data):
 
 # --- The item shop ("ShopWindow") ----------------------------------------------------------------
 
-# The trait groups and their traits in the order of the item enumerations (ItemEnums.h).
-SHOP_TRAIT_GROUPS = (
-    ("Attack", ("AttackPower", "AttackSpeed", "AttackCriticalStrike", "AttackDamageVamp",
-                "PhysicalArmorPenetration")),
-    ("Magic", ("SpecialPower", "MaxMana", "ManaRestoreRate", "AbilityCooldownReduction", "MagicArmorPenetration",
-               "AbilityDamageVamp")),
-    ("Defense", ("MaxHealth", "HealthRestoreRate", "PhysicalArmor", "MagicArmor", "Tenacity")),
-    ("Utility", ("Consumable", "GoldRate", "MovementSpeed", "Debug")),
-)
+# The trait groups and their traits in the order of the item enumerations (ItemEnums.h), as
+# make-textures.py draws their icons.
+SHOP_TRAIT_GROUPS = tuple((group, traits) for group, _, traits in textures.SHOP_TRAIT_GROUPS)
+# The trait icons' brush set: one brush "ShopTrait_<trait>" per cell of the "shop_traits" sheet.
+SHOP_TRAIT_BRUSH_SET = "ShopTraits"
+SHOP_TRAIT_BRUSHES = {"ShopTrait_" + trait: (index % textures.SHOP_TRAIT_COLUMNS,
+                                             index // textures.SHOP_TRAIT_COLUMNS, 0)
+                      for index, (trait, _) in enumerate(textures.shop_traits())}
 SHOP_DIALOG_SIZE = (1200, 760)
 SHOP_TRAIT_BUTTON = 36
 SHOP_TRAIT_STRIDE = 38
@@ -4089,7 +4096,7 @@ def shop_window(s):
         for trait in traits:
             x, y = buttons[trait]
             shop_button(s, trait + "ItemTraitButton", (1, 1, 0, 0), (x, y, 0, 0),
-                        (SHOP_TRAIT_BUTTON, SHOP_TRAIT_BUTTON), "", "HudButton_PassiveUnderlay")
+                        (SHOP_TRAIT_BUTTON, SHOP_TRAIT_BUTTON), "", "ShopTrait_" + trait)
     shop_panel(s, "mainContentPanel", (1, 1, 1, 1), (SHOP_NAV_WIDTH + 8, 0, 0, 0), (0, 0))
     shop_panel(s, "leftPanel", (1, 1, 0, 1), (0, 0, 0, 0), (SHOP_LEFT_WIDTH, 0))
     with s.block("searchFilterTextEntry"):
@@ -5038,6 +5045,7 @@ def main():
     write_hero_bar_data(data, len(sys.argv) <= 1)
     write_playback_data(data)
     write_score_data(data)
+    write_shop_trait_brushes(data)
     write_major_alert_data(data)
     write_death_summary_data(data)
     write_shop_data(data)

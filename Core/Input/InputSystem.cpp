@@ -17,6 +17,7 @@ constexpr int32_t kInitialEventInputCapacity = 10;
 InputSystem::InputSystem()
 {
     queuedCallbacks.SetMaxCount(kInitialEventInputCapacity, false);
+    tappedInputs.SetMaxCount(kInitialEventInputCapacity, false);
     updateIsDownInputs.SetMaxCount(kInitialEventInputCapacity, false);
 }
 
@@ -58,6 +59,7 @@ void InputSystem::RemoveInput(Input* input)
     while (queuedCallbacks.TryRemove(input))
     {
     }
+    tappedInputs.TryRemove(input);
     while (updateIsDownInputs.TryRemove(input))
     {
     }
@@ -108,10 +110,18 @@ void InputSystem::FireQueuedCallbacks()
 {
     for (Input* input : queuedCallbacks)
     {
-        if (input->callback != nullptr)
+        if (input->callback == nullptr)
+            continue;
+        if (!input->isDown && tappedInputs.Contains(input))
+        {
+            input->isDown = true;
             input->callback->OnInput(*input);
+            input->isDown = false;
+        }
+        input->callback->OnInput(*input);
     }
     queuedCallbacks.Clear();
+    tappedInputs.Clear();
 }
 
 void InputSystem::OnCharacterTyped(const CharacterEvent& characterEvent)
@@ -222,6 +232,9 @@ void InputSystem::UpdateButtonInputs(const InputMapping& eventMapping, bool isDo
         {
             if (input->isDown)
             {
+                // Its press not told yet: the next frame tells it before the release.
+                if (queuedCallbacks.Contains(input) && !tappedInputs.Contains(input))
+                    tappedInputs.PushBack(input);
                 input->isDown = false;
                 QueueCallback(input);
             }

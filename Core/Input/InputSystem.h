@@ -4,8 +4,9 @@
 // binding for the options pages (a mapping request).
 //
 // Button inputs change state when their key or button goes down or up and are
-// told at the next frame (FireQueuedCallbacks), so a press and release between
-// two frames is seen once, as up. Delta and Absolute inputs are told at once.
+// told at the next frame (FireQueuedCallbacks); a press and release between two
+// frames is told as a press, then as the release, so that a quick tap is not lost.
+// Delta and Absolute inputs are told at once.
 //
 // Abstract: the platform layer implements the window-event handling and the
 // modifier queries. Main thread only.
@@ -67,7 +68,8 @@ public:
     void EndMappingRequest();
     bool IsMappingRequestActive() const { return mappingRequestCallback != nullptr; }
 
-    // Once per frame: tells each Button input that went down or up since the last call.
+    // Once per frame: tells each Button input that went down or up since the last call; one that
+    // went down and up again is told down first.
     void FireQueuedCallbacks();
 
     // The event entry points of the platform layer. The press operations answer
@@ -105,6 +107,8 @@ private:
     DynamicVector<Input*> deltaInputs;
     DynamicVector<Input*> absoluteInputs;
     DynamicVector<Input*> queuedCallbacks;
+    // The queued inputs released before their press was told.
+    DynamicVector<Input*> tappedInputs;
     DynamicVector<InputListener*> listeners;
     FixedArray<bool, kMouseButtonCount> mouseButtonDown;
     DynamicVector<Input*> updateIsDownInputs;

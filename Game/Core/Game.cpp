@@ -686,6 +686,11 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Chat drew a receive list's first line in %d of the %d frames that showed the HUD, and its top bar "
                  "in %d frames with a channel active and %d without",
                  chatFirstLineFrameCount, hudFrameCount, chatTopBarFrameCount, chatTopBarIdleFrameCount);
+    const ShopWindow& shop = hud->GetShopWindow();
+    OUTPUT_PRINT("Shop window drew %d frames, %d of them with its frame, search box and trait buttons, %lld item "
+                 "tiles and %lld list rows",
+                 shop.DrawnFrameCount(), shop.FramedFrameCount(), static_cast<long long>(shop.DrawnTileCount()),
+                 static_cast<long long>(shop.DrawnRowCount()));
 }
 
 void Game::UnregisterCounters()

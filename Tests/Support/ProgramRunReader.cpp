@@ -46,6 +46,7 @@ constexpr const char* kLoadingScreenLine = "Loading screen drew its clear fill i
 constexpr const char* kMessageDialogLine = "Message dialog drew its frame and text in ";
 constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 constexpr const char* kScoreWindowLine = "Score window drew ";
+constexpr const char* kShopWindowLine = "Shop window drew ";
 constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
 constexpr const char* kMajorAlertsLine = "Major alerts window started ";
 constexpr const char* kChatLine = "Chat drew a receive list's first line in ";
@@ -170,6 +171,8 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     }
     if (run.showsScoreWindow)
         ReadScoreWindow(run);
+    if (run.showsShopWindow)
+        ReadShopWindow(run);
 }
 
 std::string ProgramRunReader::Summary() const
@@ -675,4 +678,26 @@ void ProgramRunReader::ReadAnalysisReport(const ProgramRun& run)
             return;
         }
     }
+}
+
+void ProgramRunReader::ReadShopWindow(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kShopWindowLine);
+    int frameCount = 0;
+    int framedCount = 0;
+    long long tiles = 0;
+    long long rows = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Shop window drew %d frames, %d of them with its frame, search box and trait "
+                                    "buttons, %lld item tiles and %lld list rows",
+                                    &frameCount, &framedCount, &tiles, &rows) != 4)
+        faults.push_back("the log does not say what the shop drew (\"" + std::string(kShopWindowLine) + "\")");
+    else if (frameCount == 0)
+        faults.push_back("the HUD test state 5 never showed the shop: " + line);
+    else if (framedCount != frameCount)
+        faults.push_back("the shop drew frames without its frame, search box or trait buttons: " + line);
+    else if (tiles == 0 || rows == 0)
+        faults.push_back("the shop drew no item tile or no list row: " + line);
+    else
+        figures.push_back(line);
 }

@@ -416,3 +416,52 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateOneMustShowTheScoreWindowWithIts
     const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
     EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
 }
+
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateFiveMustShowTheShopWithItsFrameTilesAndRows)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"drawn whole",
+         "Shop window drew 300 frames, 300 of them with its frame, search box and trait buttons, "
+         "1200 item tiles and 900 list rows",
+         ""},
+        {"not told", "", "the log does not say what the shop drew"},
+        {"never shown",
+         "Shop window drew 0 frames, 0 of them with its frame, search box and trait buttons, 0 item "
+         "tiles and 0 list rows",
+         "the HUD test state 5 never showed the shop"},
+        {"a frame without its look",
+         "Shop window drew 300 frames, 299 of them with its frame, search box and trait "
+         "buttons, 1200 item tiles and 900 list rows",
+         "the shop drew frames without its frame"},
+        {"no tile",
+         "Shop window drew 300 frames, 300 of them with its frame, search box and trait buttons, 0 item "
+         "tiles and 900 list rows",
+         "the shop drew no item tile or no list row"},
+        {"no row",
+         "Shop window drew 300 frames, 300 of them with its frame, search box and trait buttons, 1200 item "
+         "tiles and 0 list rows",
+         "the shop drew no item tile or no list row"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsShopWindow = true;
+        if (row.line[0] != '\0')
+            run.log += std::string("[0:00:48] ") + row.line + "\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+}

@@ -7,6 +7,7 @@
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Network/Packets/PlayerEventType.h"
@@ -338,7 +339,9 @@ void Hud::OnSignal(const GameSignal& signal)
         PostPauseChange(signal);
         break;
     case GameSignalType::DebugHudTestStateChanged:
-        // The test states concern windows the HUD does not hold.
+        // Of the test states only the shop's is the HUD's: leaving it closes the shop.
+        if (signal.previousValue == DebugHudTestState::kShopWindow && shopWindow.IsVisible())
+            shopWindow.SetVisible(false);
         break;
     default:
         ASSERT(false);
@@ -419,6 +422,10 @@ void Hud::Update(float seconds)
     gameEventLogWindow.ExpireEvents();
     majorAlertsWindow.Update();
     heroBottomBar.Update(seconds);
+    // The shop's test state waits for a hero, as the shop key does.
+    if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kShopWindow &&
+        worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
+        shopWindow.ShowForTestState();
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)
         RefreshMiniMapCamera();

@@ -197,7 +197,7 @@ TEST_F(InputSystemTest, AConsumedPressReachesNoInputButItsReleaseStillCounts)
     system.RemoveListener(&listener);
 }
 
-TEST_F(InputSystemTest, PressAndReleaseBetweenFramesIsSeenOnceAsUp)
+TEST_F(InputSystemTest, PressAndReleaseBetweenFramesIsToldAsAPressThenTheRelease)
 {
     class Pressed : public InputPressedCallback
     {
@@ -212,14 +212,33 @@ TEST_F(InputSystemTest, PressAndReleaseBetweenFramesIsSeenOnceAsUp)
     Key(KeyboardKey::Space, true);
     Key(KeyboardKey::Space, false);
     system.FireQueuedCallbacks();
-    EXPECT_EQ(0, pressed.count);
+    EXPECT_EQ(1, pressed.count);
+    EXPECT_FALSE(input.IsDown());
+    system.FireQueuedCallbacks();
+    EXPECT_EQ(1, pressed.count) << "told once";
 
     // A repeat while held queues nothing more.
     Key(KeyboardKey::Space, true);
     system.FireQueuedCallbacks();
     Key(KeyboardKey::Space, true);
     system.FireQueuedCallbacks();
-    EXPECT_EQ(1, pressed.count);
+    EXPECT_EQ(2, pressed.count);
+    // A release told, then a second tap before the next frame: the tap is told down, then up.
+    Key(KeyboardKey::Space, false);
+    system.FireQueuedCallbacks();
+    NamedInput recorded("Recorded", InputType::Button, &callback);
+    recorded.SetMapping(0, InputMapping(KeyboardKey::Space, InputModifiers::None));
+    system.AddInput(&recorded);
+    Key(KeyboardKey::Space, true);
+    system.FireQueuedCallbacks();
+    Key(KeyboardKey::Space, false);
+    Key(KeyboardKey::Space, true);
+    Key(KeyboardKey::Space, false);
+    system.FireQueuedCallbacks();
+    EXPECT_EQ(callback.calls, (std::vector<std::string>{"Recorded down", "Recorded down", "Recorded up"}));
+    EXPECT_EQ(4, pressed.count);
+    system.RemoveInput(&recorded);
+    system.RemoveInput(&input);
 }
 
 TEST_F(InputSystemTest, MouseButtonsFollowThePressesAndBindInputs)

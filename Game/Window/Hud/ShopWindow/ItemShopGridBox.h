@@ -26,7 +26,12 @@ public:
     ShopItemViewHost& Shop() const { return shop; }
     ItemShopGridBoxDef& GetShopDef() { return shopDef; }
 
+    // The tiles painted with an item's icon since the grid was made, for the program's figures.
+    int64_t DrawnTileCount() const { return drawnTileCount; }
+    void CountDrawnTile() { ++drawnTileCount; }
+
 private:
     ShopItemViewHost& shop;
+    int64_t drawnTileCount = 0;
     ItemShopGridBoxDef shopDef{GetDef()};
 };

@@ -66,6 +66,8 @@ void ItemShopGridBoxItem::OnRender(const WindowRenderContext& context)
     else
         batch.AddEmpty();
     context.painter->PaintBatch(batch);
+    if (def.underlay.GetBrush() != nullptr && itemDef.icon.GetBrush() != nullptr)
+        owner.CountDrawnTile();
 }
 
 bool ItemShopGridBoxItem::OnMouseButtonPressed(const MouseButtonEvent& event)

@@ -107,6 +107,8 @@ void ShopItemListBox::RenderItem(const WindowRenderContext& context, ListBoxItem
     const BrushId& overlay = itemDef.isConsumable ? shopDef.consumableItemOverlay : shopDef.normalItemOverlay;
     batch.AddBrush(PaintBrush(iconArea, color, overlay.GetBrush(), brushState, scale, ShopItemLook::kBrushMode));
     context.painter->PaintBatch(batch);
+    if (itemDef.icon.GetBrush() != nullptr && shopDef.nameFont.fontId.GetFont() != nullptr)
+        ++drawnRowCount;
 }
 
 void ShopItemListBox::FillItemInfoCard(GameInfoCard& card, const Point&, ListBoxItem& row, const Rect& rect)

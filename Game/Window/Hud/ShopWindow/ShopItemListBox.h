@@ -36,9 +36,14 @@ public:
 
     ShopItemListBoxDef& GetShopDef() { return shopDef; }
 
+    // The rows painted with an item's icon and name font since the list was made, for the
+    // program's figures.
+    int64_t DrawnRowCount() const { return drawnRowCount; }
+
 private:
     Entity* ItemAtIndex(int32_t index) const;
 
     ShopItemViewHost& shop;
+    int64_t drawnRowCount = 0;
     ShopItemListBoxDef shopDef{GetDef()};
 };

@@ -13,6 +13,7 @@
 #include "Game/Entity/Player/PurchaseItemQuery.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/ShopWindow/ShopTransactions.h"
+#include "Game/Window/Screen/ModalDialogStyleDef.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -265,6 +266,36 @@ bool ShopWindow::AreDebugItemsShown() const
 {
     const World* world = ClientWorld();
     return world != nullptr && world->GetDebugWorldState().includeDebugShopItems;
+}
+
+void ShopWindow::ShowForTestState()
+{
+    if (!IsVisible())
+        Open();
+    gridView = (drawnFrameCount / kTestStateViewFrames) % 2 == 1;
+}
+
+void ShopWindow::OnRender(const WindowRenderContext& context)
+{
+    ScreenModalDialog::OnRender(context);
+    ++drawnFrameCount;
+    if (IsFrameDrawn())
+        ++framedFrameCount;
+}
+
+bool ShopWindow::IsFrameDrawn()
+{
+    const ModalDialogStyleDef* style = DialogStyle();
+    const Rect& frame = DialogFrame().Area();
+    if (style == nullptr || style->dialogFrameUnderlay.GetBrush() == nullptr || frame.right <= frame.left ||
+        frame.bottom <= frame.top || !searchFilterTextEntry.IsVisible())
+        return false;
+    for (ShopItemTraitButton& button : traitButtons)
+    {
+        if (button.IsVisible() && button.UnderlayBrush() == nullptr)
+            return false;
+    }
+    return true;
 }
 
 bool ShopWindow::IsViewShown(const Window& window) const

@@ -93,6 +93,18 @@ public:
     bool AreDebugItemsShown() const;
     // The areas of the shop's tipped controls, in the HUD only.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+    // The HUD test state's shop: opened when hidden, the grid and the list shown in turn, each for
+    // kTestStateViewFrames drawn frames.
+    void ShowForTestState();
+
+    static constexpr int32_t kTestStateViewFrames = 60;
+    // What the shop drew, for the program's figures: the frames it drew, those of them in which
+    // its dialog frame, its search box and every trait button shown had their looks, and the
+    // item tiles and list rows painted.
+    int32_t DrawnFrameCount() const { return drawnFrameCount; }
+    int32_t FramedFrameCount() const { return framedFrameCount; }
+    int64_t DrawnTileCount() const { return shopItemGridBox.DrawnTileCount(); }
+    int64_t DrawnRowCount() const { return shopItemListBox.DrawnRowCount(); }
 
     ShopWindowContext GetContext() const { return context; }
     bool IsItemsDirty() const { return itemsDirty; }
@@ -149,6 +161,7 @@ public:
     float TextScale() const override;
     const WindowLayout& DialogFrameLayout() const override;
     bool IsDismissable() const override { return true; }
+    void OnRender(const WindowRenderContext& context) override;
     // The view shown scrolls wherever the cursor is over the shop.
     bool OnMouseWheelMoved(const MouseWheelEvent& event) override;
     // A left release ends the drag candidate.
@@ -190,6 +203,8 @@ private:
     ShopWindowDef::Parts Wired();
     const World* ClientWorld() const;
     bool IsViewShown(const Window& window) const;
+    // The dialog frame, the search box and every trait button shown have their looks.
+    bool IsFrameDrawn();
     bool IsToggleActive(const Window& window) const;
     void OnButtonPressed(Button& button, ButtonPressType pressType);
 
@@ -200,6 +215,8 @@ private:
     bool gridView = false;
     Entity* selectedProxyItem = nullptr;
     int32_t itemHintsGuideIndex = 0;
+    int32_t drawnFrameCount = 0;
+    int32_t framedFrameCount = 0;
     ShopCatalogue catalogue;
     DynamicVector<ShopCatalogueEntry> entries;
     ItemGuideItemDragContext drag;

@@ -451,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(14, system.BrushSetCount());
+    ASSERT_EQ(15, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -509,6 +509,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, badge);
     EXPECT_STREQ("unit_wide_icons", badge->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(32, badge->GetDef(BrushState::Normal).pixelBox.bottom - badge->GetDef(BrushState::Normal).pixelBox.top);
+    // The shop's trait icons, 32-pixel cells of one sheet.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(14)->texturePool);
+    const Brush* trait = system.FindBrush("ShopTrait_Debug", "");
+    ASSERT_NE(nullptr, trait);
+    EXPECT_STREQ("shop_traits", trait->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(32, trait->GetDef(BrushState::Normal).pixelBox.right - trait->GetDef(BrushState::Normal).pixelBox.left);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

@@ -5,7 +5,8 @@
 // move to the clicked ground point, and comes back in the host's batch among the first client's
 // queued commands; the same click under an open modal dialog sends nothing. The attack key, then a
 // left click, sends the hero's attack-move to the clicked point through the cursor action. Holding
-// the score key shows the score window over the first client, and its release hides it.
+// the score key shows the score window over the first client, and its release hides it. Each press of
+// the shop key opens or closes the shop, also a tap whose press and release come between two frames.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
@@ -318,4 +319,41 @@ TEST_F(HudInputPathTest, ALeftDoubleClickOnTheHeroStatusPortraitTurnsTheCameraTo
     EXPECT_FLOAT_EQ(distanceToHero(), awayDistance) << "a left double click beside the portrait";
     doubleClick(SDL_BUTTON_LEFT, inside);
     EXPECT_LT(distanceToHero(), 0.01f) << "a left double click on the portrait";
+}
+
+TEST_F(HudInputPathTest, EachPressOfTheShopKeyOpensOrClosesTheShopOverTheFirstClient)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    Hud& hud = game.game->GetHud();
+    ShopWindow& shop = hud.GetShopWindow();
+    const ToggleShopWindowButton& button = hud.GetHeroBottomBar().GetInventoryWindow().GetToggleShopWindowButton();
+    ASSERT_FALSE(shop.IsVisible());
+    ASSERT_TRUE(button.IsGlowing());
+    const auto pressShopKey = [&] {
+        Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P));
+        Frame(0);
+        Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_p, SDL_SCANCODE_P));
+        Frame(0);
+    };
+    pressShopKey();
+    EXPECT_TRUE(shop.IsVisible()) << "the first press";
+    EXPECT_FALSE(button.IsGlowing());
+    pressShopKey();
+    EXPECT_FALSE(shop.IsVisible()) << "the second press";
+    pressShopKey();
+    EXPECT_TRUE(shop.IsVisible()) << "the third press";
+}
+
+TEST_F(HudInputPathTest, AShopKeyTappedBetweenTwoFramesOpensTheShop)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    ShopWindow& shop = game.game->GetHud().GetShopWindow();
+    PushSdlEvent(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P));
+    PushSdlEvent(SdlTestTextEvent("p"));
+    PushSdlEvent(SdlTestKeyEvent(SDL_KEYUP, SDLK_p, SDL_SCANCODE_P));
+    PumpSdlEvents(input);
+    Frame(0);
+    EXPECT_TRUE(shop.IsVisible());
 }
