@@ -357,13 +357,13 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateOneShowsTheScoreWindow)
     StopAndJudge(program, true, ShortRun::ScoreWindow);
 }
 
-// The shop over a stress match, as the debug HUD test state 5 keeps it open: its frame, search box
+// The shop over a stress match, as the debug HUD test state 6 keeps it open: its frame, search box
 // and trait buttons in every frame it drew, its grid's tiles and its list's rows, no report. A short
 // match, stopped before its rejoin.
-TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateFiveShowsTheShop)
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSixShowsTheShop)
 {
     SetStressSettings();
-    SetSetting("Debug", "hudTestState", "5");
+    SetSetting("Debug", "hudTestState", "6");
     ChildProcess program;
     ASSERT_TRUE(Start(program, {"-runStress"}));
     ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();

@@ -2,7 +2,7 @@
 // default, stored with the user's settings so that a run can be started in it) that puts HUD windows into a state to
 // look at (1 shows the score window, 2 shows the quit-match dialog with the test progress as its timer bar's
 // fixed fraction, 3 opens the game over window, 4 shows the ability use bar with the test progress
-// and text below, 5 keeps the shop open over a match with a hero, its grid and its list shown in turn). Every change of
+// and text below, 6 keeps the shop open over a match with a hero, its grid and its list shown in turn). Every change of
 // the value raises the game signal DebugHudTestStateChanged with the previous and the new value. Main thread only.
 #pragma once
 
@@ -19,7 +19,8 @@ public:
     static constexpr int32_t kQuitMatchDialog = 2;
     static constexpr int32_t kGameOverWindow = 3;
     static constexpr int32_t kAbilityUseBar = 4;
-    static constexpr int32_t kShopWindow = 5;
+    // 5 is the surrender vote's preview and 11 the in-match player assembly's.
+    static constexpr int32_t kShopWindow = 6;
 
     explicit DebugHudTestState(const char* groupName);
     ~DebugHudTestState();

@@ -693,7 +693,7 @@ void ProgramRunReader::ReadShopWindow(const ProgramRun& run)
                                     &frameCount, &framedCount, &tiles, &rows) != 4)
         faults.push_back("the log does not say what the shop drew (\"" + std::string(kShopWindowLine) + "\")");
     else if (frameCount == 0)
-        faults.push_back("the HUD test state 5 never showed the shop: " + line);
+        faults.push_back("the HUD test state 6 never showed the shop: " + line);
     else if (framedCount != frameCount)
         faults.push_back("the shop drew frames without its frame, search box or trait buttons: " + line);
     else if (tiles == 0 || rows == 0)

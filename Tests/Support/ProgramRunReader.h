@@ -7,7 +7,7 @@
 // main view window, the HUD, the tips, the info card, the debug overlay) and, for a stress match, a
 // frame of the match the main view window did not draw or the HUD's frame drew without its underlay,
 // and what its last frame failed to draw; for a run in the HUD test state 1, a score window that
-// never drew its headers or its rows' statistic bars; for a run in the HUD test state 5, a shop
+// never drew its headers or its rows' statistic bars; for a run in the HUD test state 6, a shop
 // that never drew, drew without its frame, search box or trait buttons, or drew no item tile or no
 // list row. Apart from any
 // process, so that kept logs test it.
@@ -34,7 +34,7 @@ struct ProgramRun
     // Started in the HUD test state 1: the score window must have drawn its headers and the rows'
     // statistic bars.
     bool showsScoreWindow = false;
-    // Started in the HUD test state 5: the shop must have drawn its frame, search box and trait
+    // Started in the HUD test state 6: the shop must have drawn its frame, search box and trait
     // buttons in every frame it drew, and item tiles and list rows.
     bool showsShopWindow = false;
     // The analysis report's text; empty when the run wrote none.

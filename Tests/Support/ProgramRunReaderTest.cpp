@@ -417,7 +417,7 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateOneMustShowTheScoreWindowWithIts
     EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
 }
 
-TEST(ProgramRunReaderTest, ARunInTheHudTestStateFiveMustShowTheShopWithItsFrameTilesAndRows)
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateSixMustShowTheShopWithItsFrameTilesAndRows)
 {
     const struct
     {
@@ -433,7 +433,7 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateFiveMustShowTheShopWithItsFrameT
         {"never shown",
          "Shop window drew 0 frames, 0 of them with its frame, search box and trait buttons, 0 item "
          "tiles and 0 list rows",
-         "the HUD test state 5 never showed the shop"},
+         "the HUD test state 6 never showed the shop"},
         {"a frame without its look",
          "Shop window drew 300 frames, 299 of them with its frame, search box and trait "
          "buttons, 1200 item tiles and 900 list rows",
