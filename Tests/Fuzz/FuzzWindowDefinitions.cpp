@@ -1320,6 +1320,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the major alerts window's.
     MajorAlertsWindowDef majorAlerts;
     defs.RegisterDef(&majorAlerts, "FuzzSet");
+    // And as the hero overview's, with its panels' and their shared looks.
+    defs.RegisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);

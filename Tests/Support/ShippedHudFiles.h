@@ -11,8 +11,12 @@
 
 inline const std::vector<std::string>& ShippedHudFileNames()
 {
-    static const std::vector<std::string> names = {"Hud", "Hud-Score", "Hud-MajorAlertsWindow", "Hud-PlaybackBottomBar",
-                                                   "Hud-PlaybackSeeking"};
+    static const std::vector<std::string> names = {"Hud",
+                                                   "Hud-Score",
+                                                   "Hud-MajorAlertsWindow",
+                                                   "Hud-PlaybackBottomBar",
+                                                   "Hud-PlaybackSeeking",
+                                                   "Hud-HeroOverview"};
     return names;
 }
 

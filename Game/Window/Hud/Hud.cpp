@@ -65,6 +65,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameInputFeedbackWindow);
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
+    AddChild(heroOverviewWindow);
     AddChild(scoreWindow);
     AddChild(shopInputFeedbackWindow);
     AddChild(pauseWindow);
@@ -127,6 +128,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     majorAlertsWindow.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
+    registrations.Register(heroOverviewWindow.GetWindowDef(), HeroOverviewWindow::kSetName);
 }
 
 void Hud::ConnectSlots()
@@ -217,6 +219,7 @@ void Hud::OnWorldClientTeardown()
     heroBottomBar.Reset();
     heroStatusWindow.ResetGlow();
     miniMapWindow.GetMapPanel().ClearPress();
+    heroOverviewWindow.ForgetPlayers();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -331,6 +334,10 @@ void Hud::ToggleShop()
 
 void Hud::ToggleHeroOverview()
 {
+    if (heroOverviewWindow.IsVisible())
+        heroOverviewWindow.SetVisible(false);
+    else if (worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
+        heroOverviewWindow.Show();
 }
 
 void Hud::ToggleDeathSummary()

@@ -57,10 +57,12 @@ protected:
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud),
-              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ScoreWindow",
-                                        "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
-    EXPECT_EQ(hud.Children()[4], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
+                                                           "HeroOverviewWindow", "ScoreWindow", "InputFeedbackWindow",
+                                                           "PauseWindow", "ComboBox-ListBox"}));
+    EXPECT_EQ(hud.Children()[3], &hud.GetHeroOverviewWindow());
+    EXPECT_FALSE(hud.GetHeroOverviewWindow().IsVisible()) << "hidden until its toggle opens it";
+    EXPECT_EQ(hud.Children()[5], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
                                         "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
@@ -78,8 +80,8 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 5)
-        << "its own, the score window's, the major alerts window's, the playback bar's and the seeking overlay's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 6) << "its own, the score window's, the major alerts window's, "
+                                                        "the playback bar's, the seeking overlay's and the overview's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
