@@ -1376,6 +1376,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&chatChannelDef);
     CheckMajorAlerts(majorAlerts);
     defs.UnregisterDef(&majorAlerts);
+    defs.UnregisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());
