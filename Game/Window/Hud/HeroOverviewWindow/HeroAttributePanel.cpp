@@ -101,7 +101,10 @@ void HeroAttributePanel::RenderValue(PaintBatch& batch, const Entity& player, Un
 {
     const UnitStatData* stat = RowStatData(type);
     if (stat == nullptr)
+    {
+        batch.AddEmpty();
         return;
+    }
     HeroAttributePanelSharedDef& look =
         summaryPanel->DetailsPanel().SharedDef().attributeSummaryPanelSharedDef.attributePanelSharedDef;
     const PerLevelUnitValueQuery& query = player.IPlayer()->lastDetectedState.AttributeQuery(type);
@@ -133,13 +136,18 @@ void HeroAttributePanel::OnRender(const WindowRenderContext& context)
     batch.AddColoredText(look.labelFont.fontId.GetFont(), labelText.GetBuffer(), TextScale(),
                          RowFontRect(look.labelLayout.CalculateArea(Area(), scale)), look.labelFont.fontStyle,
                          WindowColor());
-    if (const Entity* player = Player())
-    {
+    // Every row's batch holds as many entries, an empty one for each value it leaves out: the
+    // painter draws the rows' batches as one.
+    const Entity* player = Player();
+    const UnitAttributeType second = SecondAttribute(attributeType);
+    if (player != nullptr)
         RenderValue(batch, *player, attributeType, look.valueLayout, valueText);
-        const UnitAttributeType second = SecondAttribute(attributeType);
-        if (second != UnitAttributeType::Invalid)
-            RenderValue(batch, *player, second, look.childValueLayout, secondValueText);
-    }
+    else
+        batch.AddEmpty();
+    if (player != nullptr && second != UnitAttributeType::Invalid)
+        RenderValue(batch, *player, second, look.childValueLayout, secondValueText);
+    else
+        batch.AddEmpty();
     context.painter->PaintBatch(batch);
 }
 

@@ -167,6 +167,23 @@ TEST_F(HeroOverviewDetailsPanelsTest, RowsShowTheLastDetectedValuesWithTheLarger
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
 }
 
+TEST_F(HeroOverviewDetailsPanelsTest, RowsWithAndWithoutASecondValueDrawInOneFrameWithoutAReport)
+{
+    for (const bool withPlayer : {false, true})
+    {
+        SCOPED_TRACE(withPlayer);
+        if (withPlayer)
+            window.SelectPlayer(*Player(3));
+        bed.recording.Start(bed.bed.Root().Area());
+        WindowRenderContext context;
+        context.painter = &bed.recording.painter;
+        for (int32_t i = 0; i < HeroOverviewAttributeSummaryPanel::kRowCount; ++i)
+            window.LeftDetailsPanel().GetAttributeSummaryPanel().Row(i).OnRender(context);
+        bed.recording.Finish();
+        EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];
+    }
+}
+
 TEST_F(HeroOverviewDetailsPanelsTest, TheSecondValueUnderTheCursorGivesItsOwnCard)
 {
     window.SelectPlayer(*Player(3));
