@@ -2689,6 +2689,140 @@ def selected_unit_window(s):
             hud_font(s, "numberFont", HUD_FEEDBACK_FONT, "Right")
 
 
+# The hero overview: a dialog of two details panels side by side over the two teams' portrait rows.
+HERO_OVERVIEW_DIALOG_SIZE = (1000, 660)
+HERO_OVERVIEW_PANEL_SIZE = (460, 470)
+HERO_OVERVIEW_ROW_HEIGHT = 20
+HERO_OVERVIEW_TEAM_PANEL_SIZE = (460, 110)
+HERO_OVERVIEW_MEMBER_SIZE = (84, 56)
+# The sixteen attributes of the rows, the six with a second value among them.
+HERO_OVERVIEW_ATTRIBUTES = ("MaxHitPoints", "MaxManaPoints", "AttackPower", "SpecialPower", "PhysicalArmor",
+                            "MagicArmor", "DerivedAttacksPerSecond", "DerivedAttackRange", "AttackScalarDamageVamp",
+                            "MagicDamageVamp", "PhysicalScalarArmorPenetration", "MagicScalarArmorPenetration",
+                            "CriticalStrikeChance", "AbilityCooldownRate", "Tenacity", "MaxLinearSpeed")
+HUD_TEXTS.update({
+    "Hud_HeroOverview_Title": ("Hero overview", "Heldenübersicht", "Resumen de héroes", "Aperçu des héros",
+                               "Panoramica degli eroi", "Przegląd bohaterów", "Visão geral dos heróis",
+                               "Prezentarea eroilor", "Обзор героев", "Огляд героїв"),
+    "Hud_HeroOverview_AttributeLabel": ("{0}",) * len(LANGUAGES),
+})
+
+
+def hero_overview_details_shared(s):
+    """The portrait, names and level at the top of a details panel, the sixteen rows under them
+    (icon, name, value and the second value at the right) and the inventory and glyphs at the foot."""
+    with s.block("identityPanelSharedDef"):
+        layout(s, "portraitUnderlayLayout", (1, 1, 0, 0), (0, 0, 0, 0), (132, 72))
+        s.name("portraitUnderlay", "HudStatus_StatisticsUnderlay")
+        layout(s, "portraitLayout", (1, 1, 0, 0), (2, 2, 0, 0), (128, 68))
+        layout(s, "heroNameLayout", (1, 1, 1, 0), (144, 4, 64, 0), (0, 24))
+        hud_font(s, "heroNameFont", HUD_FEEDBACK_FONT, "Left")
+        layout(s, "playerNameLayout", (1, 1, 1, 0), (144, 36, 64, 0), (0, 24))
+        hud_font(s, "playerNameFont", HUD_FEEDBACK_FONT, "Left")
+        s("team0PlayerNameColor", "ff60a0ff")
+        s("team1PlayerNameColor", "ffff6060")
+        layout(s, "levelUnderlayLayout", (0, 1, 1, 0), (0, 8, 4, 0), (48, 48))
+        s.name("levelUnderlay", "HudStatus_Frame")
+        layout(s, "levelTextLayout", (0, 1, 1, 0), (0, 8, 4, 0), (48, 48))
+        hud_font(s, "levelTextFont", HUD_FEEDBACK_FONT, "Center")
+    with s.block("attributeSummaryPanelSharedDef"):
+        s("attributeCount", len(HERO_OVERVIEW_ATTRIBUTES))
+        for attribute in HERO_OVERVIEW_ATTRIBUTES:
+            s.name("attribute", attribute)
+        with s.block("attributePanelSharedDef"):
+            layout(s, "iconLayout", (1, 1, 0, 0), (2, 2, 0, 0), (16, 16))
+            layout(s, "labelLayout", (1, 1, 1, 1), (24, 0, 200, 0), (0, 0))
+            s.name("labelFormat", "Hud_HeroOverview_AttributeLabel")
+            hud_font(s, "labelFont", HUD_FEEDBACK_FONT, "Left")
+            layout(s, "valueLayout", (0, 1, 1, 1), (0, 0, 100, 0), (96, 0))
+            layout(s, "childValueLayout", (0, 1, 1, 1), (0, 0, 4, 0), (92, 0))
+            hud_font(s, "valueFont", HUD_FEEDBACK_FONT, "Right")
+            s("highestValueColor", "ff60ff60")
+            s("lowestValueColor", "ffc0c0c0")
+    with s.block("itemSummaryPanelSharedDef"):
+        s.name("emptyInventoryItemSlotIcon", "HudItemSlot_Empty")
+        s.name("emptyGlyphSlotIcon", "HudItemSlot_Empty")
+        s("inventoryItemLayoutCount", 8)
+        for index in range(8):
+            layout(s, "inventoryItemLayout", (1, 1, 0, 0), (index * 40, 4, 0, 0), (36, 36))
+        s("glyphLayoutCount", 2)
+        for index in range(2):
+            layout(s, "glyphLayout", (0, 1, 1, 0), (0, 4, 4 + (1 - index) * 40, 0), (36, 36))
+
+
+def hero_overview_details_panel(s, anchors):
+    """A details panel at the dialog content's top, on its side."""
+    width, height = HERO_OVERVIEW_PANEL_SIZE
+    layout(s, "layout", anchors, (8, 8, 8, 0), HERO_OVERVIEW_PANEL_SIZE)
+    s.name("underlay", "HudSelection_Underlay")
+    with s.block("identityPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (8, 8, 8, 0), (0, 72))
+        s.name("underlay", "")
+    with s.block("attributeSummaryPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (8, 88, 8, 0), (0, HERO_OVERVIEW_ROW_HEIGHT * 16))
+        s.name("underlay", "")
+        s("attributePanelCount", 16)
+        for index in range(16):
+            with s.block("attributePanel"):
+                layout(s, "layout", (1, 1, 1, 0), (0, index * HERO_OVERVIEW_ROW_HEIGHT, 0, 0),
+                       (0, HERO_OVERVIEW_ROW_HEIGHT))
+                s.name("underlay", "")
+                s("showInfoCardToLeft", "false" if anchors[0] else "true")
+    with s.block("itemSummaryPanel"):
+        layout(s, "layout", (1, 0, 1, 1), (8, 0, 8, 8), (0, 44))
+        s.name("underlay", "")
+
+
+def hero_overview_team_panel(s, anchors):
+    """A team's name over its underlay along the top and its five portraits in a row under it."""
+    width, height = HERO_OVERVIEW_TEAM_PANEL_SIZE
+    layout(s, "layout", anchors, (8, 0, 8, 8), HERO_OVERVIEW_TEAM_PANEL_SIZE)
+    s.name("underlay", "HudSelection_Underlay")
+    layout(s, "teamLabelLayout", (1, 1, 1, 0), (8, 6, 8, 0), (0, 28))
+    s.name("teamLabelUnderlay", "HudStatus_StatisticsUnderlay")
+    s("teamMemberButtonCount", 5)
+    step = (width - 16) // 5
+    for index in range(5):
+        with s.block("teamMemberButton"):
+            layout(s, "layout", (1, 1, 0, 0), (8 + index * step, 42, 0, 0), HERO_OVERVIEW_MEMBER_SIZE)
+            s.name("style", "Hud_Button")
+            s.name("icon", "")
+            s.name("text", "")
+
+
+def hero_overview_window(s):
+    """The hero overview "Hud-HeroOverview": the default dialog centred, the left and the right
+    details panels at the top of its content, team 0's portraits under the left one and team 1's
+    under the right one."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), HERO_OVERVIEW_DIALOG_SIZE)
+    s.name("titleText", "Hud_HeroOverview_Title")
+    with s.block("heroDetailsPanelSharedDef"):
+        hero_overview_details_shared(s)
+    with s.block("leftDetailsPanel"):
+        hero_overview_details_panel(s, (1, 1, 0, 0))
+    with s.block("rightDetailsPanel"):
+        hero_overview_details_panel(s, (0, 1, 1, 0))
+    s.name("attributeRowDividerBrush", "HudFrame_BandBox")
+    s("attributeRowDividerSize", "%d, 2" % (HERO_OVERVIEW_DIALOG_SIZE[0] - 32))
+    with s.block("teamPanelSharedDef"):
+        filled(s, "selectedHeroOverlayLayout")
+        s.name("selectedHeroOverlay", "HudButton_Frame")
+        hud_font(s, "teamLabelFont", HUD_FEEDBACK_FONT, "Center")
+    with s.block("team0TeamPanel"):
+        hero_overview_team_panel(s, (1, 0, 0, 1))
+    with s.block("team1TeamPanel"):
+        hero_overview_team_panel(s, (0, 0, 1, 1))
+
+
+# Counts the readers refuse: a team of four buttons, fifteen attribute rows and seventeen attributes.
+CORPUS_VARIANTS["Hud-HeroOverview"] = (
+    ("team-member-count-four", lambda text: text.replace(b"teamMemberButtonCount 5", b"teamMemberButtonCount 4", 1)),
+    ("attribute-panel-count-fifteen",
+     lambda text: text.replace(b"attributePanelCount 16", b"attributePanelCount 15", 1)),
+    ("attribute-count-seventeen", lambda text: text.replace(b"attributeCount 16", b"attributeCount 17", 1)),
+)
+
 def active_buffs_window(s):
     """The hero's buffs in a row of 24 icons of 32 pixels, the negative ones after the positive,
     each with its group's frame, a duration bar along its foot and a number in its corner."""
@@ -5016,6 +5150,7 @@ WINDOWS = (
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
     ("Hud-Chat", chat_window),
+    ("Hud-HeroOverview", hero_overview_window),
 )
 
 

@@ -1390,6 +1390,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the death summary's.
     DeathSummaryWindow deathSummary;
     defs.RegisterDef(&deathSummary.GetDeathSummaryDef(), "FuzzSet");
+    // And as the hero overview's, with its panels' and their shared looks.
+    defs.RegisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1453,6 +1455,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     deathSummary.Rebuild(0.0f);
     FUZZ_CHECK(deathSummary.RowCount() == 0);
     defs.UnregisterDef(&deathSummary.GetDeathSummaryDef());
+    defs.UnregisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

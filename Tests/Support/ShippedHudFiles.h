@@ -18,7 +18,8 @@ inline const std::vector<std::string>& ShippedHudFileNames()
                                                    "Hud-DeathSummary",
                                                    "Hud-Chat",
                                                    "Hud-PlaybackBottomBar",
-                                                   "Hud-PlaybackSeeking"};
+                                                   "Hud-PlaybackSeeking",
+                                                   "Hud-HeroOverview"};
     return names;
 }
 

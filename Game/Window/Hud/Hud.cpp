@@ -73,6 +73,7 @@ Hud::Hud(WorldClient* worldClient_)
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
     AddChild(shopWindow);
+    AddChild(heroOverviewWindow);
     AddChild(scoreWindow);
     AddChild(deathSummaryWindow);
     AddChild(shopInputFeedbackWindow);
@@ -146,6 +147,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     chatManager.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
+    registrations.Register(heroOverviewWindow.GetWindowDef(), HeroOverviewWindow::kSetName);
 }
 
 void Hud::ConnectSlots()
@@ -244,6 +246,7 @@ void Hud::OnWorldClientTeardown()
     miniMapWindow.GetMapPanel().ClearPress();
     chatManager.DeactivateActiveChannelWindow();
     chatManager.ClearAllChannels();
+    heroOverviewWindow.ForgetPlayers();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -376,6 +379,10 @@ void Hud::ToggleShop()
 
 void Hud::ToggleHeroOverview()
 {
+    if (heroOverviewWindow.IsVisible())
+        heroOverviewWindow.SetVisible(false);
+    else if (worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
+        heroOverviewWindow.Show();
 }
 
 void Hud::ToggleDeathSummary()

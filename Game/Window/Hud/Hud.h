@@ -12,7 +12,9 @@
 // event log, the major alerts window and the game's input feedback window, then the shop's input feedback window and
 // the pause window. While a UI tip points at one of its buttons, that button draws its outline
 // (IsUiTipHighlightTarget). The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
-// The hero status window stands in the frame right after the hero bottom bar.
+// The hero status window stands in the frame right after the hero bottom bar. The hero overview
+// ("Hud-HeroOverview") follows the playback bottom bar; its toggle closes it or, when the active
+// player has a hero, opens it.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -26,6 +28,7 @@
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindow.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
 #include "Game/Window/Hud/HeroDamageWindow.h"
+#include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewWindow.h"
 #include "Game/Window/Hud/HeroStatusWindow/HeroStatusWindow.h"
 #include "Game/Window/Hud/HudDef.h"
 #include "Game/Window/Hud/HudInputs.h"
@@ -158,6 +161,7 @@ public:
     HudChatManager& GetChat() { return chatManager; }
     // What the chat's streaming channel asks of the streaming service; not owned, null for none.
     void SetStreamingChat(HudChatStreamingChat* chat) { chatManager.SetStreamingChat(chat); }
+    HeroOverviewWindow& GetHeroOverviewWindow() { return heroOverviewWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -196,7 +200,8 @@ public:
     void ClearEventLog() override;
     WorldClientGameEventLog* GetGameEventLog() override { return &gameEventLogWindow; }
     // The selection mode back to All, the shop hidden and reset, the event log and the major alerts
-    // cleared, the hero bottom bar reset, the death summary button's glow ended and a drag of the minimap ended.
+    // cleared, the hero bottom bar reset, the death summary button's glow ended, a drag of the minimap
+    // ended, the chat's channels cleared and the hero overview's chosen players forgotten.
     void OnWorldClientTeardown() override;
     void RenderUpdatePings(const Camera& camera) override;
     void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
@@ -262,6 +267,7 @@ private:
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;
     SelectedUnitWindow selectedUnitWindow{this};
+    HeroOverviewWindow heroOverviewWindow{this};
     HudDef def;
     HudChatManager chatManager;
     UnitSelectionMode unitSelectionMode;

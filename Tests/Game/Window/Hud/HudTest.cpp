@@ -61,11 +61,14 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
 {
     EXPECT_STREQ(hud.Name(), "Hud");
     EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
-                                                           "ShopWindow", "ScoreWindow", "DeathSummaryWindow",
-                                                           "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
+                                                           "ShopWindow", "HeroOverviewWindow", "ScoreWindow",
+                                                           "DeathSummaryWindow", "InputFeedbackWindow", "PauseWindow",
+                                                           "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[3], &hud.GetShopWindow());
-    EXPECT_EQ(hud.Children()[5], &hud.GetDeathSummaryWindow());
-    EXPECT_EQ(hud.Children()[6], &hud.GetShopInputFeedbackWindow());
+    EXPECT_EQ(hud.Children()[4], &hud.GetHeroOverviewWindow());
+    EXPECT_FALSE(hud.GetHeroOverviewWindow().IsVisible()) << "hidden until its toggle opens it";
+    EXPECT_EQ(hud.Children()[6], &hud.GetDeathSummaryWindow());
+    EXPECT_EQ(hud.Children()[7], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
                                         "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
@@ -84,9 +87,9 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 8)
+    EXPECT_EQ(screen.bed.Registrations().Count(), 9)
         << "its own, the shop's, the score's, the major alerts', the death summary's, the chat's, the playback "
-           "bar's and the seeking overlay's";
+           "bar's, the seeking overlay's and the hero overview's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
