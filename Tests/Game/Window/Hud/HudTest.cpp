@@ -60,10 +60,10 @@ protected:
 TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackWindowsTheShopFeedbackAndThePause)
 {
     EXPECT_STREQ(hud.Name(), "Hud");
-    EXPECT_EQ(ChildNamesOf(hud), (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar",
-                                                           "ShopWindow", "HeroOverviewWindow", "ScoreWindow",
-                                                           "DeathSummaryWindow", "InputFeedbackWindow", "PauseWindow",
-                                                           "ComboBox-ListBox"}));
+    EXPECT_EQ(ChildNamesOf(hud),
+              (std::vector<std::string>{"framePanel", "PlaybackSeekingWindow", "PlaybackBottomBar", "ShopWindow",
+                                        "HeroOverviewWindow", "ScoreWindow", "DeathSummaryWindow",
+                                        "InputFeedbackWindow", "PauseWindow", "ComboBox-ListBox"}));
     EXPECT_EQ(hud.Children()[3], &hud.GetShopWindow());
     EXPECT_EQ(hud.Children()[4], &hud.GetHeroOverviewWindow());
     EXPECT_FALSE(hud.GetHeroOverviewWindow().IsVisible()) << "hidden until its toggle opens it";
