@@ -63,17 +63,15 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
             "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
             // The portraits of the hero the tests' seats take.
-            "HeroWide_Marrowind", "HeroPortrait_Marrowind"};
-    "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
-        // The chat's lists, entry, line icons and containers.
-        "HudChat_ScrollBarUnderlay", "HudChat_ScrollBarThumbUnderlay", "HudChat_ScrollBarThumbIcon",
-        "HudChat_EntryUnderlay", "HudChat_Icon_Help", "HudChat_Icon_Error", "HudChat_Icon_Notification",
-        "HudChat_Icon_QorGlobalChat", "HudChat_Icon_SurrenderVoteStarted", "HudChat_Icon_SurrenderVoteSucceeded",
-        "HudChat_Icon_EnemySurrenderVoteSucceeded", "HudChat_Icon_SurrenderVoteFailed",
-        "HudChat_Icon_TwitchMessageFromSelf", "HudChat_Icon_TwitchMessageFromViewer", "HudChat_Tabs_oneTab_oneActive",
-        "HudChat_Tabs_oneTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive",
-        "HudChat_Tabs_twoTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive_twoHover",
-        "HudChat_Tabs_twoTab_twoActive", "HudChat_Tabs_twoTab_twoActive_oneHover",
-        "HudChat_Tabs_twoTab_twoActive_twoHover", "HudChat_TopBarRight", "HudChat_Body"
-};
+            "HeroWide_Marrowind", "HeroPortrait_Marrowind",
+            // The chat's lists, entry, line icons and containers.
+            "HudChat_ScrollBarUnderlay", "HudChat_ScrollBarThumbUnderlay", "HudChat_ScrollBarThumbIcon",
+            "HudChat_EntryUnderlay", "HudChat_Icon_Help", "HudChat_Icon_Error", "HudChat_Icon_Notification",
+            "HudChat_Icon_QorGlobalChat", "HudChat_Icon_SurrenderVoteStarted", "HudChat_Icon_SurrenderVoteSucceeded",
+            "HudChat_Icon_EnemySurrenderVoteSucceeded", "HudChat_Icon_SurrenderVoteFailed",
+            "HudChat_Icon_TwitchMessageFromSelf", "HudChat_Icon_TwitchMessageFromViewer",
+            "HudChat_Tabs_oneTab_oneActive", "HudChat_Tabs_oneTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive",
+            "HudChat_Tabs_twoTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive_twoHover",
+            "HudChat_Tabs_twoTab_twoActive", "HudChat_Tabs_twoTab_twoActive_oneHover",
+            "HudChat_Tabs_twoTab_twoActive_twoHover", "HudChat_TopBarRight", "HudChat_Body"};
 }
