@@ -138,17 +138,36 @@ def write_unit_sounds():
         lines += sound_def_lines(sound_id, sound_type, "1.0", 4, is3d, ("5.0", "60.0"), [bank])
     with open(os.path.join(SOUND_FOLDER, "Unit.sound"), "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    list_sound_set("Unit")
+
+
+def list_sound_set(name):
+    """The set named in the sound manifest, after the ones already listed."""
     manifest_path = os.path.join(SOUND_FOLDER, "_SoundManifest.soundManifest")
     with open(manifest_path, "rb") as file:
         manifest = file.read().decode("utf-8").split("\r\n")
-    if 'manifestItem "Unit"' not in manifest:
+    if 'manifestItem "%s"' % name not in manifest:
         last = max(i for i, line in enumerate(manifest) if line.startswith("manifestItem "))
-        manifest.insert(last + 1, 'manifestItem "Unit"')
+        manifest.insert(last + 1, 'manifestItem "%s"' % name)
     count = sum(1 for line in manifest if line.startswith("manifestItem "))
     manifest = ["manifestItemCount %d" % count if line.startswith("manifestItemCount ") else line
                 for line in manifest]
     with open(manifest_path, "wb") as file:
         file.write("\r\n".join(manifest).encode("utf-8"))
+
+
+# The HUD's own sounds: the surrender vote window's short rising tone as it shows.
+HUD_SOUND_SET = "Hud"
+SURRENDER_VOTE_SOUND = "hud_surrender_vote"
+
+
+def write_hud_sounds():
+    write_bank(SURRENDER_VOTE_SOUND, [sequence([587.33, 880.0], 0.11, 0.4)])
+    lines = ["\ufeffTXT", "versionNumber 0", "soundDefCount 1"]
+    lines += sound_def_lines(SURRENDER_VOTE_SOUND, "UserInterface", "0.8", 1, False, None, [SURRENDER_VOTE_SOUND])
+    with open(os.path.join(SOUND_FOLDER, HUD_SOUND_SET + ".sound"), "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    list_sound_set(HUD_SOUND_SET)
 
 
 def main():
@@ -180,6 +199,7 @@ def main():
     write_bank("music_match", [left, right])
     write_unit_effect_banks()
     write_unit_sounds()
+    write_hud_sounds()
 
 
 if __name__ == "__main__":

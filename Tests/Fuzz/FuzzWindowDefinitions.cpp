@@ -55,6 +55,7 @@
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamMemberStatusWindowSharedDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
@@ -902,6 +903,37 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
     CheckInventoryWindow(bar.GetInventoryWindow());
 }
 
+// The surrender vote window's children and slots place whatever their layouts hold, and a rewrite
+// of its definition reads back the same.
+void CheckSurrenderVoteWindow(SurrenderVoteWindow& window)
+{
+    VoteStatePanelDef& state = window.GetVoteStatePanel().GetStateDef();
+    SurrenderVoteWindowSlotsPanelDef& slots = window.GetVoteStatePanel().GetSlotsPanel().GetSlotsDef();
+    for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
+             &window.GetTitleLabel().GetDef().layout, &state.layout, &state.unansweredLayout, &state.answeredLayout,
+             &state.unansweredCountdownBarLayout, &state.answeredCountdownBarLayout, &slots.layout, &slots.iconLayout,
+             &slots.iconAnimationLayout, &window.GetButtonsPanel().GetDef().layout,
+             &window.GetAcceptButton().GetDef().layout, &window.GetDeclineButton().GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    Hud ownerAgain(nullptr);
+    SurrenderVoteWindow again(ownerAgain);
+    if (CheckBinaryReread([&](Archive& archive) { window.GetDef().Write(archive); },
+                          [&](Archive& archive) { again.GetDef().Read(archive); }))
+    {
+        FUZZ_CHECK(again.GetDef().bottomOffset == window.GetDef().bottomOffset);
+        FUZZ_CHECK(again.GetDef().answeredSize == window.GetDef().answeredSize);
+        FUZZ_CHECK(std::strcmp(again.GetDef().onIsVisibleSound.GetName(), window.GetDef().onIsVisibleSound.GetName()) ==
+                   0);
+        const SurrenderVoteWindowSlotsPanelDef& slotsAgain = again.GetVoteStatePanel().GetSlotsPanel().GetSlotsDef();
+        FUZZ_CHECK(slotsAgain.slotsStride == slots.slotsStride && slotsAgain.slotsTopLeft == slots.slotsTopLeft);
+        FUZZ_CHECK(std::strcmp(slotsAgain.declinedSlotIconAnimation.GetName(),
+                               slots.declinedSlotIconAnimation.GetName()) == 0);
+    }
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
@@ -967,8 +999,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     HeroDamageWindowDef heroDamageAgain;
     HeroStatusWindow heroStatusAgain(bottomBarOwnerAgain);
     MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
+    SurrenderVoteWindow surrenderVoteAgain(bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
-                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef());
+                  eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef(),
+                  surrenderVoteAgain.GetDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -1186,8 +1220,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     AbilityUseWindowDef hudAbilityUse;
     HeroStatusWindow hudHeroStatus(hudBarOwner);
     MiniMapWindow hudMiniMap(hudBarOwner);
+    SurrenderVoteWindow hudSurrenderVote(hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
-               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef());
+               hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef(),
+               hudSurrenderVote.GetDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1301,6 +1337,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the major alerts window's.
     MajorAlertsWindowDef majorAlerts;
     defs.RegisterDef(&majorAlerts, "FuzzSet");
+    // And as the surrender vote window's, with its children's.
+    SurrenderVoteWindow surrenderVote(barHud);
+    defs.RegisterDef(&surrenderVote.GetDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1355,6 +1394,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&chatChannelDef);
     CheckMajorAlerts(majorAlerts);
     defs.UnregisterDef(&majorAlerts);
+    CheckSurrenderVoteWindow(hudSurrenderVote);
+    CheckSurrenderVoteWindow(surrenderVote);
+    defs.UnregisterDef(&surrenderVote.GetDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

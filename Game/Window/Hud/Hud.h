@@ -12,7 +12,8 @@
 // event log, the major alerts window and the game's input feedback window, then the shop's input feedback window and
 // the pause window. While a UI tip points at one of its buttons, that button draws its outline
 // (IsUiTipHighlightTarget). The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
-// The hero status window stands in the frame right after the hero bottom bar.
+// The hero status window stands in the frame right after the hero bottom bar, the surrender vote
+// window right after it.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -34,6 +35,7 @@
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -119,6 +121,8 @@ public:
     Point BottomLeftInfoCardAnchorOffset() const override;
     Point BottomRightInfoCardAnchorOffset() const override;
     float HudLayoutScale() const override { return LayoutScale(); }
+    // The point the surrender vote window hangs its right edge from: the frame's top-right corner.
+    Point SurrenderVoteAnchor() const;
 
     float ScaleFactor(int32_t index) const { return scaleFactors[index]; }
     HudDef& GetDef() { return def; }
@@ -143,6 +147,7 @@ public:
     MajorAlertsWindow& GetMajorAlertsWindow() { return majorAlertsWindow; }
     HeroStatusWindow& GetHeroStatusWindow() { return heroStatusWindow; }
     MiniMapWindow& GetMiniMapWindow() { return miniMapWindow; }
+    SurrenderVoteWindow& GetSurrenderVoteWindow() { return surrenderVoteWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -238,6 +243,7 @@ private:
     MajorAlertsWindow majorAlertsWindow;
     HeroBottomBar heroBottomBar{*this};
     HeroStatusWindow heroStatusWindow{*this};
+    SurrenderVoteWindow surrenderVoteWindow{*this};
     const HudStreamingStatus* streamingStatus = nullptr;
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;

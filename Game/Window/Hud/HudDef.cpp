@@ -9,6 +9,7 @@
 #include "Game/Window/Hud/InputFeedbackWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
@@ -17,7 +18,8 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
                InputFeedbackWindowDef& gameInputFeedbackWindow_, InputFeedbackWindowDef& shopInputFeedbackWindow_,
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
                GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
-               HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_)
+               HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_,
+               SurrenderVoteWindowDef& surrenderVoteWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -28,6 +30,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , heroDamageWindow(heroDamageWindow_)
     , heroStatusWindow(heroStatusWindow_)
     , miniMapWindow(miniMapWindow_)
+    , surrenderVoteWindow(surrenderVoteWindow_)
 {
 }
 
@@ -50,4 +53,5 @@ void HudDef::Visit(Io& io)
     io.Object("heroBottomBar", heroBottomBar);
     io.Object("abilityUseWindow", abilityUseWindow);
     io.Object("gameEventLogWindow", gameEventLogWindow);
+    io.Object("surrenderVoteWindow", surrenderVoteWindow);
 }

@@ -21,6 +21,7 @@ class HeroBottomBarDef;
 class MiniMapWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
+class SurrenderVoteWindowDef;
 
 class HudDef : public WindowDef
 {
@@ -32,7 +33,8 @@ public:
            InputFeedbackWindowDef& gameInputFeedbackWindow, InputFeedbackWindowDef& shopInputFeedbackWindow,
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
            GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
-           HeroStatusWindowDef& heroStatusWindow, MiniMapWindowDef& miniMapWindow);
+           HeroStatusWindowDef& heroStatusWindow, MiniMapWindowDef& miniMapWindow,
+           SurrenderVoteWindowDef& surrenderVoteWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -58,4 +60,5 @@ private:
     HeroDamageWindowDef& heroDamageWindow;
     HeroStatusWindowDef& heroStatusWindow;
     MiniMapWindowDef& miniMapWindow;
+    SurrenderVoteWindowDef& surrenderVoteWindow;
 };
