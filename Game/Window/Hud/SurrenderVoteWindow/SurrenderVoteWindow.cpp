@@ -51,11 +51,9 @@ SurrenderVoteWindow::~SurrenderVoteWindow()
 {
     buttonsPanel.RemoveAllChildren();
     RemoveAllChildren();
+    // A button's pressed callback is set once for its life; the buttons go with the window.
     for (ScreenButton* button : {&acceptButton, &declineButton})
-    {
         button->SetEnabledCallback(nullptr);
-        button->SetPressedCallback(nullptr);
-    }
     titleLabel.SetVisibleCallback(nullptr);
     buttonsPanel.SetVisibleCallback(nullptr);
     voteStatePanel.SetVisibleCallback(nullptr);
