@@ -203,12 +203,19 @@ def write_major_alert_sounds():
 
 def add_to_manifest(set_name):
     """Lists the sound set in the manifest after the others, once, and counts the items anew."""
+    list_sound_set("Unit")
+
+
+def list_sound_set(name):
+    """The set named in the sound manifest, after the ones already listed."""
     manifest_path = os.path.join(SOUND_FOLDER, "_SoundManifest.soundManifest")
     with open(manifest_path, "rb") as file:
         manifest = file.read().decode("utf-8").split("\r\n")
     if 'manifestItem "%s"' % set_name not in manifest:
+    if 'manifestItem "%s"' % name not in manifest:
         last = max(i for i, line in enumerate(manifest) if line.startswith("manifestItem "))
         manifest.insert(last + 1, 'manifestItem "%s"' % set_name)
+        manifest.insert(last + 1, 'manifestItem "%s"' % name)
     count = sum(1 for line in manifest if line.startswith("manifestItem "))
     manifest = ["manifestItemCount %d" % count if line.startswith("manifestItemCount ") else line
                 for line in manifest]
@@ -250,6 +257,20 @@ def write_shop_sound_defs():
         file.write(("\r\n".join(lines) + ("\r\n" if trailing else "")).encode("utf-8"))
 
 
+# The HUD's own sounds: the surrender vote window's short rising tone as it shows.
+HUD_SOUND_SET = "Hud"
+SURRENDER_VOTE_SOUND = "hud_surrender_vote"
+
+
+def write_hud_sounds():
+    write_bank(SURRENDER_VOTE_SOUND, [sequence([587.33, 880.0], 0.11, 0.4)])
+    lines = ["\ufeffTXT", "versionNumber 0", "soundDefCount 1"]
+    lines += sound_def_lines(SURRENDER_VOTE_SOUND, "UserInterface", "0.8", 1, False, None, [SURRENDER_VOTE_SOUND])
+    with open(os.path.join(SOUND_FOLDER, HUD_SOUND_SET + ".sound"), "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    list_sound_set(HUD_SOUND_SET)
+
+
 def main():
     os.makedirs(SOUND_FOLDER, exist_ok=True)
     write_bank("ui_click", [tone([1800.0], 0.06, 0.5, decay=40.0, release=0.01)])
@@ -284,6 +305,7 @@ def main():
     write_unit_effect_banks()
     write_unit_sounds()
     write_major_alert_sounds()
+    write_hud_sounds()
 
 
 if __name__ == "__main__":

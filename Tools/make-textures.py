@@ -934,6 +934,71 @@ def hud_icon_images():
     }
 
 
+# The surrender vote window's slot icons, 32 pixels square and stretched whole over their slots: a
+# grey ring while the member has not answered, a green disc with a white tick once they accepted
+# and a red disc with a white cross once they declined. Each answer's animation grows its disc from
+# half its size past its full size and back over eight frames (the alert sheets' 4 x 2 grid),
+# brightening as it goes.
+HUD_VOTE_PENDING = (150, 150, 150)
+HUD_VOTE_ACCEPTED = (70, 190, 90)
+HUD_VOTE_DECLINED = (210, 64, 52)
+HUD_VOTE_FRAMES = 8
+
+
+def segment_distance(x, y, a, b):
+    ax, ay = a
+    bx, by = b
+    length = (bx - ax) ** 2 + (by - ay) ** 2
+    t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length))
+    return math.hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay)))
+
+
+def vote_icon_pixel(kind, alpha, scale, x, y):
+    """The icon at the scale about its middle; kind is "pending", "accepted" or "declined"."""
+    centre = (HUD_ICON_SIZE - 1) / 2
+    ux = (x - centre) / scale + centre
+    uy = (y - centre) / scale + centre
+    distance = math.hypot(ux - centre, uy - centre)
+    if kind == "pending":
+        if 10.0 <= distance <= 12.5:
+            return HUD_VOTE_PENDING + (clamp_byte(220 * alpha),)
+        return HUD_VOTE_PENDING + (clamp_byte(40 * alpha),) if distance < 10.0 else (0, 0, 0, 0)
+    if distance > 13.5:
+        return (0, 0, 0, 0)
+    if distance > 12.0:
+        return (0, 0, 0, clamp_byte(200 * alpha))
+    if kind == "accepted":
+        mark = min(segment_distance(ux, uy, (9.0, 16.0), (14.0, 21.0)),
+                   segment_distance(ux, uy, (14.0, 21.0), (23.0, 11.0)))
+        colour = HUD_VOTE_ACCEPTED
+    else:
+        mark = min(segment_distance(ux, uy, (10.5, 10.5), (20.5, 20.5)),
+                   segment_distance(ux, uy, (20.5, 10.5), (10.5, 20.5)))
+        colour = HUD_VOTE_DECLINED
+    if mark <= 1.8:
+        return (255, 255, 255, clamp_byte(255 * alpha))
+    return colour + (clamp_byte(240 * alpha),)
+
+
+def vote_icon_sheet(kind):
+    def pixel(x, y):
+        frame = (y // HUD_ICON_SIZE) * ALERT_COLUMNS + x // HUD_ICON_SIZE
+        step = frame / (HUD_VOTE_FRAMES - 1)
+        scale = 0.5 + 0.5 * step + 0.2 * math.sin(math.pi * step)
+        return vote_icon_pixel(kind, 0.4 + 0.6 * step, scale, x % HUD_ICON_SIZE, y % HUD_ICON_SIZE)
+    return make_image(HUD_ICON_SIZE * ALERT_COLUMNS, HUD_ICON_SIZE * ALERT_ROWS, pixel)
+
+
+def hud_vote_images():
+    images = {}
+    for kind in ("pending", "accepted", "declined"):
+        images["hud_vote_%s.tga" % kind] = make_image(HUD_ICON_SIZE, HUD_ICON_SIZE,
+                                                      lambda x, y, kind=kind: vote_icon_pixel(kind, 1.0, 1.0, x, y))
+    for kind in ("accepted", "declined"):
+        images["hud_vote_%s_sheet.tga" % kind] = vote_icon_sheet(kind)
+    return images
+
+
 # The hero bottom bar's looks: its underlay (a dark bronze fill under a gold rim along the top,
 # stretched by its 8-pixel margin), the two end caps closing it at either side (a bronze plate
 # widening towards the bar's foot with a gold edge on the side facing the screen's edge, mirrored
@@ -1830,6 +1895,11 @@ LEVEL_UP_ANIMATIONS = {
     "Hud_LevelUp_Arrive": ("hud_level_up_arrive", 16),
     "Hud_LevelUp_Loop": ("hud_level_up_loop", 8),
 }
+# The surrender vote's answer animations, of 32-pixel cells, played once in half a second.
+VOTE_ANIMATIONS = {
+    "HudVote_AcceptedAnimation": ("hud_vote_accepted_sheet", 16),
+    "HudVote_DeclinedAnimation": ("hud_vote_declined_sheet", 16),
+}
 
 
 def alert_animation(texture_name, frames_per_second, cell=ALERT_CELL):
@@ -1848,7 +1918,7 @@ brushAtlas\r
 """ % (frames_per_second, ALERT_FRAMES, texture_name, ALERT_COLUMNS, ALERT_ROWS, cell, cell, cell, cell)
 
 
-BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS) + list(LEVEL_UP_ANIMATIONS)
+BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS) + list(LEVEL_UP_ANIMATIONS) + list(VOTE_ANIMATIONS)
 def brush_animation_manifest(path):
     """The manifest with this script's animations first and, after them, the ones other generators
     listed (the user-interface section's), so that running this script again loses none of them."""
@@ -1940,7 +2010,7 @@ def main():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
     for name, (tabs, shown, hovered) in CHAT_TAB_IMAGES.items():
         images[name + ".tga"] = tga_bytes(chat_tab_image(tabs, shown, hovered), 32, True, True)
-    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()):
+    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()) + list(hud_vote_images().items()):
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
@@ -1965,7 +2035,7 @@ def main():
     for name, (texture_name, frames_per_second) in ALERT_ANIMATIONS.items():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second).encode("utf-8"))
-    for name, (texture_name, frames_per_second) in LEVEL_UP_ANIMATIONS.items():
+    for name, (texture_name, frames_per_second) in list(LEVEL_UP_ANIMATIONS.items()) + list(VOTE_ANIMATIONS.items()):
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second, HUD_ICON_SIZE).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))

@@ -1938,6 +1938,19 @@ HERO_DAMAGE_CORNERS = (("topLeft", "top_left", (1, 1, 0, 0)), ("topRight", "top_
                        ("bottomLeft", "bottom_left", (1, 0, 0, 1)), ("bottomRight", "bottom_right", (0, 0, 1, 1)))
 HUD_BRUSHES.update({"HudDamage_%s_%s" % (level, corner): ("hud_damage_%s_%s" % (level.lower(), picture), 64, 0)
                     for level in ("Low", "Medium", "High") for corner, picture, _ in HERO_DAMAGE_CORNERS})
+# The surrender vote window's underlays before and after the local player's answer, and its slots'
+# icons of a member who has not answered, who accepted and who declined (make-textures.py's images,
+# stretched whole); the answers' animations are make-textures.py's "HudVote_AcceptedAnimation"
+# and "HudVote_DeclinedAnimation".
+HUD_BRUSHES.update({
+    "HudVote_Underlay": ("uitips_underlay", 32, 8),
+    "HudVote_AnsweredUnderlay": ("uitips_underlay", 32, 8),
+    "HudVote_NotAnswered": ("hud_vote_pending", 32, 0),
+    "HudVote_Accepted": ("hud_vote_accepted", 32, 0),
+    "HudVote_Declined": ("hud_vote_declined", 32, 0),
+})
+# The sound of make-sound-banks.py the vote window plays as it shows.
+SURRENDER_VOTE_SOUND = "hud_surrender_vote"
 # The game event log's types, in their order.
 GAME_EVENT_LOG_EVENT_TYPES = ("Capture", "HeroKill", "StructureKill", "BossCreepKill")
 # The HUD's fonts (Tools/make-fonts.py): the pause's text at 30 pixels, the feedback's at 20.
@@ -2169,6 +2182,18 @@ HERO_BAR_TEXTS.update({
                               "Оставьте предмет задания на земле, чтобы его подобрал союзник.",
                               "Залиште предмет завдання на землі, щоб його підібрав союзник."),
 })
+# The surrender vote window's texts.
+HUD_TEXTS.update({
+    "Hud_SurrenderVoteTitle": ("Surrender the match?", "Das Spiel aufgeben?", "¿Rendirse en la partida?",
+                               "Abandonner la partie ?", "Arrendersi nella partita?", "Poddać mecz?",
+                               "Render-se na partida?", "Capitulezi meciul?", "Сдаться в матче?",
+                               "Здатися в матчі?"),
+    "Hud_SurrenderVoteAccept": ("Surrender", "Aufgeben", "Rendirse", "Abandonner", "Arrendersi", "Poddaj się",
+                                "Render-se", "Capitulează", "Сдаться", "Здатися"),
+    "Hud_SurrenderVoteDecline": ("Fight on", "Weiterkämpfen", "Seguir luchando", "Continuer", "Continua a lottare",
+                                 "Walcz dalej", "Continuar lutando", "Luptă mai departe", "Сражаться дальше",
+                                 "Боротися далі"),
+})
 # The brushes the level-up row names: its icon while nothing can be learned, the animation played
 # once as the row arrives and the one looped after it.
 LEVEL_UP_ICON = LEVEL_UP_ICON_NAME
@@ -2363,6 +2388,63 @@ def hero_damage_window(s):
                 for corner, _, anchors in HERO_DAMAGE_CORNERS:
                     layout(s, corner + "Layout", anchors, (0, 0, 0, 0), (side, side))
                     s.name(corner + "Brush", "HudDamage_%s_%s" % (level, corner))
+
+
+def surrender_vote_window(s):
+    """The surrender vote hanging from the frame's top-right corner, its bottom 560 pixels below it
+    (clear of the game event log): before the answer, 360 by 200 with the title, the countdown and
+    five slots of 56 pixels 68 apart, and the two answers side by side at its foot; after it, 360 by
+    110 with the countdown and the slots alone."""
+    with s.block("surrenderVoteWindow"):
+        surrender_vote_window_def(s)
+
+
+def surrender_vote_window_def(s):
+    """The vote window's definition as its own object (kept so in the fuzz corpus)."""
+    filled(s, "layout")
+    s.name("underlay", "HudVote_Underlay")
+    s("bottomOffset", 560)
+    s("unansweredSize", "360, 200")
+    s.name("unasweredUnderlay", "HudVote_Underlay")
+    s("answeredSize", "360, 110")
+    s.name("answeredUnderlay", "HudVote_AnsweredUnderlay")
+    with s.block("titleLabel"):
+        layout(s, "layout", (1, 1, 1, 0), (12, 8, 12, 0), (0, 32))
+        s.name("style", "Hud_Title")
+        s.name("text", "Hud_SurrenderVoteTitle")
+    with s.block("voteStatePanel"):
+        layout(s, "layout", (1, 1, 1, 0), (12, 44, 12, 0), (0, 90))
+        s.name("underlay", "")
+        layout(s, "unansweredLayout", (1, 1, 1, 0), (12, 44, 12, 0), (0, 90))
+        filled(s, "answeredLayout", (12, 10, 12, 10))
+        with s.block("slotsPanel"):
+            filled(s, "layout", (0, 22, 0, 0))
+            s.name("underlay", "")
+            s("slotsTopLeft", "0, 6")
+            s("slotsSize", "56, 56")
+            s("slotsStride", "68, 0")
+            filled(s, "iconLayout", (4, 4, 4, 4))
+            s.name("notAnsweredSlotIcon", "HudVote_NotAnswered")
+            s.name("acceptedSlotIcon", "HudVote_Accepted")
+            s.name("declinedSlotIcon", "HudVote_Declined")
+            filled(s, "iconAnimationLayout")
+            s.name("acceptedSlotIconAnimation", "HudVote_AcceptedAnimation")
+            s.name("declinedSlotIconAnimation", "HudVote_DeclinedAnimation")
+        layout(s, "unansweredCountdownBarLayout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 14))
+        user_interface.composite_bar(s, "unansweredCountdownBarRenderData", "Progress", lagged_and_bonus=False)
+        layout(s, "answeredCountdownBarLayout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 14))
+        user_interface.composite_bar(s, "answeredCountdownBarRenderData", "Progress", lagged_and_bonus=False)
+    with s.block("buttonsPanel"):
+        layout(s, "layout", (1, 0, 1, 1), (12, 0, 12, 12), (0, 44))
+        s.name("underlay", "")
+    for key, anchors, text in (("acceptButton", (1, 1, 0, 1), "Hud_SurrenderVoteAccept"),
+                               ("declineButton", (0, 1, 1, 1), "Hud_SurrenderVoteDecline")):
+        with s.block(key):
+            layout(s, "layout", anchors, (0, 0, 0, 0), (162, 0))
+            s.name("style", "Hud_Button")
+            s.name("icon", "")
+            s.name("text", text)
+    s.name("onIsVisibleSound", SURRENDER_VOTE_SOUND)
 
 
 # The hero status window at the design size: the portrait on its left with the level in the
@@ -2619,6 +2701,7 @@ def hud_window(s):
         hero_bottom_bar(s)
     ability_use_window(s)
     game_event_log_window(s)
+    surrender_vote_window(s)
 
 
 # The selected unit window above the minimap: the portrait at the left, the bars and the buffs
@@ -2873,6 +2956,7 @@ CORPUS_WINDOWS = (
     # The hero status window's definition alone, and with one layout only.
     ("hero-status-window", hero_status_window),
     ("hero-status-window-one-layout", lambda s: hero_status_window(s, 1)),
+    ("surrender-vote-window", surrender_vote_window_def),
 )
 
 

@@ -2,12 +2,15 @@
 // default, stored with the user's settings so that a run can be started in it) that puts HUD windows into a state to
 // look at (1 shows the score window, 2 shows the quit-match dialog with the test progress as its timer bar's
 // fixed fraction, 3 opens the game over window, 4 shows the ability use bar with the test progress
-// and text below, 6 keeps the shop open over a match with a hero, its grid and its list shown in turn). Every change of
-// the value raises the game signal DebugHudTestStateChanged with the previous and the new value. Main thread only.
+// and text below, 5 shows the surrender vote window with the sample vote below, 6 keeps the shop open over a match
+// with a hero, its grid and its list shown in turn). Every change of the value raises the game signal
+// DebugHudTestStateChanged with the previous and the new value. Main thread only.
 #pragma once
 
 #include "Core/String/DynamicString.h"
+#include "Core/Type/FixedArray.h"
 #include "Core/Utility/Setting.h"
+#include "Game/World/Surrender/TeamMemberSurrenderVote.h"
 
 #include <cstdint>
 
@@ -19,7 +22,9 @@ public:
     static constexpr int32_t kQuitMatchDialog = 2;
     static constexpr int32_t kGameOverWindow = 3;
     static constexpr int32_t kAbilityUseBar = 4;
-    // 5 is the surrender vote's preview and 11 the in-match player assembly's.
+    static constexpr int32_t kSurrenderVoteWindow = 5;
+    static constexpr int32_t kSampleSurrenderVoteCount = 5;
+    // 11 is the in-match player assembly's preview.
     static constexpr int32_t kShopWindow = 6;
 
     explicit DebugHudTestState(const char* groupName);
@@ -43,6 +48,11 @@ public:
     // also the quit-match dialog's timer bar fraction in state 2.
     float testProgress = 0.0f;
     DynamicString testText;
+    // The vote the surrender vote window shows in state 5: its voters, their entries (answered by
+    // clicks on the window's slots) and whether the local player has answered.
+    int32_t sampleSurrenderVotingPlayerCount = kSampleSurrenderVoteCount;
+    FixedArray<TeamMemberSurrenderVote, kSampleSurrenderVoteCount> sampleSurrenderVotes;
+    bool sampleSurrenderHasAnswered = false;
 
 private:
     int32_t toldValue = kNone;

@@ -61,6 +61,7 @@
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamMemberStatusWindowSharedDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
@@ -924,6 +925,37 @@ void CheckHeroBottomBar(HeroBottomBar& bar)
     CheckInventoryWindow(bar.GetInventoryWindow());
 }
 
+// The surrender vote window's children and slots place whatever their layouts hold, and a rewrite
+// of its definition reads back the same.
+void CheckSurrenderVoteWindow(SurrenderVoteWindow& window)
+{
+    VoteStatePanelDef& state = window.GetVoteStatePanel().GetStateDef();
+    SurrenderVoteWindowSlotsPanelDef& slots = window.GetVoteStatePanel().GetSlotsPanel().GetSlotsDef();
+    for (const WindowLayout* layout : std::initializer_list<const WindowLayout*>{
+             &window.GetTitleLabel().GetDef().layout, &state.layout, &state.unansweredLayout, &state.answeredLayout,
+             &state.unansweredCountdownBarLayout, &state.answeredCountdownBarLayout, &slots.layout, &slots.iconLayout,
+             &slots.iconAnimationLayout, &window.GetButtonsPanel().GetDef().layout,
+             &window.GetAcceptButton().GetDef().layout, &window.GetDeclineButton().GetDef().layout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    Hud ownerAgain(nullptr);
+    SurrenderVoteWindow again(ownerAgain);
+    if (CheckBinaryReread([&](Archive& archive) { window.GetDef().Write(archive); },
+                          [&](Archive& archive) { again.GetDef().Read(archive); }))
+    {
+        FUZZ_CHECK(again.GetDef().bottomOffset == window.GetDef().bottomOffset);
+        FUZZ_CHECK(again.GetDef().answeredSize == window.GetDef().answeredSize);
+        FUZZ_CHECK(std::strcmp(again.GetDef().onIsVisibleSound.GetName(), window.GetDef().onIsVisibleSound.GetName()) ==
+                   0);
+        const SurrenderVoteWindowSlotsPanelDef& slotsAgain = again.GetVoteStatePanel().GetSlotsPanel().GetSlotsDef();
+        FUZZ_CHECK(slotsAgain.slotsStride == slots.slotsStride && slotsAgain.slotsTopLeft == slots.slotsTopLeft);
+        FUZZ_CHECK(std::strcmp(slotsAgain.declinedSlotIconAnimation.GetName(),
+                               slots.declinedSlotIconAnimation.GetName()) == 0);
+    }
+}
+
 // The HUD's windows place whatever their layouts hold, its pause fade is finite and within its
 // range, and a rewrite of the whole definition reads back the same.
 void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pause,
@@ -1000,9 +1032,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     HeroStatusWindow heroStatusAgain(bottomBarOwnerAgain);
     MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
     SelectedUnitWindow selectedAgain(&bottomBarOwnerAgain);
+    SurrenderVoteWindow surrenderVoteAgain(bottomBarOwnerAgain);
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
                   eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef(),
-                  selectedAgain.GetWindowDef());
+                  selectedAgain.GetWindowDef(), surrenderVoteAgain.GetDef());
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -1250,9 +1283,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     HeroStatusWindow hudHeroStatus(hudBarOwner);
     MiniMapWindow hudMiniMap(hudBarOwner);
     SelectedUnitWindow hudSelected(&hudBarOwner);
+    SurrenderVoteWindow hudSurrenderVote(hudBarOwner);
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
                hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef(),
-               hudSelected.GetWindowDef());
+               hudSelected.GetWindowDef(), hudSurrenderVote.GetDef());
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1392,6 +1426,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.RegisterDef(&deathSummary.GetDeathSummaryDef(), "FuzzSet");
     // And as the hero overview's, with its panels' and their shared looks.
     defs.RegisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef(), "FuzzSet");
+    // And as the surrender vote window's, with its children's.
+    SurrenderVoteWindow surrenderVote(barHud);
+    defs.RegisterDef(&surrenderVote.GetDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1456,6 +1493,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     FUZZ_CHECK(deathSummary.RowCount() == 0);
     defs.UnregisterDef(&deathSummary.GetDeathSummaryDef());
     defs.UnregisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef());
+    CheckSurrenderVoteWindow(hudSurrenderVote);
+    CheckSurrenderVoteWindow(surrenderVote);
+    defs.UnregisterDef(&surrenderVote.GetDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

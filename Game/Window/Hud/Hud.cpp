@@ -54,7 +54,8 @@ Hud::Hud(WorldClient* worldClient_)
     , worldClient(worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
           heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
-          heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef(), selectedUnitWindow.GetWindowDef())
+          heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef(), selectedUnitWindow.GetWindowDef(),
+          surrenderVoteWindow.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
@@ -63,6 +64,7 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(heroBottomBar);
     framePanel.AddChild(heroStatusWindow);
+    framePanel.AddChild(surrenderVoteWindow);
     framePanel.AddChild(miniMapWindow);
     framePanel.AddChild(selectedUnitWindow);
     framePanel.AddChild(abilityUseWindow);
@@ -291,6 +293,12 @@ Point Hud::BottomRightCardAnchor() const
                  frame.bottom + static_cast<int32_t>(static_cast<float>(offset.height) * scale));
 }
 
+Point Hud::SurrenderVoteAnchor() const
+{
+    const Rect& frame = framePanel.Area();
+    return Point(frame.right, frame.top);
+}
+
 Point Hud::BottomLeftInfoCardAnchorOffset() const
 {
     return Point(def.bottomLeftInfoCardAnchorOffset.width, def.bottomLeftInfoCardAnchorOffset.height);
@@ -433,6 +441,7 @@ void Hud::Update(float seconds)
     if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kShopWindow &&
         worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
         shopWindow.ShowForTestState();
+    surrenderVoteWindow.Update();
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)
         RefreshMiniMapCamera();

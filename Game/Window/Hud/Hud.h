@@ -12,9 +12,9 @@
 // event log, the major alerts window and the game's input feedback window, then the shop's input feedback window and
 // the pause window. While a UI tip points at one of its buttons, that button draws its outline
 // (IsUiTipHighlightTarget). The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
-// The hero status window stands in the frame right after the hero bottom bar. The hero overview
-// ("Hud-HeroOverview") follows the playback bottom bar; its toggle closes it or, when the active
-// player has a hero, opens it.
+// The hero status window stands in the frame right after the hero bottom bar, the surrender vote
+// window right after it. The hero overview ("Hud-HeroOverview") follows the playback bottom bar; its
+// toggle closes it or, when the active player has a hero, opens it.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -41,6 +41,7 @@
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
 #include "Game/Window/Hud/SelectionWindow/SelectedUnitWindow.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -130,6 +131,8 @@ public:
     Point BottomLeftInfoCardAnchorOffset() const override;
     Point BottomRightInfoCardAnchorOffset() const override;
     float HudLayoutScale() const override { return LayoutScale(); }
+    // The point the surrender vote window hangs its right edge from: the frame's top-right corner.
+    Point SurrenderVoteAnchor() const;
 
     float ScaleFactor(int32_t index) const { return scaleFactors[index]; }
     HudDef& GetDef() { return def; }
@@ -162,6 +165,7 @@ public:
     // What the chat's streaming channel asks of the streaming service; not owned, null for none.
     void SetStreamingChat(HudChatStreamingChat* chat) { chatManager.SetStreamingChat(chat); }
     HeroOverviewWindow& GetHeroOverviewWindow() { return heroOverviewWindow; }
+    SurrenderVoteWindow& GetSurrenderVoteWindow() { return surrenderVoteWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -263,6 +267,7 @@ private:
     MajorAlertsWindow majorAlertsWindow;
     HeroBottomBar heroBottomBar{*this};
     HeroStatusWindow heroStatusWindow{*this};
+    SurrenderVoteWindow surrenderVoteWindow{*this};
     const HudStreamingStatus* streamingStatus = nullptr;
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;

@@ -10,6 +10,7 @@
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
 #include "Game/Window/Hud/SelectionWindow/SelectedUnitWindowDef.h"
+#include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindowDef.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudDef)
@@ -19,7 +20,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
                GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
                HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_,
-               SelectedUnitWindowDef& selectedUnitWindow_)
+               SelectedUnitWindowDef& selectedUnitWindow_, SurrenderVoteWindowDef& surrenderVoteWindow_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -31,6 +32,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , heroStatusWindow(heroStatusWindow_)
     , miniMapWindow(miniMapWindow_)
     , selectedUnitWindow(selectedUnitWindow_)
+    , surrenderVoteWindow(surrenderVoteWindow_)
 {
 }
 
@@ -54,4 +56,5 @@ void HudDef::Visit(Io& io)
     io.Object("heroBottomBar", heroBottomBar);
     io.Object("abilityUseWindow", abilityUseWindow);
     io.Object("gameEventLogWindow", gameEventLogWindow);
+    io.Object("surrenderVoteWindow", surrenderVoteWindow);
 }

@@ -22,6 +22,7 @@ class MiniMapWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
 class SelectedUnitWindowDef;
+class SurrenderVoteWindowDef;
 
 class HudDef : public WindowDef
 {
@@ -34,7 +35,7 @@ public:
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
            GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
            HeroStatusWindowDef& heroStatusWindow, MiniMapWindowDef& miniMapWindow,
-           SelectedUnitWindowDef& selectedUnitWindow);
+           SelectedUnitWindowDef& selectedUnitWindow, SurrenderVoteWindowDef& surrenderVoteWindow);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -61,4 +62,5 @@ private:
     HeroStatusWindowDef& heroStatusWindow;
     MiniMapWindowDef& miniMapWindow;
     SelectedUnitWindowDef& selectedUnitWindow;
+    SurrenderVoteWindowDef& surrenderVoteWindow;
 };

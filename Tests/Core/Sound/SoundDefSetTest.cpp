@@ -78,7 +78,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
 
     DataManifest manifest;
     manifest.Load("Sound", ".soundManifest", "_SoundManifest", "test");
-    ASSERT_EQ(manifest.GetItems().Count(), 6);
+    ASSERT_EQ(manifest.GetItems().Count(), 7);
     int32_t soundCount = 0;
     for (const DataManifest::Item& item : manifest.GetItems())
     {
@@ -99,7 +99,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
                 EXPECT_TRUE(dataSystem.GetAddress("Sound", ".fsb", fileName, def.id, true).IsValid());
         }
     }
-    EXPECT_EQ(soundCount, 75);
+    EXPECT_EQ(soundCount, 76);
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();

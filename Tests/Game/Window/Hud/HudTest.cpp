@@ -70,19 +70,20 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.Children()[6], &hud.GetDeathSummaryWindow());
     EXPECT_EQ(hud.Children()[7], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "MiniMapWindow",
-                                        "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
+              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "SurrenderVoteWindow",
+                                        "MiniMapWindow", "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
                                         "MajorAlertsWindow", "InputFeedbackWindow", "HudChatRootWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetMiniMapWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetSelectedUnitWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetMajorAlertsWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetGameInputFeedbackWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetSurrenderVoteWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetMiniMapWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetSelectedUnitWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetMajorAlertsWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[10], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
     EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
