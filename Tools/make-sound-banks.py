@@ -203,19 +203,12 @@ def write_major_alert_sounds():
 
 def add_to_manifest(set_name):
     """Lists the sound set in the manifest after the others, once, and counts the items anew."""
-    list_sound_set("Unit")
-
-
-def list_sound_set(name):
-    """The set named in the sound manifest, after the ones already listed."""
     manifest_path = os.path.join(SOUND_FOLDER, "_SoundManifest.soundManifest")
     with open(manifest_path, "rb") as file:
         manifest = file.read().decode("utf-8").split("\r\n")
     if 'manifestItem "%s"' % set_name not in manifest:
-    if 'manifestItem "%s"' % name not in manifest:
         last = max(i for i, line in enumerate(manifest) if line.startswith("manifestItem "))
         manifest.insert(last + 1, 'manifestItem "%s"' % set_name)
-        manifest.insert(last + 1, 'manifestItem "%s"' % name)
     count = sum(1 for line in manifest if line.startswith("manifestItem "))
     manifest = ["manifestItemCount %d" % count if line.startswith("manifestItemCount ") else line
                 for line in manifest]
@@ -268,7 +261,7 @@ def write_hud_sounds():
     lines += sound_def_lines(SURRENDER_VOTE_SOUND, "UserInterface", "0.8", 1, False, None, [SURRENDER_VOTE_SOUND])
     with open(os.path.join(SOUND_FOLDER, HUD_SOUND_SET + ".sound"), "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
-    list_sound_set(HUD_SOUND_SET)
+    add_to_manifest(HUD_SOUND_SET)
 
 
 def main():
