@@ -578,9 +578,6 @@ void Game::AttachWindows()
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
-    // The hero overview's rows take their attributes from its definition, read by now.
-    hud->GetHeroOverviewWindow().LeftDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
-    hud->GetHeroOverviewWindow().RightDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
     hud->LoadBrushTextures();
     // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
     // their signals, and tips can show, from now on.

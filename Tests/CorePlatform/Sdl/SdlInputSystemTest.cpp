@@ -337,7 +337,8 @@ TEST_F(SdlInputSystemTest, MouseButtonsHoldTheCaptureUntilTheLastIsReleased)
     EXPECT_EQ((std::vector<std::string>{"press Left", "press Right", "release Left", "release Right", "press Extra1"}),
               listener.calls);
     system.FireQueuedCallbacks();
-    EXPECT_EQ((std::vector<std::string>{"Select up"}), callback.calls);
+    // The left click pressed and released between two frames still reaches the input as a click.
+    EXPECT_EQ((std::vector<std::string>{"Select down", "Select up"}), callback.calls);
     EXPECT_TRUE(capture.IsClean());
 }
 

@@ -47,6 +47,13 @@ Entity* HeroOverviewWindow::WorldPlayer(int32_t index) const
     return player != nullptr && player->IPlayer() != nullptr ? player : nullptr;
 }
 
+void HeroOverviewWindow::OnDefsLoaded()
+{
+    ScreenModalDialog::OnDefsLoaded();
+    LeftDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
+    RightDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
+}
+
 void HeroOverviewWindow::Show()
 {
     if (leftPlayerIndex == -1 && rightPlayerIndex == -1)

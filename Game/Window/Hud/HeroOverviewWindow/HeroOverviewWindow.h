@@ -48,6 +48,8 @@ public:
     int32_t HighlightedRowY() const { return highlightedRowY; }
 
     void OnRenderAfterChildren(const WindowRenderContext& context) override;
+    // The details panels' rows take their attributes from the definition just read.
+    void OnDefsLoaded() override;
 
     HeroOverviewHeroDetailsPanel& LeftDetailsPanel() { return leftDetailsPanel; }
     HeroOverviewHeroDetailsPanel& RightDetailsPanel() { return rightDetailsPanel; }

@@ -129,7 +129,8 @@ protected:
 
     static std::vector<std::string> BrushNames()
     {
-        std::vector<std::string> names = {"EmptyItem", "EmptyGlyph"};
+        // With the portraits of the two heroes the tests seat.
+        std::vector<std::string> names = {"EmptyItem", "EmptyGlyph", "HeroWide_Marrowind", "HeroWide_Sedgeborn"};
         for (int32_t type = 0; type < kUnitAttributeTypeCount; ++type)
             names.push_back(std::string("Hud_Stat_") + ToString(static_cast<UnitAttributeType>(type)));
         return names;
