@@ -26,16 +26,19 @@ public:
 
     void GetChecksum(int32_t& checksum) const override;
     // The lines a checksum of the unit reads: the parts it sums at every call, which lie together
-    // at the part's start, and the line just before the buffs, which holds the meta data's flag and
-    // the total of the kept parts. After the ticks between two checksums every unit's lines are
-    // evicted, and one unit's sum reads them one part after the next; a walk over the units asks
-    // for them a few units ahead. Only a hint: no value changes.
+    // at the part's start, the line just before the buffs, which holds the meta data's flag and
+    // the total of the kept parts, and the entity's own id, which the unit's path names and the
+    // simulation's lists of units and the abilities' owners read after it. After the ticks between
+    // two checksums every unit's lines are evicted, and one unit's sum reads them one part after
+    // the next; a walk over the units asks for them a few units ahead. Only a hint: no value
+    // changes.
     [[gnu::always_inline]] void PrefetchChecksumLines() const
     {
         const auto* first = reinterpret_cast<const unsigned char*>(&unit.movePhysics);
         const auto* last = reinterpret_cast<const unsigned char*>(&unit.autoCastAi) + sizeof(unit.autoCastAi);
         PrefetchLines(first, static_cast<std::size_t>(last - first));
         PrefetchLines(reinterpret_cast<const unsigned char*>(&unit.buffs) - kKeptTotalBytes, kKeptTotalBytes);
+        PrefetchLines(this, sizeof(Entity));
     }
 
 private:
