@@ -7,6 +7,7 @@
 #include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
+#include "Core/Type/PrefetchLines.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
@@ -874,6 +875,18 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     checksum.params = params;
     checksum.tick = tick;
     checksum.random = static_cast<uint32_t>(randomSeed) + ChecksumOf(rand);
+    // The systems are summed after the entities, each with waits for lines the ticks since the
+    // last checksum evicted (the statistics' rows alone are two pages): asked for first, their
+    // lines come in while the entities are summed. Only a hint: no value changes.
+    if (params.includeSystems)
+    {
+        PrefetchLinesOf(teams);
+        PrefetchLinesOf(players);
+        PrefetchLinesOf(physics);
+        PrefetchLinesOf(simulation);
+        PrefetchLinesOf(statistics);
+        PrefetchLinesOf(surrender);
+    }
     checksum.entities = entities.GetChecksum(params.includeEntityContents);
     if (params.includeSystems)
     {

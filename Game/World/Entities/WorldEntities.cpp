@@ -5,6 +5,7 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Basis.h"
 #include "Core/Time/RealTime.h"
+#include "Core/Type/PrefetchLines.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/Core/GameSignal.h"
@@ -1229,11 +1230,36 @@ void WorldEntities::RestoreNonArchivableState()
                  static_cast<double>(RealTime::GetSeconds() - startTime));
 }
 
+namespace
+{
+// Asks for the lines of every entity of a kind, for the kinds of few, small entities whose sums
+// name no lines of their own.
+template <typename KindEntity, typename Summed>
+void PrefetchEveryEntityOfKind(const DynamicVector<Summed>& summed)
+{
+    for (const Summed& entry : summed)
+        PrefetchLinesOf(*static_cast<const KindEntity*>(entry.entity));
+}
+} // namespace
+
 uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
 {
     uint32_t sum = static_cast<uint32_t>(entityCount) + static_cast<uint32_t>(nextEntityId);
     if (includeEntityContents)
     {
+        // The kinds of a few small entities each are summed after the units and the abilities,
+        // each entity with a wait of its own for lines the ticks since the last checksum evicted:
+        // asked for first, their lines come in while the large kinds are summed. Only a hint.
+        const auto kind = [this](EntityType type) -> const DynamicVector<SummedEntity>& {
+            return summedOfType[static_cast<int32_t>(type)];
+        };
+        PrefetchEveryEntityOfKind<BuffEntity>(kind(EntityType::Buff));
+        PrefetchEveryEntityOfKind<AddonEntity>(kind(EntityType::Addon));
+        PrefetchEveryEntityOfKind<ItemEntity>(kind(EntityType::Item));
+        PrefetchEveryEntityOfKind<SkinEntity>(kind(EntityType::Skin));
+        PrefetchEveryEntityOfKind<TeamEntity>(kind(EntityType::Team));
+        PrefetchEveryEntityOfKind<QuestEntity>(kind(EntityType::Quest));
+        PrefetchEveryEntityOfKind<MissionEntity>(kind(EntityType::Mission));
         for (int32_t type = 0; type < kEntityTypeCount; ++type)
             sum += GetKindChecksum(static_cast<EntityType>(type));
     }
