@@ -1260,8 +1260,12 @@ uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
         PrefetchEveryEntityOfKind<TeamEntity>(kind(EntityType::Team));
         PrefetchEveryEntityOfKind<QuestEntity>(kind(EntityType::Quest));
         PrefetchEveryEntityOfKind<MissionEntity>(kind(EntityType::Mission));
-        for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        // The players last: a player's sum follows its hero, its items and its mission, whose lines
+        // the kinds before have brought in by then. The sum wraps, so the order is free.
+        static_assert(static_cast<int32_t>(EntityType::Player) == 0, "the players are the first kind");
+        for (int32_t type = 1; type < kEntityTypeCount; ++type)
             sum += GetKindChecksum(static_cast<EntityType>(type));
+        sum += GetKindChecksum(EntityType::Player);
     }
     return sum;
 }
