@@ -52,7 +52,10 @@
 #include "Game/Twitch/Twitch.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
 #include "Game/Window/Hud/HeroBottomBar/HeroBottomBar.h"
+#include "Game/Window/Hud/HeroBottomBar/HeroHealthAndResourceWindow.h"
+#include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
@@ -442,6 +445,10 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const int32_t healthBarsBefore = bottomBar.DrawnHealthBarCount();
     const int32_t goldTextsBefore = bottomBar.DrawnGoldTextCount();
     const int32_t shopButtonsBefore = bottomBar.DrawnShopButtonCount();
+    HeroHealthAndResourceWindow& resourceBars = hud->GetHeroBottomBar().GetHealthAndResourceBarsWindow();
+    const int32_t oneResourceBarsBefore = resourceBars.SingleResourceBar().DrawnBarCount();
+    const int32_t firstOfTwoBarsBefore = resourceBars.DoubleResourceBar(0).DrawnBarCount();
+    const int32_t secondOfTwoBarsBefore = resourceBars.DoubleResourceBar(1).DrawnBarCount();
     const HudChatManager& chat = hud->GetChat();
     const int32_t chatFirstLinesBefore = chat.FirstLineDrawCount();
     const int32_t chatTopBarsBefore = chat.TopBarDrawCount();
@@ -461,6 +468,13 @@ void Game::RenderWindowTree(const RenderParams& frame)
         ++bottomBarGoldTextFrameCount;
     if (hud->IsVisible() && bottomBar.DrawnShopButtonCount() > shopButtonsBefore)
         ++bottomBarShopButtonFrameCount;
+    if (hud->IsVisible() && resourceBars.SingleResourceBar().DrawnBarCount() > oneResourceBarsBefore)
+        ++bottomBarOneResourceBarFrameCount;
+    if (hud->IsVisible() && resourceBars.DoubleResourceBar(0).DrawnBarCount() > firstOfTwoBarsBefore &&
+        resourceBars.DoubleResourceBar(1).DrawnBarCount() > secondOfTwoBarsBefore)
+        ++bottomBarTwoResourceBarsFrameCount;
+    if (hud->IsVisible() && hud->GetHeroBottomBar().GetAbilityBar().GetIncreaseAbilityLevelsPanel().IsVisible())
+        ++bottomBarLevelUpRowFrameCount;
     if (shownView != nullptr && shownView->GetOverlays().NonHeroBarCount() > barsBefore)
     {
         ++nonHeroBarFrameCount;
@@ -660,6 +674,10 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Hero bottom bar drew its health bar in %d, its gold text in %d and its shop button in %d of the %d "
                  "frames that showed the HUD",
                  bottomBarHealthBarFrameCount, bottomBarGoldTextFrameCount, bottomBarShopButtonFrameCount,
+                 hudFrameCount);
+    OUTPUT_PRINT("Hero bottom bar drew its hero's resources as one bar in %d and as two bars in %d, and showed its "
+                 "level-up row in %d of the %d frames that showed the HUD",
+                 bottomBarOneResourceBarFrameCount, bottomBarTwoResourceBarsFrameCount, bottomBarLevelUpRowFrameCount,
                  hudFrameCount);
     OUTPUT_PRINT("Loading screen drew its clear fill in %d frames, %d of them before the game started",
                  frontEnd->GetLoadPanel().GetClearFillCount(), frontEnd->GetLoadPanel().GetClearFillBeforeGameCount());

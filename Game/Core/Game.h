@@ -261,6 +261,11 @@ private:
     int32_t bottomBarHealthBarFrameCount = 0;
     int32_t bottomBarGoldTextFrameCount = 0;
     int32_t bottomBarShopButtonFrameCount = 0;
+    // Frames that showed the HUD in which the bottom bar drew its hero's resources as one wide bar,
+    // as two narrow bars, and in which its level-up row showed.
+    int32_t bottomBarOneResourceBarFrameCount = 0;
+    int32_t bottomBarTwoResourceBarsFrameCount = 0;
+    int32_t bottomBarLevelUpRowFrameCount = 0;
     int32_t nonHeroBarWithBrushesCount = 0;
     // Frames that showed the HUD in which the chat drew a receive list's oldest line, and in
     // which it drew a container's top bar, with a channel active and without.

@@ -38,6 +38,7 @@ constexpr const char* kHeroPortraitLine = "Hero portrait in the status window dr
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
 constexpr const char* kBottomBarLine = "Hero bottom bar painted its ability buttons in ";
 constexpr const char* kBottomBarPartsLine = "Hero bottom bar drew its health bar in ";
+constexpr const char* kBottomBarResourcesLine = "Hero bottom bar drew its hero's resources as one bar in ";
 // The root window's children the program attaches, in the order they draw: the world's window
 // first, the HUD over it, the tips below the one info card, the debug overlay above everything.
 const std::vector<std::string> kRootWindowsInDrawingOrder = {"MainView",    "Hud",          "FrontEnd",
@@ -547,6 +548,23 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
         faults.push_back("the hero bottom bar never drew its " + missing + ": " + parts);
     else
         figures.push_back(parts);
+    // Its hero's resource bars, one wide bar or two narrow ones (every shipped hero has a resource),
+    // and the level-up row, which shows only once the hero has gained a level.
+    const std::string resources = LastLineWith(run.log, kBottomBarResourcesLine);
+    int oneBarFrames = 0;
+    int twoBarFrames = 0;
+    int levelUpFrames = 0;
+    if (resources.empty() ||
+        std::sscanf(resources.c_str(),
+                    "Hero bottom bar drew its hero's resources as one bar in %d and as two bars in %d, and showed its "
+                    "level-up row in %d of the %d frames that showed the HUD",
+                    &oneBarFrames, &twoBarFrames, &levelUpFrames, &shown) != 4)
+        faults.push_back("the log does not say in how many frames the hero bottom bar drew its resource bars (\"" +
+                         std::string(kBottomBarResourcesLine) + "\")");
+    else if (oneBarFrames == 0 && twoBarFrames == 0)
+        faults.push_back("the hero bottom bar never drew its hero's resource bars: " + resources);
+    else
+        figures.push_back(resources);
 }
 
 void ProgramRunReader::ReadMajorAlerts(const ProgramRun& run)

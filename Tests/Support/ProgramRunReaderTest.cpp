@@ -252,6 +252,10 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "its shop button in 960 of", "its shop button in 0 of");
          },
          {"the hero bottom bar never drew its health bar, shop button: Hero bottom bar drew"}},
+        {"a hero bottom bar without its resource bars",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "as one bar in 960 and", "as one bar in 0 and"); },
+         {"the hero bottom bar never drew its hero's resource bars: "}},
         {"a hero bottom bar without its gold text",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "its gold text in 960 and", "its gold text in 0 and"); },
