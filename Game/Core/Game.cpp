@@ -578,6 +578,10 @@ void Game::AttachWindows()
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
+    // The definitions were read before these windows joined the tree, so the windows that finish
+    // their looks from them (the shop's section titles, the score rows, the hero overview's rows)
+    // hear of it now.
+    g_rootWindow->NotifyDefsLoadedRecursive();
     hud->LoadBrushTextures();
     // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
     // their signals, and tips can show, from now on.
