@@ -179,6 +179,11 @@ MODIFIERS = {
         "Movement speed", "Laufgeschwindigkeit", "Velocidad de movimiento", "Vitesse de déplacement",
         "Velocità di movimento", "Szybkość ruchu", "Velocidade de movimento", "Viteză de mișcare",
         "Скорость передвижения", "Швидкість пересування")),
+    "MaxManaPointsAdditive": ("RoundZeroDecimalWithSign", (
+        "Maximum mana", "Maximales Mana", "Maná máximo", "Mana maximal", "Mana massimo", "Maksymalna mana",
+        "Mana máxima", "Mană maximă", "Максимум маны", "Максимум мани")),
+    "PhysicalArmorAdditive": ("RoundZeroDecimalWithSign", (
+        "Armour", "Rüstung", "Armadura", "Armure", "Armatura", "Pancerz", "Armadura", "Armură", "Броня", "Броня")),
 }
 
 # Item descriptions, by item; an item already naming its description keeps its text id.

@@ -923,8 +923,27 @@ def glyph_slot_pixel(struck, x, y):
     return (0, 0, 0, 0)
 
 
+# The dialogs' close button: a white cross on a dark red tile with a lighter rim, 32 pixels square.
+DIALOG_CLOSE_TILE = (120, 32, 28)
+DIALOG_CLOSE_RIM = (200, 80, 64)
+
+
+def dialog_close_pixel(x, y):
+    centre = (HUD_ICON_SIZE - 1) / 2
+    edge = min(x, y, HUD_ICON_SIZE - 1 - x, HUD_ICON_SIZE - 1 - y)
+    if edge < 1:
+        return (16, 10, 10, 255)
+    if edge < 3:
+        return DIALOG_CLOSE_RIM + (255,)
+    near = min(abs((x - centre) - (y - centre)), abs((x - centre) + (y - centre))) / math.sqrt(2.0)
+    if near <= 2.2 and 8 <= edge:
+        return (250, 246, 240, 255)
+    return DIALOG_CLOSE_TILE + (255,)
+
+
 def hud_icon_images():
     return {
+        "dialog_close.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, dialog_close_pixel),
         "hud_level_up_dim.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE,
                                            lambda x, y: level_up_arrow_pixel(HUD_LEVEL_UP_DIM, 0.8, 0, x, y)),
         "hud_level_up_arrive.tga": level_up_sheet(True),
@@ -1390,9 +1409,11 @@ def ui_tip_arrow_sheet(pointing_down):
 # form stays small.
 ENTITY_ICON_CELL = 64
 ENTITY_ICON_COLUMNS = 16
-# The glyphs added after the first ones (Tools/make-glyphs.py) hold abilities and items in one file,
-# listed last: each entity's kind is its own "entityType" there.
-ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buff"), ("Glyphs", None)]
+# The glyphs added after the first ones (Tools/make-glyphs.py) and the shop's further items
+# (Tools/make-shop-items.py) hold abilities and items in one file each, listed last: each entity's
+# kind is its own "entityType" there.
+ENTITY_ICON_FILES = [("Abilities", "Ability"), ("Items", "Item"), ("Buffs", "Buff"), ("Glyphs", None),
+                     ("ShopItems", None)]
 ENTITY_ICON_SET = "EntityIcons"
 ENTITY_ICON_TEXTURE = "entity_icons"
 ENTITY_ICON_RIMS = {"Ability": (70, 130, 230), "Item": (235, 190, 60), "Buff": (70, 200, 80),

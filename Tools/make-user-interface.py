@@ -835,6 +835,7 @@ def palette(colours):
 IMAGE_BRUSHES = {
     "Hud_Glyph_EmptySlotOverlay": "hud_glyph_empty",
     "Hud_Glyph_DisabledByScriptSlotOverlay": "hud_glyph_disabled",
+    "ScreenDialog_CloseIcon": "dialog_close",
 }
 
 

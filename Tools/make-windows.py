@@ -4092,6 +4092,10 @@ SHOP_NAV_WIDTH = 200
 SHOP_LEFT_WIDTH = 560
 SHOP_BUTTON_STYLE = "Hud_Button"
 SHOP_ITEM_BUTTON = 48
+SHOP_TOGGLE_TOP = 36
+SHOP_TOGGLE_HEIGHT = 32
+SHOP_SORT_WIDTH = 300
+SHOP_VIEW_WIDTH = 160
 # The sale's own sound (a bank of make-sound-banks.py, defined beside the interface sounds).
 SHOP_SELL_SOUND = "shop_sell"
 # Every text of the shop, in the order of LANGUAGES.
@@ -4317,8 +4321,10 @@ def shop_window(s):
                         (SHOP_TRAIT_BUTTON, SHOP_TRAIT_BUTTON), "", "ShopTrait_" + trait)
     shop_panel(s, "mainContentPanel", (1, 1, 1, 1), (SHOP_NAV_WIDTH + 8, 0, 0, 0), (0, 0))
     shop_panel(s, "leftPanel", (1, 1, 0, 1), (0, 0, 0, 0), (SHOP_LEFT_WIDTH, 0))
+    # The search entry over its row; the two toggles share the row under it, wide enough for the
+    # longest of their texts in every language.
     with s.block("searchFilterTextEntry"):
-        layout(s, "layout", (1, 1, 1, 0), (0, 0, 200, 0), (0, 32))
+        layout(s, "layout", (1, 1, 1, 0), (0, 0, 0, 0), (0, 32))
         s.name("style", "Default")
         s.name("hintText", "Shop_SearchHint")
 
@@ -4328,12 +4334,13 @@ def shop_window(s):
             s.name("textWhenActive", texts)
         return extra
 
-    shop_button(s, "toggleSortOrderButton", (0, 1, 1, 0), (0, 0, 100, 0), (96, 32), "Shop_SortCheapest",
-                extra=toggle("Shop_SortDearest"))
-    shop_button(s, "toggleItemListViewButton", (0, 1, 1, 0), (0, 0, 0, 0), (96, 32), "Shop_GridView",
-                extra=toggle("Shop_ListView"))
-    shop_panel(s, "hudItemListPanel", (1, 1, 1, 1), (0, 40, 0, 60), (0, 0))
-    shop_panel(s, "frontEndItemListPanel", (1, 1, 1, 1), (0, 40, 0, 0), (0, 0))
+    shop_button(s, "toggleSortOrderButton", (1, 1, 0, 0), (0, SHOP_TOGGLE_TOP, 0, 0),
+                (SHOP_SORT_WIDTH, SHOP_TOGGLE_HEIGHT), "Shop_SortCheapest", extra=toggle("Shop_SortDearest"))
+    shop_button(s, "toggleItemListViewButton", (0, 1, 1, 0), (0, SHOP_TOGGLE_TOP, 0, 0),
+                (SHOP_VIEW_WIDTH, SHOP_TOGGLE_HEIGHT), "Shop_GridView", extra=toggle("Shop_ListView"))
+    views_top = SHOP_TOGGLE_TOP + SHOP_TOGGLE_HEIGHT + 8
+    shop_panel(s, "hudItemListPanel", (1, 1, 1, 1), (0, views_top, 0, 60), (0, 0))
+    shop_panel(s, "frontEndItemListPanel", (1, 1, 1, 1), (0, views_top, 0, 0), (0, 0))
     with s.block("shopItemListBox"):
         filled(s, "layout")
         s.name("style", "Default")

@@ -147,6 +147,7 @@ Game::Game()
     uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
     hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(uiTipSystem.get());
+    hud->GetShopWindow().SetUiTipSystem(uiTipSystem.get());
     hud->SetMainViewWindow(mainViewWindow.get());
     hud->SetFrontEnd(frontEnd.get());
     stressTest.SetListener(this);
@@ -172,6 +173,7 @@ Game::~Game()
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
     hud->SetUiTipWindow(nullptr);
     hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(nullptr);
+    hud->GetShopWindow().SetUiTipSystem(nullptr);
     hud->SetMainViewWindow(nullptr);
     hud->SetFrontEnd(nullptr);
     gameInputs->GetTargets().hud = nullptr;
@@ -592,6 +594,10 @@ void Game::AttachWindows()
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
+    // The definitions were read before these windows joined the tree, so the windows that finish
+    // their looks from them (the shop's section titles, the score rows, the hero overview's rows)
+    // hear of it now.
+    g_rootWindow->NotifyDefsLoadedRecursive();
     hud->LoadBrushTextures();
     // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
     // their signals, and tips can show, from now on.

@@ -28,10 +28,11 @@ protected:
         if (!extraEntities.empty())
         {
             systems.Data().Write("Entity/_EntityManifest.entityManifest",
-                                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 9\r\nmanifestItem \"Players\"\r\n"
+                                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 10\r\nmanifestItem \"Players\"\r\n"
                                  "manifestItem \"Abilities\"\r\nmanifestItem \"Buffs\"\r\nmanifestItem \"Units\"\r\n"
                                  "manifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\nmanifestItem \"Addons\"\r\n"
-                                 "manifestItem \"Glyphs\"\r\nmanifestItem \"TestEntities\"\r\n");
+                                 "manifestItem \"Glyphs\"\r\nmanifestItem \"ShopItems\"\r\n"
+                                 "manifestItem \"TestEntities\"\r\n");
             systems.Data().Write("Entity/TestEntities.entity", extraEntities);
         }
         systems.Load();

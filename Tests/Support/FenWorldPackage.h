@@ -38,7 +38,7 @@ inline void WriteFenWorldPackage(ScopedDataFolder& data)
     for (const char* item :
          {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
           "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity",
-          "Entity/Addons.entity", "Entity/Glyphs.entity"})
+          "Entity/Addons.entity", "Entity/Glyphs.entity", "Entity/ShopItems.entity"})
         data.Write(item, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + item));
     WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }

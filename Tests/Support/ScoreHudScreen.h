@@ -68,11 +68,12 @@ protected:
     }
 
     // The game of StartOnScreen without the HUD: the client plays it as the active player.
-    void StartGame(int32_t perTeam, const std::vector<int32_t>& computerSeats = {})
+    void StartGame(int32_t perTeam, const std::vector<int32_t>& computerSeats = {},
+                   const char* gameMode = "Highmoor_Open")
     {
         {
             OutputCapture capture;
-            ASSERT_TRUE(world.LoadWorld("Highmoor_Open"));
+            ASSERT_TRUE(world.LoadWorld(gameMode));
             PlayerSlots seats;
             seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
             for (int32_t team = 0; team < 2; ++team)
@@ -96,7 +97,7 @@ protected:
                     seat._heroState._heroDefId.SetName("Hero_Marrowind");
                 }
             }
-            ASSERT_TRUE(world.StartNewGame(31, seats, DebugWorldState(), "Highmoor_Open"));
+            ASSERT_TRUE(world.StartNewGame(31, seats, DebugWorldState(), gameMode));
         }
         client.world = &world;
         client.isGameStarted = true;

@@ -75,7 +75,7 @@ inline void WriteTarnWorldPackage(ScopedDataFolder& data, const TarnWorld& tarn)
     for (const char* item :
          {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
           "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity",
-          "Entity/Addons.entity", "Entity/Glyphs.entity"})
+          "Entity/Addons.entity", "Entity/Glyphs.entity", "Entity/ShopItems.entity"})
         data.Write(item, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + item));
     data.Write("World/_WorldManifest.worldManifest",
                "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Tarn\"\r\n");

@@ -15,10 +15,12 @@
 #include "Game/Window/Hud/ShopWindow/ShopTransactions.h"
 #include "Game/Window/Screen/ModalDialogStyleDef.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientItemHints.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +210,25 @@ void ShopWindow::Open()
     }
     if (!IsVisible())
         SetVisible(true);
+    QueueTutorialTips(
+        {UiTipType::ShopWindowItemSearchBox, UiTipType::ShopWindowRecommendedItems, UiTipType::ShopWindowInventory});
+}
+
+bool ShopWindow::IsTutorialShop() const
+{
+    if (context != ShopWindowContext::Hud || uiTipSystem == nullptr)
+        return false;
+    const WorldClient* client = GetWorldClient();
+    return client != nullptr && client->IsSetup() &&
+           client->GetSetupParams().SetupType == WorldClientSetupType::Tutorial;
+}
+
+void ShopWindow::QueueTutorialTips(std::initializer_list<UiTipType> tips) const
+{
+    if (!IsTutorialShop())
+        return;
+    for (UiTipType tip : tips)
+        uiTipSystem->QueueTip(tip);
 }
 
 const World* ShopWindow::ClientWorld() const
@@ -432,6 +453,12 @@ void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t)
         item = IItemDef::ProxyItemOf(item->Def()->entityDefId);
     selectedProxyItem = item;
     sellItemButton.SetSelectedSlot(ownedSlot);
+    // The recipe tree holds more than its root exactly when the item has components.
+    const IItemDef* def = item != nullptr && item->IItem() != nullptr ? item->IItem()->Def() : nullptr;
+    if (def != nullptr && def->futureItems.ids.Count() > 0)
+        QueueTutorialTips({UiTipType::ShopWindowFutureUpgrades});
+    if (def != nullptr && def->itemPrerequisites.ids.Count() > 0)
+        QueueTutorialTips({UiTipType::ShopWindowUpgradeTree});
 }
 
 float ShopWindow::LayoutScale() const
@@ -478,6 +505,8 @@ bool ShopWindow::PreviewMouseButtonReleased(const MouseButtonEvent& event)
 void ShopWindow::OnClosed()
 {
     drag.Clear();
+    QueueTutorialTips({UiTipType::HudSpecialAbilities, UiTipType::HudUltimateAbility, UiTipType::HudPassiveAbility,
+                       UiTipType::HudGlyphAbilities});
 }
 
 void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const

@@ -44,13 +44,16 @@
 #include "Game/Window/Screen/ScreenTextCallback.h"
 #include "Game/Window/Screen/ScreenTextEntry.h"
 #include "Game/Window/Screen/ScreenToggleButton.h"
+#include "Game/Window/UiTips/UiTipEnums.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class Entity;
 class EntityList;
 class Hud;
 class UiTipHighlightAreaQuery;
+class UiTipSystem;
 class World;
 class WorldClient;
 
@@ -69,6 +72,8 @@ public:
 
     // The client the front end's shop reads (the HUD's shop reads the HUD's); not owned, may be null.
     void SetWorldClient(WorldClient* client) { frontEndClient = client; }
+    // The tips the HUD's shop asks for in a tutorial match; not owned, may be null.
+    void SetUiTipSystem(UiTipSystem* system) { uiTipSystem = system; }
 
     // Back to no selection, no trait, no search text and no drag, the catalogue rebuilt at the next
     // Open; the order and the view shown stay.
@@ -203,6 +208,9 @@ private:
     ShopWindowDef::Parts Wired();
     const World* ClientWorld() const;
     bool IsViewShown(const Window& window) const;
+    // In context Hud with a tip system, while the client plays a tutorial match.
+    bool IsTutorialShop() const;
+    void QueueTutorialTips(std::initializer_list<UiTipType> tips) const;
     // The dialog frame, the search box and every trait button shown have their looks.
     bool IsFrameDrawn();
     bool IsToggleActive(const Window& window) const;
@@ -258,4 +266,5 @@ private:
     SearchTextChanged searchTextChanged{*this};
     GuideTitleText guideTitleText{*this};
     ShopWindowDef shopDef{Wired()};
+    UiTipSystem* uiTipSystem = nullptr;
 };

@@ -1,3 +1,6 @@
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
@@ -314,11 +317,11 @@ TEST_F(LoadedItemDefs, ARecipeCycleIsReportedAndEveryWalkOfItEnds)
 TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
 {
     folder.Write("Entity/_EntityManifest.entityManifest",
-                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 5\r\nmanifestItem \"Abilities\"\r\n"
+                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 6\r\nmanifestItem \"Abilities\"\r\n"
                  "manifestItem \"Units\"\r\nmanifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\n"
-                 "manifestItem \"Glyphs\"\r\n");
+                 "manifestItem \"Glyphs\"\r\nmanifestItem \"ShopItems\"\r\n");
     for (const char* file : {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Skins.entity",
-                             "Entity/Items.entity", "Entity/Glyphs.entity"})
+                             "Entity/Items.entity", "Entity/Glyphs.entity", "Entity/ShopItems.entity"})
         folder.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
     {
         OutputCapture constants;
@@ -359,4 +362,20 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
         EXPECT_EQ(line.futureItems.ids.Count(), tier < 3 ? 2 : 0);
     }
     EXPECT_EQ(GlyphLevelBar::GlyphTierLevel(&Def("Item_GlyphOfSwiftMending")), 2);
+    // The shop's further items: a recipe three levels deep, a charm whose own ability awakens it
+    // into its upgrade, which acts when used, and an item only the debug shop lists.
+    EXPECT_EQ(Def("Item_StormcallerCrown").PrerequisiteDepth(), 3);
+    EXPECT_TRUE(Def("Item_StormcallerCrown").HasPrerequisite(Proxy("Item_OakGuard"), true));
+    const IItemDef& charm = Def("Item_DormantCharm");
+    EXPECT_EQ(charm.UpgradeTransformationItem(), Proxy("Item_AwakenedCharm"));
+    const IItemDef& awakened = Def("Item_AwakenedCharm");
+    EXPECT_EQ(awakened.gainType, ItemGainType::UpgradeTransformation);
+    for (const IItemDef* def : {&charm, &awakened})
+    {
+        Entity* ability = def->ability.GetProxyAbility();
+        ASSERT_NE(ability, nullptr);
+        EXPECT_TRUE(IAbilityDef::FromDef(ability->Def())->HasActiveAction());
+    }
+    EXPECT_TRUE(Def("Item_DebugTrainingWeight").HasShopSortTrait(ItemTrait::Debug));
+    EXPECT_FALSE(Def("Item_RunedLance").HasShopSortTrait(ItemTrait::Debug));
 }

@@ -2,8 +2,8 @@
 // places' trees and the windows of the other place never added, the HUD's toggle, close input and
 // teardown, a reset that keeps the order and the view, the trait buttons and the search, the
 // toggles, the purchase state (the query's, waived costs, the front end's whole price), a world item selected as its
-// definition with its slot, buying and undoing through the client, the drag candidate's end, Escape, the scales and the
-// tip areas.
+// definition with its slot, buying and undoing through the client, the drag candidate's end, Escape, the scales, the
+// tip areas and the tips a tutorial match asks for.
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 
 #include "Core/Input/KeyboardKey.h"
@@ -13,6 +13,8 @@
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/ItemMatch.h"
@@ -351,4 +353,42 @@ TEST_F(ShopWindowTest, TheHudsShopScalesByTheShopFactorAndAnswersTipsWhileTheFro
         EXPECT_FLOAT_EQ(orphan.LayoutScale(), 1.0f);
     }
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"hud != NULL"})) << "and it goes without a report";
+}
+
+TEST_F(ShopWindowTest, InATutorialMatchTheHudsShopAsksForItsTipsAsItOpensSelectsAndCloses)
+{
+    UiTipSystem tips(&client);
+    shop.SetUiTipSystem(&tips);
+    frontEndShop.SetUiTipSystem(&tips);
+    const auto queued = [&tips] {
+        std::vector<UiTipType> out;
+        for (UiTipType tip = tips.GetFlow().PopNext(); tip != UiTipType::Invalid; tip = tips.GetFlow().PopNext())
+            out.push_back(tip);
+        return out;
+    };
+    shop.Open();
+    shop.SelectItem(Item("Item_Warblade"), -1, -1);
+    shop.Close();
+    EXPECT_EQ(queued(), std::vector<UiTipType>{}) << "no tutorial";
+
+    client.isSetup = true;
+    client.setupParams.SetupType = WorldClientSetupType::Tutorial;
+    frontEndShop.Open();
+    frontEndShop.Close();
+    EXPECT_EQ(queued(), std::vector<UiTipType>{}) << "never the front end's shop";
+    shop.Open();
+    EXPECT_EQ(queued(),
+              (std::vector<UiTipType>{UiTipType::ShopWindowItemSearchBox, UiTipType::ShopWindowRecommendedItems,
+                                      UiTipType::ShopWindowInventory}));
+    shop.SelectItem(Item("Item_Warblade"), -1, -1);
+    EXPECT_EQ(queued(), std::vector<UiTipType>{UiTipType::ShopWindowUpgradeTree}) << "components, no upgrades";
+    shop.SelectItem(Item("Item_IronBlade"), -1, -1);
+    EXPECT_EQ(queued(), std::vector<UiTipType>{UiTipType::ShopWindowFutureUpgrades}) << "an upgrade, no components";
+    shop.Close();
+    EXPECT_EQ(queued(), (std::vector<UiTipType>{UiTipType::HudSpecialAbilities, UiTipType::HudUltimateAbility,
+                                                UiTipType::HudPassiveAbility, UiTipType::HudGlyphAbilities}));
+    client.isSetup = false;
+    shop.SetUiTipSystem(nullptr);
+    frontEndShop.SetUiTipSystem(nullptr);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 }
