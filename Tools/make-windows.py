@@ -4445,6 +4445,31 @@ def write_shop_data(data):
     for index, language in enumerate(LANGUAGES):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: texts[index] for string_id, texts in SHOP_TEXTS.items()})
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"), shop_hero_guide_texts(index))
+
+
+# The shipped heroes' default item guides after their opener ("ItemGuide_<hero>_Name"): each of the
+# other three has a name of its own, "ItemGuide_<hero>_<step>", in every language.
+SHOP_HERO_GUIDE_HEROES = ("Marrowind", "Sedgeborn", "Cragmaw", "Thistlehorn", "Ashwarden", "Duskfang", "Gloamreed",
+                          "Tidewhisper", "Emberlyn", "Frostquill")
+SHOP_HERO_GUIDE_STEPS = {
+    "Boots": ("%s boots", "%s: Stiefel", "%s: botas", "Bottes de %s", "%s: stivali", "%s: buty", "%s: botas",
+              "%s: cizme", "%s: сапоги", "%s: чоботи"),
+    "Core": ("%s core", "%s: Kern", "%s: núcleo", "Cœur de %s", "%s: nucleo", "%s: rdzeń", "%s: núcleo",
+             "%s: nucleu", "%s: основа", "%s: основа"),
+    "Late": ("%s late game", "%s: Spätphase", "%s: fase final", "Fin de partie de %s", "%s: fase finale",
+             "%s: późna gra", "%s: fim de jogo", "%s: final de joc", "%s: поздняя игра", "%s: пізня гра"),
+}
+
+
+def shop_hero_guide_texts(language_index):
+    texts = {}
+    for step, forms in SHOP_HERO_GUIDE_STEPS.items():
+        assert len(forms) == len(LANGUAGES)
+        for hero in SHOP_HERO_GUIDE_HEROES:
+            texts["ItemGuide_%s_%s" % (hero, step)] = forms[language_index] % hero
+    return texts
 
 
 def shop_wrong_future_item_count(text):

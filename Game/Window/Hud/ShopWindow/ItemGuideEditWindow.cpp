@@ -64,7 +64,7 @@ void ItemGuideEditWindow::OnAreaChanged()
         const int32_t left = Area().left + static_cast<int32_t>(static_cast<float>(start.x + i * size.x) * scale);
         const int32_t top = Area().top + static_cast<int32_t>(static_cast<float>(start.y) * scale);
         _itemButtons[i].SetArea(Rect(left, top, left + static_cast<int32_t>(static_cast<float>(size.x) * scale),
-                                      top + static_cast<int32_t>(static_cast<float>(size.y) * scale)));
+                                     top + static_cast<int32_t>(static_cast<float>(size.y) * scale)));
     }
 }
 

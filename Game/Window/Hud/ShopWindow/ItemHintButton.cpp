@@ -72,6 +72,8 @@ void ItemHintButton::OnRender(const WindowRenderContext& context)
             ShopItemKindBrush(kind, looks.normalOverlay, looks.activeOverlay, looks.consumableOverlay).GetBrush(),
             static_cast<int32_t>(state), scale, PaintBrush::kModeWithRotation));
     context.painter->PaintBatch(batch);
+    if (itemDef.icon.GetBrush() != nullptr)
+        owner->CountDrawnHint();
 }
 
 void ItemHintButton::OnParentAreaChanged()

@@ -40,6 +40,9 @@ public:
     ScreenButton& GetPrevButton() { return prevButton; }
     ScreenButton& GetNextButton() { return nextButton; }
     ItemHintButton& GetItemButton(int32_t i) { return buttons[i]; }
+    // The item buttons drawn with their icons, for the program's figures.
+    int64_t DrawnHintCount() const { return drawnHintCount; }
+    void CountDrawnHint() { ++drawnHintCount; }
 
 private:
     bool IsGuideButtonEnabled(const Window& window) const;
@@ -51,6 +54,7 @@ private:
     ShopPageButton nextButton{"nextButton", def.nextButton};
     FixedArray<ItemHintButton, kButtonCount> buttons;
     int32_t guideIndex = 0;
+    int64_t drawnHintCount = 0;
     WindowFlagMethod<&ItemHintsWindow::IsGuideButtonEnabled> guideButtonEnabled{*this};
     ButtonPressedMethod<&ItemHintsWindow::OnGuideButtonPressed> guideButtonPressed{*this};
 };

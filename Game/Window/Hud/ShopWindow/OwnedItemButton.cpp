@@ -21,6 +21,8 @@
 OwnedItemButton::OwnedItemButton(ScreenButtonDef& def)
     : DraggableHudButton(kWindowName, def)
 {
+    // A right click buys another one.
+    EnablePressType(ButtonPressType::Right);
 }
 
 void OwnedItemButton::Bind(OwnedItemsPanel& panel_, int32_t index_)

@@ -292,6 +292,13 @@ void ShopWindow::ShowForTestState()
 {
     if (!IsVisible())
         Open();
+    // An item of a recipe is selected, so the recipe views have something to show.
+    for (int32_t i = 0; selectedProxyItem == nullptr && i < entries.Count(); ++i)
+    {
+        const IItemDef* def = entries[i].item->IItem()->Def();
+        if (!def->itemPrerequisites.ids.IsEmpty() || i + 1 == entries.Count())
+            SelectItem(entries[i].item, -1, -1);
+    }
     gridView = (drawnFrameCount / kTestStateViewFrames) % 2 == 1;
 }
 

@@ -3,12 +3,12 @@
 // within and between guides, renames and the change marking that stores the edit in the kit list,
 // the hero's defaults, the JSON text written and read back exactly (empty names included), and
 // through the SDL clipboard a copy and a paste with a table of clipboard texts that are refused or cut.
-#include "Game/Window/FrontEnd/HeroKits/HeroKitWindowModel.h"
-
 #include "Core/Input/Clipboard.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "CorePlatform/Sdl/SdlClipboard.h"
+#include "Game/Window/FrontEnd/HeroKits/HeroKitWindowModel.h"
 #include "Game/Window/Hud/ShopWindow/ItemGuidesClipboard.h"
+#include "Support/ItemGuideRecord.h"
 #include "Support/JsonErrorLines.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
@@ -25,15 +25,6 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-Qor::ItemGuide Guide(const char* name, std::initializer_list<const char*> items)
-{
-    Qor::ItemGuide guide;
-    guide.guideName.Append(name);
-    for (const char* item : items)
-        guide.itemNames.PushBack().Append(item);
-    return guide;
-}
-
 class HeroKitWindowModelGuidesTest : public testing::Test
 {
 protected:
@@ -41,9 +32,9 @@ protected:
     {
         Qor::HeroKit kit;
         kit.heroName.Append("Hero_Marrowind");
-        kit.itemGuides.PushBack(Guide("Start", {"Item_IronBlade", "Item_MarshTonic"}));
-        kit.itemGuides.PushBack(Guide("", {"", "Item_WayfarerBoots"}));
-        kit.itemGuides.PushBack(Guide("Late", {}));
+        kit.itemGuides.PushBack(ItemGuideRecord("Start", {"Item_IronBlade", "Item_MarshTonic"}));
+        kit.itemGuides.PushBack(ItemGuideRecord("", {"", "Item_WayfarerBoots"}));
+        kit.itemGuides.PushBack(ItemGuideRecord("Late", {}));
         DynamicVector<Qor::HeroKit> kits;
         kits.PushBack(kit);
         kits.PushBack(kit);
@@ -115,15 +106,13 @@ TEST_F(HeroKitWindowModelGuidesTest, EditsPadSwapAndRenameAndAreStoredInTheKitLi
     model.SwapItemGuideItems(0, 1, 2, 5);
     model.SwapItemGuideItems(1, 1, 1, 1);
     model.RenameItemGuide(1, "Boots");
-    EXPECT_EQ(Guides(),
-              "Start:Item_MarshTonic,Item_Warblade|Boots:,Item_WayfarerBoots|Late:,,,,,Item_IronBlade");
+    EXPECT_EQ(Guides(), "Start:Item_MarshTonic,Item_Warblade|Boots:,Item_WayfarerBoots|Late:,,,,,Item_IronBlade");
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 
     model.SetItemGuideItem(0, 6, "Item_Warblade");
     model.SetItemGuideItem(3, 0, "Item_Warblade");
     model.RenameItemGuide(7, "None");
-    EXPECT_EQ(Guides(),
-              "Start:Item_MarshTonic,Item_Warblade|Boots:,Item_WayfarerBoots|Late:,,,,,Item_IronBlade");
+    EXPECT_EQ(Guides(), "Start:Item_MarshTonic,Item_Warblade|Boots:,Item_WayfarerBoots|Late:,,,,,Item_IronBlade");
     EXPECT_EQ(capture.Asserts(), (Strings{"itemIndex >= 0 && itemIndex < MaxHeroItemGuideItemCount",
                                           "_selectedHeroKit.itemGuides.IsIndexValid(guideIndex)",
                                           "_selectedHeroKit.itemGuides.IsIndexValid(guideIndex)"}));
@@ -173,7 +162,7 @@ TEST_F(HeroKitWindowModelGuidesTest, TheJsonTextIsIndentedByFourAndReadsBackExac
     ASSERT_TRUE(model.ReadItemGuidesJson("[{\"guideName\": \"Mixed\", \"itemNames\": [\"Item_IronBlade\", 4]}, "
                                          "{\"guideName\": 7}]"));
     EXPECT_EQ(Guides(), "Mixed:Item_IronBlade,|:");
-    EXPECT_EQ(JsonErrorLines(capture.Prints(), "heroItemGuides"),
+    EXPECT_EQ(JsonErrorLines(capture.PrintedLines(), "heroItemGuides"),
               (Strings{"array element is not a String", "'guideName' is not a String", "value is not an Array"}));
 }
 

@@ -4,8 +4,6 @@
 // of a guide of two, clicks that select or clear, the name entry renaming at every edit, the reset
 // to the hero's defaults, the drag started only beyond the start distance with its icon drawn, and
 // the copy and paste keys with a model and without.
-#include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindow.h"
-
 #include "Core/Input/KeyboardKey.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Window/MouseButtonEvent.h"
@@ -13,13 +11,19 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "CorePlatform/Sdl/SdlClipboard.h"
 #include "Game/Window/FrontEnd/HeroKits/HeroKitWindowModel.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindow.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/World/WorldConst.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/ItemGuideRecord.h"
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReadWholeFile.h"
 #include "Support/RecordingPainter.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ShippedScreenLibrary.h"
+#include "Support/TestPaths.h"
 #include "Support/WholeAreaLayout.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +34,16 @@
 
 namespace
 {
-Qor::ItemGuide Guide(const char* name, std::initializer_list<const char*> items)
+// The shipped "ShopWindow.window" read into a shop's definition; false after a report.
+bool ReadShippedShopDefinition(ShopWindow& window)
 {
-    Qor::ItemGuide guide;
-    guide.guideName.Append(name);
-    for (const char* item : items)
-        guide.itemNames.PushBack().Append(item);
-    return guide;
+    const std::string text = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Window/ShopWindow.window");
+    const size_t version = text.find("versionNumber");
+    if (version == std::string::npos)
+        return false;
+    const RoundTrip::ReadResult result =
+        RoundTrip::Read(RoundTrip::Form::Text, text.substr(text.find('\n', version) + 1), window.GetShopDef());
+    return result.IsClean() && !result.failed;
 }
 
 class ItemGuideEditorsTest : public ItemMatch
@@ -44,11 +51,13 @@ class ItemGuideEditorsTest : public ItemMatch
 protected:
     ItemGuideEditorsTest()
     {
+        library.Load(systems.Data());
+        EXPECT_TRUE(ReadShippedShopDefinition(shop));
         Qor::HeroKit kit;
         kit.heroName.Append("Hero_Marrowind");
-        kit.itemGuides.PushBack(Guide("Start", {"T_A", "T_B", "T_C"}));
-        kit.itemGuides.PushBack(Guide("Second", {"T_Target", "T_Potion"}));
-        kit.itemGuides.PushBack(Guide("Third", {}));
+        kit.itemGuides.PushBack(ItemGuideRecord("Start", {"T_A", "T_B", "T_C"}));
+        kit.itemGuides.PushBack(ItemGuideRecord("Second", {"T_Target", "T_Potion"}));
+        kit.itemGuides.PushBack(ItemGuideRecord("Third", {}));
         DynamicVector<Qor::HeroKit> kits;
         kits.PushBack(kit);
         model.SetHeroKits("Hero_Marrowind", kits);
@@ -68,6 +77,7 @@ protected:
     ~ItemGuideEditorsTest() override
     {
         shop.OnClosed();
+        library.Teardown();
         g_worldConst->userInterface.draggableItemGuideButtonDragStartDistance = previousDistance;
     }
 
@@ -111,6 +121,7 @@ protected:
         return text;
     }
 
+    ShippedScreenLibrary library;
     HeroKitWindowModel model{HeroKitWindowModelDataSource::CurrentQorAccount};
     ShopWindow shop{nullptr, ShopWindowContext::FrontEnd};
     ItemGuidesEditWindow& editor = shop.GetItemGuidesEditWindow();

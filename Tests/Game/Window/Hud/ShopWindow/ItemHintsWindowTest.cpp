@@ -10,6 +10,7 @@
 #include "Game/WorldClient/WorldClientItemHints.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/FakeShopItemViewHost.h"
+#include "Support/ItemGuideRecord.h"
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
@@ -22,15 +23,6 @@
 
 namespace
 {
-Qor::ItemGuide Guide(const char* name, std::initializer_list<const char*> items)
-{
-    Qor::ItemGuide guide;
-    guide.guideName.Append(name);
-    for (const char* item : items)
-        guide.itemNames.PushBack().Append(item);
-    return guide;
-}
-
 class ItemHintsWindowTest : public ItemMatch
 {
 protected:
@@ -94,7 +86,8 @@ TEST_F(ItemHintsWindowTest, TheGuideButtonsWrapThroughTheGuidesAndAreDisabledWit
     for (int32_t i = 0; i < ItemHintsWindow::kButtonCount; ++i)
         EXPECT_EQ(hints.GetItemButton(i).GetItem(), nullptr);
 
-    SetGuides({Guide("First", {"T_A"}), Guide("Second", {"T_B"}), Guide("Third", {"T_C"})});
+    SetGuides(
+        {ItemGuideRecord("First", {"T_A"}), ItemGuideRecord("Second", {"T_B"}), ItemGuideRecord("Third", {"T_C"})});
     EXPECT_TRUE(prev.IsEnabled());
     prev.PressButton(ButtonPressType::Left);
     EXPECT_EQ(hints.GuideIndex(), 2);
@@ -107,7 +100,7 @@ TEST_F(ItemHintsWindowTest, TheGuideButtonsWrapThroughTheGuidesAndAreDisabledWit
 TEST_F(ItemHintsWindowTest, AGuidesItemsAreDrawnPurchasableCostsAsideAndOwnedInTheirCorner)
 {
     SetGold(0.0f);
-    SetGuides({Guide("Build", {"T_Target", "T_Unique", "", "T_Nothing"})});
+    SetGuides({ItemGuideRecord("Build", {"T_Target", "T_Unique", "", "T_Nothing"})});
     EXPECT_EQ(hints.GetItemButton(0).GetItem(), Item("T_Target"));
     EXPECT_EQ(hints.GetItemButton(2).GetItem(), nullptr) << "an empty name";
     for (int32_t i = 3; i < ItemHintsWindow::kButtonCount; ++i)
@@ -132,7 +125,7 @@ TEST_F(ItemHintsWindowTest, AGuidesItemsAreDrawnPurchasableCostsAsideAndOwnedInT
 
 TEST_F(ItemHintsWindowTest, AClickSelectsARightClickOrDoubleClickBuysAndAnEmptyButtonDoesNothing)
 {
-    SetGuides({Guide("Build", {"T_A"})});
+    SetGuides({ItemGuideRecord("Build", {"T_A"})});
     ItemHintButton& button = hints.GetItemButton(0);
     button.PressButton(ButtonPressType::Left);
     ASSERT_EQ(shop.selections.size(), 1u);

@@ -35,8 +35,8 @@ WindowLayout TopLeftLayout(int32_t left, int32_t top)
 class ItemPrerequisitesWindowTest : public RecipeItemWorld
 {
 protected:
-    static constexpr const char* kBrushes[] = {"Icon",    "Normal", "Owned",    "Top",      "Bottom",
-                                               "Bar",     "Upgrade", "Selected", "Underlay"};
+    static constexpr const char* kBrushes[] = {"Icon", "Normal",  "Owned",    "Top",     "Bottom",
+                                               "Bar",  "Upgrade", "Selected", "Underlay"};
 
     ItemPrerequisitesWindowTest()
     {
@@ -76,7 +76,8 @@ protected:
         shop.itemCommonDef.ownedOverlay.SetName("Owned");
         tree.SetArea(Rect(0, 0, 400, 300));
         strings.LoadTable({{"R_Transform", "Transform"}});
-        for (const char* name : {"R_Three", "R_L1", "R_L2", "R_Mid", "R_Half", "R_Tenth", "R_Base", "R_Upgraded"})
+        for (const char* name :
+             {"R_Three", "R_L1", "R_L2", "R_Mid", "R_One", "R_Half", "R_Tenth", "R_Base", "R_Upgraded"})
             ItemDef(name).icon.SetName("Icon");
     }
     ~ItemPrerequisitesWindowTest() override { tree.Clear(); }
@@ -178,8 +179,8 @@ TEST_F(ItemPrerequisitesWindowTest, ComponentsSitAtTheirLevelsOffsetsJoinedByASt
         EXPECT_EQ(tree.Nodes()[i].area, nodes[i]) << i;
     // The root's stem, its bar (120 wide plus the adjustment, centred between the outer drops), its
     // three drops, then the middle component's stem and drop.
-    const std::vector<Rect> arrows = {Rect(118, 50, 122, 60),  Rect(58, 59, 182, 61),   Rect(58, 60, 62, 70),
-                                      Rect(118, 60, 122, 70),  Rect(178, 60, 182, 70),  Rect(118, 110, 122, 120),
+    const std::vector<Rect> arrows = {Rect(118, 50, 122, 60),  Rect(58, 59, 182, 61),  Rect(58, 60, 62, 70),
+                                      Rect(118, 60, 122, 70),  Rect(178, 60, 182, 70), Rect(118, 110, 122, 120),
                                       Rect(118, 120, 122, 130)};
     ASSERT_EQ(tree.ArrowPieces().Count(), 7);
     for (int32_t i = 0; i < 7; ++i)

@@ -31,8 +31,8 @@ namespace
 class OwnedItemsPanelTest : public ItemMatch
 {
 protected:
-    static constexpr const char* kBrushes[] = {"NormalSlot", "ConsumableSlot", "Frame",    "ConsumableFrame",
-                                               "Empty",      "Selected",       "Icon",     "Glow"};
+    static constexpr const char* kBrushes[] = {"NormalSlot", "ConsumableSlot", "Frame", "ConsumableFrame",
+                                               "Empty",      "Selected",       "Icon",  "Glow"};
 
     OwnedItemsPanelTest()
     {
@@ -209,8 +209,9 @@ TEST_F(OwnedItemsPanelTest, AnItemHeldPastTheDelayMovesToAnotherButtonAndNowhere
 TEST_F(OwnedItemsPanelTest, TheInventorySignalStartsAndRestartsTheGlowAndClearsAStaleSelection)
 {
     ScopedTestClock clock;
+    // The glow starts at a time after the program's start.
+    clock.Advance(1000);
     OutputCapture capture;
-    shop.ownedItemButtonLooks.purchaseGlowAnimation.SetName("Glow");
     Entity* item = Give("T_A");
     ASSERT_NE(item, nullptr);
     const int32_t slot = Items().FindItemSlot(item);
