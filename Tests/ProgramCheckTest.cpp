@@ -358,7 +358,8 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateOneShowsTheScoreWindow)
 }
 
 // The shop over a stress match, as the debug HUD test state 6 keeps it open: its frame, search box
-// and trait buttons in every frame it drew, its grid's tiles and its list's rows, no report. A short
+// and trait buttons in every frame it drew, its grid's tiles and its list's rows, the recipe nodes
+// and arrows of the item it selects, its item hints and its owned-item slots, no report. A short
 // match, stopped before its rejoin.
 TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSixShowsTheShop)
 {

@@ -1383,6 +1383,55 @@ def shop_trait_sheet():
     return make_image(cell * SHOP_TRAIT_COLUMNS, cell * rows, pixel)
 
 
+# The shop's recipe views and guide editors: one 32 x 32 cell each in the sheet "shop_recipe", in
+# this order: the recipe tree's arrow piece (a gold bar), its upgrade arrow (pointing right), the
+# selected node's ring, the owned mark (a green tick), the previous and next page or guide buttons
+# (triangles pointing left and right) and the guide editor's slot (a dark square in a dashed rim).
+SHOP_RECIPE_CELL = 32
+SHOP_RECIPE_CELLS = ("Arrow", "UpgradeArrow", "Selected", "Owned", "Previous", "Next", "GuideSlot")
+
+
+def shop_recipe_cell(kind, x, y):
+    """The pixel of one cell of the recipe sheet, (x, y) inside the cell."""
+    gold, dark = (232, 188, 72), (60, 44, 20)
+    edge = min(x, y, 31 - x, 31 - y)
+    if kind == "Arrow":
+        return (dark + (255,)) if edge < 1 else (gold + (255,))
+    if kind == "UpgradeArrow":
+        # A shaft over the left two thirds, a head to the right.
+        if 20 <= x <= 30 and abs(y - 15.5) < (31 - x) * 1.1:
+            return gold + (255,)
+        return (gold + (255,)) if x < 22 and abs(y - 15.5) < 4 else (0, 0, 0, 0)
+    if kind == "Selected":
+        if edge < 2:
+            return (255, 236, 150, 255)
+        return (255, 220, 100, 140) if edge < 4 else (0, 0, 0, 0)
+    if kind == "Owned":
+        # A tick: the short stroke down to the right, then the long one up to the right.
+        on_short = 6 <= x <= 13 and abs((y - 16) - (x - 6)) < 3
+        on_long = 12 <= x <= 26 and abs((y - 23) + (x - 12) * 1.1) < 3
+        if on_short or on_long:
+            return (90, 220, 100, 255)
+        return (16, 40, 18, 170) if (x - 15.5) ** 2 + (y - 15.5) ** 2 < 15 ** 2 else (0, 0, 0, 0)
+    if kind in ("Previous", "Next"):
+        dx = (31 - x) if kind == "Next" else x
+        inside = 8 <= dx <= 24 and abs(y - 15.5) <= (dx - 8) * 0.6
+        return (gold + (255,)) if inside else (0, 0, 0, 0)
+    # GuideSlot.
+    if edge < 2:
+        return (150, 130, 90, 255) if (x + y) // 4 % 2 == 0 else (70, 60, 40, 255)
+    return (14, 12, 10, 190)
+
+
+def shop_recipe_sheet():
+    cell = SHOP_RECIPE_CELL
+
+    def pixel(x, y):
+        return shop_recipe_cell(SHOP_RECIPE_CELLS[x // cell], x % cell, y)
+
+    return make_image(cell * len(SHOP_RECIPE_CELLS), cell, pixel)
+
+
 def ui_tip_arrow_sheet(pointing_down):
     """A triangle with its tip toward the control, nearer to it and back again over the frames."""
     def pixel(x, y):
@@ -2036,6 +2085,7 @@ def main():
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
     images["shop_traits.tga"] = tga_bytes(shop_trait_sheet(), 32, True, True)
+    images["shop_recipe.tga"] = tga_bytes(shop_recipe_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

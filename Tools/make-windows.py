@@ -3784,6 +3784,15 @@ def write_shop_trait_brushes(data):
     write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, SHOP_TRAIT_BRUSH_SET)))
 
 
+def write_shop_recipe_brushes(data):
+    """The recipe views' and guide editors' looks as brushes over make-textures.py's sheet, listed
+    in the manifest."""
+    write(os.path.join(data, "Brush", SHOP_RECIPE_BRUSH_SET + ".brush"),
+          sheet_brush_file("shop_recipe", textures.SHOP_RECIPE_CELL, SHOP_RECIPE_BRUSHES))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, SHOP_RECIPE_BRUSH_SET)))
+
+
 def write_score_data(data):
     """The score window's brushes, listed in the manifest, and its texts in every string table."""
     for values in SCORE_TEXTS.values():
@@ -4083,6 +4092,11 @@ SHOP_TRAIT_BRUSH_SET = "ShopTraits"
 SHOP_TRAIT_BRUSHES = {"ShopTrait_" + trait: (index % textures.SHOP_TRAIT_COLUMNS,
                                              index // textures.SHOP_TRAIT_COLUMNS, 0)
                       for index, (trait, _) in enumerate(textures.shop_traits())}
+# The recipe views' brush set: one brush "ShopRecipe_<cell>" per cell of the "shop_recipe" sheet;
+# the arrow pieces, the ring and the slot stretch with their rims kept.
+SHOP_RECIPE_BRUSH_SET = "ShopRecipe"
+SHOP_RECIPE_BRUSHES = {"ShopRecipe_" + cell: (index, 0, 6 if cell in ("Selected", "GuideSlot") else 0)
+                       for index, cell in enumerate(textures.SHOP_RECIPE_CELLS)}
 SHOP_DIALOG_SIZE = (1200, 760)
 SHOP_TRAIT_BUTTON = 36
 SHOP_TRAIT_STRIDE = 38
@@ -4212,10 +4226,11 @@ def shop_prerequisites_window(s):
     s("verticalArrowWidth", 4)
     s("horizontalArrowHeight", 4)
     s("horizontalArrowWidthAdjust", 4)
-    for key in ("verticalArrowTopIcon", "verticalArrowBottomIcon", "horizontalArrowIcon", "upgradeArrowIcon"):
-        s.name(key, "HudButton_Frame")
+    for key in ("verticalArrowTopIcon", "verticalArrowBottomIcon", "horizontalArrowIcon"):
+        s.name(key, "ShopRecipe_Arrow")
+    s.name("upgradeArrowIcon", "ShopRecipe_UpgradeArrow")
     s("satisfiedPrerequisiteColor", "ff46dc46")
-    s.name("selectedItemOverlay", "HudButton_Frame")
+    s.name("selectedItemOverlay", "ShopRecipe_Selected")
     filled(s, "itemSelectedOverlayLayout", (-3, -3, -3, -3))
     filled(s, "itemPurchasedOverlayLayout")
     filled(s, "itemIconLayout", (2, 2, 2, 2))
@@ -4250,7 +4265,7 @@ def shop_item_guides_editor(s):
         s("itemButtonStartTopLeft", "0, 32")
         s("itemButtonSize", "%d, %d" % (SHOP_ITEM_BUTTON, SHOP_ITEM_BUTTON))
         with s.block("itemButtonSharedDef"):
-            s.name("underlay", "HudItemSlot_Empty")
+            s.name("underlay", "ShopRecipe_GuideSlot")
     for i in range(3):
         with s.block("itemGuideEditWindow%d" % i):
             layout(s, "layout", (1, 1, 1, 0), (0, 36 + i * 88, 0, 0), (0, 84))
@@ -4283,9 +4298,9 @@ def shop_window(s):
             s.name("activeOverlay", "HudItemSlot_Active")
             s.name("consumableOverlay", "HudItemSlot_Consumable")
             layout(s, "ownedOverlayLayout", (0, 1, 1, 0), (0, 2, 2, 0), (14, 14))
-            s.name("ownedOverlay", "HudButton_PassiveFrame")
-            s.name("ownedActiveOverlay", "HudButton_PassiveFrame")
-            s.name("ownedConsumableOverlay", "HudButton_PassiveFrame")
+            s.name("ownedOverlay", "ShopRecipe_Owned")
+            s.name("ownedActiveOverlay", "ShopRecipe_Owned")
+            s.name("ownedConsumableOverlay", "ShopRecipe_Owned")
     with s.block("ownedItemButtonCommonDef"):
         for key, name in (("normalSlotUnderlay", "HudItemSlot_Normal"),
                           ("consumableSlotUnderlay", "HudItemSlot_Consumable"),
@@ -4391,8 +4406,8 @@ def shop_window(s):
     with s.block("futureItemsWindow"):
         layout(s, "layout", (1, 1, 1, 0), (0, 32, 0, 0), (0, 52))
         s.name("underlay", "")
-        shop_button(s, "prevButton", (1, 1, 0, 0), (0, 14, 0, 0), (20, 24), "")
-        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (20, 24), "")
+        shop_button(s, "prevButton", (1, 1, 0, 0), (0, 14, 0, 0), (20, 24), "", "ShopRecipe_Previous")
+        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (20, 24), "", "ShopRecipe_Next")
         s("futureItemButtonCount", 7)
         for i in range(7):
             with s.block("futureItemButton"):
@@ -4406,8 +4421,8 @@ def shop_window(s):
         layout(s, "layout", (1, 1, 1, 0), (0, 32, 0, 0), (0, 56))
         s.name("underlay", "")
         shop_item_buttons(s, "itemHintButtonCount", "itemHintButton", 6)
-        shop_button(s, "prevButton", (0, 1, 1, 0), (0, 14, 28, 0), (24, 24), "")
-        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (24, 24), "")
+        shop_button(s, "prevButton", (0, 1, 1, 0), (0, 14, 28, 0), (24, 24), "", "ShopRecipe_Previous")
+        shop_button(s, "nextButton", (0, 1, 1, 0), (0, 14, 0, 0), (24, 24), "", "ShopRecipe_Next")
     shop_panel(s, "inventoryPanel", (1, 1, 1, 1), (0, 476, 0, 0), (0, 0))
     shop_title(s, "inventoryTitle", (0, 0, 0, 0), 0, "HudFrame_GoldIcon", "Shop_Inventory")
     with s.block("ownedItemsPanel"):
@@ -4437,6 +4452,31 @@ def write_shop_data(data):
     for index, language in enumerate(LANGUAGES):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: texts[index] for string_id, texts in SHOP_TEXTS.items()})
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"), shop_hero_guide_texts(index))
+
+
+# The shipped heroes' default item guides after their opener ("ItemGuide_<hero>_Name"): each of the
+# other three has a name of its own, "ItemGuide_<hero>_<step>", in every language.
+SHOP_HERO_GUIDE_HEROES = ("Marrowind", "Sedgeborn", "Cragmaw", "Thistlehorn", "Ashwarden", "Duskfang", "Gloamreed",
+                          "Tidewhisper", "Emberlyn", "Frostquill")
+SHOP_HERO_GUIDE_STEPS = {
+    "Boots": ("%s boots", "%s: Stiefel", "%s: botas", "Bottes de %s", "%s: stivali", "%s: buty", "%s: botas",
+              "%s: cizme", "%s: сапоги", "%s: чоботи"),
+    "Core": ("%s core", "%s: Kern", "%s: núcleo", "Cœur de %s", "%s: nucleo", "%s: rdzeń", "%s: núcleo",
+             "%s: nucleu", "%s: основа", "%s: основа"),
+    "Late": ("%s late game", "%s: Spätphase", "%s: fase final", "Fin de partie de %s", "%s: fase finale",
+             "%s: późna gra", "%s: fim de jogo", "%s: final de joc", "%s: поздняя игра", "%s: пізня гра"),
+}
+
+
+def shop_hero_guide_texts(language_index):
+    texts = {}
+    for step, forms in SHOP_HERO_GUIDE_STEPS.items():
+        assert len(forms) == len(LANGUAGES)
+        for hero in SHOP_HERO_GUIDE_HEROES:
+            texts["ItemGuide_%s_%s" % (hero, step)] = forms[language_index] % hero
+    return texts
 
 
 def shop_wrong_future_item_count(text):
@@ -5272,6 +5312,7 @@ def main():
     write_playback_data(data)
     write_score_data(data)
     write_shop_trait_brushes(data)
+    write_shop_recipe_brushes(data)
     write_major_alert_data(data)
     write_death_summary_data(data)
     write_shop_data(data)

@@ -715,6 +715,13 @@ void Game::LogWindowFigures() const
                  "tiles and %lld list rows",
                  shop.DrawnFrameCount(), shop.FramedFrameCount(), static_cast<long long>(shop.DrawnTileCount()),
                  static_cast<long long>(shop.DrawnRowCount()));
+    ShopWindow& recipeShop = hud->GetShopWindow();
+    OUTPUT_PRINT("Shop recipe views drew %lld recipe nodes, %lld arrow pieces, %lld item hints and %lld owned-item "
+                 "slots",
+                 static_cast<long long>(recipeShop.GetItemPrerequisitesWindow().DrawnNodeCount()),
+                 static_cast<long long>(recipeShop.GetItemPrerequisitesWindow().DrawnArrowCount()),
+                 static_cast<long long>(recipeShop.GetItemHintsWindow().DrawnHintCount()),
+                 static_cast<long long>(recipeShop.GetOwnedItemsPanel().DrawnSlotCount()));
 }
 
 void Game::UnregisterCounters()

@@ -1,8 +1,12 @@
 // A shop for the tests of its item views: the place, area, selected item, costs and cooldowns a
 // test sets (and the world client it gives), a purchase state per item (every item purchasable at 0 unless set), and
-// the selections, purchases and drag candidates the views start, recorded.
+// the selections, purchases and drag candidates the views start, recorded; the owned items and
+// the shared looks a test sets.
 #pragma once
 
+#include "Game/Entity/EntityList.h"
+#include "Game/Window/Hud/ShopWindow/OwnedItemButtonCommonDef.h"
+#include "Game/Window/Hud/ShopWindow/ShopItemCommonDef.h"
 #include "Game/Window/Hud/ShopWindow/ShopItemViewHost.h"
 
 #include <map>
@@ -40,6 +44,13 @@ public:
     }
     void PurchaseItem(Entity* proxyItem) override { purchases.push_back(proxyItem); }
     ItemGuideItemDragContext& DragContext() override { return drag; }
+    void GetOwnedProxyItems(EntityList& items) const override
+    {
+        for (Entity* item : owned)
+            items.PushBack(item);
+    }
+    ShopItemCommonDef& ItemCommonDef() override { return itemCommonDef; }
+    OwnedItemButtonCommonDef& OwnedItemButtonLooks() override { return ownedItemButtonLooks; }
 
     ShopWindowContext context = ShopWindowContext::Hud;
     Rect area = Rect(100, 50, 1300, 810);
@@ -52,4 +63,8 @@ public:
     std::vector<Selection> selections;
     std::vector<Entity*> purchases;
     ItemGuideItemDragContext drag;
+    // The definition proxies the player owns, in order.
+    std::vector<Entity*> owned;
+    ShopItemCommonDef itemCommonDef;
+    OwnedItemButtonCommonDef ownedItemButtonLooks;
 };

@@ -48,6 +48,7 @@ constexpr const char* kMessageDialogLine = "Message dialog drew its frame and te
 constexpr const char* kLoginFailedLine = "QorLogin : FAILED : ";
 constexpr const char* kScoreWindowLine = "Score window drew ";
 constexpr const char* kShopWindowLine = "Shop window drew ";
+constexpr const char* kShopRecipeViewsLine = "Shop recipe views drew ";
 constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
 constexpr const char* kMajorAlertsLine = "Major alerts window started ";
 constexpr const char* kChatLine = "Chat drew a receive list's first line in ";
@@ -173,7 +174,10 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     if (run.showsScoreWindow)
         ReadScoreWindow(run);
     if (run.showsShopWindow)
+    {
         ReadShopWindow(run);
+        ReadShopRecipeViews(run);
+    }
 }
 
 std::string ProgramRunReader::Summary() const
@@ -716,6 +720,27 @@ void ProgramRunReader::ReadShopWindow(const ProgramRun& run)
         faults.push_back("the shop drew frames without its frame, search box or trait buttons: " + line);
     else if (tiles == 0 || rows == 0)
         faults.push_back("the shop drew no item tile or no list row: " + line);
+    else
+        figures.push_back(line);
+}
+
+void ProgramRunReader::ReadShopRecipeViews(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kShopRecipeViewsLine);
+    long long nodes = 0;
+    long long arrows = 0;
+    long long hints = 0;
+    long long slots = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Shop recipe views drew %lld recipe nodes, %lld arrow pieces, %lld item hints "
+                                    "and %lld owned-item slots",
+                                    &nodes, &arrows, &hints, &slots) != 4)
+        faults.push_back("the log does not say what the shop's recipe views drew (\"" +
+                         std::string(kShopRecipeViewsLine) + "\")");
+    else if (nodes == 0 || arrows == 0)
+        faults.push_back("the shop drew no recipe node or no arrow of the selected item: " + line);
+    else if (hints == 0 || slots == 0)
+        faults.push_back("the shop drew no item hint or no owned-item slot: " + line);
     else
         figures.push_back(line);
 }

@@ -97,6 +97,8 @@ private:
     void ReadLastFrame(const ProgramRun& run);
     void ReadScoreWindow(const ProgramRun& run);
     void ReadShopWindow(const ProgramRun& run);
+    // The selected item's recipe nodes and arrows, the item hints and the owned-item slots drawn.
+    void ReadShopRecipeViews(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
     void AddFault(const std::string& what, const std::vector<std::string>& lines);
 

@@ -421,6 +421,12 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateOneMustShowTheScoreWindowWithIts
     EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
 }
 
+constexpr const char* kCleanShopRecipeViews =
+    "Shop recipe views drew 900 recipe nodes, 1200 arrow pieces, 1800 item hints and 2400 owned-item slots";
+constexpr const char* kCleanShopWindow =
+    "Shop window drew 300 frames, 300 of them with its frame, search box and trait buttons, 1200 item tiles and "
+    "900 list rows";
+
 TEST(ProgramRunReaderTest, ARunInTheHudTestStateSixMustShowTheShopWithItsFrameTilesAndRows)
 {
     const struct
@@ -457,6 +463,46 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateSixMustShowTheShopWithItsFrameTi
         ProgramRun run = KeptStressRun("CleanStress.txt");
         run.isShortStress = true;
         run.showsShopWindow = true;
+        run.log += std::string("[0:00:48] ") + kCleanShopRecipeViews + "\n";
+        if (row.line[0] != '\0')
+            run.log += std::string("[0:00:48] ") + row.line + "\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+}
+
+TEST(ProgramRunReaderTest, TheShopInTheHudTestStateSixMustDrawTheRecipeHintsAndOwnedSlots)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"all drawn", kCleanShopRecipeViews, ""},
+        {"not said", "", "does not say what the shop's recipe views drew"},
+        {"no node", "Shop recipe views drew 0 recipe nodes, 12 arrow pieces, 18 item hints and 24 owned-item slots",
+         "no recipe node or no arrow"},
+        {"no arrow", "Shop recipe views drew 9 recipe nodes, 0 arrow pieces, 18 item hints and 24 owned-item slots",
+         "no recipe node or no arrow"},
+        {"no hint", "Shop recipe views drew 9 recipe nodes, 12 arrow pieces, 0 item hints and 24 owned-item slots",
+         "no item hint or no owned-item slot"},
+        {"no slot", "Shop recipe views drew 9 recipe nodes, 12 arrow pieces, 18 item hints and 0 owned-item slots",
+         "no item hint or no owned-item slot"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsShopWindow = true;
+        run.log += std::string("[0:00:48] ") + kCleanShopWindow + "\n";
         if (row.line[0] != '\0')
             run.log += std::string("[0:00:48] ") + row.line + "\n";
         const ProgramRunReader reader(run, Limits());

@@ -164,6 +164,7 @@ void Hud::ConnectSlots()
     deathSummaryWindow.ConnectSlots();
     selectedUnitWindow.GetBuffsWindow().ConnectSlots();
     chatManager.ConnectSlots();
+    shopWindow.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
 }
@@ -194,6 +195,7 @@ void Hud::DisconnectSlots()
     deathSummaryWindow.DisconnectSlots();
     selectedUnitWindow.GetBuffsWindow().StopWatchingSignals();
     chatManager.DisconnectSlots();
+    shopWindow.DisconnectSlots();
 }
 
 bool Hud::IsPlayingBack() const

@@ -1,7 +1,8 @@
-// What the shop's item views (the grid's tiles, the list's rows) ask of the shop that holds them:
-// its place, its area (their cards span it), its selected item, how buying an item stands, the
-// player's view of costs and cooldowns, the world client its buttons send through, and the
-// selecting, buying and dragging they start.
+// What the shop's item views (the grid's tiles, the list's rows, the recipe tree, the future items,
+// the item hints and the owned items) ask of the shop that holds them: its place, its area (their
+// cards span it), its selected item, how buying an item stands, the player's view of costs and
+// cooldowns, the world client its buttons send through, the selecting, buying and dragging they
+// start, the items the player owns and the looks they share.
 #pragma once
 
 #include "Core/Math/Rect.h"
@@ -12,6 +13,9 @@
 #include <cstdint>
 
 class Entity;
+class EntityList;
+class OwnedItemButtonCommonDef;
+class ShopItemCommonDef;
 class WorldClient;
 
 class ShopItemViewHost
@@ -35,4 +39,10 @@ public:
     virtual void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) = 0;
     virtual void PurchaseItem(Entity* proxyItem) = 0;
     virtual ItemGuideItemDragContext& DragContext() = 0;
+    // The definition proxies of the active player's inventory items, in the HUD; empty otherwise.
+    virtual void GetOwnedProxyItems(EntityList& items) const = 0;
+    // The overlays the item views share ("itemCommonDef").
+    virtual ShopItemCommonDef& ItemCommonDef() = 0;
+    // The owned-item buttons' looks ("ownedItemButtonCommonDef").
+    virtual OwnedItemButtonCommonDef& OwnedItemButtonLooks() = 0;
 };

@@ -1,9 +1,12 @@
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 
+#include "Core/Input/KeyboardKey.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/MouseWheelEvent.h"
+#include "Core/Window/WindowKeyEvent.h"
+#include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityList.h"
@@ -12,12 +15,14 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PurchaseItemQuery.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuidesClipboard.h"
 #include "Game/Window/Hud/ShopWindow/ShopTransactions.h"
 #include "Game/Window/Screen/ModalDialogStyleDef.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientItemHints.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
@@ -58,8 +63,9 @@ void ShopWindow::GuideTitleText::FillText(const Window& window, char* buffer, in
     if (client == nullptr || capacity <= 0)
         return;
     const DynamicVector<Qor::ItemGuide>& guides = client->GetItemHints().GetItemGuides();
-    if (owner.itemHintsGuideIndex >= 0 && owner.itemHintsGuideIndex < guides.Count())
-        StringCopy(buffer, static_cast<size_t>(capacity), guides[owner.itemHintsGuideIndex].guideName.GetBuffer());
+    const int32_t index = owner.itemHintsWindow.GuideIndex();
+    if (index >= 0 && index < guides.Count())
+        StringCopy(buffer, static_cast<size_t>(capacity), guides[index].guideName.GetBuffer());
 }
 
 ShopWindow::ShopWindow(Hud* hud_, ShopWindowContext context_)
@@ -97,6 +103,8 @@ ShopWindow::~ShopWindow()
           static_cast<Window*>(&frontEndItemListPanel), static_cast<Window*>(&leftPanel),
           static_cast<Window*>(&mainContentPanel), static_cast<Window*>(&navPanel), &ContentPanel()})
         holder->RemoveAllChildren();
+    // The recipe tree's root is cleared before the tree goes, as a reset clears it.
+    itemPrerequisitesWindow.Clear();
     shopItemGridBox.SetVisibleCallback(nullptr);
     shopItemListBox.SetVisibleCallback(nullptr);
     undoTransactionButton.SetEnabledCallback(nullptr);
@@ -133,15 +141,21 @@ void ShopWindow::BuildTree()
     mainContentPanel.AddChild(rightPanel);
     rightPanel.AddChild(upgradePanel);
     upgradePanel.AddChild(upgradeTitle);
+    upgradePanel.AddChild(futureItemsWindow);
+    upgradePanel.AddChild(itemPrerequisitesWindow);
     if (isHud)
     {
         rightPanel.AddChild(guidePanel);
         guidePanel.AddChild(guideTitle);
+        guidePanel.AddChild(itemHintsWindow);
         rightPanel.AddChild(inventoryPanel);
         inventoryPanel.AddChild(inventoryTitle);
         inventoryPanel.AddChild(goldSummaryWindow);
         inventoryPanel.AddChild(sellItemButton);
+        inventoryPanel.AddChild(ownedItemsPanel);
     }
+    else
+        rightPanel.AddChild(itemGuidesEditWindow);
 }
 
 ShopWindowDef::Parts ShopWindow::Wired()
@@ -167,17 +181,17 @@ ShopWindowDef::Parts ShopWindow::Wired()
     parts.rightPanel = &rightPanel.GetDef();
     parts.upgradePanel = &upgradePanel.GetDef();
     parts.upgradeTitle = &upgradeTitle.GetDef();
-    parts.futureItemsWindow = &futureItemsWindowDef;
-    parts.itemPrerequisitesWindow = &itemPrerequisitesWindowDef;
+    parts.futureItemsWindow = &futureItemsWindow.GetDef();
+    parts.itemPrerequisitesWindow = &itemPrerequisitesWindow.GetDef();
     parts.guidePanel = &guidePanel.GetDef();
     parts.guideTitle = &guideTitle.GetDef();
-    parts.itemHintsWindow = &itemHintsWindowDef;
+    parts.itemHintsWindow = &itemHintsWindow.GetHintsDef();
     parts.inventoryPanel = &inventoryPanel.GetDef();
     parts.inventoryTitle = &inventoryTitle.GetDef();
-    parts.ownedItemsPanel = &ownedItemsPanelDef;
+    parts.ownedItemsPanel = &ownedItemsPanel.GetPanelDef();
     parts.goldSummaryWindow = &goldSummaryWindow.GetGoldDef();
     parts.sellItemButton = &sellItemButton.GetSellDef();
-    parts.itemGuidesEditWindow = &itemGuidesEditWindowDef;
+    parts.itemGuidesEditWindow = &itemGuidesEditWindow.GetEditDef();
     return parts;
 }
 
@@ -198,11 +212,17 @@ void ShopWindow::Reset()
     ClearSearchEntry();
     drag.Clear();
     sellItemButton.SetSelectedSlot(-1);
-    itemHintsGuideIndex = 0;
+    ownedItemsPanel.SetSelectedSlot(-1);
+    itemPrerequisitesWindow.Clear();
+    futureItemsWindow.SetPageIndex(0);
+    itemHintsWindow.SetGuideIndex(0);
 }
 
-void ShopWindow::Open()
+void ShopWindow::Open(HeroKitWindowModel* model)
 {
+    itemGuidesModel = model;
+    itemGuidesEditWindow.SetModel(model);
+    itemGuidesEditWindow.RefreshNames();
     if (itemsDirty)
     {
         RefreshItems();
@@ -293,6 +313,13 @@ void ShopWindow::ShowForTestState()
 {
     if (!IsVisible())
         Open();
+    // An item of a recipe is selected, so the recipe views have something to show.
+    for (int32_t i = 0; selectedProxyItem == nullptr && i < entries.Count(); ++i)
+    {
+        const IItemDef* def = entries[i].item->IItem()->Def();
+        if (!def->itemPrerequisites.ids.IsEmpty() || i + 1 == entries.Count())
+            SelectItem(entries[i].item, -1, -1);
+    }
     gridView = (drawnFrameCount / kTestStateViewFrames) % 2 == 1;
 }
 
@@ -446,7 +473,7 @@ void ShopWindow::GetOwnedProxyItems(EntityList& items) const
         player->IPlayer()->items.inventoryItems.GetItems(items, true);
 }
 
-void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t)
+void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode)
 {
     // A world item stands for its definition in the catalogue and the recipe views.
     if (item != nullptr && item->GetId() != -1 && item->IItem() != nullptr)
@@ -459,6 +486,9 @@ void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t)
         QueueTutorialTips({UiTipType::ShopWindowFutureUpgrades});
     if (def != nullptr && def->itemPrerequisites.ids.Count() > 0)
         QueueTutorialTips({UiTipType::ShopWindowUpgradeTree});
+    ownedItemsPanel.SetSelectedSlot(ownedSlot);
+    itemPrerequisitesWindow.SetItem(item, recipeNode);
+    futureItemsWindow.SetPageIndex(0);
 }
 
 float ShopWindow::LayoutScale() const
@@ -496,8 +526,9 @@ bool ShopWindow::PreviewMouseButtonReleased(const MouseButtonEvent& event)
 {
     if (event.button != MouseButton::Left)
         return false;
-    // The guides editor that takes a dropped item is not part of the shop yet: a drag ends here.
     const bool wasDragging = drag.isDragging;
+    if (wasDragging)
+        itemGuidesEditWindow.DropItem(drag, event.Cursor());
     drag.Clear();
     return wasDragging;
 }
@@ -507,6 +538,9 @@ void ShopWindow::OnClosed()
     drag.Clear();
     QueueTutorialTips({UiTipType::HudSpecialAbilities, UiTipType::HudUltimateAbility, UiTipType::HudPassiveAbility,
                        UiTipType::HudGlyphAbilities});
+    itemGuidesModel = nullptr;
+    itemGuidesEditWindow.SetModel(nullptr);
+    itemGuidesEditWindow.RefreshNames();
 }
 
 void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
@@ -541,9 +575,84 @@ void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
     case UiTipType::ShopWindowUndoButton:
         window = &undoTransactionButton;
         break;
+    case UiTipType::ShopWindowRecommendedItems:
+        window = &itemHintsWindow;
+        break;
+    case UiTipType::ShopWindowFutureUpgrades:
+        window = &futureItemsWindow;
+        break;
+    case UiTipType::ShopWindowUpgradeTree:
+        window = &itemPrerequisitesWindow;
+        break;
     default:
         break;
     }
     if (window != nullptr)
         query.SetHighlightArea(window->Area(), window);
+}
+
+void ShopWindow::ConnectSlots()
+{
+    itemPrerequisitesWindow.ConnectSlots();
+    ownedItemsPanel.ConnectSlots();
+}
+
+void ShopWindow::DisconnectSlots()
+{
+    itemPrerequisitesWindow.StopWatchingSignals();
+    ownedItemsPanel.StopWatchingSignals();
+}
+
+void ShopWindow::OnRenderAfterChildren(const WindowRenderContext& context)
+{
+    ScreenModalDialog::OnRenderAfterChildren(context);
+    if (!drag.isDragging && drag._item != nullptr && g_worldConst != nullptr)
+    {
+        const float dx = static_cast<float>(context.cursorX - drag.pressPosition.x);
+        const float dy = static_cast<float>(context.cursorY - drag.pressPosition.y);
+        const float distance = g_worldConst->userInterface.draggableItemGuideButtonDragStartDistance;
+        // Strictly farther than the distance: compared squared, as both sides are not negative.
+        if (dx * dx + dy * dy > distance * distance)
+            drag.isDragging = true;
+    }
+    if (!drag.isDragging || context.painter == nullptr)
+        return;
+    if (!ASSERT_AS(drag._item != nullptr && drag._item->IItem() != nullptr, "itemGuideItemDragContext._item != NULL"))
+        return;
+    const int32_t width =
+        static_cast<int32_t>(static_cast<float>(shopDef.itemGuideItemDragIconSize.x) * context.layoutScale);
+    const int32_t height =
+        static_cast<int32_t>(static_cast<float>(shopDef.itemGuideItemDragIconSize.y) * context.layoutScale);
+    const int32_t left = context.cursorX - width / 2;
+    const int32_t top = context.cursorY - height / 2;
+    RenderBrushInRect(context, drag._item->IItem()->Def()->icon.GetBrush(),
+                      Rect(left, top, context.cursorX + width - width / 2, context.cursorY + height - height / 2));
+}
+
+bool ShopWindow::OnKeyPressedAnywhere(const WindowKeyEvent& event)
+{
+    const KeyboardKey key = event.keyEvent.key;
+    if ((key == KeyboardKey::C || key == KeyboardKey::V) && event.modifiers.HasCtrl() && itemGuidesModel != nullptr)
+    {
+        if (key == KeyboardKey::C)
+            CopyItemGuides();
+        else
+            PasteItemGuides();
+        return true;
+    }
+    return ScreenModalDialog::OnKeyPressedAnywhere(event);
+}
+
+void ShopWindow::CopyItemGuides()
+{
+    if (itemGuidesModel != nullptr)
+        ItemGuidesClipboard::Copy(*itemGuidesModel);
+}
+
+void ShopWindow::PasteItemGuides()
+{
+    if (itemGuidesModel == nullptr)
+        return;
+    ItemGuidesClipboard::Paste(*itemGuidesModel);
+    itemGuidesEditWindow.RefreshNames();
 }

@@ -10,8 +10,10 @@
 // the view shown and the drag of an item towards a guide. It never changes the world itself:
 // purchases, sales and undos are commands sent through the world client. In the HUD its layout
 // and text scale are the HUD's shop scale; in the front end the parent's (1 without one). Its
-// definition "ShopWindow" is read and written whole; the recipe, future item, item hint, owned
-// item and guide editor windows are not part of the shop yet, their records kept here.
+// definition "ShopWindow" is read and written whole. In the front end, with the hero kit model it
+// was opened with, Ctrl+C and Ctrl+V (also with Alt, Shift or both) exchange the kit's item guides
+// with the clipboard as JSON text; a drag of an item towards a guide starts once the cursor has
+// left the press far enough, shows the item's icon under the cursor and drops on the left release.
 // Created hidden; main thread only.
 #pragma once
 
@@ -22,13 +24,13 @@
 #include "Game/Entity/Item/ItemEnums.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
 #include "Game/Window/Hud/HudEnums.h"
-#include "Game/Window/Hud/ShopWindow/FutureItemsWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/FutureItemsWindow.h"
 #include "Game/Window/Hud/ShopWindow/ItemGuideItemDragContext.h"
-#include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindowDef.h"
-#include "Game/Window/Hud/ShopWindow/ItemHintsWindowDef.h"
-#include "Game/Window/Hud/ShopWindow/ItemPrerequisitesWindowDef.h"
+#include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindow.h"
+#include "Game/Window/Hud/ShopWindow/ItemHintsWindow.h"
+#include "Game/Window/Hud/ShopWindow/ItemPrerequisitesWindow.h"
 #include "Game/Window/Hud/ShopWindow/ItemShopGridBox.h"
-#include "Game/Window/Hud/ShopWindow/OwnedItemsPanelDef.h"
+#include "Game/Window/Hud/ShopWindow/OwnedItemsPanel.h"
 #include "Game/Window/Hud/ShopWindow/ShopCatalogue.h"
 #include "Game/Window/Hud/ShopWindow/ShopCatalogueEntry.h"
 #include "Game/Window/Hud/ShopWindow/ShopItemListBox.h"
@@ -51,6 +53,7 @@
 
 class Entity;
 class EntityList;
+class HeroKitWindowModel;
 class Hud;
 class UiTipHighlightAreaQuery;
 class UiTipSystem;
@@ -78,8 +81,19 @@ public:
     // Back to no selection, no trait, no search text and no drag, the catalogue rebuilt at the next
     // Open; the order and the view shown stay.
     void Reset();
-    // The catalogue rebuilt first when a reset left it stale; shown when hidden.
-    void Open();
+    // The catalogue rebuilt first when a reset left it stale; shown when hidden. model: the hero kit
+    // model whose item guides the front end's editors edit (not owned; null for none).
+    void Open(HeroKitWindowModel* model = nullptr);
+    // The recipe tree watches the entity definitions' load and the inventory, the owned items the
+    // inventory.
+    void ConnectSlots();
+    void DisconnectSlots();
+    // The model's item guides as JSON text on the clipboard; nothing there when the text cannot be
+    // converted.
+    void CopyItemGuides();
+    // The clipboard's text read into the model as item guides, the editors' names refreshed; text
+    // longer than the shop reads is refused whole.
+    void PasteItemGuides();
     // Both views refilled from the catalogue, in its order.
     void RefreshItems();
     // The text as typed; a text that is not empty ends the trait filter. Nothing is rebuilt.
@@ -92,8 +106,7 @@ public:
 
     void UndoLastShopTransaction();
     bool CanUndoLastShopTransaction() const;
-    // The definition proxies of the active player's inventory items, in the HUD; empty otherwise.
-    void GetOwnedProxyItems(EntityList& items) const;
+    void GetOwnedProxyItems(EntityList& items) const override;
     // Whether the Debug trait's items and button show: the client world's debug state says so.
     bool AreDebugItemsShown() const;
     // The areas of the shop's tipped controls, in the HUD only.
@@ -143,6 +156,12 @@ public:
     ScreenPanel& GetInventoryPanel() { return inventoryPanel; }
     ShopSectionTitlePanel& GetInventoryTitle() { return inventoryTitle; }
     GoldSummaryWindow& GetGoldSummaryWindow() { return goldSummaryWindow; }
+    FutureItemsWindow& GetFutureItemsWindow() { return futureItemsWindow; }
+    ItemPrerequisitesWindow& GetItemPrerequisitesWindow() { return itemPrerequisitesWindow; }
+    ItemHintsWindow& GetItemHintsWindow() { return itemHintsWindow; }
+    OwnedItemsPanel& GetOwnedItemsPanel() { return ownedItemsPanel; }
+    ItemGuidesEditWindow& GetItemGuidesEditWindow() { return itemGuidesEditWindow; }
+    HeroKitWindowModel* ItemGuidesModel() const { return itemGuidesModel; }
     ShopSellItemButton& GetSellItemButton() { return sellItemButton; }
 
     // ShopItemViewHost.
@@ -160,6 +179,8 @@ public:
     void SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode) override;
     void PurchaseItem(Entity* proxyItem) override;
     ItemGuideItemDragContext& DragContext() override { return drag; }
+    ShopItemCommonDef& ItemCommonDef() override { return shopDef.itemCommonDef; }
+    OwnedItemButtonCommonDef& OwnedItemButtonLooks() override { return shopDef.ownedItemButtonCommonDef; }
 
     // Window and dialog.
     float LayoutScale() const override;
@@ -167,9 +188,12 @@ public:
     const WindowLayout& DialogFrameLayout() const override;
     bool IsDismissable() const override { return true; }
     void OnRender(const WindowRenderContext& context) override;
+    // The drag towards a guide starts and draws its icon.
+    void OnRenderAfterChildren(const WindowRenderContext& context) override;
+    bool OnKeyPressedAnywhere(const WindowKeyEvent& event) override;
     // The view shown scrolls wherever the cursor is over the shop.
     bool OnMouseWheelMoved(const MouseWheelEvent& event) override;
-    // A left release ends the drag candidate.
+    // A left release ends the drag candidate, dropping a started drag on the guides editor.
     bool PreviewMouseButtonReleased(const MouseButtonEvent& event) override;
     void OnClosed() override;
     // The section titles take the shared looks of the definition.
@@ -222,7 +246,7 @@ private:
     bool itemsDirty = true;
     bool gridView = false;
     Entity* selectedProxyItem = nullptr;
-    int32_t itemHintsGuideIndex = 0;
+    HeroKitWindowModel* itemGuidesModel = nullptr;
     int32_t drawnFrameCount = 0;
     int32_t framedFrameCount = 0;
     ShopCatalogue catalogue;
@@ -252,12 +276,11 @@ private:
     ShopSectionTitlePanel inventoryTitle;
     GoldSummaryWindow goldSummaryWindow;
     ShopSellItemButton sellItemButton{*this};
-    // The records of the windows the shop does not hold yet, read and written in their places.
-    FutureItemsWindowDef futureItemsWindowDef;
-    ItemPrerequisitesWindowDef itemPrerequisitesWindowDef;
-    ItemHintsWindowDef itemHintsWindowDef;
-    OwnedItemsPanelDef ownedItemsPanelDef;
-    ItemGuidesEditWindowDef itemGuidesEditWindowDef;
+    FutureItemsWindow futureItemsWindow{*this};
+    ItemPrerequisitesWindow itemPrerequisitesWindow{*this};
+    ItemHintsWindow itemHintsWindow{*this};
+    OwnedItemsPanel ownedItemsPanel{*this};
+    ItemGuidesEditWindow itemGuidesEditWindow{*this};
 
     WindowFlagMethod<&ShopWindow::IsViewShown> viewShown{*this};
     WindowFlagMethod<&ShopWindow::IsToggleActive> toggleActive{*this};

@@ -451,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(15, system.BrushSetCount());
+    ASSERT_EQ(16, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -515,6 +515,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, trait);
     EXPECT_STREQ("shop_traits", trait->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(32, trait->GetDef(BrushState::Normal).pixelBox.right - trait->GetDef(BrushState::Normal).pixelBox.left);
+    // The shop's recipe views and guide editors, 32-pixel cells of one sheet; the ring keeps its rim.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(15)->texturePool);
+    const Brush* ring = system.FindBrush("ShopRecipe_Selected", "");
+    ASSERT_NE(nullptr, ring);
+    EXPECT_STREQ("shop_recipe", ring->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(6, ring->stretchMargins.left);
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

@@ -123,20 +123,26 @@ TEST_F(ShopWindowTest, EachPlaceBuildsItsTreeAndTheOtherPlacesWindowsAreNeverAdd
     EXPECT_EQ(ChildNamesOf(shop.GetHudItemListPanel()), (Names{"ItemShopGridBox", "ShopItemListBox"}));
     EXPECT_EQ(ChildNamesOf(shop.GetRightPanel()), (Names{"upgradePanel", "guidePanel", "inventoryPanel"}));
     EXPECT_EQ(ChildNamesOf(shop.GetInventoryPanel()),
-              (Names{"ShopSectionTitlePanel", "goldSummaryWindow", "ShopSellItemButton"}));
+              (Names{"ShopSectionTitlePanel", "goldSummaryWindow", "ShopSellItemButton", "OwnedItemsPanel"}));
+    EXPECT_EQ(ChildNamesOf(shop.GetUpgradePanel()),
+              (Names{"ShopSectionTitlePanel", "FutureItemsWindow", "ItemPrerequisitesWindow"}));
+    EXPECT_EQ(ChildNamesOf(shop.GetGuidePanel()), (Names{"ShopSectionTitlePanel", "ItemHintsWindow"}));
     EXPECT_EQ(shop.GetFrontEndItemListPanel().Parent(), nullptr);
     EXPECT_EQ(shop.GetSearchFilterTextEntry().MaxLength(), ShopWindow::kSearchTextMaxLength);
 
     EXPECT_EQ(ChildNamesOf(frontEndShop.GetLeftPanel()), (Names{"searchFilterTextEntry", "toggleSortOrderButton",
                                                                 "toggleItemListViewButton", "frontEndItemListPanel"}));
     EXPECT_EQ(ChildNamesOf(frontEndShop.GetFrontEndItemListPanel()), (Names{"ItemShopGridBox", "ShopItemListBox"}));
-    EXPECT_EQ(ChildNamesOf(frontEndShop.GetRightPanel()), (Names{"upgradePanel"}));
+    EXPECT_EQ(ChildNamesOf(frontEndShop.GetRightPanel()), (Names{"upgradePanel", "ItemGuidesEditWindow"}));
     for (Window* absent :
          {static_cast<Window*>(&frontEndShop.GetPurchaseItemButton()),
           static_cast<Window*>(&frontEndShop.GetUndoTransactionButton()),
           static_cast<Window*>(&frontEndShop.GetGuidePanel()), static_cast<Window*>(&frontEndShop.GetInventoryPanel()),
           static_cast<Window*>(&frontEndShop.GetSellItemButton()),
-          static_cast<Window*>(&frontEndShop.GetHudItemListPanel())})
+          static_cast<Window*>(&frontEndShop.GetHudItemListPanel()),
+          static_cast<Window*>(&frontEndShop.GetItemHintsWindow()),
+          static_cast<Window*>(&frontEndShop.GetOwnedItemsPanel()),
+          static_cast<Window*>(&shop.GetItemGuidesEditWindow())})
         EXPECT_EQ(absent->Parent(), nullptr) << absent->Name();
 
     EXPECT_FALSE(shop.IsVisible());
