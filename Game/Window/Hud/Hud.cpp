@@ -21,6 +21,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 
 #include <cstdio>
 
@@ -175,6 +176,11 @@ void Hud::SetupWindows()
     areWindowsSetUp = true;
     scoreWindow.SetupTeamPanels();
     heroStatusWindow.GetQuickOverviewPanel().SetupStatPanels();
+    // The definitions are read before the HUD joins the window tree, so the overview's rows never
+    // heard of that load: they take their attributes here (a reload of a changed file tells them
+    // itself).
+    heroOverviewWindow.LeftDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
+    heroOverviewWindow.RightDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
 }
 
 void Hud::LoadBrushTextures()
@@ -350,9 +356,11 @@ void Hud::OnSignal(const GameSignal& signal)
         PostPauseChange(signal);
         break;
     case GameSignalType::DebugHudTestStateChanged:
-        // Of the test states only the shop's is the HUD's: leaving it closes the shop.
+        // Of the test states the shop's and the hero overview's are the HUD's: leaving one closes its window.
         if (signal.previousValue == DebugHudTestState::kShopWindow && shopWindow.IsVisible())
             shopWindow.SetVisible(false);
+        if (signal.previousValue == DebugHudTestState::kHeroOverview && heroOverviewWindow.IsVisible())
+            heroOverviewWindow.SetVisible(false);
         break;
     default:
         ASSERT(false);
@@ -441,6 +449,17 @@ void Hud::Update(float seconds)
     if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kShopWindow &&
         worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
         shopWindow.ShowForTestState();
+    // The hero overview's test state selects the client's hero, as a click on it does, and keeps
+    // the overview open over the match, as its key opens it.
+    Entity* testStateHero = worldClient != nullptr ? worldClient->GetActivePlayer().HeroUnit() : nullptr;
+    if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kHeroOverview &&
+        testStateHero != nullptr)
+    {
+        if (worldClient->GetSelection().SelectedUnit() != testStateHero)
+            worldClient->GetSelection().SetSelectedUnit(testStateHero);
+        if (!heroOverviewWindow.IsVisible())
+            ToggleHeroOverview();
+    }
     surrenderVoteWindow.Update();
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)
