@@ -729,10 +729,10 @@ void ProgramRunReader::ReadHeroOverview(const ProgramRun& run)
     int statPanelFrames = 0;
     int shown = 0;
     if (quick.empty() ||
-        std::sscanf(quick.c_str(), "Hero quick overview drew its six stat panels in %d of the %d frames", &statPanelFrames,
-                    &shown) != 2)
-        faults.push_back("the log does not say what the hero quick overview drew (\"" + std::string(kQuickOverviewLine) +
-                         "\")");
+        std::sscanf(quick.c_str(), "Hero quick overview drew its six stat panels in %d of the %d frames",
+                    &statPanelFrames, &shown) != 2)
+        faults.push_back("the log does not say what the hero quick overview drew (\"" +
+                         std::string(kQuickOverviewLine) + "\")");
     else if (statPanelFrames == 0)
         faults.push_back("the hero quick overview never drew its six stat panels: " + quick);
     else
@@ -743,12 +743,13 @@ void ProgramRunReader::ReadHeroOverview(const ProgramRun& run)
     int rowCount = 0;
     char firstValue[64] = {};
     // The first value may be empty: "%63[^\"]" then reads nothing.
-    const int read = overview.empty() ? 0
-                                      : std::sscanf(overview.c_str(),
-                                                    "Hero overview showed in %d of the %d frames that showed the HUD, %d "
-                                                    "of them with its left side's %d attribute rows drawn with their "
-                                                    "values, the first \"%63[^\"]\"",
-                                                    &overviewFrames, &shown, &rowFrames, &rowCount, firstValue);
+    const int read = overview.empty()
+                         ? 0
+                         : std::sscanf(overview.c_str(),
+                                       "Hero overview showed in %d of the %d frames that showed the HUD, %d "
+                                       "of them with its left side's %d attribute rows drawn with their "
+                                       "values, the first \"%63[^\"]\"",
+                                       &overviewFrames, &shown, &rowFrames, &rowCount, firstValue);
     if (read < 4)
         faults.push_back("the log does not say what the hero overview drew (\"" + std::string(kHeroOverviewLine) +
                          "\")");

@@ -471,7 +471,8 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateSevenMustShowTheSelectedHeroItsS
     const std::string selected =
         "Selected unit window drew its underlay in 280 frames, its health bar 280 times and its resource bars 280 "
         "times";
-    const std::string quick = "Hero quick overview drew its six stat panels in 290 of the 300 frames that showed the HUD";
+    const std::string quick =
+        "Hero quick overview drew its six stat panels in 290 of the 300 frames that showed the HUD";
     const std::string overview = "Hero overview showed in 280 of the 300 frames that showed the HUD, 280 of them with "
                                  "its left side's 16 attribute rows drawn with their values, the first \"612\"";
     const struct

@@ -1,7 +1,7 @@
 // The hero overview in the HUD of a client of the Highmoor match, player 3 alone on team 0 and
 // players 7, 8 and 9 on team 1: the toggle's first opening, the portrait clicks' choice of the two
-// sides (clicks pushed as SDL events, through the game's input path) and how long it lasts, the team panels' inert buttons, their names and the shown players'
-// overlays, and the highest of the shown players' values.
+// sides (clicks pushed as SDL events, through the game's input path) and how long it lasts, the team panels' inert
+// buttons, their names and the shown players' overlays, and the highest of the shown players' values.
 #include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewWindow.h"
 
 #include "Core/Window/WindowRenderContext.h"
