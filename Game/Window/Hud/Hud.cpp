@@ -14,6 +14,7 @@
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewHeroDetailsPanelSharedDef.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
@@ -178,9 +179,14 @@ void Hud::SetupWindows()
     heroStatusWindow.GetQuickOverviewPanel().SetupStatPanels();
     // The definitions are read before the HUD joins the window tree, so the overview's rows never
     // heard of that load: they take their attributes here (a reload of a changed file tells them
-    // itself).
-    heroOverviewWindow.LeftDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
-    heroOverviewWindow.RightDetailsPanel().GetAttributeSummaryPanel().AssignAttributes();
+    // itself). Without a list (no definition read, or one of a wrong count, which the archive
+    // reported) every row keeps no attribute.
+    for (HeroOverviewHeroDetailsPanel* panel :
+         {&heroOverviewWindow.LeftDetailsPanel(), &heroOverviewWindow.RightDetailsPanel()})
+    {
+        if (panel->SharedDef().attributeSummaryPanelSharedDef.attributes.Count() > 0)
+            panel->GetAttributeSummaryPanel().AssignAttributes();
+    }
 }
 
 void Hud::LoadBrushTextures()
