@@ -594,14 +594,16 @@ def ping_looks(s):
                                  [ping_decal_layer, ping_icon_layer, ping_name_layer])
 
 
-# The unit statistics in the order of UnitAttributeType, with the number format of each value.
+# The unit statistics in the order of UnitAttributeType, with the number format of each value. The
+# critical strike's damage is kept as a percentage already (200 for double damage): it is written as
+# a whole number with its sign in its value text, never multiplied by a hundred again.
 UNIT_STATS = [
     ("MaxHitPoints", "RoundZeroDecimal"), ("HitPointRestoreRate", "RoundOneDecimal"),
     ("PhysicalArmor", "RoundZeroDecimal"), ("AttackPower", "RoundZeroDecimal"),
     ("AttackCooldownRate", "PercentageZeroDecimal"), ("AttackAdditiveDamageVamp", "RoundZeroDecimal"),
     ("AttackScalarDamageVamp", "PercentageZeroDecimal"), ("PhysicalAdditiveArmorPenetration", "RoundZeroDecimal"),
     ("PhysicalScalarArmorPenetration", "PercentageZeroDecimal"), ("CriticalStrikeChance", "PercentageZeroDecimal"),
-    ("CriticalStrikeDamage", "PercentageZeroDecimal"), ("CriticalDamageBlockedScalar", "PercentageZeroDecimal"),
+    ("CriticalStrikeDamage", "RoundZeroDecimal"), ("CriticalDamageBlockedScalar", "PercentageZeroDecimal"),
     ("Tenacity", "PercentageZeroDecimal"), ("MaxManaPoints", "RoundZeroDecimal"),
     ("ManaPointRestoreRate", "RoundOneDecimal"), ("MagicArmor", "RoundZeroDecimal"),
     ("SpecialPower", "RoundZeroDecimal"), ("AbilityCooldownRate", "PercentageZeroDecimal"),
@@ -1225,7 +1227,8 @@ def check_named(kinds, data):
 
 
 def write_stat_descriptions(data):
-    """The statistics' descriptions into every string table, before the section's texts are checked."""
+    """The statistics' descriptions (and the critical damage's value text) into every string table, before
+    the section's texts are checked."""
     assert list(UNIT_STAT_DESCRIPTIONS) == [stat for stat, _ in UNIT_STATS]
     spec = importlib.util.spec_from_file_location("make_unit_ui", os.path.join(HERE, "make-unit-ui.py"))
     unit_ui = importlib.util.module_from_spec(spec)
@@ -1234,8 +1237,9 @@ def write_stat_descriptions(data):
     for values in UNIT_STAT_DESCRIPTIONS.values():
         assert len(values) == len(LANGUAGES) and all('"' not in value for value in values), values[0]
     for index, language in enumerate(LANGUAGES):
-        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
-                              {"Stat_%s_Desc" % stat: values[index] for stat, values in UNIT_STAT_DESCRIPTIONS.items()})
+        texts = {"Stat_%s_Desc" % stat: values[index] for stat, values in UNIT_STAT_DESCRIPTIONS.items()}
+        texts["Stat_CriticalStrikeDamage_Value"] = "{0}%"
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"), texts)
 
 
 def main():

@@ -544,3 +544,30 @@ TEST(UserInterfaceConstDataTest, TheCooldownOverlaysLoadTheirTexturesOnceAndAgai
     constData.ReleaseCooldownOverlayTextures();
     EXPECT_EQ(textures.HeldReferences(), 0);
 }
+
+// The shipped statistics write their values as the attributes keep them: a chance as a fraction
+// shown in percent, the critical damage as the percentage it already is.
+TEST(UserInterfaceConstDataTest, TheShippedStatisticsWriteTheirValuesInTheirUnits)
+{
+    PoolRegistryScope pools;
+    ScopedStringSystem strings;
+    strings.LoadTable(ShippedEnglishStrings());
+    UserInterfaceConstData shipped;
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, ShippedBody(), shipped).IsClean());
+    const struct
+    {
+        UnitAttributeType type;
+        float value;
+        const char* text;
+    } cases[] = {
+        {UnitAttributeType::MaxHitPoints, 684.0f, "684"},
+        {UnitAttributeType::CriticalStrikeChance, 0.25f, "25%"},
+        {UnitAttributeType::CriticalStrikeDamage, 200.0f, "200%"},
+        {UnitAttributeType::DerivedAttacksPerSecond, 0.85f, "0.85"},
+    };
+    for (const auto& each : cases)
+    {
+        const UnitStatData& stat = shipped.unitStatDatas[static_cast<int32_t>(each.type)];
+        EXPECT_STREQ(stat.FormatValue(each.value), each.text) << static_cast<int32_t>(each.type);
+    }
+}
