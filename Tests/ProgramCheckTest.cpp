@@ -280,6 +280,7 @@ protected:
         None,
         ScoreWindow,
         ShopWindow,
+        HeroOverview,
     };
 
     void StopAndJudge(ChildProcess& program, bool isStress, ShortRun shortRun = ShortRun::None)
@@ -290,6 +291,7 @@ protected:
         run.isShortStress = isScoreWindowRun;
         run.showsScoreWindow = shortRun == ShortRun::ScoreWindow;
         run.showsShopWindow = shortRun == ShortRun::ShopWindow;
+        run.showsHeroOverview = shortRun == ShortRun::HeroOverview;
         Stop(program, run);
         ReadWhatItLeft(run);
         ProgramRunLimits limits = Limits();
@@ -371,6 +373,22 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSixShowsTheShop)
     ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
     StopAndJudge(program, true, ShortRun::ShopWindow);
+}
+
+// The client's hero selected and the hero overview open on it, as the debug HUD test state 7 keeps
+// them: the selected-unit window's underlay and bars, the quick overview's six stat panels and the
+// overview's attribute rows with the hero's values drawn, no report. A short match, stopped before
+// its rejoin.
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSevenShowsTheSelectedHeroAndItsOverview)
+{
+    SetStressSettings();
+    SetSetting("Debug", "hudTestState", "7");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::HeroOverview);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

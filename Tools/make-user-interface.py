@@ -594,14 +594,16 @@ def ping_looks(s):
                                  [ping_decal_layer, ping_icon_layer, ping_name_layer])
 
 
-# The unit statistics in the order of UnitAttributeType, with the number format of each value.
+# The unit statistics in the order of UnitAttributeType, with the number format of each value. The
+# critical strike's damage is kept as a percentage already (200 for double damage): it is written as
+# a whole number with its sign in its value text, never multiplied by a hundred again.
 UNIT_STATS = [
     ("MaxHitPoints", "RoundZeroDecimal"), ("HitPointRestoreRate", "RoundOneDecimal"),
     ("PhysicalArmor", "RoundZeroDecimal"), ("AttackPower", "RoundZeroDecimal"),
     ("AttackCooldownRate", "PercentageZeroDecimal"), ("AttackAdditiveDamageVamp", "RoundZeroDecimal"),
     ("AttackScalarDamageVamp", "PercentageZeroDecimal"), ("PhysicalAdditiveArmorPenetration", "RoundZeroDecimal"),
     ("PhysicalScalarArmorPenetration", "PercentageZeroDecimal"), ("CriticalStrikeChance", "PercentageZeroDecimal"),
-    ("CriticalStrikeDamage", "PercentageZeroDecimal"), ("CriticalDamageBlockedScalar", "PercentageZeroDecimal"),
+    ("CriticalStrikeDamage", "RoundZeroDecimal"), ("CriticalDamageBlockedScalar", "PercentageZeroDecimal"),
     ("Tenacity", "PercentageZeroDecimal"), ("MaxManaPoints", "RoundZeroDecimal"),
     ("ManaPointRestoreRate", "RoundOneDecimal"), ("MagicArmor", "RoundZeroDecimal"),
     ("SpecialPower", "RoundZeroDecimal"), ("AbilityCooldownRate", "PercentageZeroDecimal"),
@@ -610,6 +612,297 @@ UNIT_STATS = [
     ("PassiveGoldIncome", "RoundOneDecimal"), ("GoldEarnedFromBountyScalar", "PercentageZeroDecimal"),
     ("DerivedAttackRange", "RoundZeroDecimal"), ("DerivedAttacksPerSecond", "RoundTwoDecimal"),
 ]
+
+# The description of each unit statistic, shown under its name on the cards of the hero overview,
+# the stat panels and the hero card; texts in the order of LANGUAGES.
+UNIT_STAT_DESCRIPTIONS = {
+    "MaxHitPoints": (
+        "The damage the unit can take before it dies.",
+        "Der Schaden, den die Einheit erleiden kann, bevor sie stirbt.",
+        "El daño que la unidad puede recibir antes de morir.",
+        "Les dégâts que l'unité peut subir avant de mourir.",
+        "I danni che l'unità può subire prima di morire.",
+        "Obrażenia, które jednostka może otrzymać, zanim zginie.",
+        "O dano que a unidade pode sofrer antes de morrer.",
+        "Daunele pe care unitatea le poate primi înainte să moară.",
+        "Урон, который юнит может выдержать, прежде чем погибнуть.",
+        "Шкода, яку юніт може витримати, перш ніж загинути."),
+    "HitPointRestoreRate": (
+        "The health the unit regains each second.",
+        "Die Gesundheit, die die Einheit pro Sekunde zurückgewinnt.",
+        "La salud que la unidad recupera cada segundo.",
+        "La santé que l'unité récupère chaque seconde.",
+        "La salute che l'unità recupera ogni secondo.",
+        "Zdrowie odzyskiwane przez jednostkę co sekundę.",
+        "A vida que a unidade recupera a cada segundo.",
+        "Viața pe care unitatea o recuperează în fiecare secundă.",
+        "Здоровье, которое юнит восстанавливает каждую секунду.",
+        "Здоров'я, яке юніт відновлює щосекунди."),
+    "PhysicalArmor": (
+        "Lessens the physical damage the unit takes.",
+        "Verringert den physischen Schaden, den die Einheit erleidet.",
+        "Reduce el daño físico que recibe la unidad.",
+        "Réduit les dégâts physiques subis par l'unité.",
+        "Riduce i danni fisici subiti dall'unità.",
+        "Zmniejsza obrażenia fizyczne otrzymywane przez jednostkę.",
+        "Reduz o dano físico sofrido pela unidade.",
+        "Reduce daunele fizice primite de unitate.",
+        "Снижает физический урон, получаемый юнитом.",
+        "Зменшує фізичну шкоду, яку отримує юніт."),
+    "AttackPower": (
+        "The damage of the unit's basic attack.",
+        "Der Schaden des Grundangriffs der Einheit.",
+        "El daño del ataque básico de la unidad.",
+        "Les dégâts de l'attaque de base de l'unité.",
+        "I danni dell'attacco base dell'unità.",
+        "Obrażenia podstawowego ataku jednostki.",
+        "O dano do ataque básico da unidade.",
+        "Daunele atacului de bază al unității.",
+        "Урон обычной атаки юнита.",
+        "Шкода базової атаки юніта."),
+    "AttackCooldownRate": (
+        "How much faster the unit's basic attacks come.",
+        "Wie viel schneller die Grundangriffe der Einheit erfolgen.",
+        "Cuánto más rápidos son los ataques básicos de la unidad.",
+        "L'accélération des attaques de base de l'unité.",
+        "Quanto più rapidi sono gli attacchi base dell'unità.",
+        "O ile szybsze są podstawowe ataki jednostki.",
+        "Quanto mais rápidos são os ataques básicos da unidade.",
+        "Cu cât mai rapide sunt atacurile de bază ale unității.",
+        "Насколько быстрее идут обычные атаки юнита.",
+        "Наскільки швидшими є базові атаки юніта."),
+    "AttackAdditiveDamageVamp": (
+        "The health each basic attack gives back.",
+        "Die Gesundheit, die jeder Grundangriff zurückgibt.",
+        "La salud que devuelve cada ataque básico.",
+        "La santé rendue par chaque attaque de base.",
+        "La salute restituita da ogni attacco base.",
+        "Zdrowie przywracane przez każdy podstawowy atak.",
+        "A vida devolvida por cada ataque básico.",
+        "Viața redată de fiecare atac de bază.",
+        "Здоровье, возвращаемое каждой обычной атакой.",
+        "Здоров'я, яке повертає кожна базова атака."),
+    "AttackScalarDamageVamp": (
+        "The share of basic attack damage returned as health.",
+        "Der Anteil des Grundangriffsschadens, der als Gesundheit zurückkehrt.",
+        "La parte del daño de ataque básico que se devuelve como salud.",
+        "La part des dégâts d'attaque de base rendue en santé.",
+        "La quota dei danni dell'attacco base restituita come salute.",
+        "Część obrażeń podstawowego ataku zwracana jako zdrowie.",
+        "A parte do dano de ataque básico devolvida como vida.",
+        "Partea din daunele atacului de bază redată ca viață.",
+        "Доля урона обычной атаки, возвращаемая здоровьем.",
+        "Частка шкоди базової атаки, що повертається здоров'ям."),
+    "PhysicalAdditiveArmorPenetration": (
+        "The armor the unit's physical damage ignores.",
+        "Die Rüstung, die der physische Schaden der Einheit ignoriert.",
+        "La armadura que ignora el daño físico de la unidad.",
+        "L'armure ignorée par les dégâts physiques de l'unité.",
+        "L'armatura ignorata dai danni fisici dell'unità.",
+        "Pancerz ignorowany przez obrażenia fizyczne jednostki.",
+        "A armadura ignorada pelo dano físico da unidade.",
+        "Armura ignorată de daunele fizice ale unității.",
+        "Броня, которую игнорирует физический урон юнита.",
+        "Броня, яку ігнорує фізична шкода юніта."),
+    "PhysicalScalarArmorPenetration": (
+        "The share of armor the unit's physical damage ignores.",
+        "Der Anteil der Rüstung, den der physische Schaden der Einheit ignoriert.",
+        "La parte de la armadura que ignora el daño físico de la unidad.",
+        "La part d'armure ignorée par les dégâts physiques de l'unité.",
+        "La quota di armatura ignorata dai danni fisici dell'unità.",
+        "Część pancerza ignorowana przez obrażenia fizyczne jednostki.",
+        "A parte da armadura ignorada pelo dano físico da unidade.",
+        "Partea din armură ignorată de daunele fizice ale unității.",
+        "Доля брони, которую игнорирует физический урон юнита.",
+        "Частка броні, яку ігнорує фізична шкода юніта."),
+    "CriticalStrikeChance": (
+        "The chance that a basic attack strikes critically.",
+        "Die Chance, dass ein Grundangriff kritisch trifft.",
+        "La probabilidad de que un ataque básico sea crítico.",
+        "La chance qu'une attaque de base soit critique.",
+        "La probabilità che un attacco base sia critico.",
+        "Szansa, że podstawowy atak będzie krytyczny.",
+        "A chance de um ataque básico ser crítico.",
+        "Șansa ca un atac de bază să fie critic.",
+        "Шанс, что обычная атака будет критической.",
+        "Шанс, що базова атака буде критичною."),
+    "CriticalStrikeDamage": (
+        "The damage of a critical strike, against a normal one.",
+        "Der Schaden eines kritischen Treffers im Vergleich zu einem normalen.",
+        "El daño de un golpe crítico frente a uno normal.",
+        "Les dégâts d'un coup critique par rapport à un coup normal.",
+        "I danni di un colpo critico rispetto a uno normale.",
+        "Obrażenia trafienia krytycznego w porównaniu ze zwykłym.",
+        "O dano de um golpe crítico em relação a um normal.",
+        "Daunele unei lovituri critice față de una obișnuită.",
+        "Урон критического удара по сравнению с обычным.",
+        "Шкода критичного удару порівняно зі звичайним."),
+    "CriticalDamageBlockedScalar": (
+        "The share of critical strike damage the unit blocks.",
+        "Der Anteil des kritischen Schadens, den die Einheit abwehrt.",
+        "La parte del daño crítico que bloquea la unidad.",
+        "La part des dégâts critiques bloquée par l'unité.",
+        "La quota dei danni critici bloccata dall'unità.",
+        "Część obrażeń krytycznych blokowana przez jednostkę.",
+        "A parte do dano crítico bloqueada pela unidade.",
+        "Partea din daunele critice blocată de unitate.",
+        "Доля критического урона, которую блокирует юнит.",
+        "Частка критичної шкоди, яку блокує юніт."),
+    "Tenacity": (
+        "Shortens the stuns, slows and other hindrances on the unit.",
+        "Verkürzt Betäubungen, Verlangsamungen und andere Behinderungen der Einheit.",
+        "Acorta los aturdimientos, ralentizaciones y otros estorbos de la unidad.",
+        "Raccourcit les étourdissements, ralentissements et autres entraves de l'unité.",
+        "Accorcia stordimenti, rallentamenti e altri impedimenti dell'unità.",
+        "Skraca ogłuszenia, spowolnienia i inne utrudnienia jednostki.",
+        "Encurta atordoamentos, lentidões e outros impedimentos da unidade.",
+        "Scurtează amețirile, încetinirile și alte piedici ale unității.",
+        "Сокращает оглушения, замедления и прочие помехи юнита.",
+        "Скорочує оглушення, сповільнення та інші перешкоди юніта."),
+    "MaxManaPoints": (
+        "The mana the unit can hold for its abilities.",
+        "Das Mana, das die Einheit für ihre Fähigkeiten fassen kann.",
+        "El maná que la unidad puede acumular para sus habilidades.",
+        "Le mana que l'unité peut contenir pour ses capacités.",
+        "Il mana che l'unità può accumulare per le sue abilità.",
+        "Mana, którą jednostka może zgromadzić na umiejętności.",
+        "A mana que a unidade pode guardar para as suas habilidades.",
+        "Mana pe care unitatea o poate păstra pentru abilități.",
+        "Мана, которую юнит может накопить для способностей.",
+        "Мана, яку юніт може накопичити для здібностей."),
+    "ManaPointRestoreRate": (
+        "The mana the unit regains each second.",
+        "Das Mana, das die Einheit pro Sekunde zurückgewinnt.",
+        "El maná que la unidad recupera cada segundo.",
+        "Le mana que l'unité récupère chaque seconde.",
+        "Il mana che l'unità recupera ogni secondo.",
+        "Mana odzyskiwana przez jednostkę co sekundę.",
+        "A mana que a unidade recupera a cada segundo.",
+        "Mana pe care unitatea o recuperează în fiecare secundă.",
+        "Мана, которую юнит восстанавливает каждую секунду.",
+        "Мана, яку юніт відновлює щосекунди."),
+    "MagicArmor": (
+        "Lessens the magic damage the unit takes.",
+        "Verringert den magischen Schaden, den die Einheit erleidet.",
+        "Reduce el daño mágico que recibe la unidad.",
+        "Réduit les dégâts magiques subis par l'unité.",
+        "Riduce i danni magici subiti dall'unità.",
+        "Zmniejsza obrażenia magiczne otrzymywane przez jednostkę.",
+        "Reduz o dano mágico sofrido pela unidade.",
+        "Reduce daunele magice primite de unitate.",
+        "Снижает магический урон, получаемый юнитом.",
+        "Зменшує магічну шкоду, яку отримує юніт."),
+    "SpecialPower": (
+        "Strengthens the damage and effects of the unit's abilities.",
+        "Verstärkt Schaden und Wirkung der Fähigkeiten der Einheit.",
+        "Refuerza el daño y los efectos de las habilidades de la unidad.",
+        "Renforce les dégâts et les effets des capacités de l'unité.",
+        "Rafforza i danni e gli effetti delle abilità dell'unità.",
+        "Wzmacnia obrażenia i efekty umiejętności jednostki.",
+        "Reforça o dano e os efeitos das habilidades da unidade.",
+        "Întărește daunele și efectele abilităților unității.",
+        "Усиливает урон и эффекты способностей юнита.",
+        "Посилює шкоду та ефекти здібностей юніта."),
+    "AbilityCooldownRate": (
+        "How much sooner the unit's abilities are ready again.",
+        "Wie viel früher die Fähigkeiten der Einheit wieder bereit sind.",
+        "Cuánto antes vuelven a estar listas las habilidades de la unidad.",
+        "De combien les capacités de l'unité sont prêtes plus tôt.",
+        "Quanto prima le abilità dell'unità tornano pronte.",
+        "O ile szybciej umiejętności jednostki są znów gotowe.",
+        "Quanto mais cedo as habilidades da unidade ficam prontas.",
+        "Cu cât mai repede sunt gata din nou abilitățile unității.",
+        "Насколько быстрее способности юнита снова готовы.",
+        "Наскільки швидше здібності юніта знову готові."),
+    "MagicDamageVamp": (
+        "The share of ability damage returned as health.",
+        "Der Anteil des Fähigkeitsschadens, der als Gesundheit zurückkehrt.",
+        "La parte del daño de habilidades que se devuelve como salud.",
+        "La part des dégâts des capacités rendue en santé.",
+        "La quota dei danni delle abilità restituita come salute.",
+        "Część obrażeń umiejętności zwracana jako zdrowie.",
+        "A parte do dano de habilidades devolvida como vida.",
+        "Partea din daunele abilităților redată ca viață.",
+        "Доля урона способностей, возвращаемая здоровьем.",
+        "Частка шкоди здібностей, що повертається здоров'ям."),
+    "MagicAdditiveArmorPenetration": (
+        "The magic armor the unit's magic damage ignores.",
+        "Die magische Rüstung, die der magische Schaden der Einheit ignoriert.",
+        "La armadura mágica que ignora el daño mágico de la unidad.",
+        "L'armure magique ignorée par les dégâts magiques de l'unité.",
+        "L'armatura magica ignorata dai danni magici dell'unità.",
+        "Pancerz magiczny ignorowany przez obrażenia magiczne jednostki.",
+        "A armadura mágica ignorada pelo dano mágico da unidade.",
+        "Armura magică ignorată de daunele magice ale unității.",
+        "Магическая броня, которую игнорирует магический урон юнита.",
+        "Магічна броня, яку ігнорує магічна шкода юніта."),
+    "MagicScalarArmorPenetration": (
+        "The share of magic armor the unit's magic damage ignores.",
+        "Der Anteil der magischen Rüstung, den der magische Schaden der Einheit ignoriert.",
+        "La parte de la armadura mágica que ignora el daño mágico de la unidad.",
+        "La part d'armure magique ignorée par les dégâts magiques de l'unité.",
+        "La quota di armatura magica ignorata dai danni magici dell'unità.",
+        "Część pancerza magicznego ignorowana przez obrażenia magiczne jednostki.",
+        "A parte da armadura mágica ignorada pelo dano mágico da unidade.",
+        "Partea din armura magică ignorată de daunele magice ale unității.",
+        "Доля магической брони, которую игнорирует магический урон юнита.",
+        "Частка магічної броні, яку ігнорує магічна шкода юніта."),
+    "MaxLinearSpeed": (
+        "How fast the unit moves.",
+        "Wie schnell sich die Einheit bewegt.",
+        "La velocidad a la que se mueve la unidad.",
+        "La vitesse de déplacement de l'unité.",
+        "La velocità con cui si muove l'unità.",
+        "Jak szybko porusza się jednostka.",
+        "A velocidade com que a unidade se move.",
+        "Cât de repede se deplasează unitatea.",
+        "Скорость передвижения юнита.",
+        "Швидкість пересування юніта."),
+    "PassiveGoldIncome": (
+        "The gold the hero earns each second without doing anything.",
+        "Das Gold, das der Held pro Sekunde von selbst verdient.",
+        "El oro que el héroe gana cada segundo sin hacer nada.",
+        "L'or que le héros gagne chaque seconde sans rien faire.",
+        "L'oro che l'eroe guadagna ogni secondo senza fare nulla.",
+        "Złoto zarabiane przez bohatera co sekundę bez żadnego działania.",
+        "O ouro que o herói ganha a cada segundo sem fazer nada.",
+        "Aurul pe care eroul îl câștigă în fiecare secundă fără să facă nimic.",
+        "Золото, которое герой получает каждую секунду сам по себе.",
+        "Золото, яке герой отримує щосекунди сам по собі."),
+    "GoldEarnedFromBountyScalar": (
+        "The share of bounty gold the hero earns on top.",
+        "Der Anteil an Kopfgeld-Gold, den der Held zusätzlich verdient.",
+        "La parte de oro de recompensa que el héroe gana de más.",
+        "La part d'or de prime que le héros gagne en plus.",
+        "La quota di oro di taglia che l'eroe guadagna in più.",
+        "Dodatkowa część złota z nagród zarabiana przez bohatera.",
+        "A parte de ouro de recompensa que o herói ganha a mais.",
+        "Partea suplimentară de aur din recompense câștigată de erou.",
+        "Доля золота за награды, которую герой получает сверх того.",
+        "Частка золота за нагороди, яку герой отримує понад те."),
+    "DerivedAttackRange": (
+        "How far the unit's basic attack reaches.",
+        "Wie weit der Grundangriff der Einheit reicht.",
+        "El alcance del ataque básico de la unidad.",
+        "La portée de l'attaque de base de l'unité.",
+        "La portata dell'attacco base dell'unità.",
+        "Zasięg podstawowego ataku jednostki.",
+        "O alcance do ataque básico da unidade.",
+        "Raza atacului de bază al unității.",
+        "Дальность обычной атаки юнита.",
+        "Дальність базової атаки юніта."),
+    "DerivedAttacksPerSecond": (
+        "The basic attacks the unit makes each second.",
+        "Die Grundangriffe, die die Einheit pro Sekunde ausführt.",
+        "Los ataques básicos que la unidad realiza cada segundo.",
+        "Les attaques de base que l'unité porte chaque seconde.",
+        "Gli attacchi base che l'unità compie ogni secondo.",
+        "Podstawowe ataki wykonywane przez jednostkę co sekundę.",
+        "Os ataques básicos que a unidade faz a cada segundo.",
+        "Atacurile de bază pe care unitatea le face în fiecare secundă.",
+        "Обычные атаки, которые юнит делает каждую секунду.",
+        "Базові атаки, які юніт робить щосекунди."),
+}
 
 RARITY_COLOURS = "ff9a9a9a ffe8e8e8 ff4cc24c ff3c8cff ffa64cff ffff9a2a ffff4040 ffffd84a"
 RARITY_DROP_SHADOW_COLOURS = "ff2a2a2a ff303030 ff143a14 ff102a50 ff30144a ff4a2a08 ff4a1010 ff4a3e10"
@@ -683,7 +976,7 @@ def section_text():
             s.name("icon", "Hud_Stat_" + stat)
             s.name("labelString", "")
             s.name("nameString", "Stat_%s_Name" % stat)
-            s.name("descString", "")
+            s.name("descString", "Stat_%s_Desc" % stat)
             s.name("valueFormat", "Stat_%s_Value" % stat)
             s.name("valueFloatFormat", number_format)
     s.name("dragConsumableItemSlotUnderlay", "Hud_Item_DragConsumableSlotUnderlay")
@@ -934,12 +1227,29 @@ def check_named(kinds, data):
     return problems
 
 
+def write_stat_descriptions(data):
+    """The statistics' descriptions (and the critical damage's value text) into every string table, before
+    the section's texts are checked."""
+    assert list(UNIT_STAT_DESCRIPTIONS) == [stat for stat, _ in UNIT_STATS]
+    spec = importlib.util.spec_from_file_location("make_unit_ui", os.path.join(HERE, "make-unit-ui.py"))
+    unit_ui = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(unit_ui)
+    assert unit_ui.LANGUAGES == LANGUAGES
+    for values in UNIT_STAT_DESCRIPTIONS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in value for value in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        texts = {"Stat_%s_Desc" % stat: values[index] for stat, values in UNIT_STAT_DESCRIPTIONS.items()}
+        texts["Stat_CriticalStrikeDamage_Value"] = "{0}%"
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"), texts)
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "Data")
     section = section_text().encode("utf-8")
     write(os.path.join(data, "WorldConst", "userInterface.worldConst"), section)
     if len(sys.argv) <= 1:
         write(FUZZ_CORPUS, bytes([USER_INTERFACE_SECTION_INDEX]) + section)
+    write_stat_descriptions(data)
     kinds = section_names(section.decode("utf-8-sig"))
     problems = check_named(kinds, data)
     for problem in problems:

@@ -455,7 +455,21 @@ void Game::RenderWindowTree(const RenderParams& frame)
     const int32_t chatFirstLinesBefore = chat.FirstLineDrawCount();
     const int32_t chatTopBarsBefore = chat.TopBarDrawCount();
     const bool isChatChannelActive = chat.IsAnyChannelWindowActive();
+    HeroOverviewAttributeSummaryPanel& overviewRows =
+        hud->GetHeroOverviewWindow().LeftDetailsPanel().GetAttributeSummaryPanel();
+    int32_t overviewValuesBefore[HeroOverviewAttributeSummaryPanel::kRowCount];
+    for (int32_t i = 0; i < HeroOverviewAttributeSummaryPanel::kRowCount; ++i)
+        overviewValuesBefore[i] = overviewRows.Row(i).DrawnValueCount();
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    if (hud->IsVisible() && hud->GetHeroOverviewWindow().IsVisible())
+    {
+        ++heroOverviewFrameCount;
+        bool isEveryRowValued = true;
+        for (int32_t i = 0; i < HeroOverviewAttributeSummaryPanel::kRowCount; ++i)
+            isEveryRowValued = isEveryRowValued && overviewRows.Row(i).DrawnValueCount() > overviewValuesBefore[i];
+        if (isEveryRowValued)
+            ++heroOverviewRowsFrameCount;
+    }
     if (hud->IsVisible() && chat.FirstLineDrawCount() > chatFirstLinesBefore)
         ++chatFirstLineFrameCount;
     if (hud->IsVisible() && chat.TopBarDrawCount() > chatTopBarsBefore)
@@ -702,8 +716,11 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Hero quick overview drew its six stat panels in %d of the %d frames that showed the HUD",
                  statPanelFrames, hudFrameCount);
     SelectedUnitWindow& selected = hud->GetSelectedUnitWindow();
-    OUTPUT_PRINT("Selected unit window drew its underlay in %d frames and its health bar %d times",
-                 selected.UnderlayDrawCount(), selected.GetHealthBar().DrawnBarCount());
+    OUTPUT_PRINT("Selected unit window drew its underlay in %d frames, its health bar %d times and its resource "
+                 "bars %d times",
+                 selected.UnderlayDrawCount(), selected.GetHealthBar().DrawnBarCount(),
+                 selected.GetSingleResourceBar().DrawnBarCount() + selected.GetDoubleResourceBar(0).DrawnBarCount() +
+                     selected.GetDoubleResourceBar(1).DrawnBarCount());
     const MajorAlertsWindow& alerts = hud->GetMajorAlertsWindow();
     OUTPUT_PRINT("Major alerts window started %d alerts and drew their text in %d frames, the first \"%s\"",
                  alerts.StartedAlertCount(), alerts.TextFrameCount(), alerts.FirstDrawnText());
@@ -722,6 +739,13 @@ void Game::LogWindowFigures() const
                  static_cast<long long>(recipeShop.GetItemPrerequisitesWindow().DrawnArrowCount()),
                  static_cast<long long>(recipeShop.GetItemHintsWindow().DrawnHintCount()),
                  static_cast<long long>(recipeShop.GetOwnedItemsPanel().DrawnSlotCount()));
+    // The first row (the greatest health) as last drawn: a hero's is never 0.
+    HeroOverviewWindow& overview = hud->GetHeroOverviewWindow();
+    OUTPUT_PRINT("Hero overview showed in %d of the %d frames that showed the HUD, %d of them with its left side's %d "
+                 "attribute rows drawn with their values, the first \"%s\"",
+                 heroOverviewFrameCount, hudFrameCount, heroOverviewRowsFrameCount,
+                 HeroOverviewAttributeSummaryPanel::kRowCount,
+                 overview.LeftDetailsPanel().GetAttributeSummaryPanel().Row(0).ValueText());
 }
 
 void Game::UnregisterCounters()

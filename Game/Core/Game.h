@@ -272,6 +272,10 @@ private:
     int32_t chatFirstLineFrameCount = 0;
     int32_t chatTopBarFrameCount = 0;
     int32_t chatTopBarIdleFrameCount = 0;
+    // Frames that showed the HUD with the hero overview open, and those of them in which every
+    // attribute row of its left side drew its player's value.
+    int32_t heroOverviewFrameCount = 0;
+    int32_t heroOverviewRowsFrameCount = 0;
     bool isCursorIconSelected = false;
     Point lastCursorPosition;
     GameStressTest stressTest;

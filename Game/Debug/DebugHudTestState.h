@@ -3,7 +3,8 @@
 // look at (1 shows the score window, 2 shows the quit-match dialog with the test progress as its timer bar's
 // fixed fraction, 3 opens the game over window, 4 shows the ability use bar with the test progress
 // and text below, 5 shows the surrender vote window with the sample vote below, 6 keeps the shop open over a match
-// with a hero, its grid and its list shown in turn). Every change of the value raises the game signal
+// with a hero, its grid and its list shown in turn, 7 selects the client's hero and keeps the hero
+// overview open on it). Every change of the value raises the game signal
 // DebugHudTestStateChanged with the previous and the new value. Main thread only.
 #pragma once
 
@@ -26,6 +27,7 @@ public:
     static constexpr int32_t kSampleSurrenderVoteCount = 5;
     // 11 is the in-match player assembly's preview.
     static constexpr int32_t kShopWindow = 6;
+    static constexpr int32_t kHeroOverview = 7;
 
     explicit DebugHudTestState(const char* groupName);
     ~DebugHudTestState();

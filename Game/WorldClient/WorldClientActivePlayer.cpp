@@ -113,10 +113,13 @@ void WorldClientActivePlayer::UpdateLastDetectedStateOfOtherPlayers()
     World* world = worldClient.GetWorld();
     if (world == nullptr || world->GetTick() % kLastDetectedUpdateInterval != 0)
         return;
+    // Every player, the active one too: the hero overview and the info cards read the active
+    // player's own hero through its last detected state as well, which would otherwise keep its
+    // reset values (level 0, every attribute 0) for the whole match. A team always detects its own
+    // hero, so the active player's snapshot follows the live hero once a second.
     for (int32_t i = 0; i < WorldPlayers::kMaxPlayerCount; ++i)
     {
-        Entity* player = world->Players().GetPlayer(i);
-        if (player != nullptr && player != activePlayer)
+        if (Entity* player = world->Players().GetPlayer(i); player != nullptr)
             player->IPlayer()->lastDetectedState.Update();
     }
 }

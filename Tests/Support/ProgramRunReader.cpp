@@ -52,6 +52,9 @@ constexpr const char* kShopRecipeViewsLine = "Shop recipe views drew ";
 constexpr const char* kLanPanelLine = "LAN panel drew its backdrop in ";
 constexpr const char* kMajorAlertsLine = "Major alerts window started ";
 constexpr const char* kChatLine = "Chat drew a receive list's first line in ";
+constexpr const char* kSelectedUnitLine = "Selected unit window drew its underlay in ";
+constexpr const char* kQuickOverviewLine = "Hero quick overview drew its six stat panels in ";
+constexpr const char* kHeroOverviewLine = "Hero overview showed in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -178,6 +181,8 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
         ReadShopWindow(run);
         ReadShopRecipeViews(run);
     }
+    if (run.showsHeroOverview)
+        ReadHeroOverview(run);
 }
 
 std::string ProgramRunReader::Summary() const
@@ -743,4 +748,60 @@ void ProgramRunReader::ReadShopRecipeViews(const ProgramRun& run)
         faults.push_back("the shop drew no item hint or no owned-item slot: " + line);
     else
         figures.push_back(line);
+}
+
+void ProgramRunReader::ReadHeroOverview(const ProgramRun& run)
+{
+    const std::string selected = LastLineWith(run.log, kSelectedUnitLine);
+    int underlays = 0;
+    int healthBars = 0;
+    int resourceBars = 0;
+    if (selected.empty() || std::sscanf(selected.c_str(),
+                                        "Selected unit window drew its underlay in %d frames, its health bar %d times "
+                                        "and its resource bars %d times",
+                                        &underlays, &healthBars, &resourceBars) != 3)
+        faults.push_back("the log does not say what the selected unit window drew (\"" +
+                         std::string(kSelectedUnitLine) + "\")");
+    else if (underlays == 0 || healthBars == 0 || resourceBars == 0)
+        faults.push_back("the selected unit window never drew its underlay, health bar or resource bars with the "
+                         "client's hero selected: " +
+                         selected);
+    else
+        figures.push_back(selected);
+    const std::string quick = LastLineWith(run.log, kQuickOverviewLine);
+    int statPanelFrames = 0;
+    int shown = 0;
+    if (quick.empty() ||
+        std::sscanf(quick.c_str(), "Hero quick overview drew its six stat panels in %d of the %d frames",
+                    &statPanelFrames, &shown) != 2)
+        faults.push_back("the log does not say what the hero quick overview drew (\"" +
+                         std::string(kQuickOverviewLine) + "\")");
+    else if (statPanelFrames == 0)
+        faults.push_back("the hero quick overview never drew its six stat panels: " + quick);
+    else
+        figures.push_back(quick);
+    const std::string overview = LastLineWith(run.log, kHeroOverviewLine);
+    int overviewFrames = 0;
+    int rowFrames = 0;
+    int rowCount = 0;
+    char firstValue[64] = {};
+    // The first value may be empty: "%63[^\"]" then reads nothing.
+    const int read = overview.empty()
+                         ? 0
+                         : std::sscanf(overview.c_str(),
+                                       "Hero overview showed in %d of the %d frames that showed the HUD, %d "
+                                       "of them with its left side's %d attribute rows drawn with their "
+                                       "values, the first \"%63[^\"]\"",
+                                       &overviewFrames, &shown, &rowFrames, &rowCount, firstValue);
+    if (read < 4)
+        faults.push_back("the log does not say what the hero overview drew (\"" + std::string(kHeroOverviewLine) +
+                         "\")");
+    else if (overviewFrames == 0)
+        faults.push_back("the HUD test state 7 never showed the hero overview: " + overview);
+    else if (rowFrames == 0)
+        faults.push_back("the hero overview never drew its attribute rows with their values: " + overview);
+    else if (std::string(firstValue).empty() || std::string(firstValue) == "0")
+        faults.push_back("the hero overview showed the client's hero without health: " + overview);
+    else
+        figures.push_back(overview);
 }

@@ -9,7 +9,10 @@
 // and what its last frame failed to draw; for a run in the HUD test state 1, a score window that
 // never drew its headers or its rows' statistic bars; for a run in the HUD test state 6, a shop
 // that never drew, drew without its frame, search box or trait buttons, or drew no item tile or no
-// list row. Apart from any
+// list row; for a run in the HUD test state 7, a selected-unit window that never drew its underlay,
+// health bar or resource bars, a quick overview that never drew its six stat panels, and a hero
+// overview that never showed, never drew its attribute rows with their values, or showed a health of
+// 0. Apart from any
 // process, so that kept logs test it.
 #pragma once
 
@@ -37,6 +40,8 @@ struct ProgramRun
     // Started in the HUD test state 6: the shop must have drawn its frame, search box and trait
     // buttons in every frame it drew, and item tiles and list rows.
     bool showsShopWindow = false;
+    // Started in the HUD test state 7: the client's hero selected and the hero overview open on it.
+    bool showsHeroOverview = false;
     // The analysis report's text; empty when the run wrote none.
     std::string analysisReport;
     // The bytes of the picture of the last frame; empty when none was found.
@@ -99,6 +104,7 @@ private:
     void ReadShopWindow(const ProgramRun& run);
     // The selected item's recipe nodes and arrows, the item hints and the owned-item slots drawn.
     void ReadShopRecipeViews(const ProgramRun& run);
+    void ReadHeroOverview(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
     void AddFault(const std::string& what, const std::vector<std::string>& lines);
 

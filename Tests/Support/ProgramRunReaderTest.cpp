@@ -515,3 +515,67 @@ TEST(ProgramRunReaderTest, TheShopInTheHudTestStateSixMustDrawTheRecipeHintsAndO
         EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
     }
 }
+
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateSevenMustShowTheSelectedHeroItsStatPanelsAndItsOverview)
+{
+    const std::string selected =
+        "Selected unit window drew its underlay in 280 frames, its health bar 280 times and its resource bars 280 "
+        "times";
+    const std::string quick =
+        "Hero quick overview drew its six stat panels in 290 of the 300 frames that showed the HUD";
+    const std::string overview = "Hero overview showed in 280 of the 300 frames that showed the HUD, 280 of them with "
+                                 "its left side's 16 attribute rows drawn with their values, the first \"612\"";
+    const struct
+    {
+        const char* name;
+        std::string lines;
+        const char* fault;
+    } cases[] = {
+        {"all drawn", selected + "\n" + quick + "\n" + overview, ""},
+        {"no selected unit told", quick + "\n" + overview, "the log does not say what the selected unit window drew"},
+        {"no resource bar",
+         "Selected unit window drew its underlay in 280 frames, its health bar 280 times and its resource bars 0 "
+         "times\n" +
+             quick + "\n" + overview,
+         "the selected unit window never drew its underlay, health bar or resource bars"},
+        {"no stat panel",
+         selected + "\nHero quick overview drew its six stat panels in 0 of the 300 frames that showed the HUD\n" +
+             overview,
+         "the hero quick overview never drew its six stat panels"},
+        {"no overview told", selected + "\n" + quick, "the log does not say what the hero overview drew"},
+        {"never shown",
+         selected + "\n" + quick +
+             "\nHero overview showed in 0 of the 300 frames that showed the HUD, 0 of them with its left side's 16 "
+             "attribute rows drawn with their values, the first \"\"",
+         "the HUD test state 7 never showed the hero overview"},
+        {"rows without values",
+         selected + "\n" + quick +
+             "\nHero overview showed in 280 of the 300 frames that showed the HUD, 0 of them with its left side's 16 "
+             "attribute rows drawn with their values, the first \"\"",
+         "the hero overview never drew its attribute rows with their values"},
+        {"the own hero as zeroes",
+         selected + "\n" + quick +
+             "\nHero overview showed in 280 of the 300 frames that showed the HUD, 280 of them with its left side's "
+             "16 attribute rows drawn with their values, the first \"0\"",
+         "the hero overview showed the client's hero without health"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsHeroOverview = true;
+        std::string lines = row.lines;
+        for (size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 1)
+            lines.replace(at, 1, "\n[0:00:48] ");
+        run.log += "[0:00:48] " + lines + "\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+}

@@ -11,6 +11,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/World/Const/UnitStatData.h"
+#include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -67,13 +68,14 @@ protected:
         debug.GetHudTestState().Set(DebugHudTestState::kScoreWindow);
     }
 
-    // The game of StartOnScreen without the HUD: the client plays it as the active player.
+    // The game of StartOnScreen without the HUD: the client plays it as the active player, with the
+    // debug switches given, on the shipped map's mode named.
     void StartGame(int32_t perTeam, const std::vector<int32_t>& computerSeats = {},
-                   const char* gameMode = "Highmoor_Open")
+                   const DebugWorldState& debugState = DebugWorldState(), const char* mode = "Highmoor_Open")
     {
         {
             OutputCapture capture;
-            ASSERT_TRUE(world.LoadWorld(gameMode));
+            ASSERT_TRUE(world.LoadWorld(mode));
             PlayerSlots seats;
             seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
             for (int32_t team = 0; team < 2; ++team)
@@ -97,7 +99,7 @@ protected:
                     seat._heroState._heroDefId.SetName("Hero_Marrowind");
                 }
             }
-            ASSERT_TRUE(world.StartNewGame(31, seats, DebugWorldState(), gameMode));
+            ASSERT_TRUE(world.StartNewGame(31, seats, debugState, mode));
         }
         client.world = &world;
         client.isGameStarted = true;

@@ -14,6 +14,7 @@
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
+#include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewHeroDetailsPanelSharedDef.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
@@ -21,6 +22,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 
 #include <cstdio>
 
@@ -176,6 +178,16 @@ void Hud::SetupWindows()
     areWindowsSetUp = true;
     scoreWindow.SetupTeamPanels();
     heroStatusWindow.GetQuickOverviewPanel().SetupStatPanels();
+    // The definitions are read before the HUD joins the window tree, so the overview's rows never
+    // heard of that load: they take their attributes here (a reload of a changed file tells them
+    // itself). Without a list (no definition read, or one of a wrong count, which the archive
+    // reported) every row keeps no attribute.
+    for (HeroOverviewHeroDetailsPanel* panel :
+         {&heroOverviewWindow.LeftDetailsPanel(), &heroOverviewWindow.RightDetailsPanel()})
+    {
+        if (panel->SharedDef().attributeSummaryPanelSharedDef.attributes.Count() > 0)
+            panel->GetAttributeSummaryPanel().AssignAttributes();
+    }
 }
 
 void Hud::LoadBrushTextures()
@@ -352,9 +364,11 @@ void Hud::OnSignal(const GameSignal& signal)
         PostPauseChange(signal);
         break;
     case GameSignalType::DebugHudTestStateChanged:
-        // Of the test states only the shop's is the HUD's: leaving it closes the shop.
+        // Of the test states the shop's and the hero overview's are the HUD's: leaving one closes its window.
         if (signal.previousValue == DebugHudTestState::kShopWindow && shopWindow.IsVisible())
             shopWindow.SetVisible(false);
+        if (signal.previousValue == DebugHudTestState::kHeroOverview && heroOverviewWindow.IsVisible())
+            heroOverviewWindow.SetVisible(false);
         break;
     default:
         ASSERT(false);
@@ -443,6 +457,17 @@ void Hud::Update(float seconds)
     if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kShopWindow &&
         worldClient != nullptr && worldClient->GetActivePlayer().HeroUnit() != nullptr)
         shopWindow.ShowForTestState();
+    // The hero overview's test state selects the client's hero, as a click on it does, and keeps
+    // the overview open over the match, as its key opens it.
+    Entity* testStateHero = worldClient != nullptr ? worldClient->GetActivePlayer().HeroUnit() : nullptr;
+    if (g_debug != nullptr && g_debug->GetHudTestState().Get() == DebugHudTestState::kHeroOverview &&
+        testStateHero != nullptr)
+    {
+        if (worldClient->GetSelection().SelectedUnit() != testStateHero)
+            worldClient->GetSelection().SetSelectedUnit(testStateHero);
+        if (!heroOverviewWindow.IsVisible())
+            ToggleHeroOverview();
+    }
     surrenderVoteWindow.Update();
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)

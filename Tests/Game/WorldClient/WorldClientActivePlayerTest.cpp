@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerLastDetectedState.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
@@ -126,4 +127,27 @@ TEST_F(WorldClientActivePlayerTest, SignalsAndDetectionFollowTheChangeOfPlayerAn
         EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
     }
     active.SetActivePlayer(local, false);
+}
+
+// The active player's own hero is read through its last detected state like every other's (the hero
+// overview, the cards): the client's updates snapshot it too, else it would show level 0 and zeroes.
+TEST_F(WorldClientActivePlayerTest, TheClientsUpdatesSnapshotTheActivePlayersOwnHero)
+{
+    ASSERT_TRUE(client.IsGameStarted());
+    WorldClientActivePlayer& active = client.GetActivePlayer();
+    const Entity* hero = active.HeroUnit();
+    ASSERT_NE(hero, nullptr);
+    Entity* player = client.GetWorld()->Players().GetPlayer(active.PlayerIndex());
+    ASSERT_NE(player, nullptr);
+    PlayerLastDetectedState& state = player->IPlayer()->lastDetectedState;
+    state.Reset();
+    // Past the next update of every 20th tick and a second of match time for the snapshot.
+    OutputCapture capture;
+    for (int32_t frame = 0; frame < 300 && state.HeroLevel() == -1; ++frame)
+        client.Update(1);
+    EXPECT_EQ(state.HeroLevel(), hero->IUnit()->experience.Level());
+    EXPECT_TRUE(state.AttributeQuery(UnitAttributeType::MaxHitPoints) ==
+                hero->IUnit()->attributes.GetAttributeQuery(UnitAttributeType::MaxHitPoints));
+    EXPECT_GT(state.AttributeQuery(UnitAttributeType::MaxHitPoints).CalculateUncappedValue(), 0.0f);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }

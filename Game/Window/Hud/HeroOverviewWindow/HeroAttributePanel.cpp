@@ -141,7 +141,11 @@ void HeroAttributePanel::OnRender(const WindowRenderContext& context)
     const Entity* player = Player();
     const UnitAttributeType second = SecondAttribute(attributeType);
     if (player != nullptr)
+    {
         RenderValue(batch, *player, attributeType, look.valueLayout, valueText);
+        if (valueText[0] != '\0' && look.valueFont.fontId.GetFont() != nullptr)
+            ++drawnValueCount;
+    }
     else
         batch.AddEmpty();
     if (player != nullptr && second != UnitAttributeType::Invalid)

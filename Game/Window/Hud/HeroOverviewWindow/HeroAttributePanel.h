@@ -42,6 +42,8 @@ public:
     const char* ValueText() const { return valueText; }
     const char* SecondValueText() const { return secondValueText; }
     HeroAttributePanelDef& GetDef() { return def; }
+    // The renders that drew the shown player's value in its font.
+    int32_t DrawnValueCount() const { return drawnValueCount; }
 
 private:
     Entity* Player() const;
@@ -55,5 +57,6 @@ private:
     DynamicString labelText;
     char valueText[kValueTextCapacity] = {};
     char secondValueText[kValueTextCapacity] = {};
+    int32_t drawnValueCount = 0;
     HeroAttributePanelDef def;
 };

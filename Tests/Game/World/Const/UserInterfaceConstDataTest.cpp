@@ -15,6 +15,7 @@
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/ShippedEnglishStrings.h"
 #include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
 
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,22 @@ TEST(UserInterfaceConstDataTest, TheShippedSectionReadsCleanAndWritesBackItsLabe
     EXPECT_STREQ(shipped.floatingTextDatas[static_cast<int32_t>(MainViewFloatingTextType::Miss)].stringFormat.GetId(),
                  "FloatingText_Miss");
     EXPECT_EQ(shipped.pingRenderDefs[static_cast<int32_t>(WorldPingType::Danger)].onEnemyUnit.mainView.Count(), 3);
+
+    // Every statistic names its own texts, each in the shipped table with a text of its own: the
+    // cards show the name over the description and write the value in its format.
+    std::map<std::string, std::string> english;
+    for (const auto& [id, text] : ShippedEnglishStrings())
+        english[id] = text;
+    for (int32_t i = 0; i < kUnitAttributeTypeCount; ++i)
+    {
+        const UnitStatData& stat = shipped.unitStatDatas[i];
+        for (const StringId* text : {&stat.nameString, &stat.descString, &stat.valueFormat})
+        {
+            const auto found = english.find(text->GetId());
+            EXPECT_TRUE(found != english.end() && !found->second.empty())
+                << i << " has no shipped text \"" << text->GetId() << "\"";
+        }
+    }
 
     const std::string written = RoundTrip::Write(RoundTrip::Form::Text, shipped);
     EXPECT_EQ(TopLevelLabels(written), TopLevelLabels(body));
@@ -525,4 +543,31 @@ TEST(UserInterfaceConstDataTest, TheCooldownOverlaysLoadTheirTexturesOnceAndAgai
     EXPECT_STREQ(constData.abilityChargesCooldownOverlayRenderData.overlayTexture.Get()->GetName(), "Test_ChargeSweep");
     constData.ReleaseCooldownOverlayTextures();
     EXPECT_EQ(textures.HeldReferences(), 0);
+}
+
+// The shipped statistics write their values as the attributes keep them: a chance as a fraction
+// shown in percent, the critical damage as the percentage it already is.
+TEST(UserInterfaceConstDataTest, TheShippedStatisticsWriteTheirValuesInTheirUnits)
+{
+    PoolRegistryScope pools;
+    ScopedStringSystem strings;
+    strings.LoadTable(ShippedEnglishStrings());
+    UserInterfaceConstData shipped;
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, ShippedBody(), shipped).IsClean());
+    const struct
+    {
+        UnitAttributeType type;
+        float value;
+        const char* text;
+    } cases[] = {
+        {UnitAttributeType::MaxHitPoints, 684.0f, "684"},
+        {UnitAttributeType::CriticalStrikeChance, 0.25f, "25%"},
+        {UnitAttributeType::CriticalStrikeDamage, 200.0f, "200%"},
+        {UnitAttributeType::DerivedAttacksPerSecond, 0.85f, "0.85"},
+    };
+    for (const auto& each : cases)
+    {
+        const UnitStatData& stat = shipped.unitStatDatas[static_cast<int32_t>(each.type)];
+        EXPECT_STREQ(stat.FormatValue(each.value), each.text) << static_cast<int32_t>(each.type);
+    }
 }

@@ -1,7 +1,7 @@
 // The hero overview in the HUD of a client of the Highmoor match, player 3 alone on team 0 and
-// players 7, 8 and 9 on team 1: the toggle's first opening, the portrait presses' choice of the two
-// sides and how long it lasts, the team panels' inert buttons, their names and the shown players'
-// overlays, and the highest of the shown players' values.
+// players 7, 8 and 9 on team 1: the toggle's first opening, the portrait clicks' choice of the two
+// sides (clicks pushed as SDL events, through the game's input path) and how long it lasts, the team panels' inert
+// buttons, their names and the shown players' overlays, and the highest of the shown players' values.
 #include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewWindow.h"
 
 #include "Core/Window/WindowRenderContext.h"
@@ -10,11 +10,16 @@
 #include "Game/World/World.h"
 #include "Support/HighmoorHeroInputs.h"
 #include "Support/InfoCardTestBed.h"
+#include "Support/ScopedSdlVideo.h"
+#include "Support/SdlEventPump.h"
+#include "Support/SdlListeningGame.h"
+#include "Support/SdlTestEvents.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/WholeAreaLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,11 +97,26 @@ protected:
 
     std::pair<int32_t, int32_t> Sides() const { return {window.LeftPlayerIndex(), window.RightPlayerIndex()}; }
 
+    // A left click at the middle of the area, as SDL delivers it to the game.
+    void Click(const Rect& area)
+    {
+        SDL_Event motion = {};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = (area.left + area.right) / 2;
+        motion.motion.y = (area.top + area.bottom) / 2;
+        PushSdlEvent(motion);
+        PushSdlEvent(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+        PushSdlEvent(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+        PumpSdlEvents(listening.input);
+    }
+
     InfoCardTestBed bed{{"Overlay", "Label"}};
     Hud hud{&client};
     HeroOverviewWindow& window = hud.GetHeroOverviewWindow();
     // Under the root window, which keeps the shown dialog's focus.
     RootChild rootChild{bed.bed.Root(), hud};
+    ScopedSdlVideo video;
+    SdlListeningGame listening;
 };
 } // namespace
 
@@ -144,7 +164,7 @@ TEST_F(HeroOverviewWindowTest, PortraitPressesClearFillAndToggleTheTwoSides)
     for (const Press& press : presses)
     {
         SCOPED_TRACE(press.player);
-        ButtonOf(press.player).PressButton(ButtonPressType::Left);
+        Click(ButtonOf(press.player).Area());
         EXPECT_EQ(Sides(), press.sides);
     }
     EXPECT_TRUE(capture.Reports().empty()) << capture.Reports()[0];

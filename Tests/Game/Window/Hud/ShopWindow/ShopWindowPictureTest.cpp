@@ -38,7 +38,7 @@ protected:
     void StartDrawing()
     {
         // The mode that sells the shipped items.
-        StartGame(5, {}, "Classic");
+        StartGame(5, {}, DebugWorldState(), "Classic");
         if (HasFatalFailure())
             return;
         drawing = std::make_unique<ShippedGlPainter>(ShopPictureWindow());
