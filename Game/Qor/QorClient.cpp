@@ -4,6 +4,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/Network/MessageConnection.h"
 #include "Core/Network/MessageConnectionPort.h"
+#include "Core/String/Utf.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/CoreApp.h"
@@ -23,6 +24,7 @@
 #include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/GetCustomGamesResponse.h"
 #include "Game/Qor/Generated/GiveTwitchStreamRewardResponse.h"
+#include "Game/Qor/Generated/GlobalChatReceived.h"
 #include "Game/Qor/Generated/LeavePartyResponse.h"
 #include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/Generated/LogoutNotify.h"
@@ -395,6 +397,7 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnTwitchStreamRatedNotify>(),
         QorClientHandlerOf<&QorClient::OnGiveTwitchStreamRewardResponse>(),
         QorClientHandlerOf<&QorClient::OnRegisterTwitterUserNameResponse>(),
+        QorClientHandlerOf<&QorClient::OnGlobalChatReceived>(),
     };
     for (const QorClientHandler& handler : kHandlers)
     {
@@ -594,4 +597,15 @@ void QorClient::OnGiveTwitchStreamRewardResponse(Qor::GiveTwitchStreamRewardResp
 void QorClient::OnRegisterTwitterUserNameResponse(Qor::RegisterTwitterUserNameResponse& response)
 {
     twitterUserNameRegistrar.OnRegisterTwitterUserNameResponse(response);
+}
+
+void QorClient::OnGlobalChatReceived(Qor::GlobalChatReceived& message)
+{
+    OUTPUT_PRINT("QorChat : GlobalChatReceived { Text:'%s' }", message.text.GetBuffer());
+    QorSignal signal(QorSignalType::GlobalChatLineReceived);
+    // The service's text, cut between two characters where the signal's buffer ends.
+    char text[decltype(signal.text)::kCapacity];
+    Utf::CopyWholeCharacters(text, static_cast<int32_t>(sizeof(text)), message.text.GetBuffer());
+    signal.text = text;
+    Raise(signal);
 }

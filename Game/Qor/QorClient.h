@@ -41,6 +41,7 @@ class FriendRecruitmentCompleted;
 class GameFinishedChangesApplied;
 class GetCustomGamesResponse;
 class GiveTwitchStreamRewardResponse;
+class GlobalChatReceived;
 class LeavePartyResponse;
 class LoginResponse;
 class LogoutNotify;
@@ -168,6 +169,7 @@ private:
     void OnTwitchStreamRatedNotify(Qor::TwitchStreamRatedNotify& notify);
     void OnGiveTwitchStreamRewardResponse(Qor::GiveTwitchStreamRewardResponse& response);
     void OnRegisterTwitterUserNameResponse(Qor::RegisterTwitterUserNameResponse& response);
+    void OnGlobalChatReceived(Qor::GlobalChatReceived& message);
 
     MessageConnection* connectionClient = nullptr;
     QorLogin login;

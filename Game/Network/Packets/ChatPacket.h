@@ -14,6 +14,9 @@ class ChatPacket : public PacketOf<ChatPacket>
 public:
     // A longer message logs as "...".
     static constexpr int32_t kLoggedMessageLength = 100;
+    // The most bytes a chat entry's line converts to (256 UTF-16 units of three bytes each): no
+    // client writes a longer one.
+    static constexpr int32_t kMaxMessageLength = 768;
 
     template <typename Io>
     void Visit(Io& io)
@@ -22,6 +25,9 @@ public:
         EnumNumberField(io, "destination", destination);
         DynamicStringField(io, "message", message);
     }
+    // A text no client could have written (longer than a line, not UTF-8, or holding a zero byte)
+    // fails the read, so that the peer's bytes are refused once where they enter.
+    void Read(Archive& archive) override;
     void Log(const char* prefix) override;
 
     int64_t senderAccountId = 0;

@@ -13,6 +13,7 @@
 #include "Game/Qor/Generated/GameFinishedChangesApplied.h"
 #include "Game/Qor/Generated/GetCustomGamesRequest.h"
 #include "Game/Qor/Generated/GetCustomGamesResponse.h"
+#include "Game/Qor/Generated/GlobalChatReceived.h"
 #include "Game/Qor/Generated/LoginRequest.h"
 #include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/Generated/LogoutNotify.h"
@@ -533,13 +534,19 @@ std::vector<DispatchCorpusEntry> AccountDispatchCorpus()
              m->statusCode = Qor::StatusCode::Ok;
              return m;
          }},
+        {"GlobalChatReceived",
+         [] {
+             auto m = std::make_unique<Qor::GlobalChatReceived>();
+             m->text.Append("The service restarts in ten minutes.");
+             return m;
+         }},
     };
 }
 } // namespace
 
-// The dispatch's kept fuzz corpus holds the account's, the good user's and the kits' messages as
-// the writer writes them. With KESTU_WRITE_QOR_DISPATCH_CORPUS set they are written afresh first
-// (after a change of a message's fields).
+// The dispatch's kept fuzz corpus holds the account's, the good user's, the kits' and the global
+// chat's messages as the writer writes them. With KESTU_WRITE_QOR_DISPATCH_CORPUS set they are
+// written afresh first (after a change of a message's fields).
 TEST(QorClientTest, TheDispatchCorpusKeepsTheAccountsMessages)
 {
     const bool rewrite = std::getenv("KESTU_WRITE_QOR_DISPATCH_CORPUS") != nullptr;

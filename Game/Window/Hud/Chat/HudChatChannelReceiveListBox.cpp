@@ -252,6 +252,12 @@ void HudChatChannelReceiveListBox::UpdateFade()
     SetAlpha(alpha);
 }
 
+void HudChatChannelReceiveListBox::OnRender(const WindowRenderContext& context)
+{
+    UpdateFade();
+    ListBox::OnRender(context);
+}
+
 bool HudChatChannelReceiveListBox::IgnoresMouse(const Point& point) const
 {
     return !inputs.IsChannelActive() || ListBox::IgnoresMouse(point);

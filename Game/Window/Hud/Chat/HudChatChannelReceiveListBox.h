@@ -71,6 +71,8 @@ public:
                                                                  bool isEnemy, bool fromSelf);
     static HudChatChannelReceiveListBoxIconType IconOf(HudChatMessageType kind, bool fromSelf);
 
+    // Fades by the time since the last activity before its lines draw.
+    void OnRender(const WindowRenderContext& context) override;
     bool IgnoresMouse(const Point& point) const override;
     bool OnMouseButtonPressed(const MouseButtonEvent& event) override;
     bool OnMouseButtonReleased(const MouseButtonEvent& event) override;

@@ -7,6 +7,9 @@
 // left click, sends the hero's attack-move to the clicked point through the cursor action. Holding
 // the score key shows the score window over the first client, and its release hides it. Each press of
 // the shop key opens or closes the shop, also a tap whose press and release come between two frames.
+// The chat key opens the team chat, whose container is dragged by its top bar and resized by its
+// corner with the mouse; the streaming chat's key opens its channel, where a typed line is refused
+// while the player is not logged in to the streaming service.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
@@ -19,6 +22,8 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/Hud/Chat/HudChatChannelContainerWindow.h"
+#include "Game/Window/Hud/Chat/HudChatChannelWindow.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/World/Commands/QueuedCommand.h"
@@ -29,6 +34,7 @@
 #include "Support/RecordingPrim2D.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedStringSystem.h"
 #include "Support/SdlEventPump.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/StressTestGame.h"
@@ -356,4 +362,85 @@ TEST_F(HudInputPathTest, AShopKeyTappedBetweenTwoFramesOpensTheShop)
     PumpSdlEvents(input);
     Frame(0);
     EXPECT_TRUE(shop.IsVisible());
+}
+
+TEST_F(HudInputPathTest, TheOpenTeamChatIsDraggedAndResizedWithTheMouseAndTheStreamChatRefusesALineOffline)
+{
+    WorldClient* shown = StartAndShowFirstClient();
+    ASSERT_NE(shown, nullptr);
+    // This game reads no window definitions: the chat's look and one container of two tabs are
+    // given here, [100, 60, 400, 210] on the screen, in the frame that fills the HUD.
+    Hud& hud = game.game->GetHud();
+    hud.GetFramePanel().SetArea(hud.Area());
+    HudChatManager& chat = hud.GetChat();
+    chat.GetRootWindow().OnParentAreaChanged();
+    HudChatChannelContainerWindowDef& look = chat.GetDef().channelContainerWindowDef;
+    look.topBarHeight = 30;
+    look.tabButtonSize = Size(100, 26);
+    look.startResizeHotSpotEdgeWidth = 6;
+    HudChatConfiguration layout;
+    HudChatContainerConfiguration& general = layout.containers.PushBack();
+    general.channelTypes.PushBack(HudChatChannelType::General);
+    general.channelTypes.PushBack(HudChatChannelType::Combat);
+    general.bottomLeftOffset = Point(100, -300);
+    general.size = Size(300, 150);
+    HudChatContainerConfiguration& twitch = layout.containers.PushBack();
+    twitch.channelTypes.PushBack(HudChatChannelType::Twitch);
+    twitch.bottomLeftOffset = Point(420, -300);
+    twitch.size = Size(200, 150);
+    chat.ApplyConfiguration(layout);
+    HudChatChannelContainerWindow& container = chat.GetContainer(0);
+    ASSERT_EQ(container.Area(), Rect(100, 60, 400, 210));
+    const auto tapKey = [&](SDL_Keycode key, SDL_Scancode scancode, uint16_t mod) {
+        Push(SdlTestKeyEvent(SDL_KEYDOWN, key, scancode, mod));
+        Frame(0);
+        Push(SdlTestKeyEvent(SDL_KEYUP, key, scancode, mod));
+        Frame(0);
+    };
+    // A press at from, the cursor moved to to with a frame drawn, and the release there.
+    const auto pressAndMove = [&](const Point& from, const Point& to) {
+        Push(MotionTo(from.x, from.y));
+        Frame(0);
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+        Frame(0);
+        Push(MotionTo(to.x, to.y));
+        Frame(0);
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+        Frame(0);
+    };
+
+    tapKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE);
+    HudChatChannelWindow& generalChannel = chat.GetChannelWindow(HudChatChannelType::General);
+    ASSERT_TRUE(generalChannel.IsActive()) << "the chat key opens the team chat";
+    ASSERT_TRUE(container.IsTopBarShown());
+    pressAndMove(Point(350, 70), Point(300, 40));
+    EXPECT_EQ(container.Area(), Rect(50, 30, 350, 180)) << "dragged by the bar right of the tabs";
+    pressAndMove(Point(348, 178), Point(400, 250));
+    EXPECT_EQ(container.Area(), Rect(50, 30, 402, 252)) << "resized by the bottom-right corner";
+    EXPECT_EQ(container.BottomLeftOffset(), Point(50, -330));
+    pressAndMove(Point(52, 100), Point(800, 100));
+    EXPECT_EQ(container.Area(), Rect(202, 30, 402, 252)) << "the left edge stops at the two tabs' width";
+    EXPECT_TRUE(generalChannel.IsActive()) << "presses inside keep the entry open";
+    tapKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+    EXPECT_FALSE(generalChannel.IsActive());
+    EXPECT_FALSE(container.IsTopBarShown());
+
+    // The refusal's text, as the shipped tables would give it.
+    ScopedStringSystem strings;
+    strings.LoadTable({{"T_NotLoggedIn", "Not logged in to the stream."}});
+    chat.GetDef().channelWindowDef.notLoggedIntoTwitchMessage.SetId("T_NotLoggedIn");
+    // Shift+J, the shift held for the modifier queries as SDL keeps it.
+    SDL_SetModState(KMOD_LSHIFT);
+    tapKey(SDLK_j, SDL_SCANCODE_J, KMOD_LSHIFT);
+    SDL_SetModState(KMOD_NONE);
+    HudChatChannelWindow& twitchChannel = chat.GetChannelWindow(HudChatChannelType::Twitch);
+    ASSERT_TRUE(twitchChannel.IsActive());
+    Push(SdlTestTextEvent("hello stream"));
+    Frame(0);
+    tapKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE);
+    const HudChatChannelReceiveListBox& lines = twitchChannel.GetReceiveListBox();
+    ASSERT_EQ(lines.LineCount(), 1);
+    EXPECT_STREQ(lines.GetLine(0).lineText, "Not logged in to the stream.");
+    EXPECT_EQ(lines.GetLine(0).kind, HudChatMessageType::Error);
+    EXPECT_TRUE(twitchChannel.IsActive()) << "the refused line keeps the entry open";
 }

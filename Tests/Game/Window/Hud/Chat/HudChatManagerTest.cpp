@@ -4,17 +4,24 @@
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/IgnoreList.h"
+#include "Game/Network/Packets/ReceiveChatPacket.h"
+#include "Game/Qor/Generated/GlobalChatReceived.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Window/Hud/HudStringsDef.h"
 #include "Game/World/Lobby/Lobby.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/HudChatBed.h"
+#include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
+#include "Support/QorClientScene.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/TestENetHost.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -225,4 +232,190 @@ TEST_F(HudChatManagerTest, PlayerLinesAndVotesOfTheMatchReachTheGeneralChannel)
               (std::vector<std::string>{"??? (all): push mid", "debug: gold added"}));
     bed.chat.ClearAllChannels();
     EXPECT_TRUE(LinesOf(bed.chat, HudChatChannelType::General).empty());
+}
+
+namespace
+{
+constexpr int64_t kLocalAccountId = 42;
+constexpr int64_t kAllyAccountId = 43;
+
+// A fake client whose received chat goes to the shown chat, as the program's shown client's does.
+class ChatShowingClient : public FakeMatchClient
+{
+public:
+    WorldClientMatchChat& GetMatchChat() override { return shownChat != nullptr ? *shownChat : *this; }
+
+    WorldClientMatchChat* shownChat = nullptr;
+};
+
+// The chat of a client whose host is a raw test end: what the host sends comes through the client's
+// own network and packet reader. The local account sits at seat 0 and an ally at seat 1 of team 0.
+class HudChatFromTheHostTest : public testing::Test
+{
+protected:
+    HudChatFromTheHostTest()
+    {
+        bed.chat.ResetConfiguration();
+        bed.chat.SetWorldClient(&client);
+        client.shownChat = &bed.chat;
+        WorldClientSetupParams& setup = client.setupParams;
+        setup.SetupType = WorldClientSetupType::JoinGame;
+        setup.HasConnection = true;
+        setup.player.accountId = kLocalAccountId;
+        setup.connectionTimeoutSeconds = 5.0f;
+        client.isSetup = true;
+        client.shouldSendGameSignals = false;
+        // The fake records what arrives; here the client's own handling runs as well.
+        client.onPacketHandled = [this](Packet& packet) { client.WorldClient::HandlePacket(packet); };
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+        for (const int64_t account : {kLocalAccountId, kAllyAccountId})
+        {
+            PlayerSlotHumanDetails details;
+            details.accountId = account;
+            details.playerName.Append("Player");
+            seats.Slot(account == kAllyAccountId ? 1 : 0).OccupyWithHuman(details);
+        }
+        Lobby lobby;
+        lobby.SetupWithoutLobby(seats);
+        client.GetLobby().SetLobby(lobby);
+        client.isGameStarted = true;
+        client.activePlayerIndex = 0;
+        client.activeTeamIndex = 0;
+        bed.chat.GetDef().channelWindowDef.messageFromPlayerToAllFormat.SetId("T_All");
+        stringSystem.LoadTable({{"T_All", "{0} (all): {1}"}});
+    }
+    ~HudChatFromTheHostTest() override
+    {
+        client.GetNetwork().Disconnect();
+        client.shownChat = nullptr;
+        bed.chat.SetWorldClient(nullptr);
+    }
+
+    // Connected, the host holding the client's join request.
+    bool Connect()
+    {
+        client.GetNetwork().Connect("127.0.0.1", host.Port());
+        return WaitUntil(
+            [&] {
+                client.GetNetwork().Update();
+                return client.GetNetwork().IsConnected() && host.ReceivedCount() > 0;
+            },
+            std::chrono::seconds(5));
+    }
+    // The host's chat of the ally to every player, framed as it travels.
+    std::vector<uint8_t> AllyChat(const char* text)
+    {
+        ReceiveChatPacket chat;
+        chat.senderAccountId = kAllyAccountId;
+        chat.destination = SendChatDestination::All;
+        chat.message.Append(text);
+        return packets.Frame(chat);
+    }
+    // The General channel's lines once it holds count of them, the client's network pumped until then.
+    std::vector<std::string> GeneralLinesOnceThereAre(size_t count)
+    {
+        WaitUntil(
+            [&] {
+                client.GetNetwork().Update();
+                return LinesOf(bed.chat, HudChatChannelType::General).size() >= count;
+            },
+            std::chrono::seconds(5));
+        return LinesOf(bed.chat, HudChatChannelType::General);
+    }
+
+    GameSettings settings;
+    ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
+    HudChatBed bed;
+    MatchPacketEnd packets;
+    TestENetHost host;
+    ChatShowingClient client;
+    ScopedStringSystem stringSystem;
+};
+} // namespace
+
+TEST_F(HudChatFromTheHostTest, AChatLineTheHostSendsReachesTheGeneralChannel)
+{
+    ASSERT_TRUE(Connect());
+    OutputCapture output;
+    ASSERT_TRUE(host.SendBytes(AllyChat("gl hf"), kReliablePacketChannel));
+    EXPECT_EQ(GeneralLinesOnceThereAre(1), std::vector<std::string>{"??? (all): gl hf"})
+        << "the client's world has no players to name the seat";
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
+}
+
+TEST_F(HudChatFromTheHostTest, AMalformedChatLineIsRefusedOnceByTheClientsReaderAndNeverShown)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> cut = AllyChat("cut short");
+    cut.resize(cut.size() - 3);
+    const std::vector<Case> cases = {
+        {"a text longer than any entry's line", AllyChat(std::string(ChatPacket::kMaxMessageLength + 1, 'a').c_str())},
+        {"a text that is not UTF-8", AllyChat("caf\xC3(")},
+        {"a text cut inside its character", AllyChat("\xE2\x82")},
+        {"the bytes cut short", cut},
+    };
+    ASSERT_TRUE(Connect());
+    size_t shown = 0;
+    for (const Case& c : cases)
+    {
+        OutputCapture output;
+        ASSERT_TRUE(host.SendBytes(c.bytes, kReliablePacketChannel)) << c.name;
+        // A good line after it on the same ordered channel tells that the bad one was handled.
+        ASSERT_TRUE(host.SendBytes(AllyChat("after"), kReliablePacketChannel)) << c.name;
+        ++shown;
+        const std::vector<std::string> lines = GeneralLinesOnceThereAre(shown);
+        ASSERT_EQ(lines.size(), shown) << c.name;
+        EXPECT_EQ(lines.back(), "??? (all): after") << c.name;
+        EXPECT_EQ(output.Reports().size(), 1u) << c.name;
+    }
+    // A line of whole multi-byte characters, the longest a line may be, is shown.
+    std::string euros;
+    while (euros.size() + 3 <= static_cast<size_t>(ChatPacket::kMaxMessageLength))
+        euros += "\xE2\x82\xAC";
+    OutputCapture output;
+    ASSERT_TRUE(host.SendBytes(AllyChat(euros.c_str()), kReliablePacketChannel));
+    EXPECT_EQ(GeneralLinesOnceThereAre(shown + 1).back(), "??? (all): " + euros);
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
+}
+
+TEST(HudChatOnlineServiceTest, TheServicesGlobalLineReachesTheGeneralChannelOnceTheGameHasStarted)
+{
+    QorClientScene scene;
+    ASSERT_TRUE(scene.LogIn());
+    GameSettings settings;
+    ScopedGlobal<GameSettings> settingsGlobal{g_gameSettings, &settings};
+    HudChatBed bed;
+    FakeMatchClient client;
+    ScopedStringSystem stringSystem;
+    bed.chat.ResetConfiguration();
+    bed.chat.SetWorldClient(&client);
+    bed.chat.ConnectSlots();
+    bed.chat.GetDef().channelWindowDef.qorGlobalMessageFormat.SetId("T_Global");
+    stringSystem.LoadTable({{"T_Global", "[global] {0}"}});
+    // Longer than the signal holds, in three-byte characters that do not divide its length.
+    std::string euros;
+    for (int32_t i = 0; i < 200; ++i)
+        euros += "\xE2\x82\xAC";
+    const auto send = [&](const std::string& text) {
+        Qor::GlobalChatReceived line;
+        line.text.Append(text.c_str());
+        ASSERT_TRUE(scene.service.Send(line));
+        ASSERT_TRUE(
+            scene.PumpUntil([&] { return scene.HasLine("QorChat : GlobalChatReceived { Text:'" + text + "' }"); }));
+    };
+    send("before the game");
+    client.isGameStarted = true;
+    send(euros);
+    const std::vector<std::string> lines = LinesOf(bed.chat, HudChatChannelType::General);
+    ASSERT_EQ(lines.size(), 1u) << "the line before the game is not the match's";
+    const size_t wholeEuros = (decltype(QorSignal::text)::kCapacity - 1) / 3;
+    EXPECT_EQ(lines[0], "[global] " + euros.substr(0, wholeEuros * 3)) << "cut between two characters";
+    EXPECT_TRUE(scene.Errors().empty()) << scene.Errors()[0];
+    bed.chat.DisconnectSlots();
+    bed.chat.SetWorldClient(nullptr);
 }
