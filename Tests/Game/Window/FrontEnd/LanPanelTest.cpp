@@ -430,7 +430,13 @@ TEST_F(LanPanelTest, ASavedGameChosenInTheFileDialogIsHostedPausedAndJoined)
             return client.IsGameStarted();
         },
         60s))
-        << "the saved match goes on";
+        << "the saved match goes on; the log ends: " << [&] {
+               const std::vector<std::string> lines = game.Lines();
+               std::string end;
+               for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+                   end += lines[i] + "\n";
+               return end;
+           }();
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
     EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
 }
