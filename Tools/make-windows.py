@@ -4600,6 +4600,18 @@ WARNING_LEVEL0_COLOUR = "ffffe08a"
 WARNING_LEVEL1_COLOUR = "ffff6a50"
 
 
+def warning_dialog_buttons(s, left, right):
+    """A warning dialog's two buttons side by side along the bottom of its content: (key, text id)
+    of the left one, then of the right one."""
+    for (key, text), anchors, margins in ((left, (1, 0, 0, 1), (150, 0, 0, 12)),
+                                          (right, (0, 0, 1, 1), (0, 0, 150, 12))):
+        with s.block(key):
+            layout(s, "layout", anchors, margins, (260, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
 def front_end_account_warning_alert_dialog(s):
     """The account warning: the default dialog centred at 900 x 360 design pixels, the reason and
     the level's description one under the other at the top of its content, the unit bars' progress
@@ -4616,14 +4628,8 @@ def front_end_account_warning_alert_dialog(s):
     with s.block("warningLevelDescriptionLabel"):
         layout(s, "layout", (1, 1, 1, 0), (16, 80, 16, 0), (0, 96))
         s.name("style", "FrontEnd_MessageWrapped")
-    for key, anchors, margins, text in (
-            ("openAppealButton", (1, 0, 0, 1), (150, 0, 0, 12), "FrontEnd_AccountWarningAlertDialog_OpenAppeal"),
-            ("closeButton", (0, 0, 1, 1), (0, 0, 150, 12), "FrontEnd_AccountWarningAlertDialog_Close")):
-        with s.block(key):
-            layout(s, "layout", anchors, margins, (260, 44))
-            s.name("style", "FrontEnd_Button")
-            s.name("icon", "")
-            s.name("text", text)
+    warning_dialog_buttons(s, ("openAppealButton", "FrontEnd_AccountWarningAlertDialog_OpenAppeal"),
+                           ("closeButton", "FrontEnd_AccountWarningAlertDialog_Close"))
     with s.block("timerBarPanel"):
         layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 76), (560, 16))
         s.name("underlay", "")
@@ -4657,14 +4663,9 @@ def front_end_account_warning_appeal_dialog(s):
             layout(s, "layout", (1, 1, 1, 0), (24, top, 24, 0), (0, height))
             s.name("style", "Default")
             s.name("text" if kind == "label" else "hintText", text)
-    for key, anchors, margins, text in (
-            ("cancelButton", (1, 0, 0, 1), (150, 0, 0, 12), "FrontEnd_AccountWarningAppealDialog_Cancel"),
-            ("sendButton", (0, 0, 1, 1), (0, 0, 150, 12), "FrontEnd_AccountWarningAppealDialog_Send")):
-        with s.block(key):
-            layout(s, "layout", anchors, margins, (260, 44))
-            s.name("style", "FrontEnd_Button")
-            s.name("icon", "")
-            s.name("text", text)
+    warning_dialog_buttons(s, ("cancelButton", "FrontEnd_AccountWarningAppealDialog_Cancel"),
+                           ("sendButton", "FrontEnd_AccountWarningAppealDialog_Send"))
+
 
 # The game menu's buttons in each panel's order: (key, text id), one under the other from the
 # panel's top; the try-hero map's reset button is written but never placed by the panel.

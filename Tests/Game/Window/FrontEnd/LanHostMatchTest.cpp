@@ -13,6 +13,8 @@
 #include "Game/Core/Game.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
+#include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ReadWholeFile.h"
@@ -55,6 +57,7 @@ public:
         WatchingTheHud,
         WaitingForTheMenu,
         WatchingTheMenu,
+        WaitingForTheTipToGo,
         WaitingForTheLanPanel,
         Done,
     };
@@ -66,6 +69,7 @@ public:
     int32_t hudFramesWatched = 0;
     bool isPlaying = false;
     bool sawMenuOverMatch = false;
+    bool sawStreamingTip = false;
     bool leftTheMatch = false;
     bool sawLanPanelAgain = false;
 
@@ -137,12 +141,33 @@ protected:
             }
             break;
         case Step::WatchingTheMenu:
-            // Two frames drawn with the menu over the match, then the person leaves.
-            if (g_game->GetHud().GetFramePanel().UnderlayDrawCount() - hudFramesBefore >= 2)
+        {
+            // Two frames drawn with the menu over the match, then the person leaves. The menu's
+            // first show points the streaming tip at its streaming button, which takes every other
+            // click: the person presses that button, which closes the menu, and opens it again.
+            if (g_game->GetHud().GetFramePanel().UnderlayDrawCount() - hudFramesBefore < 2)
+                break;
+            const UiTipWindow& tip = g_game->GetUiTipSystem().GetWindow();
+            InGamePanel& panel = frontEnd.GetMenuDialog().GetInGamePanel();
+            if (tip.IsVisible() && !sawStreamingTip)
             {
-                lanFramesBefore = frontEnd.GetLanPanel().GetDrawnFrameCount();
-                ClickOn(frontEnd.GetMenuDialog().GetInGamePanel().GetQuitGameButton());
-                step = Step::WaitingForTheLanPanel;
+                if (tip.IsFadingIn())
+                    break;
+                sawStreamingTip = true;
+                ClickOn(panel.GetTwitchButton());
+                step = Step::WaitingForTheTipToGo;
+                break;
+            }
+            lanFramesBefore = frontEnd.GetLanPanel().GetDrawnFrameCount();
+            ClickOn(panel.GetQuitGameButton());
+            step = Step::WaitingForTheLanPanel;
+            break;
+        }
+        case Step::WaitingForTheTipToGo:
+            if (!g_game->GetUiTipSystem().GetWindow().IsVisible() && !frontEnd.GetMenuDialog().IsVisible())
+            {
+                PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                step = Step::WaitingForTheMenu;
             }
             break;
         case Step::WaitingForTheLanPanel:
@@ -291,6 +316,7 @@ TEST_F(LanHostMatchTest, OkOnTheLoginFailureThenHostPlaysAMatchThroughTheLoading
     EXPECT_GE(person.hudFramesWatched, kWatchedHudFrames) << "the HUD's frame drew over the match";
     EXPECT_TRUE(person.isPlaying);
     EXPECT_TRUE(person.sawMenuOverMatch) << "Escape opened the menu's in-game panel over the match";
+    EXPECT_TRUE(person.sawStreamingTip) << "the menu's first show points the streaming tip at its button";
     EXPECT_TRUE(person.leftTheMatch) << "the menu's quit button tore the client and its local host down";
     EXPECT_TRUE(person.sawLanPanelAgain) << "the LAN page drew again once the match was left";
     EXPECT_NE(log.find("WorldServer StartGame complete!"), std::string::npos) << "hosted in this process";
