@@ -832,6 +832,116 @@ LAN_PANEL = {
                                           "Испытание: добивание", "Випробування: добивання"),
 }
 
+# The account warning alert: its title, buttons, one reason per Qor::WarningReason and one
+# description per warning level 0 to 2.
+ACCOUNT_WARNING_ALERT_DIALOG = {
+    "FrontEnd_AccountWarningAlertDialog_Title": (
+        "Account warning", "Kontoverwarnung", "Advertencia de cuenta", "Avertissement du compte",
+        "Avviso sull'account", "Ostrzeżenie konta", "Aviso da conta", "Avertisment de cont",
+        "Предупреждение аккаунту", "Попередження акаунту"),
+    "FrontEnd_AccountWarningAlertDialog_OpenAppeal": (
+        "Appeal", "Einspruch", "Apelar", "Faire appel", "Ricorso", "Odwołaj się", "Recorrer", "Contestă",
+        "Обжаловать", "Оскаржити"),
+    "FrontEnd_AccountWarningAlertDialog_Close": (
+        "Understood", "Verstanden", "Entendido", "Compris", "Ho capito", "Rozumiem", "Entendido", "Am înțeles",
+        "Понятно", "Зрозуміло"),
+    "FrontEnd_AccountWarningAlertDialog_Reason_None": (
+        "No reason was given.", "Es wurde kein Grund genannt.", "No se indicó ningún motivo.",
+        "Aucun motif n'a été indiqué.", "Non è stato indicato alcun motivo.", "Nie podano powodu.",
+        "Nenhum motivo foi informado.", "Nu a fost dat niciun motiv.", "Причина не указана.",
+        "Причину не вказано."),
+    "FrontEnd_AccountWarningAlertDialog_Reason_ModeratorChanged": (
+        "A moderator has changed your warning.", "Ein Moderator hat deine Verwarnung geändert.",
+        "Un moderador ha cambiado tu advertencia.", "Un modérateur a modifié ton avertissement.",
+        "Un moderatore ha modificato il tuo avviso.", "Moderator zmienił twoje ostrzeżenie.",
+        "Um moderador alterou seu aviso.", "Un moderator ți-a modificat avertismentul.",
+        "Модератор изменил ваше предупреждение.", "Модератор змінив ваше попередження."),
+    "FrontEnd_AccountWarningAlertDialog_Reason_Afk": (
+        "You left your team alone during matches.", "Du hast dein Team in Spielen allein gelassen.",
+        "Abandonaste a tu equipo durante las partidas.", "Tu as laissé ton équipe seule pendant des parties.",
+        "Hai lasciato sola la tua squadra durante le partite.", "Zostawiałeś drużynę samą podczas meczów.",
+        "Você deixou sua equipe sozinha durante partidas.", "Ți-ai lăsat echipa singură în timpul meciurilor.",
+        "Вы оставляли команду одну во время матчей.", "Ви залишали команду саму під час матчів."),
+    "FrontEnd_AccountWarningAlertDialog_Reason_VerbalAbuse": (
+        "Other players reported you for abusing them.", "Andere Spieler haben dich wegen Beleidigungen gemeldet.",
+        "Otros jugadores te denunciaron por insultarles.", "D'autres joueurs t'ont signalé pour des insultes.",
+        "Altri giocatori ti hanno segnalato per insulti.", "Inni gracze zgłosili cię za obrażanie ich.",
+        "Outros jogadores denunciaram você por ofensas.", "Alți jucători te-au raportat pentru insulte.",
+        "Другие игроки пожаловались на ваши оскорбления.", "Інші гравці поскаржилися на ваші образи."),
+    "FrontEnd_AccountWarningAlertDialog_Reason_OffensiveLanguage": (
+        "You used offensive language.", "Du hast anstößige Sprache verwendet.", "Usaste lenguaje ofensivo.",
+        "Tu as tenu des propos offensants.", "Hai usato un linguaggio offensivo.", "Używałeś obraźliwego języka.",
+        "Você usou linguagem ofensiva.", "Ai folosit un limbaj jignitor.", "Вы использовали оскорбительные выражения.",
+        "Ви використовували образливі вирази."),
+    "FrontEnd_AccountWarningAlertDialog_Reason_Spamming": (
+        "You flooded the chat.", "Du hast den Chat überflutet.", "Inundaste el chat de mensajes.",
+        "Tu as inondé le chat de messages.", "Hai inondato la chat di messaggi.", "Zalewałeś czat wiadomościami.",
+        "Você inundou o chat de mensagens.", "Ai inundat chatul cu mesaje.", "Вы засоряли чат сообщениями.",
+        "Ви засмічували чат повідомленнями."),
+    "FrontEnd_AccountWarningAlertDialog_Level0": (
+        "This is a first notice. Please keep to the rules of conduct.",
+        "Dies ist ein erster Hinweis. Bitte halte dich an die Verhaltensregeln.",
+        "Este es un primer aviso. Respeta las normas de conducta.",
+        "Ceci est un premier avis. Respecte les règles de conduite.",
+        "Questo è un primo avviso. Rispetta le regole di condotta.",
+        "To pierwsze upomnienie. Przestrzegaj zasad zachowania.",
+        "Este é um primeiro aviso. Respeite as regras de conduta.",
+        "Aceasta este o primă atenționare. Respectă regulile de conduită.",
+        "Это первое замечание. Соблюдайте правила поведения.",
+        "Це перше зауваження. Дотримуйтеся правил поведінки."),
+    "FrontEnd_AccountWarningAlertDialog_Level1": (
+        "You are warned. Another offence restricts your account.",
+        "Du wurdest verwarnt. Ein weiterer Verstoß schränkt dein Konto ein.",
+        "Has sido advertido. Otra infracción restringirá tu cuenta.",
+        "Tu es averti. Une nouvelle infraction restreindra ton compte.",
+        "Sei stato avvisato. Un'altra infrazione limiterà il tuo account.",
+        "Otrzymałeś ostrzeżenie. Kolejne wykroczenie ograniczy twoje konto.",
+        "Você foi advertido. Outra infração restringirá sua conta.",
+        "Ai fost avertizat. O nouă abatere îți va restricționa contul.",
+        "Вы получили предупреждение. Следующее нарушение ограничит аккаунт.",
+        "Ви отримали попередження. Наступне порушення обмежить акаунт."),
+    "FrontEnd_AccountWarningAlertDialog_Level2": (
+        "Match making is closed to your account until the warning has run out. You may appeal.",
+        "Die Spielersuche ist für dein Konto gesperrt, bis die Verwarnung abläuft. Du kannst Einspruch erheben.",
+        "La búsqueda de partidas está cerrada para tu cuenta hasta que expire la advertencia. Puedes apelar.",
+        "La recherche de partie est fermée à ton compte jusqu'à la fin de l'avertissement. Tu peux faire appel.",
+        "La ricerca partite è chiusa al tuo account finché l'avviso non scade. Puoi fare ricorso.",
+        "Wyszukiwanie meczów jest zablokowane do końca ostrzeżenia. Możesz się odwołać.",
+        "A busca de partidas está fechada para sua conta até o aviso expirar. Você pode recorrer.",
+        "Căutarea de meciuri este închisă contului tău până expiră avertismentul. Poți contesta.",
+        "Поиск матчей закрыт для аккаунта до окончания предупреждения. Вы можете обжаловать его.",
+        "Пошук матчів закрито для акаунта до закінчення попередження. Ви можете його оскаржити."),
+}
+
+# The account warning appeal: its title, the e-mail and argument captions and hints, its buttons.
+ACCOUNT_WARNING_APPEAL_DIALOG = {
+    "FrontEnd_AccountWarningAppealDialog_Title": (
+        "Appeal the warning", "Einspruch gegen die Verwarnung", "Apelar la advertencia", "Contester l'avertissement",
+        "Ricorso contro l'avviso", "Odwołanie od ostrzeżenia", "Recorrer do aviso", "Contestă avertismentul",
+        "Обжалование предупреждения", "Оскарження попередження"),
+    "FrontEnd_AccountWarningAppealDialog_Email": (
+        "Your e-mail address", "Deine E-Mail-Adresse", "Tu dirección de correo", "Ton adresse e-mail",
+        "Il tuo indirizzo e-mail", "Twój adres e-mail", "Seu endereço de e-mail", "Adresa ta de e-mail",
+        "Ваш адрес эл. почты", "Ваша адреса ел. пошти"),
+    "FrontEnd_AccountWarningAppealDialog_EmailHint": (
+        "name@example.com", "name@example.com", "nombre@example.com", "nom@example.com", "nome@example.com",
+        "nazwa@example.com", "nome@example.com", "nume@example.com", "imya@example.com", "imia@example.com"),
+    "FrontEnd_AccountWarningAppealDialog_Argument": (
+        "Why should the warning be lifted?", "Warum soll die Verwarnung aufgehoben werden?",
+        "¿Por qué debería retirarse la advertencia?", "Pourquoi l'avertissement devrait-il être levé ?",
+        "Perché l'avviso dovrebbe essere ritirato?", "Dlaczego ostrzeżenie powinno zostać zdjęte?",
+        "Por que o aviso deveria ser retirado?", "De ce ar trebui ridicat avertismentul?",
+        "Почему предупреждение следует снять?", "Чому попередження слід зняти?"),
+    "FrontEnd_AccountWarningAppealDialog_ArgumentHint": (
+        "Your argument", "Deine Begründung", "Tu argumento", "Ton argument", "La tua motivazione", "Twoje uzasadnienie",
+        "Seu argumento", "Argumentul tău", "Ваш довод", "Ваш аргумент"),
+    "FrontEnd_AccountWarningAppealDialog_Cancel": (
+        "Cancel", "Abbrechen", "Cancelar", "Annuler", "Annulla", "Anuluj", "Cancelar", "Anulează", "Отмена",
+        "Скасувати"),
+    "FrontEnd_AccountWarningAppealDialog_Send": (
+        "Send", "Senden", "Enviar", "Envoyer", "Invia", "Wyślij", "Enviar", "Trimite", "Отправить", "Надіслати"),
+}
+
 # The loading screen's heading and its tips, by tip type: Generic for every match, then the game
 # modes of the shipped map (Siege, Duel) and the practice game.
 LOADING_TITLE = ("Tip", "Tipp", "Consejo", "Astuce", "Suggerimento", "Wskazówka", "Dica", "Sfat", "Совет", "Порада")

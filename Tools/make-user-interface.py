@@ -200,7 +200,7 @@ def ability_level_pips(s, inset):
     s.name("overlay", "")
 
 
-def font(s, label, text_colour=WHITE, align="Center"):
+def font(s, label, text_colour=WHITE, align="Center", multi_line="Disabled"):
     with s.block(label):
         s.name("fontId", FONT)
         with s.block("fontStyle"):
@@ -208,7 +208,7 @@ def font(s, label, text_colour=WHITE, align="Center"):
             s("dropShadowDefaultColor", BLACK)
             s("outerGlowDefaultColor", BLACK)
             s.name("align", align)
-            s.name("multiLine", "Disabled")
+            s.name("multiLine", multi_line)
             s("isClipped", "false")
 
 

@@ -1717,6 +1717,8 @@ def screen_library_label(s):
         ("Hud_Small", {"font": ("ffc8c8c8", "Left")}),
         ("Hud_Timer", {"font": (WHITE, "Center")}),
         ("FrontEnd_Message", {"font": (WHITE, "Center")}),
+        # A dialog's longer text, wrapped at its label's width.
+        ("FrontEnd_MessageWrapped", {"font": (WHITE, "Center", "EnabledWithWordWrap")}),
     ])
 
 
@@ -4536,6 +4538,8 @@ def front_end_texts_by_id():
     texts.update(front_end_texts.QUIT_MATCH_DIALOG)
     texts.update(front_end_texts.MENU_DIALOG)
     texts.update(front_end_texts.LAN_PANEL)
+    texts.update(front_end_texts.ACCOUNT_WARNING_ALERT_DIALOG)
+    texts.update(front_end_texts.ACCOUNT_WARNING_APPEAL_DIALOG)
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
         for index, values in enumerate(tips):
@@ -4631,6 +4635,83 @@ def front_end_quit_match_dialog(s):
 # A delay beyond what the reader takes: refused where it is read, never a fraction of no number.
 CORPUS_VARIANTS["FrontEnd-QuitMatchDialog"] = (
     ("delay-out-of-range", lambda text: text.replace(b"quitButtonEnableDelay 3", b"quitButtonEnableDelay 1e38")),)
+
+
+# Seconds the account warning alert keeps its buttons disabled after each show, so that the player
+# reads the warning before dismissing it.
+WARNING_BUTTON_ENABLE_DELAY = 5
+# Qor::WarningReason's names, in the enumeration's order.
+WARNING_REASONS = ("None", "ModeratorChanged", "Afk", "VerbalAbuse", "OffensiveLanguage", "Spamming")
+# The level description's colours: a notice in the interface's gold, a warning in red.
+WARNING_LEVEL0_COLOUR = "ffffe08a"
+WARNING_LEVEL1_COLOUR = "ffff6a50"
+
+
+def warning_dialog_buttons(s, left, right):
+    """A warning dialog's two buttons side by side along the bottom of its content: (key, text id)
+    of the left one, then of the right one."""
+    for (key, text), anchors, margins in ((left, (1, 0, 0, 1), (150, 0, 0, 12)),
+                                          (right, (0, 0, 1, 1), (0, 0, 150, 12))):
+        with s.block(key):
+            layout(s, "layout", anchors, margins, (260, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
+def front_end_account_warning_alert_dialog(s):
+    """The account warning: the default dialog centred at 900 x 360 design pixels, the reason and
+    the level's description one under the other at the top of its content, the unit bars' progress
+    look as the timer bar above the buttons, the appeal on the left and close on the right."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (900, 360))
+    s.name("titleText", "FrontEnd_AccountWarningAlertDialog_Title")
+    s("buttonEnableDelay", WARNING_BUTTON_ENABLE_DELAY)
+    with s.block("warningReasonLabel"):
+        layout(s, "layout", (1, 1, 1, 0), (16, 16, 16, 0), (0, 56))
+        s.name("style", "FrontEnd_Message")
+    s("warningLevel0DescriptionColor", WARNING_LEVEL0_COLOUR)
+    s("warningLevel1DescriptionColor", WARNING_LEVEL1_COLOUR)
+    with s.block("warningLevelDescriptionLabel"):
+        layout(s, "layout", (1, 1, 1, 0), (16, 80, 16, 0), (0, 96))
+        s.name("style", "FrontEnd_MessageWrapped")
+    warning_dialog_buttons(s, ("openAppealButton", "FrontEnd_AccountWarningAlertDialog_OpenAppeal"),
+                           ("closeButton", "FrontEnd_AccountWarningAlertDialog_Close"))
+    with s.block("timerBarPanel"):
+        layout(s, "layout", (0, 0, 0, 1), (0, 0, 0, 76), (560, 16))
+        s.name("underlay", "")
+        user_interface.composite_bar(s, "barRenderData", "Progress", lagged_and_bonus=False)
+    with s.block("warningReasonStrings"):
+        for reason in WARNING_REASONS:
+            s.name(reason, "FrontEnd_AccountWarningAlertDialog_Reason_" + reason)
+    for level in range(3):
+        s.name("warningLevel%dDescription" % level, "FrontEnd_AccountWarningAlertDialog_Level%d" % level)
+
+
+# A delay beyond what the reader takes, and a reason table missing a value's entry.
+CORPUS_VARIANTS["FrontEnd-AccountWarningAlertDialog"] = (
+    ("delay-out-of-range", lambda text: text.replace(b"buttonEnableDelay 5", b"buttonEnableDelay -1e38")),
+    ("reason-missing", lambda text: re.sub(rb"\n[ \t]*Afk [^\n]*", b"", text, count=1)),)
+
+
+def front_end_account_warning_appeal_dialog(s):
+    """The appeal: the default dialog centred at 900 x 380 design pixels, the e-mail entry and the
+    argument entry each under its caption down its content, cancel on the left and send on the
+    right at the bottom."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (900, 380))
+    s.name("titleText", "FrontEnd_AccountWarningAppealDialog_Title")
+    for key, top, height, kind, text in (
+            ("emailLabel", 16, 32, "label", "FrontEnd_AccountWarningAppealDialog_Email"),
+            ("emailTextEntry", 52, 40, "entry", "FrontEnd_AccountWarningAppealDialog_EmailHint"),
+            ("argumentLabel", 108, 32, "label", "FrontEnd_AccountWarningAppealDialog_Argument"),
+            ("argumentTextEntry", 144, 40, "entry", "FrontEnd_AccountWarningAppealDialog_ArgumentHint")):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 1, 0), (24, top, 24, 0), (0, height))
+            s.name("style", "Default")
+            s.name("text" if kind == "label" else "hintText", text)
+    warning_dialog_buttons(s, ("cancelButton", "FrontEnd_AccountWarningAppealDialog_Cancel"),
+                           ("sendButton", "FrontEnd_AccountWarningAppealDialog_Send"))
 
 
 # The game menu's buttons in each panel's order: (key, text id), one under the other from the
@@ -5280,6 +5361,8 @@ WINDOWS = (
     ("FrontEnd-QuitMatchDialog", front_end_quit_match_dialog),
     ("FrontEnd-Lan", front_end_lan),
     ("FrontEnd-Load", front_end_load),
+    ("FrontEnd-AccountWarningAlertDialog", front_end_account_warning_alert_dialog),
+    ("FrontEnd-AccountWarningAppealDialog", front_end_account_warning_appeal_dialog),
     ("Hud-Chat", chat_window),
     ("Hud-HeroOverview", hero_overview_window),
 )

@@ -57,7 +57,17 @@ void WorldServerSetupParams::SetupForSavedGame(const char* savedGameFileName)
                      FileName.GetBuffer());
         return;
     }
-    lobby.SetupWithoutLobby(header->playerSlots);
+    // The seats' connections, loading and playing states were the saving host's: none of its
+    // clients is this host's, and a seat kept as connected could never be joined again.
+    PlayerSlots seats = header->playerSlots;
+    for (int32_t i = 0; i < seats.Count(); ++i)
+    {
+        PlayerSlot& seat = seats.Slot(i);
+        seat._serverState = PlayerSlotServerState();
+        seat._humanLoadState = PlayerSlotHumanLoadState();
+        seat._humanPlayState = PlayerSlotHumanPlayState();
+    }
+    lobby.SetupWithoutLobby(seats);
 }
 
 std::unique_ptr<WorldSaveHeader> WorldServerSetupParams::ReadSavedGameHeader() const

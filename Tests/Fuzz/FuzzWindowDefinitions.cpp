@@ -15,9 +15,12 @@
 #include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
 #include "Game/UserInterface/AbilityResourceBarDef.h"
+#include "Game/Window/FrontEnd/AccountWarningAlertDialogDef.h"
+#include "Game/Window/FrontEnd/AccountWarningAppealDialogDef.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/FrontEndPanelDef.h"
 #include "Game/Window/FrontEnd/InGamePanelDef.h"
+#include "Game/Window/FrontEnd/LanPanelDef.h"
 #include "Game/Window/FrontEnd/LoadingScreen/LoadPanel.h"
 #include "Game/Window/FrontEnd/MenuDialogDef.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
@@ -1392,6 +1395,38 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
                                     menuInGameButtons[4]});
     MenuDialogDef menu(menuDialog, menuFrontEndPanel, menuInGamePanel);
     defs.RegisterDef(&menu, "FuzzSet");
+    // And as the LAN page's, its windows' definitions standing alone too.
+    ScreenPanelDef lanPanel;
+    ScreenPanelDef lanBackdrops[2];
+    ScreenTextEntryDef lanEntries[4];
+    ScreenComboBoxDef lanLists[2];
+    ScreenButtonDef lanButtons[8];
+    ScreenLabelDef lanLabel;
+    LanPanelDef lan(lanPanel,
+                    {&lanBackdrops[0], &lanBackdrops[1], &lanEntries[0], &lanEntries[1], &lanLists[0], &lanButtons[0],
+                     &lanButtons[1], &lanButtons[2], &lanEntries[2], &lanEntries[3], &lanButtons[3], &lanButtons[4],
+                     &lanLabel, &lanLists[1], &lanButtons[5], &lanButtons[6], &lanButtons[7]});
+    defs.RegisterDef(&lan, "FuzzSet");
+    // And as the account warning alert's and appeal's, their windows' definitions standing alone.
+    ScreenModalDialogDef alertDialog;
+    ScreenLabelDef alertReasonLabel;
+    ScreenLabelDef alertLevelLabel;
+    ScreenButtonDef alertAppealButton;
+    ScreenButtonDef alertCloseButton;
+    TimerBarPanelDef alertTimerBar;
+    AccountWarningAlertDialogDef alert(alertDialog, alertReasonLabel, alertLevelLabel, alertAppealButton,
+                                       alertCloseButton, alertTimerBar);
+    defs.RegisterDef(&alert, "FuzzSet");
+    ScreenModalDialogDef appealDialog;
+    ScreenLabelDef appealEmailLabel;
+    ScreenTextEntryDef appealEmailEntry;
+    ScreenLabelDef appealArgumentLabel;
+    ScreenTextEntryDef appealArgumentEntry;
+    ScreenButtonDef appealCancelButton;
+    ScreenButtonDef appealSendButton;
+    AccountWarningAppealDialogDef appeal(appealDialog, appealEmailLabel, appealEmailEntry, appealArgumentLabel,
+                                         appealArgumentEntry, appealCancelButton, appealSendButton);
+    defs.RegisterDef(&appeal, "FuzzSet");
     // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
     QuestItemButtonSharedDef questButtonsShared;
     FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);
@@ -1513,6 +1548,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&replayBar);
     CheckFrontEnd(frontEnd, loadPanel);
     FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
+    FUZZ_CHECK(std::isfinite(alert.buttonEnableDelay));
+    defs.UnregisterDef(&appeal);
+    defs.UnregisterDef(&alert);
+    defs.UnregisterDef(&lan);
     defs.UnregisterDef(&quitMatch);
     defs.UnregisterDef(&menu);
     defs.UnregisterDef(&loadPanel.GetLoadDef());

@@ -45,6 +45,9 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     lanPanel.SetVisible(false);
     AddChild(lanPanel);
     AddChild(loadPanel);
+    // Above the loading screen, below the menu, quit-match and message dialogs.
+    AddChild(accountWarningAlertDialog);
+    AddChild(accountWarningAppealDialog);
     AddChild(menuDialog);
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
@@ -56,6 +59,8 @@ FrontEnd::~FrontEnd()
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
     RemoveChild(menuDialog);
+    RemoveChild(accountWarningAppealDialog);
+    RemoveChild(accountWarningAlertDialog);
     RemoveChild(loadPanel);
     RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
@@ -69,6 +74,8 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
+    registrations.Register(accountWarningAlertDialog.GetAlertDef(), AccountWarningAlertDialogDef::kSetName);
+    registrations.Register(accountWarningAppealDialog.GetAppealDef(), AccountWarningAppealDialogDef::kSetName);
 }
 
 void FrontEnd::Setup()
@@ -563,7 +570,9 @@ void FrontEnd::OnSignal(QorSignal& signal)
     case Q::MatchSearchStarted:
         break;
     case Q::AccountWarningReceived:
-        // The warning alert comes with the alert dialog.
+        // Raised by the online client, whose account holds the warning now in force.
+        if (g_qorClient != nullptr)
+            accountWarningAlertDialog.Show(g_qorClient->Account().Warning());
         break;
     case Q::GiveTwitchStreamRewardResponded:
         OnGiveTwitchStreamRewardResponded(signal);

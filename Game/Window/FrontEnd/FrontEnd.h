@@ -2,8 +2,9 @@
 // object makes the one front end for the life of the program; the client world updates it every
 // 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
 // ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load"), the game menu ("FrontEnd-MenuDialog"), the quit-match dialog
-// ("FrontEnd-QuitMatchDialog") and the message dialog ("FrontEnd-MessageDialog") so far, with the front end's own
-// definition ("FrontEnd"). It lays its tree out at one scale fitted from the design resolution, decides which side
+// ("FrontEnd-QuitMatchDialog"), the message dialog ("FrontEnd-MessageDialog") and the account warning alert and
+// appeal ("FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog") so far, with the front end's
+// own definition ("FrontEnd"). It lays its tree out at one scale fitted from the design resolution, decides which side
 // shows outside a match (the log-in panel, or the portal, which a LAN front end always shows), reports the failures of
 // the client world and of the online service in its message dialog, keeps the platform's rich-presence game state
 // current and keeps the hero preview's ambient sound alive. It is always visible to itself. While the game object runs
@@ -16,6 +17,8 @@
 #include "Game/Core/GameSlot.h"
 #include "Game/Qor/QorSlot.h"
 #include "Game/Steam/SteamAccountGameState.h"
+#include "Game/Window/FrontEnd/AccountWarningAlertDialog.h"
+#include "Game/Window/FrontEnd/AccountWarningAppealDialog.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/FrontEndInputs.h"
 #include "Game/Window/FrontEnd/LanPanel.h"
@@ -115,6 +118,8 @@ public:
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
+    AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
+    AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
     WorldClient* GetWorldClient() const { return worldClient; }
     const SoundInstance* GetAmbientSoundInstance() const { return ambientSoundInstance; }
 
@@ -186,6 +191,8 @@ private:
     MenuDialog menuDialog{*this};
     QuitMatchDialog quitMatchDialog{*this};
     MessageDialog messageDialog;
+    AccountWarningAlertDialog accountWarningAlertDialog{*this};
+    AccountWarningAppealDialog accountWarningAppealDialog{*this};
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;

@@ -215,6 +215,14 @@ class WorldServerSetupParamsSavedGameTest : public FenMatch
 TEST_F(WorldServerSetupParamsSavedGameTest, ASavedGameTakesItsHeadersSeatsWithoutLobbyPhase)
 {
     StartServerMatch();
+    // Saved while both humans were connected to the saving host.
+    PlayerSlots& saved = server.GetPlayerSlots();
+    for (int32_t i = 0, socket = 41; i < saved.Count(); ++i)
+    {
+        if (saved.Slot(i).IsOccupiedWithHuman())
+            saved.Slot(i).SetSocket(socket++);
+    }
+    ASSERT_EQ(2, saved.CountConnectedHumans());
     const std::string path = systems.Data().Path("hosted.save");
     {
         OutputCapture capture;
@@ -225,6 +233,7 @@ TEST_F(WorldServerSetupParamsSavedGameTest, ASavedGameTakesItsHeadersSeatsWithou
     OutputCapture capture;
     params.SetupForSavedGame(path.c_str());
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    EXPECT_EQ(0, params.lobby.playerSlots.CountConnectedHumans()) << "the saving host's connections are not this one's";
     EXPECT_EQ(WorldServerSetupType::LoadSavedGame, params.SetupType);
     EXPECT_EQ(path, params.FileName.GetBuffer());
     EXPECT_TRUE(params.WillExecuteAnyCommands);

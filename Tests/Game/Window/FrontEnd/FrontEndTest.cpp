@@ -59,22 +59,26 @@ protected:
 };
 } // namespace
 
-TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowTheQuitMatchAndMessageDialogsUnderTheirDefinitions)
+TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 5);
+    ASSERT_EQ(frontEnd.Children().Count(), 7);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
     EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetLoadPanel());
-    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetMenuDialog());
-    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetQuitMatchDialog());
-    EXPECT_EQ(frontEnd.Children()[4], &frontEnd.GetMessageDialog());
-    EXPECT_EQ(screen.bed.Registrations().Count(), 6);
+    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetAccountWarningAlertDialog());
+    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetAccountWarningAppealDialog()) << "over the alert it opens from";
+    EXPECT_EQ(frontEnd.Children()[4], &frontEnd.GetMenuDialog());
+    EXPECT_EQ(frontEnd.Children()[5], &frontEnd.GetQuitMatchDialog());
+    EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetMessageDialog());
+    EXPECT_EQ(screen.bed.Registrations().Count(), 8);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetLoadPanel().IsVisible());
     EXPECT_FALSE(frontEnd.GetMenuDialog().IsVisible());
     EXPECT_FALSE(frontEnd.GetQuitMatchDialog().IsVisible());
     EXPECT_FALSE(frontEnd.GetMessageDialog().IsVisible());
+    EXPECT_FALSE(frontEnd.GetAccountWarningAlertDialog().IsVisible());
+    EXPECT_FALSE(frontEnd.GetAccountWarningAppealDialog().IsVisible());
     EXPECT_EQ(frontEnd.Area(), Rect(0, 0, kDesignWidth, kDesignHeight));
     EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }

@@ -4,7 +4,8 @@
 // makes as SDL events into the queue its frame loop reads. The front end shows the LAN page with the
 // log-in failure over it; a click on OK closes the message, a click on the page's Host button hosts
 // a match in this process and joins it. The loading screen draws, the match starts, the HUD's frame
-// draws over it for some frames, and the run's log holds no error or assertion report.
+// draws over it for some frames; Escape opens the game menu over the match, whose quit button leaves
+// it and brings the LAN page back; and the run's log holds no error or assertion report.
 #include "Application.h"
 #include "BuildInfo.h"
 #include "Core/Window/Window.h"
@@ -12,11 +13,14 @@
 #include "Game/Core/Game.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
+#include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ReadWholeFile.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/SdlTestEvents.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,10 @@ public:
         WaitingForTheMessageToClose,
         WaitingForTheMatch,
         WatchingTheHud,
+        WaitingForTheMenu,
+        WatchingTheMenu,
+        WaitingForTheTipToGo,
+        WaitingForTheLanPanel,
         Done,
     };
 
@@ -60,6 +68,10 @@ public:
     int32_t loadingFillsBeforeGame = 0;
     int32_t hudFramesWatched = 0;
     bool isPlaying = false;
+    bool sawMenuOverMatch = false;
+    bool sawStreamingTip = false;
+    bool leftTheMatch = false;
+    bool sawLanPanelAgain = false;
 
 protected:
     bool CreateRenderDevice() override
@@ -116,6 +128,53 @@ protected:
             if (hudFramesWatched >= kWatchedHudFrames)
             {
                 isPlaying = client.IsPlaying();
+                PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                step = Step::WaitingForTheMenu;
+            }
+            break;
+        case Step::WaitingForTheMenu:
+            if (frontEnd.GetMenuDialog().IsVisible())
+            {
+                sawMenuOverMatch = frontEnd.GetMenuDialog().GetInGamePanel().IsVisible() && client.IsGameStarted();
+                hudFramesBefore = g_game->GetHud().GetFramePanel().UnderlayDrawCount();
+                step = Step::WatchingTheMenu;
+            }
+            break;
+        case Step::WatchingTheMenu:
+        {
+            // Two frames drawn with the menu over the match, then the person leaves. The menu's
+            // first show points the streaming tip at its streaming button, which takes every other
+            // click: the person presses that button, which closes the menu, and opens it again.
+            if (g_game->GetHud().GetFramePanel().UnderlayDrawCount() - hudFramesBefore < 2)
+                break;
+            const UiTipWindow& tip = g_game->GetUiTipSystem().GetWindow();
+            InGamePanel& panel = frontEnd.GetMenuDialog().GetInGamePanel();
+            if (tip.IsVisible() && !sawStreamingTip)
+            {
+                if (tip.IsFadingIn())
+                    break;
+                sawStreamingTip = true;
+                ClickOn(panel.GetTwitchButton());
+                step = Step::WaitingForTheTipToGo;
+                break;
+            }
+            lanFramesBefore = frontEnd.GetLanPanel().GetDrawnFrameCount();
+            ClickOn(panel.GetQuitGameButton());
+            step = Step::WaitingForTheLanPanel;
+            break;
+        }
+        case Step::WaitingForTheTipToGo:
+            if (!g_game->GetUiTipSystem().GetWindow().IsVisible() && !frontEnd.GetMenuDialog().IsVisible())
+            {
+                PressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                step = Step::WaitingForTheMenu;
+            }
+            break;
+        case Step::WaitingForTheLanPanel:
+            leftTheMatch = leftTheMatch || (!client.IsSetup() && !g_game->GetWorldServer().IsSetup());
+            if (leftTheMatch && frontEnd.GetLanPanel().GetDrawnFrameCount() > lanFramesBefore)
+            {
+                sawLanPanelAgain = frontEnd.GetLanPanel().IsVisible() && !frontEnd.GetMenuDialog().IsVisible();
                 Finish();
             }
             break;
@@ -127,6 +186,15 @@ protected:
     const char* CrashReportProgram() const override { return ""; }
 
 private:
+    // The key pressed and released, as the window system sends them.
+    static void PressKey(SDL_Keycode keycode, SDL_Scancode scancode)
+    {
+        for (const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP})
+        {
+            SDL_Event key = SdlTestKeyEvent(type, keycode, scancode);
+            SDL_PushEvent(&key);
+        }
+    }
     // The cursor moved to the middle of the window, then the left button pressed and released, as
     // the window system sends them.
     static void ClickOn(const Window& window)
@@ -174,6 +242,7 @@ private:
 
     std::chrono::steady_clock::time_point deadline;
     int32_t hudFramesBefore = 0;
+    int32_t lanFramesBefore = 0;
 };
 
 // The first of the log's assertion and error reports, one a line, and how many there were; empty
@@ -233,7 +302,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LanHostMatchTest, OkOnTheLoginFailureThenHostPlaysAMatchThroughTheLoadingScreenAndTheHud)
+TEST_F(LanHostMatchTest, OkOnTheLoginFailureThenHostPlaysAMatchThroughTheLoadingScreenAndTheHudUntilEscapeAndQuit)
 {
     PersonAtTheProgram person;
     std::string name = "KestuClient";
@@ -246,6 +315,10 @@ TEST_F(LanHostMatchTest, OkOnTheLoginFailureThenHostPlaysAMatchThroughTheLoading
     EXPECT_GT(person.loadingFillsBeforeGame, 0) << "the loading screen showed";
     EXPECT_GE(person.hudFramesWatched, kWatchedHudFrames) << "the HUD's frame drew over the match";
     EXPECT_TRUE(person.isPlaying);
+    EXPECT_TRUE(person.sawMenuOverMatch) << "Escape opened the menu's in-game panel over the match";
+    EXPECT_TRUE(person.sawStreamingTip) << "the menu's first show points the streaming tip at its button";
+    EXPECT_TRUE(person.leftTheMatch) << "the menu's quit button tore the client and its local host down";
+    EXPECT_TRUE(person.sawLanPanelAgain) << "the LAN page drew again once the match was left";
     EXPECT_NE(log.find("WorldServer StartGame complete!"), std::string::npos) << "hosted in this process";
     EXPECT_EQ(ReportLines(log), "");
 }

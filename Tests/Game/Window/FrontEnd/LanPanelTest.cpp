@@ -1,14 +1,16 @@
 // The LAN page of the game object's front end on the shipped data, with both worlds of the game:
 // its children in order, the entries from the "Lan" settings and back (each written only when it
 // differs), a host on the shipped map with one human and nine computer seats whose match starts,
-// the set-up records of host and client, a join by address and port, the refusals of an address
+// the set-up records of host and client, a join by address and port and of a host on the loopback
+// address that takes its seat, the refusals of an address
 // that does not resolve and of ports that are none (nothing started or torn down, the
-// connect-failed text shown), the file dialogs cancelled, and each practice button starting its
-// game.
+// connect-failed text shown), the file dialogs cancelled, a saved game chosen in the file dialog
+// hosted and joined, and each practice button starting its game.
 #include "Game/Window/FrontEnd/LanPanel.h"
 
 #include "Core/Network/IpAddress.h"
 #include "Core/String/StringId.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Game/Core/Game.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
@@ -29,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -290,6 +294,39 @@ TEST_F(LanPanelTest, DebuggedHostsWaitLongAndJoinsAlwaysSixtySeconds)
     EXPECT_EQ(game.gameSettings.LanPort.GetValue(), 6000);
 }
 
+TEST_F(LanPanelTest, JoinReachesAHostOnTheLoopbackAddressAndTakesItsSeat)
+{
+    // A host as the panel makes one, in a world server of its own beside the game's.
+    lan.PasswordEntry().SetTextUtf8("reed");
+    Press(lan.HostButton());
+    ASSERT_TRUE(server.IsSetup());
+    WorldServerSetupParams hostParams = server.GetSetupParams();
+    client.Teardown("LanPanelTest");
+    hostParams.Port = TestENetHost::UnusedPort();
+    WorldServer host;
+    host.Setup(hostParams);
+    ASSERT_TRUE(host.IsSetup());
+
+    lan.AddressEntry().SetTextUtf8("127.0.0.1");
+    lan.PortEntry().SetTextUtf8(std::to_string(hostParams.Port).c_str());
+    Press(lan.JoinButton());
+    ASSERT_TRUE(client.IsSetup());
+    EXPECT_FALSE(server.IsSetup()) << "a join hosts nothing";
+    EXPECT_EQ(client.GetSetupParams().ConnectionEndPoint.ip, IpAddress::FromOctets(127, 0, 0, 1));
+    const bool joined = WaitUntil(
+        [&] {
+            host.Update(5);
+            game.Frame(5);
+            return client.GetNetwork().IsConnected() && host.GetLobby().playerSlots.CountConnectedHumans() == 1;
+        },
+        60s);
+    EXPECT_TRUE(joined) << "the client holds the host's human seat";
+    client.Teardown("LanPanelTest");
+    host.Teardown();
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+    EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
+}
+
 TEST_F(LanPanelTest, AnAddressThatDoesNotResolveAndPortsThatAreNoneStartAndTearDownNothing)
 {
     IpAddress::SetNameResolver(&ResolveLanHostOnly);
@@ -343,6 +380,65 @@ TEST_F(LanPanelTest, CancelledFileDialogsLeaveTheRunningGameAndTheWatchButtonSta
     ASSERT_EQ(game.Asserts().size(), 1u);
     EXPECT_EQ(game.Asserts().front(), "false");
     EXPECT_TRUE(client.IsSetup());
+}
+
+TEST_F(LanPanelTest, ASavedGameChosenInTheFileDialogIsHostedPausedAndJoined)
+{
+    Press(lan.HostButton());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            game.Frame(5);
+            return client.IsGameStarted();
+        },
+        60s));
+    const std::string path = std::string(game.userFolder.Path()) + "/hosted.save";
+    server.GetWorld()->SaveGame(path.c_str());
+    client.Teardown("LanPanelTest");
+    ASSERT_FALSE(server.IsSetup());
+
+    // The person picks the saved game in the file dialog.
+    auto* files = dynamic_cast<PosixFileSystem*>(g_fileSystem);
+    ASSERT_NE(files, nullptr);
+    std::vector<std::string> asked;
+    files->SetDialogRunner([&](const std::vector<std::string>& arguments, std::string& output) {
+        asked = arguments;
+        output = path + "\n";
+        return true;
+    });
+    Press(lan.LoadSavedGameButton());
+    files->SetDialogRunner(nullptr);
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& argument) {
+        return argument.find("*.save") != std::string::npos;
+    })) << "the dialog offers saved games";
+    ASSERT_TRUE(server.IsSetup());
+    const WorldServerSetupParams& host = server.GetSetupParams();
+    EXPECT_EQ(host.SetupType, WorldServerSetupType::LoadSavedGame);
+    EXPECT_EQ(path, host.FileName.GetBuffer());
+    EXPECT_EQ(host.Port, game.gameSettings.LanPort.GetValue());
+    EXPECT_TRUE(host.StartGamePaused);
+    EXPECT_TRUE(host.InfiniteClientPauses);
+    EXPECT_TRUE(host.WillExecuteDebugCommands);
+    EXPECT_EQ(host.ChecksumParams.interval, 5000);
+    EXPECT_EQ(host.lobby.playerSlots.CountHumans(), 1) << "the saved match's seats";
+    EXPECT_FALSE(lan.IsAutoPickPending()) << "a saved game brings its own heroes";
+    ASSERT_TRUE(client.IsSetup());
+    EXPECT_EQ(client.GetSetupParams().SetupType, WorldClientSetupType::JoinGame);
+    EXPECT_EQ(client.GetSetupParams().ConnectionEndPoint.port, host.Port);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            game.Frame(5);
+            return client.IsGameStarted();
+        },
+        60s))
+        << "the saved match goes on; the log ends: " << [&] {
+               const std::vector<std::string> lines = game.Lines();
+               std::string end;
+               for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+                   end += lines[i] + "\n";
+               return end;
+           }();
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+    EXPECT_TRUE(game.Asserts().empty()) << game.Asserts().front();
 }
 
 TEST_F(LanPanelTest, EachPracticeButtonStartsItsGame)

@@ -20,9 +20,7 @@
 #include "Support/ScreenTestBed.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedFrontEnd.h"
-#include "Support/ShippedGlPainter.h"
-#include "Support/ShippedScreenLibrary.h"
-#include "Support/TestPaths.h"
+#include "Support/ShippedFrontEndPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -224,55 +222,23 @@ TEST_F(LoadPanelTest, ItFillsTheWholeScreenWithItsClearColourBeforeItsTip)
 
 namespace
 {
-RenderDeviceOptions LoadingScreenWindow()
-{
-    RenderDeviceOptions options = SmallNormalWindow();
-    options.windowSize = Size(480, 270);
-    return options;
-}
-
-// The front end with the shipped definitions over the shipped styles on a headless device at a
-// quarter of its design size, the loading screen shown through the preview with a seeded tip.
-class LoadPanelDrawingTest : public testing::Test
+// The front end as the program draws it at a quarter of its design size, the loading screen shown
+// through the preview with a seeded tip.
+class LoadPanelDrawingTest : public ShippedFrontEndPicture
 {
 protected:
+    LoadPanelDrawingTest()
+        : ShippedFrontEndPicture(Size(480, 270))
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(drawing.Setup());
-        strings.LoadTable(ShippedEnglishStrings());
+        ShippedFrontEndPicture::SetUp();
         stream.SetSeed(4242);
-        for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName,
-                                MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName})
-        {
-            const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
-            drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
-        }
-        registrations = std::make_unique<WindowDefRegistrations>(styles.defs);
-        frontEnd.RegisterDefs(*registrations);
-        styles.Load(drawing.shaders.data);
-        root.SetArea(Rect(0, 0, drawing.width, drawing.height));
-        root.AddChild(frontEnd);
-    }
-    void TearDown() override
-    {
-        root.RemoveAllChildren();
-        registrations.reset();
-        styles.Teardown();
-        drawing.Teardown();
     }
 
-    ScopedStringSystem strings;
     RandomStream stream;
     ScopedGlobal<RandomStream> streamGlobal{g_randomStream, &stream};
-    Debug debug;
-    ScopedGlobal<Debug> debugGlobal{g_debug, &debug};
-    ShippedGlPainter drawing{LoadingScreenWindow()};
-    ShippedScreenLibrary styles;
-    FakeMatchClient client;
-    FrontEnd frontEnd{&client};
-    std::unique_ptr<WindowDefRegistrations> registrations;
-    RootWindow root;
-    ScopedGlobal<RootWindow> rootGlobal{g_rootWindow, &root};
 };
 } // namespace
 
@@ -281,11 +247,5 @@ TEST_F(LoadPanelDrawingTest, TheLoadingScreenLooksAsKept)
     debug.GetPreviewSelection().selection.SetValue(DebugPreviewSelection::kLoadingScreen);
     frontEnd.ShowLoadingScreen();
     ASSERT_TRUE(frontEnd.GetLoadPanel().IsVisible());
-    const RenderedImage image = drawing.DrawFrame(root, Point(-1, -1));
-    const RenderedImage reference = RenderedImage::LoadBmp(
-        std::string(TestPaths::SourceDir()) + "/Tests/Game/Window/FrontEnd/LoadingScreen/Fixtures/LoadPanel.bmp");
-    ASSERT_FALSE(reference.pixels.empty()) << "drawn: " << image.SaveToTemp("LoadPanel-drawn.bmp");
-    EXPECT_EQ("", image.Differences(reference)) << "drawn: " << image.SaveToTemp("LoadPanel-drawn.bmp");
-    EXPECT_TRUE(drawing.shaders.capture.Asserts().empty()) << drawing.shaders.capture.Asserts()[0];
-    EXPECT_TRUE(drawing.shaders.capture.Errors().empty()) << drawing.shaders.capture.Errors()[0];
+    ExpectLooksAsKept(root.Area(), "Tests/Game/Window/FrontEnd/LoadingScreen/Fixtures/LoadPanel.bmp");
 }
