@@ -691,6 +691,10 @@ void Game::LogWindowFigures() const
                  "tiles and %lld list rows",
                  shop.DrawnFrameCount(), shop.FramedFrameCount(), static_cast<long long>(shop.DrawnTileCount()),
                  static_cast<long long>(shop.DrawnRowCount()));
+    const PingManager& pings = hud->GetPingManager();
+    OUTPUT_PRINT("Pings were refreshed in %d and drawn in all three main view passes in %d of the %d frames that "
+                 "showed a match",
+                 pings.RenderUpdateCount(), pings.AllPassesFrameCount(), matchFrameCount);
 }
 
 void Game::UnregisterCounters()
