@@ -576,6 +576,9 @@ void Game::AttachWindows()
     // The HUD's cooldown overlays draw with their textures from now on.
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
+    // The pings' decals draw with their textures while the windows are attached.
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.LoadResources();
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
     hud->LoadBrushTextures();
@@ -603,6 +606,8 @@ void Game::DetachWindows()
 {
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.ReleaseResources();
     // The client world is torn down by now: the front end's ambient sound stops.
     frontEnd->Teardown();
     // Last attached first.

@@ -139,6 +139,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the hero bottom bar painted its buttons",
           "the log does not say in how many frames the hero bottom bar drew its health bar, gold and shop button",
           "the log does not say what the major alerts window showed", "the log does not say what the chat drew",
+          "the log does not say how often the pings were refreshed and drawn",
           "the log tells no draws of the last frame", "no picture of the last frame"}},
         {"no unit drawn",
          "CleanStress.txt",

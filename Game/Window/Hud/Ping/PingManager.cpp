@@ -265,7 +265,8 @@ void PingManager::RenderLayer(Painter* painter, Camera& camera, const PingInstan
         const char* name = "";
         if (ASSERT_AS(heroPart != nullptr && heroPart->Def() != nullptr, "false"))
             name = heroPart->Def()->ui.name.GetText();
-        const Rect textRect = layer.nameTextLayout.CalculateArea(box, scale);
+        // A layer that places no text rectangle writes the name over the whole box.
+        const Rect textRect = layer.nameTextLayout.isValid ? layer.nameTextLayout.CalculateArea(box, scale) : box;
         FontRef& font = const_cast<FontRef&>(layer.nameFont);
         painter->PaintText(font.fontId.GetFont(), name, scale, FontRect(textRect), font.fontStyle);
         ++drawnCounts[static_cast<int32_t>(PingRenderType::HeroName)];

@@ -20,13 +20,17 @@
 #include "Game/Window/Hud/Chat/HudChatChannelWindow.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
+#include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Support/FakeCursor.h"
 #include "Support/FakeRenderDevice.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/RecordingPainter.h"
 #include "Support/RecordingPrim2D.h"
 #include "Support/RecordingPrim3D.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedStringSystem.h"
 #include "Support/SdlEventPump.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/StressTestGame.h"
@@ -94,9 +98,10 @@ protected:
         PushSdlEvent(event);
         PumpSdlEvents(input);
     }
-    // This game reads no window definitions: the wheel's shipped one is read as the program reads
-    // it, and must read without a report.
-    static bool ReadShippedWheel(PingCommandWindowDef& def, const char* setName)
+    // This game reads no window definitions: the shipped ones the test needs (the wheel's, the
+    // chat's) are read as the program reads them.
+    template <typename Def>
+    static bool ReadShippedDef(Def& def, const char* setName)
     {
         const std::string path = std::string(TestPaths::DataDir()) + "/Window/" + setName + ".window";
         Stream* stream = g_dataSystem != nullptr ? g_dataSystem->OpenFileStreamToRead(path.c_str()) : nullptr;
@@ -144,6 +149,9 @@ protected:
     ScopedGlobal<RenderDevice> deviceGlobal{g_renderDevice, &device};
     RecordingPrim2D prim;
     ScopedGlobal<Prim2D> primGlobal{g_prim2D, &prim};
+    PoolRegistryScope pools;
+    ScopedStringSystem strings;
+    RecordingPainter brushes{{"Hud_Ping_Icon", "Hud_Ping_NameUnderlay"}};
     RecordingShaderSystem shaders;
     RecordingPrim3DTri tris;
     ScopedGlobal<Prim3DTri> trisGlobal{g_prim3DTri, &tris};
@@ -161,10 +169,16 @@ TEST_F(PingInputPathTest, TheHeldAlertKeysOpenTheWheelAndItsChoiceIsPingedKeptTo
 {
     Hud& hud = game.game->GetHud();
     PingCommandWindow& wheel = hud.GetMainViewPingWindow();
-    ASSERT_TRUE(ReadShippedWheel(wheel.GetWindowDef(), PingCommandWindow::kMainViewSetName));
+    ASSERT_TRUE(ReadShippedDef(wheel.GetWindowDef(), PingCommandWindow::kMainViewSetName));
+    ASSERT_TRUE(ReadShippedDef(hud.GetChat().GetDef(), "Hud-Chat"));
     ASSERT_EQ(wheel.GetWindowDef().pingSections.Count(), PingCommandWindowDef::kMaxSectionCount);
     WorldClient* shown = StartAndShowFirstClient();
     ASSERT_NE(shown, nullptr);
+    // This game loads no texts and no brushes: the chat's line and the ping's icon get their own.
+    const WorldPingChatData& onMyWay =
+        g_worldConst->userInterface.worldPingChatDatas[static_cast<int32_t>(WorldPingType::OnMyWay)];
+    strings.LoadTable({{hud.GetChat().GetDef().channelWindowDef.messageFromPlayerToTeamFormat.GetId(), "{0}: {1}"},
+                       {onMyWay.positionChatText.GetId(), "on my way"}});
     hud.GetChat().ResetConfiguration();
     const PingManager& pings = hud.GetPingManager();
     EXPECT_FALSE(pings.HasPings());
@@ -214,6 +228,10 @@ TEST_F(PingInputPathTest, TheHeldAlertKeysOpenTheWheelAndItsChoiceIsPingedKeptTo
                    pings.DrawnCount(PingRenderType::Billboard) > billboardsBefore;
         },
         10s))
-        << "its decal and billboard are drawn in the frames that follow";
+        << "its decal and billboard are drawn in the frames that follow: refreshed " << pings.RenderUpdateCount()
+        << ", passes " << pings.PassCount(PingRenderCategory::PreUnitMeshes) << " "
+        << pings.PassCount(PingRenderCategory::PostMainViewOverlays) << ", stamp " << ping._tick << " of frame "
+        << ping.CurrentFrame() << ", seen " << ping._isVisibleInMainView << ", drawn "
+        << pings.DrawnCount(PingRenderType::Decal) << " " << pings.DrawnCount(PingRenderType::Billboard);
     EXPECT_FALSE(tris.draws.empty());
 }

@@ -14,6 +14,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Window/Hud/Chat/HudChatChannelReceiveListBox.h"
 #include "Game/Window/Hud/Chat/HudChatChannelWindow.h"
 #include "Game/Window/Hud/Hud.h"
@@ -22,12 +23,14 @@
 #include "Support/FakeMatchClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedStringSystem.h"
 #include "Support/SharedHighmoorWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -36,9 +39,19 @@ constexpr int32_t kSelfSeat = 0;
 constexpr int32_t kIgnoredSeat = 1;
 constexpr int32_t kComputerSeat = 2;
 constexpr int32_t kEnemySeat = 5;
+constexpr int64_t kSelfAccount = 7701;
 constexpr int64_t kIgnoredAccount = 7702;
 // Ticks of 10 ms in the shipped pings' three seconds.
 constexpr int32_t kShippedDurationTicks = 300;
+
+// The main view's frame, which the units' drawn places follow.
+class ManagerFrameClock final : public UnitRenderClock
+{
+public:
+    int32_t GetFrameCounter() const override { return 1; }
+    float GetRenderTime(bool) const override { return 0.0f; }
+    float GetRenderTimeAdvance(bool) const override { return 0.0f; }
+};
 
 class PingManagerTest : public testing::Test
 {
@@ -51,9 +64,9 @@ protected:
         AddHeroPlayer(world, kIgnoredSeat, 0);
         AddBotPlayer(world, kComputerSeat, 0);
         AddHeroPlayer(world, kEnemySeat, 1);
-        PlayerSlotHumanDetails details = world.GetPlayerSlots().Slot(kIgnoredSeat).HumanDetails();
-        details.accountId = kIgnoredAccount;
-        world.GetPlayerSlots().Slot(kIgnoredSeat).UpdateHumanDetails(details);
+        // The seats' accounts, which the ignore list names.
+        world.GetPlayerSlots().Slot(kSelfSeat)._coreState._humanDetails.accountId = kSelfAccount;
+        world.GetPlayerSlots().Slot(kIgnoredSeat)._coreState._humanDetails.accountId = kIgnoredAccount;
         client = std::make_unique<FakeMatchClient>();
         client->world = &world;
         client->isGameStarted = true;
@@ -75,13 +88,26 @@ protected:
         client->heroUnit = Hero(kSelfSeat);
         client->SetIgnoreList(&ignoreList);
         client->SetHud(&hud);
+        Shown().SetUnitRenderClock(&frameClock);
         // The ignored human's account, and the account a computer seat's empty details would name.
         ignoreList.ignoredAccountIds.PushBack(kIgnoredAccount);
         ignoreList.ignoredAccountIds.PushBack(0);
+        // The chat's lines need their texts: the team line's format and every kind's lines.
+        std::vector<std::pair<std::string, std::string>> texts = {{"Test_PingLine", "{0}: {1}"}};
+        for (int32_t kind = 0; kind < kWorldPingTypeCount; ++kind)
+        {
+            const WorldPingChatData& chat = g_worldConst->userInterface.worldPingChatDatas[kind];
+            for (const StringId* line : {&chat.positionChatText, &chat.friendlyUnitChatText, &chat.enemyUnitChatText})
+                if (line->GetId()[0] != '\0')
+                    texts.emplace_back(line->GetId(), "ping {0}");
+        }
+        strings.LoadTable(texts);
+        hud.GetChat().GetDef().channelWindowDef.messageFromPlayerToTeamFormat.SetId("Test_PingLine");
         hud.GetChat().ResetConfiguration();
         client->GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
         client->sounds2d.clear();
         client->dialogs.clear();
+        capture.Clear();
     }
 
     ~PingManagerTest() override
@@ -93,6 +119,7 @@ protected:
         client->SetHud(nullptr);
         client->SetIgnoreList(nullptr);
         client->pings.clear();
+        Shown().SetUnitRenderClock(nullptr);
         Shown().SetTick(startTick);
     }
 
@@ -146,8 +173,10 @@ protected:
     }
 
     static inline std::unique_ptr<FakeMatchClient> client;
+    ManagerFrameClock frameClock;
     int32_t startTick;
     OutputCapture capture;
+    ScopedStringSystem strings;
     IgnoreList ignoreList;
     Hud hud{client.get()};
 };
@@ -244,8 +273,9 @@ TEST_F(PingManagerTest, AUnitTheKindMayNotMarkBecomesAPingAtItsPlaceAndAHiddenUn
     Ping(kSelfSeat, WorldPingType::Danger, Vector3(), enemy);
     enemy->IUnit()->potentiallyVisibleMark = mark;
     EXPECT_EQ(Manager().GetQueue(kSelfSeat).Count(), 1);
-    EXPECT_EQ(ChatSenders(), (std::vector<int32_t>{kSelfSeat, kSelfSeat}));
-    EXPECT_TRUE(capture.Asserts().empty());
+    // The kind's chat names enemy units only: its ping at a place is not told; the hidden enemy is.
+    EXPECT_EQ(ChatSenders(), std::vector<int32_t>{kSelfSeat});
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(PingManagerTest, APingStartsItsSoundAndTheSendersVoiceLineAndLivesToExactlyItsDuration)
