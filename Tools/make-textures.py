@@ -1018,6 +1018,65 @@ def hud_vote_images():
     return images
 
 
+
+# The ping wheels' looks: the wheel (a dark translucent disc inside a rim, a gold rim while a
+# section is chosen), one round icon per ping kind in its colour (brighter under a white rim while
+# chosen) and the cancel mark at the centre (lit while nothing is chosen), each stretched whole.
+HUD_PING_WHEEL_SIZE = 64
+HUD_PING_KIND_COLOURS = {"alert": (255, 210, 74), "retreat": (255, 90, 74), "danger": (255, 48, 48),
+                         "on_my_way": (74, 210, 255), "assist_me": (124, 255, 74), "hero_missing": (192, 128, 255)}
+
+
+def ping_wheel_pixel(rim, x, y):
+    centre = (HUD_PING_WHEEL_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 31.5:
+        return (0, 0, 0, 0)
+    if distance > 29.0:
+        return rim + (235,)
+    if distance < 12.0:
+        return (0, 0, 0, 60)
+    return (12, 12, 18, 150)
+
+
+def ping_icon_pixel(colour, is_active, x, y):
+    centre = (HUD_ICON_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 13.5:
+        return (0, 0, 0, 0)
+    if distance > 11.5:
+        return (255, 255, 255, 255) if is_active else (0, 0, 0, 200)
+    scale = 1.0 if is_active else 0.6
+    return tuple(clamp_byte(c * scale) for c in colour) + (255 if is_active else 220,)
+
+
+def ping_cancel_pixel(is_active, x, y):
+    centre = (HUD_ICON_SIZE - 1) / 2
+    if math.hypot(x - centre, y - centre) > 13.5:
+        return (0, 0, 0, 0)
+    mark = min(segment_distance(x, y, (10.5, 10.5), (20.5, 20.5)), segment_distance(x, y, (20.5, 10.5), (10.5, 20.5)))
+    if mark <= 1.8:
+        return (255, 255, 255, 255) if is_active else (150, 150, 150, 200)
+    return (0, 0, 0, 150 if is_active else 90)
+
+
+def hud_ping_images():
+    images = {
+        "hud_ping_wheel.tga": make_image(HUD_PING_WHEEL_SIZE, HUD_PING_WHEEL_SIZE,
+                                         lambda x, y: ping_wheel_pixel((110, 110, 120), x, y)),
+        "hud_ping_wheel_lit.tga": make_image(HUD_PING_WHEEL_SIZE, HUD_PING_WHEEL_SIZE,
+                                             lambda x, y: ping_wheel_pixel((214, 174, 92), x, y)),
+    }
+    for kind, colour in HUD_PING_KIND_COLOURS.items():
+        for suffix, is_active in (("", False), ("_active", True)):
+            images["hud_ping_%s%s.tga" % (kind, suffix)] = make_image(
+                HUD_ICON_SIZE, HUD_ICON_SIZE,
+                lambda x, y, colour=colour, is_active=is_active: ping_icon_pixel(colour, is_active, x, y))
+    for suffix, is_active in (("", False), ("_active", True)):
+        images["hud_ping_cancel%s.tga" % suffix] = make_image(
+            HUD_ICON_SIZE, HUD_ICON_SIZE, lambda x, y, is_active=is_active: ping_cancel_pixel(is_active, x, y))
+    return images
+
 # The hero bottom bar's looks: its underlay (a dark bronze fill under a gold rim along the top,
 # stretched by its 8-pixel margin), the two end caps closing it at either side (a bronze plate
 # widening towards the bar's foot with a gold edge on the side facing the screen's edge, mirrored
@@ -2081,6 +2140,8 @@ def main():
     for name, (tabs, shown, hovered) in CHAT_TAB_IMAGES.items():
         images[name + ".tga"] = tga_bytes(chat_tab_image(tabs, shown, hovered), 32, True, True)
     for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()) + list(hud_vote_images().items()):
+        images[name] = tga_bytes(image, 32, True, True)
+    for name, image in hud_ping_images().items():
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)

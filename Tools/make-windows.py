@@ -18,6 +18,7 @@ default]
 """
 
 import importlib.util
+import math
 import os
 import re
 import sys
@@ -1576,6 +1577,7 @@ CORPUS_VARIANTS = {
             ("selected-unit-item-count-nine", lambda text: text.replace(b"itemLayoutCount 8", b"itemLayoutCount 9")),
             ("selected-unit-glyph-count-three",
              lambda text: text.replace(b"glyphLayoutCount 2", b"glyphLayoutCount 3"))),
+    "Hud-MainViewPingWindow": (("seven-sections", lambda text: seventh_ping_section(text)),),
 }
 
 
@@ -5332,6 +5334,89 @@ def write_chat_texts(data):
                               {string_id: values[index] for string_id, values in texts.items()})
 
 
+
+# --- The ping wheels ("Hud-MainViewPingWindow", "Hud-MiniMapPingWindow") -----------------------------
+
+# The kinds of ping about the wheel, each with its icon picture (make-textures.py's
+# "hud_ping_<picture>" and its "_active" sibling) and its place: section k covers the angles from
+# -180 + 60 k to -120 + 60 k, measured clockwise from PING_WHEEL_COMPARE_OFFSET, so that the six
+# together go once round the circle; the last reaches past 180 so that straight along its edge
+# chooses it too.
+PING_WHEEL_SECTIONS = (("Retreat", "retreat"), ("Danger", "danger"), ("HeroMissing", "hero_missing"),
+                       ("Alert", "alert"), ("OnMyWay", "on_my_way"), ("AssistMe", "assist_me"))
+PING_WHEEL_COMPARE_OFFSET = -120
+PING_WHEEL_ICON_SIZE = 36
+PING_WHEEL_CANCEL_TEXT = "Hud_Ping_Cancel"
+PING_WHEEL_TEXTS = {
+    PING_WHEEL_CANCEL_TEXT: ("Cancel", "Abbrechen", "Cancelar", "Annuler", "Annulla", "Anuluj", "Cancelar", "Anulează",
+                             "Отмена", "Скасувати"),
+}
+HUD_BRUSHES.update({
+    "HudPing_WheelUnderlay": ("hud_ping_wheel", 64, 0),
+    "HudPing_WheelUnderlayLit": ("hud_ping_wheel_lit", 64, 0),
+    "HudPing_CancelIcon": ("hud_ping_cancel", 32, 0),
+    "HudPing_CancelIconActive": ("hud_ping_cancel_active", 32, 0),
+})
+HUD_BRUSHES.update({"HudPing_%s%s" % (kind, suffix): ("hud_ping_%s%s" % (picture, suffix.lower()), 32, 0)
+                    for kind, picture in PING_WHEEL_SECTIONS for suffix in ("", "_Active")})
+
+
+def ping_wheel(s, size, radius, cancel_radius):
+    """A wheel of size pixels: the six kinds round it at radius from its centre, the cancel mark and
+    the chosen kind's name in the middle."""
+    filled(s, "layout")
+    s.name("underlay", "")
+    s("panelSize", "%d, %d" % (size, size))
+    s("cancelRadius", cancel_radius)
+    s("compareAngleOffset", "%.1f" % PING_WHEEL_COMPARE_OFFSET)
+    icon = PING_WHEEL_ICON_SIZE * size // 200
+    layout(s, "textLayout", (1, 1, 0, 0), (0, size // 2 + icon // 2 + 2, 0, 0), (size, 22))
+    hud_font(s, "textFont", HUD_FEEDBACK_FONT, "Center")
+    s.name("cancelText", PING_WHEEL_CANCEL_TEXT)
+    layout(s, "cancelIconLayout", (1, 1, 0, 0), (size // 2 - icon // 2, size // 2 - icon // 2, 0, 0), (icon, icon))
+    s.name("inactiveCancelIcon", "HudPing_CancelIcon")
+    s.name("activeCancelIcon", "HudPing_CancelIconActive")
+    s.name("defaultWindowUnderlay", "HudPing_WheelUnderlay")
+    s("pingSectionCount", len(PING_WHEEL_SECTIONS))
+    for k, (kind, _) in enumerate(PING_WHEEL_SECTIONS):
+        low = -180 + 60 * k
+        high = low + 60 if k < len(PING_WHEEL_SECTIONS) - 1 else 181
+        direction = math.radians(PING_WHEEL_COMPARE_OFFSET + low + 30)
+        x = size // 2 + int(round(radius * math.cos(direction))) - icon // 2
+        y = size // 2 + int(round(radius * math.sin(direction))) - icon // 2
+        with s.block("pingSection"):
+            s.name("pingType", kind)
+            layout(s, "iconLayout", (1, 1, 0, 0), (x, y, 0, 0), (icon, icon))
+            s.name("inactiveIcon", "HudPing_" + kind)
+            s.name("activeIcon", "HudPing_%s_Active" % kind)
+            s("minAngleInDegrees", "%.1f" % low)
+            s("maxAngleInDegrees", "%.1f" % high)
+            s.name("windowUnderlay", "HudPing_WheelUnderlayLit")
+
+
+def main_view_ping_window(s):
+    ping_wheel(s, 200, 68, 24)
+
+
+def mini_map_ping_window(s):
+    ping_wheel(s, 160, 54, 18)
+
+
+def seventh_ping_section(text):
+    """A wheel listing one section more than it may hold."""
+    last = text.rindex(b"\r\npingSection\r\n") + 2
+    return text.replace(b"pingSectionCount 6", b"pingSectionCount 7") + text[last:]
+
+
+def write_ping_wheel_texts(data):
+    """The wheels' cancel text in every string table."""
+    for values in PING_WHEEL_TEXTS.values():
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {string_id: values[index] for string_id, values in PING_WHEEL_TEXTS.items()})
+
+
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (
     ("DebugOverlayWindow", debug_overlay_window),
@@ -5365,6 +5450,8 @@ WINDOWS = (
     ("FrontEnd-AccountWarningAppealDialog", front_end_account_warning_appeal_dialog),
     ("Hud-Chat", chat_window),
     ("Hud-HeroOverview", hero_overview_window),
+    ("Hud-MainViewPingWindow", main_view_ping_window),
+    ("Hud-MiniMapPingWindow", mini_map_ping_window),
 )
 
 
@@ -5401,6 +5488,7 @@ def main():
     write_shop_data(data)
     write_front_end_texts(data)
     write_chat_texts(data)
+    write_ping_wheel_texts(data)
     return 0
 
 

@@ -606,6 +606,9 @@ void Game::AttachWindows()
     // The HUD's cooldown overlays draw with their textures from now on.
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.LoadCooldownOverlayTextures();
+    // The pings' decals draw with their textures while the windows are attached.
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.LoadResources();
     // The world constants and entity definitions are set up: the HUD's windows made from them.
     hud->SetupWindows();
     // The definitions were read before these windows joined the tree, so the windows that finish
@@ -637,6 +640,8 @@ void Game::DetachWindows()
 {
     if (g_worldConst != nullptr)
         g_worldConst->userInterface.ReleaseCooldownOverlayTextures();
+    if (g_worldConst != nullptr)
+        g_worldConst->userInterface.ReleaseResources();
     // The client world is torn down by now: the front end's ambient sound stops.
     frontEnd->Teardown();
     // Last attached first.
@@ -746,6 +751,10 @@ void Game::LogWindowFigures() const
                  heroOverviewFrameCount, hudFrameCount, heroOverviewRowsFrameCount,
                  HeroOverviewAttributeSummaryPanel::kRowCount,
                  overview.LeftDetailsPanel().GetAttributeSummaryPanel().Row(0).ValueText());
+    const PingManager& pings = hud->GetPingManager();
+    OUTPUT_PRINT("Pings were refreshed in %d and drawn in all three main view passes in %d of the %d frames that "
+                 "showed a match",
+                 pings.RenderUpdateCount(), pings.AllPassesFrameCount(), matchFrameCount);
 }
 
 void Game::UnregisterCounters()

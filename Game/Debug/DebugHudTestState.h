@@ -55,6 +55,8 @@ public:
     int32_t sampleSurrenderVotingPlayerCount = kSampleSurrenderVoteCount;
     FixedArray<TeamMemberSurrenderVote, kSampleSurrenderVoteCount> sampleSurrenderVotes;
     bool sampleSurrenderHasAnswered = false;
+    // The ping wheels add the cursor's angle and distance from their centre over themselves.
+    bool showPingWheelAngles = false;
 
 private:
     int32_t toldValue = kNone;

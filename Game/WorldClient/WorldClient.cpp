@@ -962,6 +962,11 @@ void WorldClient::PlaySound2d(const SoundId& sound)
 
 void WorldClient::ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point)
 {
+    if (hud != nullptr)
+    {
+        hud->ReceivePing(player, type, unit, point);
+        return;
+    }
     OUTPUT_PRINT("WorldClient ping { PlayerId:%d , PingType:%s , UnitId:%d , Point:(%.2f, %.2f, %.2f) }",
                  static_cast<int32_t>(player.GetId()), ToString(type),
                  unit != nullptr ? static_cast<int32_t>(unit->GetId()) : -1, static_cast<double>(point.x),
@@ -989,6 +994,8 @@ void WorldClient::OnUnitReleased(Entity& unit)
     if (IWorldEffects* effects = World::EffectsOf(GetWorld()); effects != nullptr)
         effects->ReleaseEntity(unit);
     GetAlerts().RemoveAlertsOfUnit(&unit);
+    if (hud != nullptr)
+        hud->RemovePingsOfUnit(unit);
     cursorAction->OnEntityRemoved(unit);
     if (selection->SelectedUnit() == &unit)
         selection->Deselect();

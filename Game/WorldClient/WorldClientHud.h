@@ -5,10 +5,13 @@
 #include <cstdint>
 
 class Camera;
+class Entity;
 class World;
 class WorldClientGameEventLog;
 struct MainViewRenderParams;
+struct Vector3;
 enum class PingRenderCategory : int32_t;
+enum class WorldPingType : int32_t;
 
 class WorldClientHud
 {
@@ -26,9 +29,14 @@ public:
     virtual void OnWorldClientTeardown() = 0;
     // The main view's frame: which pings its camera sees, before its scene passes; then the pings
     // of each category, drawn at that category's point of the passes with the frame's painter.
-    virtual void RenderUpdatePings(const Camera& camera) = 0;
-    virtual void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
+    virtual void RenderUpdatePings(Camera& camera) = 0;
+    virtual void RenderMainViewPings(const MainViewRenderParams& params, Camera& camera,
                                      PingRenderCategory category) = 0;
+    // A Ping command executed on the client's world: player's ping of type on unit (null for
+    // none) or at point.
+    virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) = 0;
+    // The client released the unit: what the HUD marks on it goes.
+    virtual void RemovePingsOfUnit(const Entity& unit) = 0;
 
 protected:
     ~WorldClientHud() = default;

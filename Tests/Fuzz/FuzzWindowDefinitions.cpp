@@ -55,6 +55,7 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindowDef.h"
+#include "Game/Window/Hud/Ping/PingCommandWindow.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBarDef.h"
 #include "Game/Window/Hud/Playback/PlaybackChangeSpeedButtonDef.h"
 #include "Game/Window/Hud/Playback/PlaybackHeroWindowDef.h"
@@ -1182,6 +1183,40 @@ void CheckMajorAlerts(const MajorAlertsWindowDef& alerts)
     }
 }
 
+// A wheel read from any bytes holds at most its six sections, each of a known kind or none, and
+// answers a known kind or none wherever the cursor is, also around a centre far off the screen.
+void CheckPingWheel(PingCommandWindow& wheel)
+{
+    const PingCommandWindowDef& def = wheel.GetWindowDef();
+    FUZZ_CHECK(def.pingSections.Count() >= 0 && def.pingSections.Count() <= PingCommandWindowDef::kMaxSectionCount);
+    FUZZ_CHECK(def.cancelRadius >= 0);
+    for (const PingSection& section : def.pingSections)
+    {
+        const int32_t kind = static_cast<int32_t>(section.pingType);
+        FUZZ_CHECK(kind >= -1 && kind < kWorldPingTypeCount);
+        FUZZ_CHECK(std::isfinite(section.minAngleInDegrees) && std::isfinite(section.maxAngleInDegrees));
+        if (section.iconLayout.isValid)
+            CheckLayout(section.iconLayout);
+    }
+    for (const WindowLayout* layout : {&def.textLayout, &def.cancelIconLayout})
+    {
+        if (layout->isValid)
+            CheckLayout(*layout);
+    }
+    for (const Point& centre : {Point(100, 100), Point(-2000000000, 2000000000)})
+    {
+        wheel.ShowAt(centre);
+        for (const Point& cursor :
+             {centre, Point(centre.x + 50, centre.y), Point(centre.x, centre.y - 50), Point(2000000000, -2000000000)})
+        {
+            const int32_t kind = static_cast<int32_t>(wheel.HoveredPingType(cursor));
+            FUZZ_CHECK(kind >= -1 && kind < kWorldPingTypeCount);
+        }
+    }
+    wheel.Hide();
+    FUZZ_CHECK(!wheel.IsVisible());
+}
+
 void CheckShopWindow(DetachedShopWindowDef& shop)
 {
     for (int32_t context = 0; context < kShopWindowContextCount; ++context)
@@ -1464,6 +1499,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the surrender vote window's, with its children's.
     SurrenderVoteWindow surrenderVote(barHud);
     defs.RegisterDef(&surrenderVote.GetDef(), "FuzzSet");
+    // And as a ping wheel's.
+    PingCommandWindow pingWheel(nullptr);
+    defs.RegisterDef(&pingWheel.GetWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1531,6 +1569,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSurrenderVoteWindow(hudSurrenderVote);
     CheckSurrenderVoteWindow(surrenderVote);
     defs.UnregisterDef(&surrenderVote.GetDef());
+    CheckPingWheel(pingWheel);
+    defs.UnregisterDef(&pingWheel.GetWindowDef());
     defs.UnregisterDef(&shop.def);
     defs.UnregisterDef(&heroStatus.GetWindowDef());
     defs.UnregisterDef(&inventory.GetDef());

@@ -136,8 +136,8 @@ public:
     bool IsCameraFollowSuspended() const override { return isFollowSuspended; }
     HudMiniMapInputs* GetMiniMap() override { return miniMap; }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return heroIcons; }
-    HudPingWheelInputs* GetAlertPingWheel() override { return alertWheel; }
-    HudPingWheelInputs* GetRetreatPingWheel() override { return retreatWheel; }
+    HudPingWheelInputs* GetMainViewPingWheel() override { return mainViewWheel; }
+    HudPingWheelInputs* GetMiniMapPingWheel() override { return miniMapWheel; }
 
     bool isVisible = true;
     bool hasClosableWindow = false;
@@ -148,8 +148,8 @@ public:
     std::vector<std::string> calls;
     HudMiniMapInputs* miniMap = nullptr;
     HudTeamMemberHeroIconsInputs* heroIcons = nullptr;
-    HudPingWheelInputs* alertWheel = nullptr;
-    HudPingWheelInputs* retreatWheel = nullptr;
+    HudPingWheelInputs* mainViewWheel = nullptr;
+    HudPingWheelInputs* miniMapWheel = nullptr;
 };
 
 class FakeFrontEnd : public FrontEndInputs

@@ -6,7 +6,8 @@
 // a test turns them off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
-// host checksums it is asked to validate, the pings its ping manager receives and the input
+// host checksums it is asked to validate, the pings its ping manager receives (handed on to its HUD's,
+// when it has one) and the input
 // feedbacks it shows. It drives its world as the program's client does, which plays recordings
 // back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
 // and how its ticks ran. It records the commands it is asked to send, each as its kind and the
@@ -139,6 +140,9 @@ public:
     void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override
     {
         pings.push_back({&player, type, unit, point});
+        // With a HUD the ping goes on to its ping manager, as on the program's client.
+        if (GetHud() != nullptr)
+            WorldClient::ReceivePing(player, type, unit, point);
     }
     WorldClientPingLimiter& GetPingLimiter() override { return pingLimiter; }
     EffectSystem* GetEffectSystem() const override

@@ -55,6 +55,7 @@ constexpr const char* kChatLine = "Chat drew a receive list's first line in ";
 constexpr const char* kSelectedUnitLine = "Selected unit window drew its underlay in ";
 constexpr const char* kQuickOverviewLine = "Hero quick overview drew its six stat panels in ";
 constexpr const char* kHeroOverviewLine = "Hero overview showed in ";
+constexpr const char* kPingsLine = "Pings were refreshed in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -171,6 +172,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
         ReadWindows(run);
         ReadMajorAlerts(run);
         ReadChat(run);
+        ReadPings(run);
         ReadLastFrame(run);
         ReadAnalysisReport(run);
     }
@@ -610,6 +612,26 @@ void ProgramRunReader::ReadChat(const ProgramRun& run)
         faults.push_back("the chat never drew a receive list's first line: " + line);
     else if (idleTopBarFrames != 0)
         faults.push_back("the chat drew its top bar while no channel was active: " + line);
+    else
+        figures.push_back(line);
+}
+
+void ProgramRunReader::ReadPings(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kPingsLine);
+    int refreshed = 0;
+    int allPasses = 0;
+    int shown = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Pings were refreshed in %d and drawn in all three main view passes in %d of the "
+                                    "%d frames that showed a match",
+                                    &refreshed, &allPasses, &shown) != 3)
+        faults.push_back("the log does not say how often the pings were refreshed and drawn (\"" +
+                         std::string(kPingsLine) + "\")");
+    else if (shown == 0 || refreshed < shown)
+        faults.push_back("the pings were not refreshed in every frame that showed the match: " + line);
+    else if (allPasses < shown)
+        faults.push_back("the pings' three main view passes did not all run in every frame of the match: " + line);
     else
         figures.push_back(line);
 }

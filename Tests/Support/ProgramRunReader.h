@@ -99,6 +99,9 @@ private:
     // The chat drew a receive list's first line in some frame that showed the HUD (the notice
     // posted when the game starts), and no container's top bar while no channel was active.
     void ReadChat(const ProgramRun& run);
+    // The pings' frame refresh and all three of their main view passes ran in every frame that
+    // showed the match.
+    void ReadPings(const ProgramRun& run);
     void ReadLastFrame(const ProgramRun& run);
     void ReadScoreWindow(const ProgramRun& run);
     void ReadShopWindow(const ProgramRun& run);

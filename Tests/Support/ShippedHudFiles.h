@@ -15,6 +15,8 @@ inline const std::vector<std::string>& ShippedHudFileNames()
                                                    "ShopWindow",
                                                    "Hud-Score",
                                                    "Hud-MajorAlertsWindow",
+                                                   "Hud-MainViewPingWindow",
+                                                   "Hud-MiniMapPingWindow",
                                                    "Hud-DeathSummary",
                                                    "Hud-Chat",
                                                    "Hud-PlaybackBottomBar",
@@ -73,5 +75,10 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudChat_Tabs_oneTab_oneActive", "HudChat_Tabs_oneTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive",
             "HudChat_Tabs_twoTab_oneActive_oneHover", "HudChat_Tabs_twoTab_oneActive_twoHover",
             "HudChat_Tabs_twoTab_twoActive", "HudChat_Tabs_twoTab_twoActive_oneHover",
-            "HudChat_Tabs_twoTab_twoActive_twoHover", "HudChat_TopBarRight", "HudChat_Body"};
+            "HudChat_Tabs_twoTab_twoActive_twoHover", "HudChat_TopBarRight", "HudChat_Body",
+            // The ping wheels' underlays, icons and cancel marks.
+            "HudPing_WheelUnderlay", "HudPing_WheelUnderlayLit", "HudPing_CancelIcon", "HudPing_CancelIconActive",
+            "HudPing_Alert", "HudPing_Alert_Active", "HudPing_Retreat", "HudPing_Retreat_Active", "HudPing_Danger",
+            "HudPing_Danger_Active", "HudPing_OnMyWay", "HudPing_OnMyWay_Active", "HudPing_AssistMe",
+            "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active"};
 }

@@ -28,21 +28,11 @@ void PingCursorController::Update(HudInputs* hud, float realSeconds)
     if (!isHeld || g_gameSettings == nullptr ||
         realSeconds - pressSeconds <= g_gameSettings->pingWheelRevealDelayTime.GetValue())
         return;
+    // The place of the press picks the wheel: the world view's or the minimap's, whatever the kind.
     HudPingWheelInputs* wheel = nullptr;
-    switch (pingType)
-    {
-    case WorldPingType::Alert:
-        wheel = hud != nullptr ? hud->GetAlertPingWheel() : nullptr;
-        break;
-    case WorldPingType::Retreat:
-        wheel = hud != nullptr ? hud->GetRetreatPingWheel() : nullptr;
-        break;
-    default:
-        // No wheel offers this type: the press would ping nothing a player chose, so it is dropped.
-        ASSERT_AS(false, "false");
-        Clear();
-        return;
-    }
+    if (hud != nullptr)
+        wheel = params.GetLocation() == CursorInputEventLocation::MiniMap ? hud->GetMiniMapPingWheel()
+                                                                          : hud->GetMainViewPingWheel();
     isHeld = false;
     pressSeconds = 0.0f;
     // A HUD without its wheels has not been built yet; the release then pings the press's type.

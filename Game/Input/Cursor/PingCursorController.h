@@ -1,5 +1,5 @@
 // The ping wheel under a ping cursor. A press on the main view or the minimap that is held longer
-// than "pingWheelRevealDelayTime" (group "Interface") opens the HUD's wheel of the ping type at the
+// than "pingWheelRevealDelayTime" (group "Interface") opens the HUD's wheel of that place at the
 // press point; the release pings the wheel's choice, or without a wheel the press's ping type, at
 // the live unit of the press or else at its terrain point. A press over a team member's hero icon
 // never opens the wheel.
@@ -21,8 +21,7 @@ public:
     // realSeconds: the program's real time.
     void OnPressed(WorldPingType pingType, const CursorInputEventParams& params, const Point& cursor,
                    float realSeconds);
-    // Every frame: opens the wheel once the press has been held long enough. A ping type without a
-    // wheel (neither Alert nor Retreat) is reported and the press forgotten. hud may be null.
+    // Every frame: opens the wheel once the press has been held long enough. hud may be null.
     void Update(HudInputs* hud, float realSeconds);
     // Sends the ping through the client (may be null) and forgets the press.
     void OnReleased(WorldClient* worldClient, const Point& cursor);

@@ -12,6 +12,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Network/Packets/PlayerEventType.h"
 #include "Game/Render/MainView.h"
+#include "Game/Render/MainViewRenderParams.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/HeroOverviewWindow/HeroOverviewHeroDetailsPanelSharedDef.h"
@@ -73,6 +74,8 @@ Hud::Hud(WorldClient* worldClient_)
     framePanel.AddChild(gameEventLogWindow);
     framePanel.AddChild(majorAlertsWindow);
     framePanel.AddChild(gameInputFeedbackWindow);
+    framePanel.AddChild(mainViewPingWindow);
+    framePanel.AddChild(miniMapPingWindow);
     framePanel.AddChild(chatManager.GetRootWindow());
     AddChild(playbackSeekingWindow);
     AddChild(playbackBottomBar);
@@ -96,6 +99,9 @@ Hud::Hud(WorldClient* worldClient_)
     majorAlertsWindow.SetClient(worldClient);
     deathSummaryWindow.SetClient(worldClient);
     deathSummaryWindow.SetVisible(false);
+    // The wheels open only while a ping press is held.
+    mainViewPingWindow.Hide();
+    miniMapPingWindow.Hide();
     chatManager.SetHudStrings(&def.strings);
     chatManager.SetWorldClient(worldClient);
 }
@@ -110,6 +116,8 @@ Hud::~Hud()
 void Hud::SetWorldClient(WorldClient* client, const InputFeedbackSystem* feedbackSystem)
 {
     worldClient = client;
+    // Pings belong to the client they were sent in.
+    pingManager.Clear();
     majorAlertsWindow.SetClient(client);
     deathSummaryWindow.SetClient(client);
     chatManager.SetWorldClient(client);
@@ -147,6 +155,8 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(shopWindow.GetShopDef(), ShopWindow::kSetName);
     scoreWindow.RegisterDef(registrations, ScoreWindow::kSetName);
     majorAlertsWindow.RegisterDef(registrations);
+    mainViewPingWindow.RegisterDef(registrations, PingCommandWindow::kMainViewSetName);
+    miniMapPingWindow.RegisterDef(registrations, PingCommandWindow::kMiniMapSetName);
     deathSummaryWindow.RegisterDef(registrations);
     chatManager.RegisterDef(registrations);
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
@@ -263,6 +273,7 @@ void Hud::OnWorldClientTeardown()
     chatManager.DeactivateActiveChannelWindow();
     chatManager.ClearAllChannels();
     heroOverviewWindow.ForgetPlayers();
+    pingManager.Clear();
 }
 
 void Hud::RenderAbilityRangeUnderCursor(UserInterfaceBillboards& billboards)
@@ -469,6 +480,7 @@ void Hud::Update(float seconds)
             ToggleHeroOverview();
     }
     surrenderVoteWindow.Update();
+    pingManager.Update();
     // A client's main view may be made after the client is shown (as its match loads).
     if (mainViewWindow != nullptr)
         RefreshMiniMapCamera();
@@ -507,12 +519,24 @@ void Hud::ClearEventLog()
     gameEventLogWindow.ClearEvents();
 }
 
-void Hud::RenderUpdatePings(const Camera&)
+void Hud::RenderUpdatePings(Camera& camera)
 {
+    pingManager.RenderUpdate(camera);
 }
 
-void Hud::RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRenderCategory)
+void Hud::RenderMainViewPings(const MainViewRenderParams& params, Camera& camera, PingRenderCategory category)
 {
+    pingManager.RenderMainView(params.painter, camera, category);
+}
+
+void Hud::ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point)
+{
+    pingManager.ReceivePing(player, type, unit, point);
+}
+
+void Hud::RemovePingsOfUnit(const Entity& unit)
+{
+    pingManager.RemovePingsOfUnit(&unit);
 }
 
 bool Hud::IsPointOverHud(const Point& point) const

@@ -36,6 +36,8 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertsWindow.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindow.h"
 #include "Game/Window/Hud/PauseWindow.h"
+#include "Game/Window/Hud/Ping/PingCommandWindow.h"
+#include "Game/Window/Hud/Ping/PingManager.h"
 #include "Game/Window/Hud/Playback/PlaybackBottomBar.h"
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindow.h"
@@ -165,6 +167,11 @@ public:
     // What the chat's streaming channel asks of the streaming service; not owned, null for none.
     void SetStreamingChat(HudChatStreamingChat* chat) { chatManager.SetStreamingChat(chat); }
     HeroOverviewWindow& GetHeroOverviewWindow() { return heroOverviewWindow; }
+    // The pings the client shows, and the two wheels a ping is chosen from.
+    PingManager& GetPingManager() { return pingManager; }
+    const PingManager& GetPingManager() const { return pingManager; }
+    PingCommandWindow& GetMainViewPingWindow() { return mainViewPingWindow; }
+    PingCommandWindow& GetMiniMapPingWindow() { return miniMapPingWindow; }
     SurrenderVoteWindow& GetSurrenderVoteWindow() { return surrenderVoteWindow; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
@@ -193,8 +200,9 @@ public:
     bool IsCameraFollowSuspended() const override { return false; }
     HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
     HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
-    HudPingWheelInputs* GetAlertPingWheel() override { return nullptr; }
-    HudPingWheelInputs* GetRetreatPingWheel() override { return nullptr; }
+    // The wheel of the place a ping press is held at: the world view's or the minimap's.
+    HudPingWheelInputs* GetMainViewPingWheel() override { return &mainViewPingWindow; }
+    HudPingWheelInputs* GetMiniMapPingWheel() override { return &miniMapPingWindow; }
 
     // WorldClientHud: the client's step (Hud::Update), its render data, its world and teardown.
     void Update(float seconds) override;
@@ -207,9 +215,10 @@ public:
     // cleared, the hero bottom bar reset, the death summary button's glow ended, a drag of the minimap
     // ended, the chat's channels cleared and the hero overview's chosen players forgotten.
     void OnWorldClientTeardown() override;
-    void RenderUpdatePings(const Camera& camera) override;
-    void RenderMainViewPings(const MainViewRenderParams& params, const Camera& camera,
-                             PingRenderCategory category) override;
+    void RenderUpdatePings(Camera& camera) override;
+    void RenderMainViewPings(const MainViewRenderParams& params, Camera& camera, PingRenderCategory category) override;
+    void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override;
+    void RemovePingsOfUnit(const Entity& unit) override;
 
     // MainViewWindowHudInputs: over a visible panel of the HUD (the hero status window, the hero
     // bottom bar's visible controls or a buff icon, the score window).
@@ -273,6 +282,9 @@ private:
     MainViewWindow* mainViewWindow = nullptr;
     SelectedUnitWindow selectedUnitWindow{this};
     HeroOverviewWindow heroOverviewWindow{this};
+    PingCommandWindow mainViewPingWindow{this};
+    PingCommandWindow miniMapPingWindow{this};
+    PingManager pingManager{this};
     HudDef def;
     HudChatManager chatManager;
     UnitSelectionMode unitSelectionMode;

@@ -34,8 +34,9 @@ public:
     // Each null while the HUD has no such window.
     virtual HudMiniMapInputs* GetMiniMap() = 0;
     virtual HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() = 0;
-    virtual HudPingWheelInputs* GetAlertPingWheel() = 0;
-    virtual HudPingWheelInputs* GetRetreatPingWheel() = 0;
+    // The ping wheel of a press held over the world view, and of one held over the minimap.
+    virtual HudPingWheelInputs* GetMainViewPingWheel() = 0;
+    virtual HudPingWheelInputs* GetMiniMapPingWheel() = 0;
 
 protected:
     ~HudInputs() = default;

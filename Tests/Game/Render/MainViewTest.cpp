@@ -148,11 +148,13 @@ public:
     void DetachFromWorld() override {}
     void ClearEventLog() override {}
     void OnWorldClientTeardown() override {}
-    void RenderUpdatePings(const Camera&) override { log.push_back("RenderUpdatePings"); }
-    void RenderMainViewPings(const MainViewRenderParams&, const Camera&, PingRenderCategory category) override
+    void RenderUpdatePings(Camera&) override { log.push_back("RenderUpdatePings"); }
+    void RenderMainViewPings(const MainViewRenderParams&, Camera&, PingRenderCategory category) override
     {
         log.push_back(std::string("Pings ") + ToString(category));
     }
+    void ReceivePing(Entity&, WorldPingType, Entity*, const Vector3&) override {}
+    void RemovePingsOfUnit(const Entity&) override {}
 
 private:
     Strings& log;

@@ -468,8 +468,9 @@ void MapPanel::RenderAlerts(const WindowRenderContext& context, const Rect& mapR
 {
     WorldClient* client = Client();
     const auto& alerts = client->GetAlerts().Alerts();
-    // The ping manager's minimap pings join the alerts here once the HUD holds one.
-    if (alerts.Count() == 0)
+    // The pings are drawn with the alerts, inside the map.
+    const PingManager& pings = owner.GetPingManager();
+    if (alerts.Count() == 0 && !pings.HasPings())
         return;
     Painter& painter = *context.painter;
     painter.Flush();
@@ -488,6 +489,8 @@ void MapPanel::RenderAlerts(const WindowRenderContext& context, const Rect& mapR
     }
     for (int32_t i = 0; i < alerts.Count(); ++i)
         RenderAlert(painter, alerts[i], mapRect);
+    if (pings.HasPings())
+        pings.RenderMiniMap(context, *this, mapRect);
     painter.Flush();
     if (g_renderDevice != nullptr)
         g_renderDevice->SetViewport(saved);

@@ -92,8 +92,8 @@ protected:
         client.heroUnit = hero;
         targets.hud.miniMap = &miniMap;
         targets.hud.heroIcons = &heroIcons;
-        targets.hud.alertWheel = &alertWheel;
-        targets.hud.retreatWheel = &retreatWheel;
+        targets.hud.mainViewWheel = &mainViewWheel;
+        targets.hud.miniMapWheel = &miniMapWheel;
         sdl.Inputs().GetTargets().mainViewCamera = &view.GetCamera();
         // The world view's branch of the params is the main view window's.
         window.Show(&client, &view);
@@ -165,8 +165,8 @@ protected:
     MainViewWindow window{nullptr};
     FakeHudMiniMap miniMap;
     FakeHudTeamMemberHeroIcons heroIcons;
-    FakeHudPingWheel alertWheel;
-    FakeHudPingWheel retreatWheel;
+    FakeHudPingWheel mainViewWheel;
+    FakeHudPingWheel miniMapWheel;
 };
 } // namespace
 
@@ -276,39 +276,41 @@ TEST_F(CursorInputTest, AQuickAltClickPingsAlertAndAHeldOnePingsTheWheelsChoice)
     EXPECT_EQ("Alert", FieldsOf(client.sentCommands[0])["pingType"]);
     EXPECT_FLOAT_EQ(ground.x, PositionOf(client.sentCommands[0]).x);
     EXPECT_EQ(std::to_string(kNoEntityId), FieldsOf(client.sentCommands[0])["anchorUnitId"]);
-    EXPECT_TRUE(alertWheel.shownAt.empty());
+    EXPECT_TRUE(mainViewWheel.shownAt.empty());
     EXPECT_EQ(nullptr, client.GetSelection().SelectedUnit()) << "the plain left click stayed up";
 
-    // Held past the reveal delay, the Alert wheel opens at the press point; the release pings its choice.
+    // Held past the reveal delay, the world view's wheel opens at the press point; the release pings its choice.
     client.sentCommands.clear();
     sdl.PressButton(SDL_BUTTON_LEFT, KMOD_LALT);
     clock.Advance(100);
     NextFrame();
-    EXPECT_TRUE(alertWheel.shownAt.empty());
+    EXPECT_TRUE(mainViewWheel.shownAt.empty());
     clock.Advance(50);
     NextFrame();
-    ASSERT_EQ(1u, alertWheel.shownAt.size());
-    EXPECT_EQ(100, alertWheel.shownAt[0].x);
-    EXPECT_EQ(50, alertWheel.shownAt[0].y);
-    alertWheel.hoveredType = WorldPingType::OnMyWay;
+    ASSERT_EQ(1u, mainViewWheel.shownAt.size());
+    EXPECT_EQ(100, mainViewWheel.shownAt[0].x);
+    EXPECT_EQ(50, mainViewWheel.shownAt[0].y);
+    mainViewWheel.hoveredType = WorldPingType::OnMyWay;
     cursor.SetPosition(130, 20);
     sdl.ReleaseButton(SDL_BUTTON_LEFT, KMOD_LALT);
-    EXPECT_FALSE(alertWheel.isShown);
+    EXPECT_FALSE(mainViewWheel.isShown);
     ASSERT_EQ(std::vector<CommandId>{CommandId::Ping}, SentIds());
     EXPECT_EQ("OnMyWay", FieldsOf(client.sentCommands[0])["pingType"]);
     EXPECT_FLOAT_EQ(ground.z, PositionOf(client.sentCommands[0]).z);
 
-    // The wheel's centre chooses nothing, so nothing is pinged; Ctrl opens the Retreat wheel.
+    // The wheel's centre chooses nothing, so nothing is pinged; the Retreat press held over the
+    // world view opens the same wheel: the place decides, not the kind.
     client.sentCommands.clear();
     OnGround();
     sdl.PressButton(SDL_BUTTON_LEFT, KMOD_LCTRL);
     clock.Advance(200);
     NextFrame();
-    EXPECT_TRUE(retreatWheel.isShown);
-    retreatWheel.hoveredType = WorldPingType::Invalid;
+    EXPECT_TRUE(mainViewWheel.isShown);
+    mainViewWheel.hoveredType = WorldPingType::Invalid;
     sdl.ReleaseButton(SDL_BUTTON_LEFT, KMOD_LCTRL);
     EXPECT_TRUE(client.sentCommands.empty());
-    EXPECT_EQ(1u, alertWheel.shownAt.size());
+    EXPECT_EQ(2u, mainViewWheel.shownAt.size());
+    EXPECT_TRUE(miniMapWheel.shownAt.empty());
 }
 
 TEST_F(CursorInputTest, APingHeldOverAHeroIconNeverOpensTheWheelAndPingsTheHero)
@@ -321,7 +323,7 @@ TEST_F(CursorInputTest, APingHeldOverAHeroIconNeverOpensTheWheelAndPingsTheHero)
         clock.Advance(1000);
         NextFrame();
     }
-    EXPECT_TRUE(alertWheel.shownAt.empty());
+    EXPECT_TRUE(mainViewWheel.shownAt.empty());
     sdl.ReleaseButton(SDL_BUTTON_LEFT, KMOD_LALT);
     ASSERT_EQ(std::vector<CommandId>{CommandId::Ping}, SentIds());
     EXPECT_EQ("Alert", FieldsOf(client.sentCommands[0])["pingType"]);

@@ -72,7 +72,8 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
               (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "SurrenderVoteWindow",
                                         "MiniMapWindow", "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
-                                        "MajorAlertsWindow", "InputFeedbackWindow", "HudChatRootWindow"}));
+                                        "MajorAlertsWindow", "InputFeedbackWindow", "PingCommandWindow",
+                                        "PingCommandWindow", "HudChatRootWindow"}));
     EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
     EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
@@ -83,14 +84,23 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetGameEventLogWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetMajorAlertsWindow());
     EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetGameInputFeedbackWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[10], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
+    EXPECT_EQ(hud.GetFramePanel().Children()[10], &hud.GetMainViewPingWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[11], &hud.GetMiniMapPingWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[12], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
+    for (PingCommandWindow* wheel : {&hud.GetMainViewPingWindow(), &hud.GetMiniMapPingWindow()})
+    {
+        EXPECT_FALSE(wheel->IsVisible()) << "open only while a ping press is held";
+        EXPECT_EQ(wheel->GetWindowDef().pingSections.Count(), PingCommandWindowDef::kMaxSectionCount);
+    }
+    EXPECT_EQ(hud.GetMainViewPingWheel(), &hud.GetMainViewPingWindow()) << "the wheel a press on the world opens";
+    EXPECT_EQ(hud.GetMiniMapPingWheel(), &hud.GetMiniMapPingWindow()) << "the wheel a press on the minimap opens";
     EXPECT_EQ(hud.GetMiniMap(), &hud.GetMiniMapWindow().GetMapPanel()) << "the minimap the cursor inputs ask";
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 9)
-        << "its own, the shop's, the score's, the major alerts', the death summary's, the chat's, the playback "
-           "bar's, the seeking overlay's and the hero overview's";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 11)
+        << "its own, the shop's, the score's, the major alerts', the two ping wheels', the death summary's, the "
+           "chat's, the playback bar's, the seeking overlay's and the hero overview's";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);
