@@ -9,6 +9,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
 #include "Game/Render/MainViewHeroOverlayDef.h"
 #include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
