@@ -214,7 +214,10 @@ TEST_F(AccountWarningDialogsTest, TheAlertTellsTheReasonAndTheLevelInTheLevelsCo
         EXPECT_EQ(Color::ToArgb32(alert.GetLevelDescriptionLabel().TextColor()), Color::ToArgb32(c.color)) << c.level;
         EXPECT_EQ(alert.GetOpenAppealButton().IsVisible(), c.appealVisible) << c.level;
         const size_t reports = (c.reasonId == nullptr ? 1 : 0) + (c.descriptionId == nullptr ? 1 : 0);
-        EXPECT_EQ(capture.Asserts().size() - assertsBefore, reports) << c.level << " " << c.reason;
+        screen.Render();
+        screen.Render();
+        EXPECT_EQ(capture.Asserts().size() - assertsBefore, reports)
+            << "once, at the show: " << c.level << " " << c.reason;
         alert.Close();
     }
     EXPECT_TRUE(capture.Errors().empty());
