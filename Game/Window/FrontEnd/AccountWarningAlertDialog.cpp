@@ -50,6 +50,9 @@ void AccountWarningAlertDialog::Show(const Qor::AccountWarning& shown)
     warning.level = shown.level;
     warning.gamesRemaining = shown.gamesRemaining;
     warning.warningReason = shown.warningReason;
+    isReasonKnown = ASSERT_AS(alertDef.warningReasonStrings.IsIndexValid(static_cast<int32_t>(warning.warningReason)),
+                              "_warningReasonStrings.IsIndexValid(_warning.warningReason)");
+    isLevelKnown = ASSERT_AS(warning.level >= 0 && warning.level < AccountWarningAlertDialogDef::kLevelCount, "false");
     showTime = RealTime::GetSeconds();
     SetVisible(true);
 }
@@ -78,10 +81,9 @@ void AccountWarningAlertDialog::GetReasonText(char* buffer, int32_t capacity) co
     if (!ASSERT(buffer != NULL && capacity > 0))
         return;
     buffer[0] = '\0';
-    const int32_t reason = static_cast<int32_t>(warning.warningReason);
-    if (ASSERT_AS(alertDef.warningReasonStrings.IsIndexValid(reason),
-                  "_warningReasonStrings.IsIndexValid(_warning.warningReason)"))
-        StringCopy(buffer, static_cast<size_t>(capacity), alertDef.warningReasonStrings[reason].GetText());
+    if (isReasonKnown)
+        StringCopy(buffer, static_cast<size_t>(capacity),
+                   alertDef.warningReasonStrings[static_cast<int32_t>(warning.warningReason)].GetText());
 }
 
 void AccountWarningAlertDialog::GetLevelDescriptionText(char* buffer, int32_t capacity) const
@@ -89,7 +91,7 @@ void AccountWarningAlertDialog::GetLevelDescriptionText(char* buffer, int32_t ca
     if (!ASSERT(buffer != NULL && capacity > 0))
         return;
     buffer[0] = '\0';
-    if (ASSERT_AS(warning.level >= 0 && warning.level < AccountWarningAlertDialogDef::kLevelCount, "false"))
+    if (isLevelKnown)
         StringCopy(buffer, static_cast<size_t>(capacity), alertDef.warningLevelDescriptions[warning.level].GetText());
 }
 

@@ -34,7 +34,8 @@ public:
     AccountWarningAlertDialog& operator=(const AccountWarningAlertDialog&) = delete;
 
     // The warning copied, the show time taken from the program clock and the dialog made visible:
-    // the delay restarts.
+    // the delay restarts. A reason outside the enumeration and a level other than 0 to 2 are
+    // reported here, once, and their labels stay empty while the warning shows.
     void Show(const Qor::AccountWarning& warning);
     const Qor::AccountWarning& GetWarning() const { return warning; }
     // Program-clock seconds of the last show; -1 before the first.
@@ -44,9 +45,9 @@ public:
     bool AreButtonsEnabled() const;
     // Only above level 1 may the player appeal.
     bool IsAppealButtonVisible() const;
-    // The reason's text; empty, after a report, for a reason that is none of the enumeration's.
+    // The reason's text; empty for a reason that is none of the enumeration's.
     void GetReasonText(char* buffer, int32_t capacity) const;
-    // The level's description; empty, after a report, for a level other than 0 to 2.
+    // The level's description; empty for a level other than 0 to 2.
     void GetLevelDescriptionText(char* buffer, int32_t capacity) const;
     // Level 0's colour at level 0, level 1's at every other.
     Color LevelDescriptionColor() const;
@@ -92,6 +93,8 @@ private:
 
     FrontEnd& owner;
     Qor::AccountWarning warning;
+    bool isReasonKnown = false;
+    bool isLevelKnown = false;
     float showTime = -1.0f;
     ScreenLabel warningReasonLabel{"warningReasonLabel"};
     ScreenLabel warningLevelDescriptionLabel{"warningLevelDescriptionLabel"};

@@ -21,6 +21,7 @@
 #include "Support/SdlTestPresses.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedFrontEnd.h"
+#include "Support/TimerBarDelayCase.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,10 @@ TEST_F(AccountWarningDialogsTest, TheAlertTellsTheReasonAndTheLevelInTheLevelsCo
         EXPECT_EQ(Color::ToArgb32(alert.GetLevelDescriptionLabel().TextColor()), Color::ToArgb32(c.color)) << c.level;
         EXPECT_EQ(alert.GetOpenAppealButton().IsVisible(), c.appealVisible) << c.level;
         const size_t reports = (c.reasonId == nullptr ? 1 : 0) + (c.descriptionId == nullptr ? 1 : 0);
-        EXPECT_EQ(capture.Asserts().size() - assertsBefore, reports) << c.level << " " << c.reason;
+        screen.Render();
+        screen.Render();
+        EXPECT_EQ(capture.Asserts().size() - assertsBefore, reports)
+            << "once, at the show: " << c.level << " " << c.reason;
         alert.Close();
     }
     EXPECT_TRUE(capture.Errors().empty());
@@ -221,22 +225,12 @@ TEST_F(AccountWarningDialogsTest, TheAlertTellsTheReasonAndTheLevelInTheLevelsCo
 
 TEST_F(AccountWarningDialogsTest, BothButtonsWaitForTheDelayWhileTheBarFallsFromFullToEmpty)
 {
-    struct Step
-    {
-        uint32_t advanceMilliseconds;
-        float fraction;
-    };
-    struct Case
-    {
-        float delay;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
+    const TimerBarDelayCase cases[] = {
         {5.0f, {{0, 1.0f}, {1250, 0.75f}, {2500, 0.25f}, {1249, 0.001f / 5.0f}, {1, 0.0f}, {5000, 0.0f}}},
         {0.0f, {{0, 0.0f}}},
         {-2.0f, {{0, 0.0f}}},
     };
-    for (const Case& c : cases)
+    for (const TimerBarDelayCase& c : cases)
     {
         alert.GetAlertDef().buttonEnableDelay = c.delay;
         // Each show starts the delay again, also after a show that ran it out.
@@ -244,7 +238,7 @@ TEST_F(AccountWarningDialogsTest, BothButtonsWaitForTheDelayWhileTheBarFallsFrom
         {
             alert.Show(AccountWarningOf(2, 3, 2));
             EXPECT_FLOAT_EQ(alert.GetShowTime(), clock.Seconds());
-            for (const Step& step : c.steps)
+            for (const TimerBarStep& step : c.steps)
             {
                 clock.Advance(step.advanceMilliseconds);
                 EXPECT_NEAR(alert.RemainingFraction(), step.fraction, 1e-4f) << c.delay << " " << clock.Seconds();

@@ -21,6 +21,7 @@
 #include "Support/SdlTestEvents.h"
 #include "Support/ShippedEnglishStrings.h"
 #include "Support/ShippedFrontEnd.h"
+#include "Support/TimerBarDelayCase.h"
 
 #include <gtest/gtest.h>
 
@@ -151,22 +152,12 @@ TEST_F(QuitMatchDialogTest, TheShippedDialogHoldsItsWindowsInTheirPanelsInsideIt
 
 TEST_F(QuitMatchDialogTest, TheQuitButtonWaitsForTheDelayWhileTheBarFallsFromFullToEmpty)
 {
-    struct Step
-    {
-        uint32_t advanceMilliseconds;
-        float fraction;
-    };
-    struct Case
-    {
-        float delay;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
+    const TimerBarDelayCase cases[] = {
         {3.0f, {{0, 1.0f}, {750, 0.75f}, {1500, 0.25f}, {749, 0.25f / 750.0f}, {1, 0.0f}, {5000, 0.0f}}},
         {0.0f, {{0, 0.0f}, {1000, 0.0f}}},
         {-1.0f, {{0, 0.0f}}},
     };
-    for (const Case& c : cases)
+    for (const TimerBarDelayCase& c : cases)
     {
         dialog.GetQuitMatchDialogDef().quitButtonEnableDelay = c.delay;
         // Each show starts the delay again, also after a show that ran it out.
@@ -174,7 +165,7 @@ TEST_F(QuitMatchDialogTest, TheQuitButtonWaitsForTheDelayWhileTheBarFallsFromFul
         {
             dialog.Show();
             EXPECT_FLOAT_EQ(dialog.GetShowTime(), clock.Seconds());
-            for (const Step& step : c.steps)
+            for (const TimerBarStep& step : c.steps)
             {
                 clock.Advance(step.advanceMilliseconds);
                 EXPECT_NEAR(dialog.RemainingFraction(), step.fraction, 1e-4f) << c.delay << " " << clock.Seconds();
