@@ -99,8 +99,10 @@ WorldPingType PingCommandWindow::HoveredPingType(const Point& cursor) const
     const int64_t dx = PingWheelOffset(cursor.x, centre.x);
     const int64_t dy = PingWheelOffset(cursor.y, centre.y);
     const int64_t radius = def.cancelRadius;
-    // Whole pixels compared squared: a point on the circle is outside it, exactly.
-    if (dx * dx + dy * dy < radius * radius)
+    // Whole pixels compared squared: a point on the circle is outside it, exactly. A point a radius
+    // or more away along either axis is outside without squaring a distance of any size.
+    const bool isNearCentre = (dx < 0 ? -dx : dx) < radius && (dy < 0 ? -dy : dy) < radius;
+    if (isNearCentre && dx * dx + dy * dy < radius * radius)
         return WorldPingType::Invalid;
     const float angle = AngleOf(cursor);
     for (const PingSection& section : def.pingSections)

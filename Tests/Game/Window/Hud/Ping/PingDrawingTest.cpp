@@ -4,11 +4,13 @@
 // point, centred across it) and a hero name box; each layer only in its own pass and only in a frame
 // whose refresh saw the ping; the minimap icon centred on its point with the growing second icon
 // after it, at full size for a growing time of 0; and a decal that points to its sender standing on
-// it turned by 0 rather than by no number at all.
+// it turned by 0 rather than by no number at all. Last, one frame of a ring decal and a billboard
+// drawn by the OpenGL device through the shipped effects, brush and texture, against a kept picture.
 #include "Core/Math/MathLib.h"
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Window/WindowRenderContext.h"
+#include "CorePlatform/OpenGl/GlPrim3DTri.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -26,11 +28,15 @@
 #include "Support/RecordingPrim3D.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/SharedHighmoorWorld.h"
+#include "Support/ShippedGlPainter.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -300,4 +306,128 @@ TEST_F(PingDrawingTest, ADecalPointingToASenderStandingOnItIsNotTurned)
     Manager().ReceivePing(*Sender(), WorldPingType::Alert, nullptr, standing - Vector3(3.0f, 0.0f, 0.0f));
     EXPECT_NEAR(std::fabs(Manager().GetQueue(0)[0].DecalRotation(0)), kHalfPi, 1e-4);
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+namespace
+{
+class PingFrameTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedHighmoorWorld::Start();
+        AddHeroPlayer(SharedHighmoorWorld::Get(), kDrawingSeat, 0);
+        client = std::make_unique<FakeMatchClient>();
+        client->world = &SharedHighmoorWorld::Get();
+        client->isGameStarted = true;
+        SharedHighmoorWorld::Get().SetWorldClient(client.get(), nullptr);
+    }
+
+    static void TearDownTestSuite()
+    {
+        SharedHighmoorWorld::Stop();
+        client->world = nullptr;
+        client.reset();
+    }
+
+    PingFrameTest()
+        : shipped(g_worldConst->userInterface.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)])
+    {
+        client->activePlayerIndex = kDrawingSeat;
+        client->activeTeamIndex = 0;
+        client->SetHud(&hud);
+        SharedHighmoorWorld::Get().SetUnitRenderClock(&clock);
+    }
+
+    ~PingFrameTest() override
+    {
+        g_worldConst->userInterface.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)] = shipped;
+        hud.GetPingManager().Clear();
+        client->SetHud(nullptr);
+        SharedHighmoorWorld::Get().SetUnitRenderClock(nullptr);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(gl.shaders.WriteShippedEffect(ShaderId::Prim3DTriWithTexture));
+        ASSERT_TRUE(gl.Setup());
+        gl.shaders.system->CreateShaderById(ShaderId::Prim3DTriWithTexture);
+        previousShaders = std::exchange(g_shaderSystem, gl.shaders.system.get());
+        tri.Setup();
+        previousTri = std::exchange(g_prim3DTri, &tri);
+    }
+
+    void TearDown() override
+    {
+        if (g_prim3DTri == &tri)
+        {
+            g_prim3DTri = previousTri;
+            g_shaderSystem = previousShaders;
+            tri.Teardown();
+        }
+        PingRenderDef& alert = g_worldConst->userInterface.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)];
+        PingMainViewRenderData::RenderTeardown(alert.atPosition.mainView);
+        gl.Teardown();
+    }
+
+    static inline std::unique_ptr<FakeMatchClient> client;
+    PingRenderDef shipped;
+    OutputCapture capture;
+    FrameClock clock;
+    ShippedGlPainter gl;
+    GlPrim3DTri tri{gl.shaders.scoped.GetGl()};
+    Prim3DTri* previousTri = nullptr;
+    ShaderSystem* previousShaders = nullptr;
+    Hud hud{client.get()};
+};
+} // namespace
+
+// The shipped ring texture as a 4 x 4 decal under the point, and the shipped ping icon standing 16
+// pixels tall on it, seen from straight above into the 64 x 48 back buffer.
+TEST_F(PingFrameTest, ARingDecalAndItsBillboardMatchTheKeptPicture)
+{
+    PingRenderDef& alert = g_worldConst->userInterface.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)];
+    alert = PingRenderDef();
+    alert.hasUnitDefs = false;
+    PingDef& def = alert.atPosition;
+    def.duration = 3.0f;
+    def.isVisibleInMainView = true;
+    PingMainViewRenderData decal;
+    decal.category = PingRenderCategory::PreUnitMeshes;
+    decal.type = PingRenderType::Decal;
+    decal.orientation = PingOrientation::Static;
+    decal.decalWidth = 4.0f;
+    decal.decalHeight = 4.0f;
+    std::snprintf(decal.decalTexture, sizeof(decal.decalTexture), "%s", "Ping_Decal_Ring");
+    def.mainView.PushBack(decal);
+    PingMainViewRenderData billboard;
+    billboard.category = PingRenderCategory::PostMainViewOverlays;
+    billboard.type = PingRenderType::Billboard;
+    billboard.size = Point(16, 16);
+    billboard.icon.SetName("Hud_Ping_Icon");
+    def.mainView.PushBack(billboard);
+    PingMainViewRenderData::RenderSetup(def.mainView);
+    ASSERT_TRUE(def.mainView[0].loadedDecalTexture.IsHeld()) << testing::PrintToString(gl.shaders.capture.Errors());
+
+    const Vector3 place(90.0f, 0.0f, 30.0f);
+    PingManager& pings = hud.GetPingManager();
+    pings.ReceivePing(*SharedHighmoorWorld::Get().Players().GetPlayer(kDrawingSeat), WorldPingType::Alert, nullptr,
+                      place);
+    Camera camera = CameraAbove(place + Vector3(1.0f, 0.0f, 0.5f));
+    camera.UpdateTransforms();
+    pings.RenderUpdate(camera);
+    const RenderedImage drawn = gl.shaders.scoped.DrawFrame([&] {
+        camera.ApplyShaderParams();
+        pings.RenderMainView(&gl.painter, camera, PingRenderCategory::PreUnitMeshes);
+        gl.painter.StartPainting(Rect(0, 0, gl.width, gl.height));
+        pings.RenderMainView(&gl.painter, camera, PingRenderCategory::PostMainViewOverlays);
+        gl.painter.StopPainting();
+    });
+    EXPECT_EQ(pings.DrawnCount(PingRenderType::Decal), 1);
+    EXPECT_EQ(pings.DrawnCount(PingRenderType::Billboard), 1);
+    const RenderedImage reference = RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) +
+                                                           "/Tests/Game/Window/Hud/Ping/Fixtures/PingDecalAndIcon.bmp");
+    EXPECT_EQ(drawn.Differences(reference), "") << "drawn: " << drawn.SaveToTemp("PingDecalAndIcon-drawn.bmp");
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    EXPECT_TRUE(gl.shaders.capture.Errors().empty()) << testing::PrintToString(gl.shaders.capture.Errors());
 }
