@@ -613,8 +613,9 @@ void Game::AttachWindows()
     hud->SetupWindows();
     // The definitions were read before these windows joined the tree, so the windows that finish
     // their looks from them (the shop's section titles, the score rows, the hero overview's rows)
-    // hear of it now.
-    g_rootWindow->NotifyDefsLoadedRecursive();
+    // hear of it now; without definitions read there is nothing to finish.
+    if (g_windowDefSystem != nullptr && g_windowDefSystem->IsSetup())
+        g_rootWindow->NotifyDefsLoadedRecursive();
     hud->LoadBrushTextures();
     // The definitions are loaded: the front end chooses its side, the HUD and the front end hear
     // their signals, and tips can show, from now on.

@@ -4,9 +4,11 @@
 #include "Core/Window/WindowLayout.h"
 #include "Game/Core/Game.h"
 #include "Game/Entity/Item/ItemEnums.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/ShopWindow/ShopSectionTitlePanel.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
+#include "Support/OutputCapture.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ShippedEnglishStrings.h"
@@ -29,6 +31,9 @@ protected:
     }
     ~GameAttachWindowsTest() override { game.game->UnregisterWindowDefs(); }
 
+    // The front end hears the online service's signals once attached.
+    QorSlots qorSlots;
+    ScopedGlobal<QorSlots> qorSlotsGlobal{g_qorSlots, &qorSlots};
     StressTestGame game;
     ScopedGlobal<Game> gameGlobal{g_game, game.game.get()};
     ScopedStringSystem strings;
@@ -39,7 +44,11 @@ protected:
 TEST_F(GameAttachWindowsTest, TheShopsSectionTitlesTakeTheirSharedLooksOnceTheWindowsAreAttached)
 {
     ShopWindow& shop = game.game->GetHud().GetShopWindow();
-    game.game->AttachWindows();
+    {
+        OutputCapture capture;
+        game.game->AttachWindows();
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
+    }
     for (int32_t group = 0; group < kItemTraitGroupCount; ++group)
     {
         SCOPED_TRACE(group);

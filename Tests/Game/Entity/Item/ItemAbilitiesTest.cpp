@@ -234,6 +234,32 @@ TEST_F(ItemAbilitiesTest, AUseThroughTheCommandSpendsATonicWhoseCooldownOutlives
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
+TEST_F(ItemAbilitiesTest, TheDormantCharmsAbilityAwakensItIntoItsUpgradeWhoseOwnAbilityMendsTheHero)
+{
+    OutputCapture capture;
+    Entity* hero = HeroOf(world);
+    Buy(world, "Item_DormantCharm");
+    Entity* charm = ItemOf(world, "Item_DormantCharm");
+    ASSERT_NE(charm, nullptr);
+    EXPECT_TRUE(HoldsAbility(charm, "Ability_DormantCharm_Awaken", hero));
+    const int32_t slot = ItemsOf(world).FindItemSlot(charm);
+
+    ASSERT_TRUE(UseToTheEnd(world, "Ability_DormantCharm_Awaken"));
+    RunTicks(world, 3);
+    EXPECT_EQ(ItemOf(world, "Item_DormantCharm"), nullptr) << "the charm is gone";
+    Entity* awakened = ItemOf(world, "Item_AwakenedCharm");
+    ASSERT_NE(awakened, nullptr);
+    EXPECT_EQ(ItemsOf(world).FindItemSlot(awakened), slot) << "in the charm's slot";
+    EXPECT_TRUE(HoldsAbility(awakened, "Ability_AwakenedCharm_Mend", hero));
+
+    IUnit& unit = *hero->IUnit();
+    unit.damage.SetCurrentHitPoints(100.0f, false);
+    ASSERT_TRUE(UseToTheEnd(world, "Ability_AwakenedCharm_Mend"));
+    EXPECT_GT(unit.damage.CurrentHitPoints(), 100.0f);
+    EXPECT_FALSE(UseToTheEnd(world, "Ability_AwakenedCharm_Mend")) << "within its cooldown";
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
+}
+
 TEST_F(ItemAbilitiesTest, TwoWorldsFedTheSameCommandsAgreeAndASaveKeepsTheLinks)
 {
     StartMatch(other);
