@@ -4238,7 +4238,8 @@ def shop_prerequisites_window(s):
     filled(s, "itemSelectedOverlayLayout", (-3, -3, -3, -3))
     filled(s, "itemPurchasedOverlayLayout")
     filled(s, "itemIconLayout", (2, 2, 2, 2))
-    layout(s, "itemTextLayout", (1, 0, 1, 1), (-8, 0, -8, -18), (0, 16))
+    # The cost over the node's lower edge, clear of the arrows below it.
+    layout(s, "itemTextLayout", (1, 0, 1, 1), (-8, 0, -8, 0), (0, 16))
     layout(s, "remainingCostTextLayout", (1, 0, 1, 1), (-8, 0, -8, -18), (0, 16))
     shop_font(s, "remainingCostFont")
     s("remainingCostColor", "ffffd030")

@@ -14,16 +14,14 @@
 #include "Game/Window/Hud/ShopWindow/ItemGuidesEditWindow.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/World/WorldConst.h"
-#include "Support/ArchiveRoundTrip.h"
 #include "Support/ItemGuideRecord.h"
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
-#include "Support/ReadWholeFile.h"
 #include "Support/RecordingPainter.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ShippedScreenLibrary.h"
-#include "Support/TestPaths.h"
+#include "Support/ShippedShopDefinition.h"
 #include "Support/WholeAreaLayout.h"
 
 #include <gtest/gtest.h>
@@ -34,18 +32,6 @@
 
 namespace
 {
-// The shipped "ShopWindow.window" read into a shop's definition; false after a report.
-bool ReadShippedShopDefinition(ShopWindow& window)
-{
-    const std::string text = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Window/ShopWindow.window");
-    const size_t version = text.find("versionNumber");
-    if (version == std::string::npos)
-        return false;
-    const RoundTrip::ReadResult result =
-        RoundTrip::Read(RoundTrip::Form::Text, text.substr(text.find('\n', version) + 1), window.GetShopDef());
-    return result.IsClean() && !result.failed;
-}
-
 class ItemGuideEditorsTest : public ItemMatch
 {
 protected:
