@@ -16,6 +16,7 @@
 #include "Support/QorClientScene.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/SdlGameInputs.h"
 #include "Support/TestENetHost.h"
 #include "Support/WaitUntil.h"
 
@@ -206,6 +207,33 @@ TEST_F(HudChatManagerTest, ASeatLeftForAnotherMatchIsPostedOnlyForAHumanSeatOfTh
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat -1 for its quit notice"));
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat 16 for its quit notice"));
     EXPECT_TRUE(HasPrint(output, "HUDChat : no human seat 1 for its quit notice")) << "an empty seat";
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
+}
+
+TEST_F(HudChatManagerTest, HoldingTheCombatHistoryKeyShowsTheCombatTabAndNoneWhereAContainerLacksIt)
+{
+    SdlGameInputs keys(&client);
+    bed.chat.SetGameInputs(&keys.Inputs());
+    const auto visible = [&] {
+        std::vector<std::string> shown;
+        for (int32_t type = 0; type < kHudChatChannelTypeCount; ++type)
+        {
+            if (bed.chat.GetChannelWindow(static_cast<HudChatChannelType>(type)).IsVisible())
+                shown.push_back(ToString(static_cast<HudChatChannelType>(type)));
+        }
+        return shown;
+    };
+    ASSERT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    keys.Press(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), std::vector<std::string>{"Combat"}) << "the Steam and Twitch containers show nothing";
+    keys.Release(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    // While a channel is open nothing is peeked.
+    bed.chat.ActivateChannelWindow(HudChatActivateType::SendToTeam);
+    keys.Press(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    keys.Release(SDLK_l, SDL_SCANCODE_L);
+    bed.chat.SetGameInputs(nullptr);
     EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
 }
 
