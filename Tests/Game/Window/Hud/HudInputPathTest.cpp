@@ -8,8 +8,9 @@
 // the score key shows the score window over the first client, and its release hides it. Each press of
 // the shop key opens or closes the shop, also a tap whose press and release come between two frames.
 // The chat key opens the team chat, whose container is dragged by its top bar and resized by its
-// corner with the mouse; the streaming chat's key opens its channel, where a typed line is refused
-// while the player is not logged in to the streaming service.
+// corner with the mouse, and where a long typed line of multi-byte characters goes to the host whole
+// and comes back; the streaming chat's key opens its channel, where a typed line is refused while
+// the player is not logged in to the streaming service.
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/RootWindow.h"
@@ -43,8 +44,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -364,7 +367,7 @@ TEST_F(HudInputPathTest, AShopKeyTappedBetweenTwoFramesOpensTheShop)
     EXPECT_TRUE(shop.IsVisible());
 }
 
-TEST_F(HudInputPathTest, TheOpenTeamChatIsDraggedAndResizedWithTheMouseAndTheStreamChatRefusesALineOffline)
+TEST_F(HudInputPathTest, TheChatOpensByItsKeysMovesWithTheMouseAndSendsWhatIsTypedOrRefusesIt)
 {
     WorldClient* shown = StartAndShowFirstClient();
     ASSERT_NE(shown, nullptr);
@@ -391,6 +394,11 @@ TEST_F(HudInputPathTest, TheOpenTeamChatIsDraggedAndResizedWithTheMouseAndTheStr
     chat.ApplyConfiguration(layout);
     HudChatChannelContainerWindow& container = chat.GetContainer(0);
     ASSERT_EQ(container.Area(), Rect(100, 60, 400, 210));
+    // The texts of a player's line and of the streaming chat's refusal, as the shipped tables give them.
+    ScopedStringSystem strings;
+    strings.LoadTable({{"T_Team", "{0}: {1}"}, {"T_NotLoggedIn", "Not logged in to the stream."}});
+    chat.GetDef().channelWindowDef.messageFromPlayerToTeamFormat.SetId("T_Team");
+    chat.GetDef().channelWindowDef.notLoggedIntoTwitchMessage.SetId("T_NotLoggedIn");
     const auto tapKey = [&](SDL_Keycode key, SDL_Scancode scancode, uint16_t mod) {
         Push(SdlTestKeyEvent(SDL_KEYDOWN, key, scancode, mod));
         Frame(0);
@@ -421,14 +429,45 @@ TEST_F(HudInputPathTest, TheOpenTeamChatIsDraggedAndResizedWithTheMouseAndTheStr
     pressAndMove(Point(52, 100), Point(800, 100));
     EXPECT_EQ(container.Area(), Rect(202, 30, 402, 252)) << "the left edge stops at the two tabs' width";
     EXPECT_TRUE(generalChannel.IsActive()) << "presses inside keep the entry open";
+
+    // A line of 256 three-byte characters typed as SDL's text events bring it (ten to an event)
+    // goes to the host whole and comes back as the player's own line.
+    std::string euros;
+    for (int32_t typed = 0; typed < 256; typed += 10)
+    {
+        std::string part;
+        for (int32_t i = typed; i < std::min(typed + 10, 256); ++i)
+            part += "\xE2\x82\xAC";
+        Push(SdlTestTextEvent(part.c_str()));
+        euros += part;
+    }
+    Frame(0);
+    tapKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE);
+    EXPECT_FALSE(generalChannel.IsActive()) << "sent";
+    const HudChatChannelReceiveListBox& generalLines = generalChannel.GetReceiveListBox();
+    const auto hasOwnLine = [&] {
+        for (int32_t i = 0; i < generalLines.LineCount(); ++i)
+        {
+            const std::string line = generalLines.GetLine(i).lineText;
+            if (line.size() > euros.size() && line.compare(line.size() - euros.size(), euros.size(), euros) == 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Frame(1);
+            shown->GetNetwork().Update();
+            return hasOwnLine();
+        },
+        30s));
+
+    tapKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE);
+    ASSERT_TRUE(generalChannel.IsActive());
     tapKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
     EXPECT_FALSE(generalChannel.IsActive());
     EXPECT_FALSE(container.IsTopBarShown());
 
-    // The refusal's text, as the shipped tables would give it.
-    ScopedStringSystem strings;
-    strings.LoadTable({{"T_NotLoggedIn", "Not logged in to the stream."}});
-    chat.GetDef().channelWindowDef.notLoggedIntoTwitchMessage.SetId("T_NotLoggedIn");
     // Shift+J, the shift held for the modifier queries as SDL keeps it.
     SDL_SetModState(KMOD_LSHIFT);
     tapKey(SDLK_j, SDL_SCANCODE_J, KMOD_LSHIFT);

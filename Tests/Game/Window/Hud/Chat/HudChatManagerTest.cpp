@@ -16,6 +16,7 @@
 #include "Support/QorClientScene.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/SdlGameInputs.h"
 #include "Support/TestENetHost.h"
 #include "Support/WaitUntil.h"
 
@@ -209,6 +210,33 @@ TEST_F(HudChatManagerTest, ASeatLeftForAnotherMatchIsPostedOnlyForAHumanSeatOfTh
     EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
 }
 
+TEST_F(HudChatManagerTest, HoldingTheCombatHistoryKeyShowsTheCombatTabAndNoneWhereAContainerLacksIt)
+{
+    SdlGameInputs keys(&client);
+    bed.chat.SetGameInputs(&keys.Inputs());
+    const auto visible = [&] {
+        std::vector<std::string> shown;
+        for (int32_t type = 0; type < kHudChatChannelTypeCount; ++type)
+        {
+            if (bed.chat.GetChannelWindow(static_cast<HudChatChannelType>(type)).IsVisible())
+                shown.push_back(ToString(static_cast<HudChatChannelType>(type)));
+        }
+        return shown;
+    };
+    ASSERT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    keys.Press(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), std::vector<std::string>{"Combat"}) << "the Steam and Twitch containers show nothing";
+    keys.Release(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    // While a channel is open nothing is peeked.
+    bed.chat.ActivateChannelWindow(HudChatActivateType::SendToTeam);
+    keys.Press(SDLK_l, SDL_SCANCODE_L);
+    EXPECT_EQ(visible(), (std::vector<std::string>{"General", "Twitch", "Steam"}));
+    keys.Release(SDLK_l, SDL_SCANCODE_L);
+    bed.chat.SetGameInputs(nullptr);
+    EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
+}
+
 TEST_F(HudChatManagerTest, AWheelNoChannelTakesReachesTheWorldView)
 {
     WheelWindow view;
@@ -304,12 +332,12 @@ protected:
             std::chrono::seconds(5));
     }
     // The host's chat of the ally to every player, framed as it travels.
-    std::vector<uint8_t> AllyChat(const char* text)
+    std::vector<uint8_t> AllyChat(const std::string& text)
     {
         ReceiveChatPacket chat;
         chat.senderAccountId = kAllyAccountId;
         chat.destination = SendChatDestination::All;
-        chat.message.Append(text);
+        chat.message.AssignCount(text.data(), static_cast<int32_t>(text.size()));
         return packets.Frame(chat);
     }
     // The General channel's lines once it holds count of them, the client's network pumped until then.
@@ -354,7 +382,7 @@ TEST_F(HudChatFromTheHostTest, AMalformedChatLineIsRefusedOnceByTheClientsReader
     std::vector<uint8_t> cut = AllyChat("cut short");
     cut.resize(cut.size() - 3);
     const std::vector<Case> cases = {
-        {"a text longer than any entry's line", AllyChat(std::string(ChatPacket::kMaxMessageLength + 1, 'a').c_str())},
+        {"a text longer than any entry's line", AllyChat(std::string(ChatPacket::kMaxMessageLength + 1, 'a'))},
         {"a text that is not UTF-8", AllyChat("caf\xC3(")},
         {"a text cut inside its character", AllyChat("\xE2\x82")},
         {"the bytes cut short", cut},
@@ -378,7 +406,7 @@ TEST_F(HudChatFromTheHostTest, AMalformedChatLineIsRefusedOnceByTheClientsReader
     while (euros.size() + 3 <= static_cast<size_t>(ChatPacket::kMaxMessageLength))
         euros += "\xE2\x82\xAC";
     OutputCapture output;
-    ASSERT_TRUE(host.SendBytes(AllyChat(euros.c_str()), kReliablePacketChannel));
+    ASSERT_TRUE(host.SendBytes(AllyChat(euros), kReliablePacketChannel));
     EXPECT_EQ(GeneralLinesOnceThereAre(shown + 1).back(), "??? (all): " + euros);
     EXPECT_TRUE(output.Reports().empty()) << output.Reports()[0];
 }

@@ -1,7 +1,8 @@
 // The shipped chat on the headless OpenGL device: one container of the General and Combat tabs
 // holding a notice and an error line, drawn idle (the lines alone, no top bar), open for team chat
-// (the top bar with both tabs, the shown one's title lit, and the entry box with a typed line) and
-// nine seconds after it closed (the lines half faded), each against a kept picture.
+// (the top bar with both tabs, the shown one's title lit, and the entry box with a typed line; then
+// its top bar with the cursor over the other tab) and nine seconds after it closed (the lines half
+// faded), each against a kept picture.
 #include "Core/Render/RenderDevice.h"
 #include "Core/Window/WindowDefRegistrations.h"
 #include "Game/Core/GameSettings.h"
@@ -76,8 +77,11 @@ protected:
         drawing.Teardown();
     }
 
-    // The chat's windows alone, with the cursor off the picture.
-    RenderedImage Draw() { return drawing.DrawFrame(root, chat.GetRootWindow(), Point(-1, -1)); }
+    // The chat's windows alone, with the cursor off the picture unless given.
+    RenderedImage Draw(const Point& cursor = Point(-1, -1))
+    {
+        return drawing.DrawFrame(root, chat.GetRootWindow(), cursor);
+    }
 
     void ExpectLooksAsKept(const RenderedImage& image, const std::string& name)
     {
@@ -118,6 +122,10 @@ TEST_F(HudChatPictureTest, AContainerIdleOpenAndFadingLooksAsKept)
     general.GetEntryBox().SetTextUtf8("push mid");
     ASSERT_TRUE(container.IsTopBarShown());
     ExpectLooksAsKept(Draw(), "Open");
+    // The cursor over the second tab lights it on the left segment's underlay: the top bar alone.
+    const Rect combatTab = container.TabRect(1);
+    const Point overCombat((combatTab.left + combatTab.right) / 2, (combatTab.top + combatTab.bottom) / 2);
+    ExpectLooksAsKept(Draw(overCombat).Cropped(0, 0, kPictureWidth, combatTab.bottom + 2), "OpenCombatTabHovered");
 
     general.Deactivate();
     clock.Advance(9000);
