@@ -1008,6 +1008,83 @@ def vote_icon_sheet(kind):
     return make_image(HUD_ICON_SIZE * ALERT_COLUMNS, HUD_ICON_SIZE * ALERT_ROWS, pixel)
 
 
+# The death summary's own looks: the portraits of attackers that are no player (a tower for a
+# structure, a helmet for a wave minion, a paw for a neutral creep), the killer's mark (two crossed
+# blades), the bar section of each damage type and the frame over a highlighted ability or section.
+HUD_DEATH_STRUCTURE = (190, 70, 60)
+HUD_DEATH_MINION = (200, 120, 60)
+HUD_DEATH_CREEP = (120, 160, 80)
+HUD_DEATH_KILLER = (230, 40, 40)
+HUD_DEATH_BARS = {"physical": ((230, 120, 40), (170, 70, 20)), "magic": ((110, 120, 250), (60, 60, 190)),
+                  "pure": ((245, 240, 225), (190, 185, 170)), "self": ((140, 170, 130), (90, 110, 85))}
+HUD_DEATH_HIGHLIGHT = (255, 214, 90)
+
+
+def death_portrait_pixel(kind, x, y):
+    """A 32 x 32 portrait on a dark disc: kind is "structure", "minion" or "creep"."""
+    centre = (HUD_ICON_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 15.5:
+        return (0, 0, 0, 0)
+    backdrop = (28, 30, 36, 255)
+    if kind == "structure":
+        colour = HUD_DEATH_STRUCTURE
+        # A tower: a shaft, a wider top with three merlons.
+        inside = (11 <= x <= 20 and 10 <= y <= 26) or (8 <= x <= 23 and 7 <= y <= 11 and (x - 8) % 6 < 4)
+    elif kind == "minion":
+        colour = HUD_DEATH_MINION
+        # A helmet: a dome over a brim, with an eye slit.
+        dome = math.hypot(x - centre, y - 16.0) <= 9.0 and y <= 16
+        brim = 6 <= x <= 25 and 16 <= y <= 19
+        slit = 10 <= x <= 21 and 12 <= y <= 13
+        inside = (dome or brim) and not slit
+    else:
+        colour = HUD_DEATH_CREEP
+        # A paw: a pad and three toes.
+        pad = math.hypot((x - centre) / 1.2, y - 19.0) <= 5.5
+        toes = any(math.hypot(x - tx, y - 10.0 - abs(tx - centre) * 0.3) <= 2.8 for tx in (9.5, centre, 21.5))
+        inside = pad or toes
+    if inside:
+        return colour + (255,)
+    return backdrop if distance < 14.5 else (0, 0, 0, 200)
+
+
+def death_killer_pixel(x, y):
+    """Two crossed blades in red with a white edge."""
+    mark = min(segment_distance(x, y, (6.0, 6.0), (25.0, 25.0)), segment_distance(x, y, (25.0, 6.0), (6.0, 25.0)))
+    if mark <= 1.5:
+        return (255, 255, 255, 255)
+    if mark <= 3.5:
+        return HUD_DEATH_KILLER + (255,)
+    return (0, 0, 0, 0)
+
+
+def death_bar_pixel(kind, x, y):
+    """A section's fill: the damage type's colour, lighter at the top."""
+    top, bottom = HUD_DEATH_BARS[kind]
+    t = y / (HUD_ICON_SIZE - 1)
+    return tuple(clamp_byte(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,)
+
+
+def death_highlight_pixel(x, y):
+    """A gold rim three pixels wide, clear inside."""
+    rim = min(x, y, HUD_ICON_SIZE - 1 - x, HUD_ICON_SIZE - 1 - y)
+    return HUD_DEATH_HIGHLIGHT + (255 if rim < 2 else (120 if rim < 3 else 0),)
+
+
+def hud_death_summary_images():
+    images = {}
+    for kind in ("structure", "minion", "creep"):
+        images["hud_death_%s.tga" % kind] = make_image(HUD_ICON_SIZE, HUD_ICON_SIZE,
+                                                       lambda x, y, kind=kind: death_portrait_pixel(kind, x, y))
+    images["hud_death_killer.tga"] = make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, death_killer_pixel)
+    for kind in HUD_DEATH_BARS:
+        images["hud_death_bar_%s.tga" % kind] = make_image(HUD_ICON_SIZE, HUD_ICON_SIZE,
+                                                           lambda x, y, kind=kind: death_bar_pixel(kind, x, y))
+    images["hud_death_highlight.tga"] = make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, death_highlight_pixel)
+    return images
+
+
 def hud_vote_images():
     images = {}
     for kind in ("pending", "accepted", "declined"):
@@ -2142,6 +2219,8 @@ def main():
     for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()) + list(hud_vote_images().items()):
         images[name] = tga_bytes(image, 32, True, True)
     for name, image in hud_ping_images().items():
+        images[name] = tga_bytes(image, 32, True, True)
+    for name, image in hud_death_summary_images().items():
         images[name] = tga_bytes(image, 32, True, True)
     images["hud_replay.tga"] = tga_bytes(hud_replay_sheet(), 32, True, True)
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)

@@ -1953,6 +1953,20 @@ HUD_BRUSHES.update({
     "HudVote_Accepted": ("hud_vote_accepted", 32, 0),
     "HudVote_Declined": ("hud_vote_declined", 32, 0),
 })
+# The death summary's portraits of attackers that are no player, its killer mark, its bar sections by
+# damage type and the frame over a highlighted ability or section (make-textures.py's images,
+# stretched whole, the frame by its rim).
+HUD_BRUSHES.update({
+    "HudDeath_StructurePortrait": ("hud_death_structure", 32, 0),
+    "HudDeath_WaveMinionPortrait": ("hud_death_minion", 32, 0),
+    "HudDeath_NeutralCreepPortrait": ("hud_death_creep", 32, 0),
+    "HudDeath_KillerIcon": ("hud_death_killer", 32, 0),
+    "HudDeath_Bar_Physical": ("hud_death_bar_physical", 32, 0),
+    "HudDeath_Bar_Magic": ("hud_death_bar_magic", 32, 0),
+    "HudDeath_Bar_Pure": ("hud_death_bar_pure", 32, 0),
+    "HudDeath_Bar_SelfInflicted": ("hud_death_bar_self", 32, 0),
+    "HudDeath_Highlight": ("hud_death_highlight", 32, 3),
+})
 # The sound of make-sound-banks.py the vote window plays as it shows.
 SURRENDER_VOTE_SOUND = "hud_surrender_vote"
 # The game event log's types, in their order.
@@ -4027,7 +4041,7 @@ DEATH_SUMMARY_TEXTS = {
 def death_summary_window(s):
     """How the hero died: the default dialog, the overview line at the top of its content and the
     attackers' rows under it, each a portrait with the killer mark at its corner, the abilities'
-    icons and the damage bar whose sections take the score window's bar colours."""
+    icons and the damage bar whose sections take their damage type's colour, in looks of its own."""
     s.name("style", "Default")
     layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), DEATH_SUMMARY_FRAME)
     s.name("titleText", "Hud_DeathSummary_Title")
@@ -4048,28 +4062,27 @@ def death_summary_window(s):
         layout(s, "portraitLayout", (1, 1, 0, 0), (0, 0, 0, 0), (56, 56))
         s.name("portraitUnderlay", "HudScore_SlotUnderlay")
         s.name("portraitOverlay", "HudScore_SlotFrame")
-        s.name("structurePortrait", "MiniMap_Tower_Highmoor_Enemy")
-        s.name("waveMinionPortrait", "MiniMap_Troll_Bridge_Enemy")
-        s.name("neutralCreepPortrait", "MiniMap_CreepCampSpawner_Bogwolf")
+        s.name("structurePortrait", "HudDeath_StructurePortrait")
+        s.name("waveMinionPortrait", "HudDeath_WaveMinionPortrait")
+        s.name("neutralCreepPortrait", "HudDeath_NeutralCreepPortrait")
         layout(s, "killerIconLayout", (1, 1, 0, 0), (36, 36, 0, 0), (20, 20))
-        s.name("killerIcon", "HudScore_KillIcon")
+        s.name("killerIcon", "HudDeath_KillerIcon")
         s("abilityUsedTopLeftBegin", "64, 0")
         s("abilityUsedSize", "32, 32")
         s("abilityUsedStride", "36, 0")
         s.name("abilityUsedUnderlay", "HudScore_SlotUnderlay")
         s.name("abilityUsedOverlay", "HudScore_SlotFrame")
-        s.name("abilityUsedHighlightedOverlay", "HudScore_ActiveSlotFrame")
+        s.name("abilityUsedHighlightedOverlay", "HudDeath_Highlight")
         with s.block("damageSummaryBar"):
             layout(s, "panelLayout", (1, 0, 1, 1), (64, 0, 0, 0), (0, 20))
             s.name("panelUnderlay", "")
             filled(s, "barLayout", (2, 2, 2, 2))
             s.name("barUnderlay", "HudScore_BarUnderlay")
             with s.block("barBrushes"):
-                for damage_type, bar in (("Physical", "Physical"), ("Magic", "Magic"), ("Pure", "Pure"),
-                                         ("SelfInflicted", "Other")):
-                    s.name(damage_type, "HudScore_Bar_" + bar)
+                for damage_type in ("Physical", "Magic", "Pure", "SelfInflicted"):
+                    s.name(damage_type, "HudDeath_Bar_" + damage_type)
             s.name("barOverlay", "")
-            s.name("barHighlightedOverlay", "HudScore_ActiveSlotFrame")
+            s.name("barHighlightedOverlay", "HudDeath_Highlight")
 
 
 # A damage type misspelled in the bars' brushes: the archive reports it and the rows keep their looks.

@@ -70,7 +70,8 @@ protected:
         const RenderedImage image = frame.Cropped(area.left, area.top, area.right, area.bottom);
         ASSERT_GT(image.size.width, 0) << "the window lies outside the frame";
         const std::string name = keptPicture.substr(keptPicture.find_last_of('/') + 1);
-        EXPECT_EQ("", image.Differences(RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) + "/" + keptPicture)))
+        EXPECT_EQ("",
+                  image.Differences(RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) + "/" + keptPicture)))
             << "drawn: " << image.SaveToTemp(name.substr(0, name.rfind('.')) + "-drawn.bmp");
         EXPECT_TRUE(drawing->shaders.capture.Asserts().empty()) << drawing->shaders.capture.Asserts()[0];
         EXPECT_TRUE(drawing->shaders.capture.Errors().empty()) << drawing->shaders.capture.Errors()[0];

@@ -49,6 +49,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             // The death summary's portraits and bar sections.
             "MiniMap_Tower_Highmoor_Enemy", "MiniMap_Troll_Bridge_Enemy", "MiniMap_CreepCampSpawner_Bogwolf",
             "HudScore_Bar_Physical", "HudScore_Bar_Magic", "HudScore_Bar_Pure", "HudScore_Bar_Other",
+            "HudDeath_StructurePortrait", "HudDeath_WaveMinionPortrait", "HudDeath_NeutralCreepPortrait",
+            "HudDeath_KillerIcon", "HudDeath_Bar_Physical", "HudDeath_Bar_Magic", "HudDeath_Bar_Pure",
+            "HudDeath_Bar_SelfInflicted", "HudDeath_Highlight",
             // The hero bottom bar's buttons, slots and buffs.
             "HudBuff_NegativeOverlay", "HudBuff_NegativeUnderlay", "HudBuff_PositiveOverlay",
             "HudBuff_PositiveUnderlay", "HudButton_ActiveUnderlay", "HudButton_CrowdControlled",
