@@ -22,8 +22,9 @@
 
 namespace
 {
-// The first 17 minutes of match time, about half of the skirmish.
-constexpr int32_t kCheckedTicks = 100000;
+// The first seven and a half minutes of match time, about half of the skirmish (the kept match
+// ends at tick 89,800).
+constexpr int32_t kCheckedTicks = 45000;
 constexpr int32_t kCheckedTickInterval = 20;
 } // namespace
 
