@@ -2967,6 +2967,44 @@ def gold_summary_window(s, anchors=(0, 0, 1, 1), margins=(0, 0, 0, 0)):
 
 # The definitions of windows kept in the fuzz corpus as inputs of their own besides their holders'
 # files.
+# The try-hero panel's three buttons side by side: its definition key, its caption's text id and
+# the caption in the ten languages.
+TRY_HERO_BUTTONS = (
+    ("gainHeroLevelButton", "Hud_TryHeroGainLevel",
+     ("+1 level", "+1 Stufe", "+1 nivel", "+1 niveau", "+1 livello", "+1 poziom", "+1 nível", "+1 nivel",
+      "+1 уровень", "+1 рівень")),
+    ("resetHeroButton", "Hud_TryHeroReset",
+     ("Reset", "Zurücksetzen", "Reiniciar", "Réinitialiser", "Ripristina", "Resetuj", "Reiniciar", "Resetare",
+      "Сброс", "Скидання")),
+    ("toggleDayNightStateButton", "Hud_TryHeroDayNight",
+     ("Day / night", "Tag / Nacht", "Día / noche", "Jour / nuit", "Giorno / notte", "Dzień / noc", "Dia / noite",
+      "Zi / noapte", "День / ночь", "День / ніч")),
+)
+TRY_HERO_BUTTON_SIZE = (96, 24)
+
+
+def try_hero_panel(s):
+    """The try-hero panel: its three practice buttons in a row, each with its caption."""
+    width, height = TRY_HERO_BUTTON_SIZE
+    layout(s, "layout", (0, 1, 0, 0), (0, 4, 0, 0), (len(TRY_HERO_BUTTONS) * (width + 4) - 4, height))
+    s.name("underlay", "")
+    for index, (key, text, _) in enumerate(TRY_HERO_BUTTONS):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (index * (width + 4), 0, 0, 0), (width, height))
+            s.name("style", "Hud_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
+def write_try_hero_texts(data):
+    """The try-hero panel's captions in every string table."""
+    for _, _, values in TRY_HERO_BUTTONS:
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {text: values[index] for _, text, values in TRY_HERO_BUTTONS})
+
+
 CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
     ("game-length-window", game_length_window),
@@ -2975,6 +3013,7 @@ CORPUS_WINDOWS = (
     ("hero-status-window", hero_status_window),
     ("hero-status-window-one-layout", lambda s: hero_status_window(s, 1)),
     ("surrender-vote-window", surrender_vote_window_def),
+    ("try-hero-panel", try_hero_panel),
 )
 
 
@@ -5503,6 +5542,7 @@ def main():
     write_front_end_texts(data)
     write_chat_texts(data)
     write_ping_wheel_texts(data)
+    write_try_hero_texts(data)
     return 0
 
 

@@ -70,6 +70,7 @@
 #include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
 #include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
+#include "Game/Window/Hud/TryHeroPanel/TryHeroPanel.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
@@ -1502,6 +1503,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as a ping wheel's.
     PingCommandWindow pingWheel(nullptr);
     defs.RegisterDef(&pingWheel.GetWindowDef(), "FuzzSet");
+    // And as the try-hero panel's, with its buttons'.
+    TryHeroPanel tryHero(&barHud);
+    defs.RegisterDef(&tryHero.GetPanelDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1568,6 +1572,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&barHud.GetHeroOverviewWindow().GetWindowDef());
     CheckSurrenderVoteWindow(hudSurrenderVote);
     CheckSurrenderVoteWindow(surrenderVote);
+    defs.UnregisterDef(&tryHero.GetPanelDef());
     defs.UnregisterDef(&surrenderVote.GetDef());
     CheckPingWheel(pingWheel);
     defs.UnregisterDef(&pingWheel.GetWindowDef());

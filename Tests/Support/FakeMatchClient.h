@@ -74,6 +74,17 @@ public:
         CommandId id;
         // The body as the command writes it.
         std::vector<RecordingArchive::Entry> fields;
+
+        // The value of the body's field of the label; "<none>" without one.
+        std::string Field(const char* label) const
+        {
+            for (const RecordingArchive::Entry& field : fields)
+            {
+                if (field.label == label)
+                    return field.value;
+            }
+            return "<none>";
+        }
     };
     struct HandledPacket
     {

@@ -560,7 +560,8 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
     else
         figures.push_back(parts);
     // Its hero's resource bars, one wide bar or two narrow ones (every shipped hero has a resource),
-    // and the level-up row, which shows only once the hero has gained a level.
+    // and the level-up row, which shows while the hero has a point to spend: it has one from the
+    // start of the match.
     const std::string resources = LastLineWith(run.log, kBottomBarResourcesLine);
     int oneBarFrames = 0;
     int twoBarFrames = 0;
@@ -574,6 +575,8 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
                          std::string(kBottomBarResourcesLine) + "\")");
     else if (oneBarFrames == 0 && twoBarFrames == 0)
         faults.push_back("the hero bottom bar never drew its hero's resource bars: " + resources);
+    else if (levelUpFrames == 0)
+        faults.push_back("the hero bottom bar never showed its level-up row: " + resources);
     else
         figures.push_back(resources);
 }

@@ -118,6 +118,8 @@ void HeroAbilityBar::SetWorldClient(WorldClient* client)
         heroLevelBars[i].SetWorldClient(client);
     for (int32_t i = 0; i < kGlyphButtonCount; ++i)
         glyphLevelBars[i].SetWorldClient(client);
+    increaseAbilityLevelsPanel.SetWorldClient(client);
+    upgradeGlyphButtonsPanel.SetWorldClient(client);
     questItemPanel.SetWorldClient(client);
     questRewardItemPanel.SetWorldClient(client);
 }

@@ -34,6 +34,8 @@ public:
     // The active player's hero, or null.
     Entity* Hero() const;
     WorldClient* GetWorldClient() const { return worldClient; }
+    // The client whose hero the row follows, which the HUD hands on as it changes; may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
     IncreaseAbilityLevelsPanelDef& GetPanelDef() { return def; }
     IncreaseHeroAbilityLevelButton& GetButton(int32_t index) { return buttons[index]; }
 

@@ -42,6 +42,8 @@ public:
     bool AreGlyphsEnabled() const;
     Entity* ActivePlayer() const;
     WorldClient* GetWorldClient() const { return worldClient; }
+    // The client whose hero the row follows, which the HUD hands on as it changes; may be null.
+    void SetWorldClient(WorldClient* client) { worldClient = client; }
     UpgradeGlyphButtonsPanelDef& GetPanelDef() { return def; }
     UpgradeGlyphButton& GetButton(int32_t index) { return buttons[index]; }
 

@@ -1,7 +1,8 @@
 // The hero ability bar on a client of the Highmoor match: its seven buttons bound to the hero's
 // abilities and shown through the bar's callbacks, the order in which a point finds a button's
 // ability, glyph drops, the sources it looks up, the level bars by the ability's level source, the
-// level-up rows hidden at once, and the areas it gives the UI tips.
+// level-up rows hidden at once and following the client the HUD is given, and the areas it gives
+// the UI tips.
 #include "Game/Window/Hud/HeroBottomBar/HeroAbilityBar.h"
 
 #include "Game/Entity/Ability/IAbility.h"
@@ -44,6 +45,22 @@ protected:
     static Point Centre(int32_t column) { return Point(124 + 60 * column, 924); }
 
     Entity* Special(int32_t slot) const { return hero->IUnit()->abilities.SpecialAbility(slot); }
+
+    // Gives the bar's two level-up rows open places and areas, the first a slide of half a second.
+    static void PlaceUpgradeRows(HeroAbilityBar& target)
+    {
+        IncreaseAbilityLevelsPanel& levelUps = target.GetIncreaseAbilityLevelsPanel();
+        UpgradeGlyphButtonsPanel& glyphUpgrades = target.GetUpgradeGlyphButtonsPanel();
+        for (WindowLayout* open :
+             {&levelUps.GetPanelDef().buttonsPanelOpenLayout, &glyphUpgrades.GetPanelDef().buttonsPanelOpenLayout})
+        {
+            open->isValid = true;
+            open->anchors = WindowAnchors(WindowAnchors::Sides::All);
+        }
+        levelUps.GetPanelDef().animationDuration = 0.5f;
+        levelUps.SetArea(Rect(0, 800, 400, 860));
+        glyphUpgrades.SetArea(Rect(400, 800, 520, 860));
+    }
 
     std::string Sent() const
     {
@@ -282,15 +299,7 @@ TEST_F(HeroAbilityBarTest, TheLevelUpRowsHideAtOnce)
 {
     IncreaseAbilityLevelsPanel& levelUps = bar.GetIncreaseAbilityLevelsPanel();
     UpgradeGlyphButtonsPanel& glyphUpgrades = bar.GetUpgradeGlyphButtonsPanel();
-    for (WindowLayout* open :
-         {&levelUps.GetPanelDef().buttonsPanelOpenLayout, &glyphUpgrades.GetPanelDef().buttonsPanelOpenLayout})
-    {
-        open->isValid = true;
-        open->anchors = WindowAnchors(WindowAnchors::Sides::All);
-    }
-    levelUps.GetPanelDef().animationDuration = 0.5f;
-    levelUps.SetArea(Rect(0, 800, 400, 860));
-    glyphUpgrades.SetArea(Rect(400, 800, 520, 860));
+    PlaceUpgradeRows(bar);
     UnitExperience& experience = hero->IUnit()->experience;
     const bool refunded = experience.UnspentAbilityPoints() == 0;
     if (refunded)
@@ -303,6 +312,32 @@ TEST_F(HeroAbilityBarTest, TheLevelUpRowsHideAtOnce)
     EXPECT_FALSE(levelUps.Slide().IsOpen());
     EXPECT_FALSE(levelUps.Slide().IsAnimating()) << "no closing slide";
     EXPECT_FALSE(glyphUpgrades.IsVisible());
+    if (refunded)
+        experience.SpendAbilityPoint();
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(HeroAbilityBarTest, TheLevelUpRowsFollowTheClientTheHudIsGiven)
+{
+    // A HUD made before its client, as the program's is for a client it shows later.
+    Hud later(nullptr);
+    HeroAbilityBar& laterBar = later.GetHeroBottomBar().GetAbilityBar();
+    PlaceUpgradeRows(laterBar);
+    IncreaseAbilityLevelsPanel& levelUps = laterBar.GetIncreaseAbilityLevelsPanel();
+    UnitExperience& experience = hero->IUnit()->experience;
+    const bool refunded = experience.UnspentAbilityPoints() == 0;
+    if (refunded)
+        experience.RefundAbilityPoint();
+    laterBar.UpdatePanels(0.01f);
+    EXPECT_FALSE(levelUps.IsVisible()) << "no client, no hero";
+    later.SetWorldClient(&client, nullptr);
+    EXPECT_EQ(levelUps.GetWorldClient(), &client);
+    EXPECT_EQ(laterBar.GetUpgradeGlyphButtonsPanel().GetWorldClient(), &client);
+    laterBar.UpdatePanels(0.01f);
+    EXPECT_TRUE(levelUps.IsVisible()) << "the shown client's hero has a point to spend";
+    later.SetWorldClient(nullptr, nullptr);
+    EXPECT_EQ(levelUps.GetWorldClient(), nullptr);
+    EXPECT_EQ(laterBar.GetUpgradeGlyphButtonsPanel().GetWorldClient(), nullptr);
     if (refunded)
         experience.SpendAbilityPoint();
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());

@@ -195,12 +195,7 @@ protected:
 
 std::string FieldOf(const FakeMatchClient::SentCommand& command, const char* label)
 {
-    for (const RecordingArchive::Entry& field : command.fields)
-    {
-        if (field.label == label)
-            return field.value;
-    }
-    return "<none>";
+    return command.Field(label);
 }
 } // namespace
 
