@@ -19,6 +19,7 @@
 #include "Core/Math/Rect.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/Window/WindowDefSystem.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameStressTest.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainView.h"
@@ -198,6 +199,9 @@ public:
     FileWatcher watcher;
     ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
     StressTestGame game;
+    // The windows ask the game object of the program for its stress test (the front end hides while
+    // it runs) and its HUD.
+    ScopedGlobal<Game> gameGlobal{g_game, game.game.get()};
     ScopedSettingSystem settings;
     HeadlessBenchCallbacks callbacks;
     HeadlessGlDevice device;
