@@ -232,6 +232,10 @@ void Game::OnUpdate(int32_t steps)
         UpdateSoundListener();
         // The inputs, the HUD and the main view window act on the client that is shown.
         ShowClient(ChooseShownClient());
+        // The stress test sends no signal as it starts or ends: the front end, once attached, looks
+        // again whenever what it shows is not what it should (no portal over a stress client's match).
+        if (rootWindows != nullptr && frontEnd->GetShownSide() != frontEnd->WantedSide())
+            frontEnd->UpdateVisibility();
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
         // The held move command and the ping cursor controllers.

@@ -1,9 +1,12 @@
-// The program's own frame: the stress test's match with its first client, drawn through the game's
-// OnRender as the program draws it while its own client does not play (the first stress client's
-// view, its 2D layer and the window tree), into 1280 x 720 at the quality a fresh start chooses (the
-// render settings' defaults), on the headless device (Mesa's llvmpipe), with every system the main
-// view draws with made as the program makes them. Between frames the game's update runs the five
-// 10 ms steps a frame stands for, untimed, so the match runs on under the camera.
+// The program's own frame: the stress test's match with as many clients as a fresh start sets,
+// drawn through the game's OnRender as the program draws it while its own client does not play
+// (the first stress client's view, its 2D layer and the window tree: the main view window, the HUD
+// and the front end attached to a root as large as the back buffer, their definitions and styles
+// read from the shipped data), into 1280 x 720 at the quality a fresh start chooses (the render
+// settings' defaults), on the headless device (Mesa's llvmpipe), with every system the main view
+// draws with made as the program makes them. Between frames the game's update runs the five 10 ms
+// steps a frame stands for, untimed, so the match runs on under the camera. A set-up whose view
+// draws no unit, or whose match reports a fault, is refused with why.
 //
 // Goal, on an idle 8-thread machine: at most 50 ms a frame, which keeps the lock-step loop at real
 // time (five 10 ms steps a frame). Beside it, "Pass:<zone>" gives each of the profiler's zones
@@ -12,9 +15,16 @@
 // the pass that costs is named by figures; "VisibleUnits" shows what the view had to draw. No
 // allocation of the program's own per frame ("ProgramAllocationsPerFrame"; "AllocationsPerFrame"
 // counts the driver's too).
+#include "Core/Data/FileWatcher.h"
+#include "Core/Math/Rect.h"
 #include "Core/Render/RenderParams.h"
+#include "Core/Window/WindowDefSystem.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameStressTest.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/MainViewWindow/MainViewWindow.h"
+#include "Game/Window/Screen/ScreenLibrary.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Support/BenchSetUp.h"
 #include "Support/HeadlessBenchFrames.h"
@@ -22,6 +32,7 @@
 #include "Support/MainViewRenderSystems.h"
 #include "Support/MatchViewPresentation.h"
 #include "Support/PassTimingProfiler.h"
+#include "Support/ScopedGlobal.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ShippedBenchShaders.h"
 #include "Support/StressTestGame.h"
@@ -33,9 +44,12 @@
 #include <epoxy/gl.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
+constexpr int32_t kViewWidth = 1280;
+constexpr int32_t kViewHeight = 720;
 constexpr int32_t kStepsPerFrame = 5;
 constexpr float kFrameSeconds = 0.05f;
 constexpr uint32_t kRenderSeed = 20261231;
@@ -45,13 +59,24 @@ constexpr int32_t kPassTimedFrames = 10;
 // How long the first client may take to join and load.
 constexpr std::chrono::seconds kJoinDeadline{120};
 
+// The window definitions and style libraries of the shipped data as the program reads them, with
+// the brushes and textures of the moment (MatchViewTexts') and the file watcher of the moment,
+// installed as the globals while it lives.
+struct ShippedWindowDefs
+{
+    WindowDefSystem defs;
+    ScopedGlobal<WindowDefSystem> defsGlobal{g_windowDefSystem, &defs};
+    ScreenLibrary library;
+    ScopedGlobal<ScreenLibrary> libraryGlobal{g_screenLibrary, &library};
+};
+
 class GameFrameBench
 {
 public:
     GameFrameBench()
         : previousShaders(g_shaderSystem)
         , previousDevice(g_renderDevice)
-        , device(&callbacks, HeadlessBenchWindow(Size(1280, 720)))
+        , device(&callbacks, HeadlessBenchWindow(Size(kViewWidth, kViewHeight)))
     {
         if (!device.IsCreated())
         {
@@ -68,8 +93,16 @@ public:
             frame.elapsedSeconds = kFrameSeconds;
             game.game->OnRender(frame);
         };
+        // The window tree as the program has it once set up: the root as large as the back buffer,
+        // the main view window, the HUD and the front end in it. Without them the game's render
+        // draws an empty root, and no world.
+        windowDefs = std::make_unique<ShippedWindowDefs>();
+        game.game->RegisterWindowDefs();
+        game.game->OnBackBufferResized(kViewWidth, kViewHeight);
+        game.game->AttachWindows();
+        areWindowsAttached = true;
+        // The program's stress match: its clients as many as a fresh start sets, the first shown.
         GameStressTest& stress = game.StressTest();
-        stress.clientCount.SetValue(1);
         stress.Start();
         if (!stress.IsRunning())
         {
@@ -90,7 +123,18 @@ public:
             DrawFrame();
         }
         if (!IsFirstClientPlaying())
+        {
             refusal = "the first stress client stopped playing";
+            return;
+        }
+        if (!game.game->GetMainViewWindow().IsVisible())
+            refusal = "the main view window is hidden while the first stress client plays";
+        else if (game.game->GetMainViewWindow().Area() != Rect(0, 0, kViewWidth, kViewHeight))
+            refusal = "the main view window does not cover the view";
+        else if (VisibleUnits() == 0)
+            refusal = "the first stress client's view draws no unit";
+        else if (const std::vector<std::string> reports = game.Reports(); !reports.empty())
+            refusal = "the match reported " + std::to_string(reports.size()) + " faults, the first: " + reports.front();
     }
 
     ~GameFrameBench()
@@ -98,6 +142,13 @@ public:
         callbacks.draw = nullptr;
         if (game.game != nullptr)
             game.StressTest().Teardown();
+        if (areWindowsAttached)
+            game.game->DetachWindows();
+        if (windowDefs != nullptr)
+            game.game->UnregisterWindowDefs();
+        windowDefs.reset();
+        if (areWindowsAttached)
+            game.game->RemoveGameSlots();
         texts.reset();
         presentation.reset();
         systems.reset();
@@ -141,7 +192,16 @@ private:
     RenderDevice* previousDevice;
 
 public:
+    // The front end and the HUD watch the service's signals from their windows' set-up on.
+    QorSlots qorSlots;
+    ScopedGlobal<QorSlots> qorSlotsGlobal{g_qorSlots, &qorSlots};
+    // The window definitions, the world constants and the effects watch their files, as in the program.
+    FileWatcher watcher;
+    ScopedGlobal<FileWatcher> watcherGlobal{g_fileWatcher, &watcher};
     StressTestGame game;
+    // The windows ask the game object of the program for its stress test (the front end hides while
+    // it runs) and its HUD.
+    ScopedGlobal<Game> gameGlobal{g_game, game.game.get()};
     ScopedSettingSystem settings;
     HeadlessBenchCallbacks callbacks;
     HeadlessGlDevice device;
@@ -149,10 +209,12 @@ public:
     std::unique_ptr<MainViewRenderSystems> systems;
     std::unique_ptr<MatchViewPresentation> presentation;
     std::unique_ptr<MatchViewTexts> texts;
+    std::unique_ptr<ShippedWindowDefs> windowDefs;
     PassTimingProfiler passes;
 
 private:
     std::string refusal;
+    bool areWindowsAttached = false;
 };
 
 void StressMatchFrame(benchmark::State& state)
@@ -183,6 +245,11 @@ void StressMatchFrame(benchmark::State& state)
     }
     for (const auto& [name, milliseconds] : bench.passes.Milliseconds())
         state.counters["Pass:" + name] = milliseconds / kPassTimedFrames;
+    // A frame that reported a fault drew something other than the program's frame.
+    if (const std::vector<std::string> reports = bench.game.Reports(); !reports.empty())
+        state.SkipWithError(
+            ("the frames reported " + std::to_string(reports.size()) + " faults, the first: " + reports.front())
+                .c_str());
 }
 BENCHMARK(StressMatchFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 } // namespace

@@ -15,6 +15,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Render/MainView.h"
+#include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -236,6 +237,10 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
     // A program that draws shows its first client.
     SmallSceneRenderDevice device;
     const ScopedGlobal<RenderDevice> renderDeviceGlobal(g_renderDevice, &device);
+    const ScopedGlobal<Game> gameGlobal(g_game, game.game.get());
+    game.game->AttachWindows();
+    FrontEnd& frontEnd = game.game->GetFrontEnd();
+    ASSERT_EQ(frontEnd.GetShownSide(), FrontEnd::Side::Portal);
     stress.clientCount.SetValue(1);
     stress.Start();
     ASSERT_TRUE(stress.IsRunning());
@@ -245,6 +250,9 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
             return stress.GetFirstClient() != nullptr && stress.GetFirstClient()->IsPlaying();
         },
         60s));
+    // The portal does not cover the stress client's match.
+    EXPECT_EQ(frontEnd.GetShownSide(), FrontEnd::Side::None);
+    EXPECT_FALSE(frontEnd.GetLanPanel().IsVisible());
     MainView* view = stress.GetFirstClient()->GetPresentedMainView();
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(game.game->GetWorldClient().IsPlaying());
@@ -257,6 +265,10 @@ TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstS
     EXPECT_EQ(view->GetCamera().viewport.height, 48u);
     EXPECT_EQ(game.game->GetMainView().GetFrameCount(), 0);
     stress.Teardown();
+    game.Frame(5);
+    EXPECT_EQ(frontEnd.GetShownSide(), FrontEnd::Side::Portal) << "the portal comes back once the stress test ends";
+    EXPECT_TRUE(frontEnd.GetLanPanel().IsVisible());
+    game.game->DetachWindows();
 }
 
 TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheOverlaySaysWhy)
