@@ -44,6 +44,9 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     // The portal's place, below the loading screen; shown by UpdateVisibility.
     lanPanel.SetVisible(false);
     AddChild(lanPanel);
+    // The portal's shop reads the front end's client world; over the portal, below the loading screen and the dialogs.
+    shopWindow.SetWorldClient(worldClient);
+    AddChild(shopWindow);
     AddChild(loadPanel);
     AddChild(menuDialog);
     AddChild(quitMatchDialog);
@@ -57,6 +60,7 @@ FrontEnd::~FrontEnd()
     RemoveChild(quitMatchDialog);
     RemoveChild(menuDialog);
     RemoveChild(loadPanel);
+    RemoveChild(shopWindow);
     RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
 }
@@ -65,6 +69,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, FrontEndDef::kSetName);
     registrations.Register(lanPanel.GetLanDef(), LanPanelDef::kSetName);
+    registrations.Register(shopWindow.GetShopDef(), ShopWindow::kSetName);
     registrations.Register(loadPanel.GetLoadDef(), LoadPanelDef::kSetName);
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
@@ -74,6 +79,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
 void FrontEnd::Setup()
 {
     lanPanel.Refresh();
+    shopWindow.Reset();
     UpdateVisibility();
 }
 
@@ -147,6 +153,7 @@ void FrontEnd::ShowMessage(const char* text)
 
 void FrontEnd::CloseAllDialogs()
 {
+    shopWindow.Close();
     menuDialog.Close();
     quitMatchDialog.Close();
     messageDialog.Close();

@@ -241,8 +241,9 @@ protected:
         ASSERT_TRUE(drawing.Setup());
         strings.LoadTable(ShippedEnglishStrings());
         stream.SetSeed(4242);
-        for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName,
-                                MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName})
+        for (const char* set :
+             {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
+              MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName})
         {
             const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
             drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
