@@ -1,5 +1,5 @@
 // The shipped style libraries and the front end's definitions ("FrontEnd", "FrontEnd-Lan",
-// "FrontEnd-Load", "FrontEnd-MenuDialog", "FrontEnd-QuitMatchDialog", "FrontEnd-MessageDialog",
+// "ShopWindow", "FrontEnd-Load", "FrontEnd-MenuDialog", "FrontEnd-QuitMatchDialog", "FrontEnd-MessageDialog",
 // "FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog") copied into a screen test bed's
 // data folder, registered for the front end and read, and the front end attached to the bed's root.
 #pragma once
@@ -11,7 +11,7 @@ inline void LoadShippedFrontEnd(ScreenTestBed& screen, FrontEnd& frontEnd)
 {
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         screen.bed.UseShippedWindowFile(ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)));
-    for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName,
+    for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
                             MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
                             AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName})
         screen.bed.UseShippedWindowFile(set);

@@ -36,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(drawing.Setup());
         strings.LoadTable(ShippedEnglishStrings());
-        for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName,
+        for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
                                 MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
                                 AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName})
         {

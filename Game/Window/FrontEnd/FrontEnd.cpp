@@ -44,6 +44,9 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     // The portal's place, below the loading screen; shown by UpdateVisibility.
     lanPanel.SetVisible(false);
     AddChild(lanPanel);
+    // The portal's shop reads the front end's client world; over the portal, below the loading screen and the dialogs.
+    shopWindow.SetWorldClient(worldClient);
+    AddChild(shopWindow);
     AddChild(loadPanel);
     // Above the loading screen, below the menu, quit-match and message dialogs.
     AddChild(accountWarningAlertDialog);
@@ -62,6 +65,7 @@ FrontEnd::~FrontEnd()
     RemoveChild(accountWarningAppealDialog);
     RemoveChild(accountWarningAlertDialog);
     RemoveChild(loadPanel);
+    RemoveChild(shopWindow);
     RemoveChild(lanPanel);
     SetVisibleCallback(nullptr);
 }
@@ -70,6 +74,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
 {
     registrations.Register(def, FrontEndDef::kSetName);
     registrations.Register(lanPanel.GetLanDef(), LanPanelDef::kSetName);
+    registrations.Register(shopWindow.GetShopDef(), ShopWindow::kSetName);
     registrations.Register(loadPanel.GetLoadDef(), LoadPanelDef::kSetName);
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
@@ -81,6 +86,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
 void FrontEnd::Setup()
 {
     lanPanel.Refresh();
+    shopWindow.Reset();
     UpdateVisibility();
 }
 
@@ -154,6 +160,7 @@ void FrontEnd::ShowMessage(const char* text)
 
 void FrontEnd::CloseAllDialogs()
 {
+    shopWindow.Close();
     menuDialog.Close();
     quitMatchDialog.Close();
     messageDialog.Close();

@@ -1,10 +1,11 @@
 // The root window of everything the player sees outside a running match ("FrontEnd"). The game
 // object makes the one front end for the life of the program; the client world updates it every
 // 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
-// ("FrontEnd-Lan"), the loading screen ("FrontEnd-Load"), the game menu ("FrontEnd-MenuDialog"), the quit-match dialog
-// ("FrontEnd-QuitMatchDialog"), the message dialog ("FrontEnd-MessageDialog") and the account warning alert and
-// appeal ("FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog") so far, with the front end's
-// own definition ("FrontEnd"). It lays its tree out at one scale fitted from the design resolution, decides which side
+// ("FrontEnd-Lan") and its shop ("ShopWindow"), the loading screen ("FrontEnd-Load"), the game menu
+// ("FrontEnd-MenuDialog"), the quit-match dialog ("FrontEnd-QuitMatchDialog"), the message dialog
+// ("FrontEnd-MessageDialog") and the account warning alert and appeal ("FrontEnd-AccountWarningAlertDialog",
+// "FrontEnd-AccountWarningAppealDialog") so far, with the front end's own definition ("FrontEnd"). It lays its
+// tree out at one scale fitted from the design resolution, decides which side
 // shows outside a match (the log-in panel, or the portal, which a LAN front end always shows), reports the failures of
 // the client world and of the online service in its message dialog, keeps the platform's rich-presence game state
 // current and keeps the hero preview's ambient sound alive. It is always visible to itself. While the game object runs
@@ -26,6 +27,7 @@
 #include "Game/Window/FrontEnd/MenuDialog.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialog.h"
+#include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
 
@@ -87,7 +89,7 @@ public:
     // The message dialog shows the text (replacing a differing one). While the game object runs
     // without a front end the text is only logged.
     void ShowMessage(const char* text);
-    // Every dialog the front end has closed (the menu, quit-match and message dialogs so far).
+    // Every dialog the front end has closed (the portal's shop, the menu, quit-match and message dialogs so far).
     void CloseAllDialogs();
     // The log-in panel or the portal shown, or neither during a running match or while the game
     // object runs without a front end; a window's visibility changes only when it differs.
@@ -120,6 +122,8 @@ public:
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
     AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
+    // The portal's own shop, the item guides' editor: no HUD, nothing bought; hidden until opened.
+    ShopWindow& GetShopWindow() { return shopWindow; }
     WorldClient* GetWorldClient() const { return worldClient; }
     const SoundInstance* GetAmbientSoundInstance() const { return ambientSoundInstance; }
 
@@ -187,6 +191,7 @@ private:
     VisibleCallback visibleCallback{*this};
     FrontEndDef def;
     LanPanel lanPanel{*this};
+    ShopWindow shopWindow{nullptr, ShopWindowContext::FrontEnd};
     LoadPanel loadPanel;
     MenuDialog menuDialog{*this};
     QuitMatchDialog quitMatchDialog{*this};

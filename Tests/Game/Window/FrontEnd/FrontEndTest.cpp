@@ -62,17 +62,19 @@ protected:
 TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 7);
+    ASSERT_EQ(frontEnd.Children().Count(), 8);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
-    EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetLoadPanel());
-    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetAccountWarningAlertDialog());
-    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetAccountWarningAppealDialog()) << "over the alert it opens from";
-    EXPECT_EQ(frontEnd.Children()[4], &frontEnd.GetMenuDialog());
-    EXPECT_EQ(frontEnd.Children()[5], &frontEnd.GetQuitMatchDialog());
-    EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetMessageDialog());
-    EXPECT_EQ(screen.bed.Registrations().Count(), 8);
+    EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetShopWindow()) << "the portal's shop over it";
+    EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetLoadPanel());
+    EXPECT_EQ(frontEnd.Children()[3], &frontEnd.GetAccountWarningAlertDialog());
+    EXPECT_EQ(frontEnd.Children()[4], &frontEnd.GetAccountWarningAppealDialog()) << "over the alert it opens from";
+    EXPECT_EQ(frontEnd.Children()[5], &frontEnd.GetMenuDialog());
+    EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetQuitMatchDialog());
+    EXPECT_EQ(frontEnd.Children()[7], &frontEnd.GetMessageDialog());
+    EXPECT_EQ(screen.bed.Registrations().Count(), 9);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
+    EXPECT_FALSE(frontEnd.GetShopWindow().IsVisible());
     EXPECT_FALSE(frontEnd.GetLoadPanel().IsVisible());
     EXPECT_FALSE(frontEnd.GetMenuDialog().IsVisible());
     EXPECT_FALSE(frontEnd.GetQuitMatchDialog().IsVisible());
@@ -104,6 +106,8 @@ TEST_F(FrontEndTest, OneLayoutAndTextScaleFitsTheDesignResolutionInsideTheParent
         EXPECT_FLOAT_EQ(frontEnd.LayoutScale(), c.scale) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(frontEnd.TextScale(), c.scale);
         EXPECT_FLOAT_EQ(frontEnd.GetMessageDialog().LayoutScale(), c.scale) << "the whole tree";
+        EXPECT_FLOAT_EQ(frontEnd.GetShopWindow().LayoutScale(), c.scale) << "the portal's shop too";
+        EXPECT_FLOAT_EQ(frontEnd.GetShopWindow().TextScale(), c.scale);
         EXPECT_EQ(frontEnd.Area(), Rect(0, 0, c.width, c.height));
     }
     for (const Point& design : {Point(0, 1080), Point(1920, 0), Point(-5, 1080)})
@@ -174,6 +178,24 @@ TEST_F(FrontEndTest, AMessageReplacesTheTextAndCloseAllDialogsClosesAndEmptiesIt
     frontEnd.CloseAllDialogs();
     EXPECT_FALSE(frontEnd.GetMessageDialog().IsVisible());
     EXPECT_STREQ(frontEnd.GetMessageDialog().GetMessageText(), "");
+    EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
+}
+
+TEST_F(FrontEndTest, ThePortalsShopEditsGuidesInTheFrontEndsPlaceAndClosesWithTheDialogs)
+{
+    ShopWindow& shop = frontEnd.GetShopWindow();
+    EXPECT_EQ(shop.GetContext(), ShopWindowContext::FrontEnd);
+    EXPECT_EQ(shop.GetFrontEndItemListPanel().Parent(), &shop.GetLeftPanel()) << "the front end's item views";
+    EXPECT_EQ(shop.GetHudItemListPanel().Parent(), nullptr) << "nothing bought here";
+    EXPECT_EQ(&shop.DialogFrameLayout(),
+              &shop.GetShopDef().dialogFrameLayouts[static_cast<int32_t>(ShopWindowContext::FrontEnd)]);
+    shop.Open();
+    EXPECT_TRUE(shop.IsVisible());
+    EXPECT_FALSE(shop.IsItemsDirty());
+    screen.Render();
+    EXPECT_FALSE(screen.painter.BrushesOf("ScreenDialog_FrameUnderlay").empty()) << "the shop's frame drawn";
+    frontEnd.CloseAllDialogs();
+    EXPECT_FALSE(shop.IsVisible()) << "no shop left over a match that starts";
     EXPECT_TRUE(capture.Asserts().empty()) << CapturedReportsText(capture);
 }
 
