@@ -1,5 +1,6 @@
 #include "Game/Network/Packets/SendChatPacket.h"
 
+#include "Core/Archive/Archive.h"
 #include "Core/Utility/Output.h"
 #include "Game/Network/Packets/ReceiveChatPacket.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -26,6 +27,13 @@ bool FindSenderAccountId(const Lobby& lobby, int32_t socketUid, int64_t& account
 }
 }
 
+void SendChatPacket::Read(Archive& archive)
+{
+    ChatPacket::Read(archive);
+    if (!archive.HasFailed() && destination == SendChatDestination::Invalid)
+        archive.MarkFailed();
+}
+
 void SendChatPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)
 {
     // The sender's own account, never the one it wrote: receivers judge ignore lists and teams by it.
@@ -36,17 +44,15 @@ void SendChatPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClie
                      sender.SocketUid());
         return;
     }
-    if (destination != SendChatDestination::Invalid)
-    {
-        const World* world = server.GetWorld();
-        const int32_t tick = world != nullptr ? std::max(world->GetTick(), 0) : 0;
-        const int32_t seconds = tick / 100;
-        const FixedString<32> time("%01.0f:%02.0f:%02.0f", static_cast<double>(seconds / 3600),
-                                   static_cast<double>((seconds / 60) % 60), static_cast<double>(seconds % 60));
-        OUTPUT_PRINT("SendChat { Time:[%s] , Sender:%lld , Destination:%s , Message:%s }", time.GetBuffer(),
-                     static_cast<long long>(accountId), destination == SendChatDestination::Team ? "Team" : "All",
-                     message.GetBuffer());
-    }
+    // The read refused a line without a destination, so every line that comes here is logged.
+    const World* world = server.GetWorld();
+    const int32_t tick = world != nullptr ? std::max(world->GetTick(), 0) : 0;
+    const int32_t seconds = tick / 100;
+    const FixedString<32> time("%01.0f:%02.0f:%02.0f", static_cast<double>(seconds / 3600),
+                               static_cast<double>((seconds / 60) % 60), static_cast<double>(seconds % 60));
+    OUTPUT_PRINT("SendChat { Time:[%s] , Sender:%lld , Destination:%s , Message:%s }", time.GetBuffer(),
+                 static_cast<long long>(accountId), destination == SendChatDestination::Team ? "Team" : "All",
+                 message.GetBuffer());
     ReceiveChatPacket relay;
     relay.senderAccountId = accountId;
     relay.destination = destination;

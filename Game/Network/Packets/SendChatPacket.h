@@ -12,6 +12,8 @@ public:
         : ChatPacket(kPacketId)
     {
     }
+    // A line for no one fails the read: no client writes one, and the host would relay it to all.
+    void Read(Archive& archive) override;
     // The host's reaction.
     void ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender) override;
 };

@@ -436,3 +436,23 @@ TEST_F(HostilePeerTest, ALoadStateOfATickOutsideTheMatchIsRefused)
     EXPECT_EQ(-1, host.server.GetNetwork().FindClient(0)->lastAckedTick);
     EXPECT_FALSE(host.server.AreAllHumansFinishedLoading());
 }
+
+TEST_F(HostilePeerTest, AChatLineForNoOneIsRefusedAsItIsRead)
+{
+    StartGame();
+    SendChatPacket chat;
+    chat.destination = SendChatDestination::Invalid;
+    chat.message.Append("to everyone");
+    host.Send(*hostile, chat);
+    ASSERT_TRUE(host.Pump([&] { return RefusedOf(*hostile) == 1; })) << testing::PrintToString(Errors());
+    const std::vector<std::string> errors = Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& error) {
+        return error.rfind("Server refused 1 packet(s) from a peer.", 0) == 0 &&
+               error.find("SendChat") != std::string::npos;
+    })) << testing::PrintToString(errors);
+    EXPECT_FALSE(host.HasLineStartingWith("SendChat {")) << testing::PrintToString(host.Lines());
+    // Only the honest client's own line comes back to it.
+    ExpectHostServesTheHonestClient();
+    ASSERT_EQ(1u, honest->Of<ReceiveChatPacket>().size());
+    EXPECT_EQ(SendChatDestination::All, honest->Of<ReceiveChatPacket>()[0]->destination);
+}
