@@ -144,6 +144,7 @@ Game::Game()
     uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
     hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(uiTipSystem.get());
+    hud->GetShopWindow().SetUiTipSystem(uiTipSystem.get());
     hud->SetMainViewWindow(mainViewWindow.get());
     hud->SetFrontEnd(frontEnd.get());
     stressTest.SetListener(this);
@@ -169,6 +170,7 @@ Game::~Game()
     uiTipSystem->GetWindow().SetHighlightAreaProviders(nullptr, nullptr, nullptr);
     hud->SetUiTipWindow(nullptr);
     hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(nullptr);
+    hud->GetShopWindow().SetUiTipSystem(nullptr);
     hud->SetMainViewWindow(nullptr);
     hud->SetFrontEnd(nullptr);
     gameInputs->GetTargets().hud = nullptr;

@@ -19,6 +19,7 @@
 #include "Game/Window/Hud/ShopWindow/ShopTransactions.h"
 #include "Game/Window/Screen/ModalDialogStyleDef.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -228,6 +229,15 @@ void ShopWindow::Open(HeroKitWindowModel* model)
     }
     if (!IsVisible())
         SetVisible(true);
+    QueueTutorialTip(UiTipType::ShopWindowItemSearchBox);
+    QueueTutorialTip(UiTipType::ShopWindowRecommendedItems);
+    QueueTutorialTip(UiTipType::ShopWindowInventory);
+}
+
+void ShopWindow::QueueTutorialTip(UiTipType tip) const
+{
+    if (context == ShopWindowContext::Hud && uiTipSystem != nullptr && uiTipSystem->IsTutorialMatch())
+        uiTipSystem->QueueTip(tip);
 }
 
 const World* ShopWindow::ClientWorld() const
@@ -462,6 +472,11 @@ void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode)
     ownedItemsPanel.SetSelectedSlot(ownedSlot);
     itemPrerequisitesWindow.SetItem(item, recipeNode);
     futureItemsWindow.SetPageIndex(0);
+    const IItemDef* def = item != nullptr && item->IItem() != nullptr ? item->IItem()->Def() : nullptr;
+    if (def != nullptr && def->futureItems.ids.Count() > 0)
+        QueueTutorialTip(UiTipType::ShopWindowFutureUpgrades);
+    if (itemPrerequisitesWindow.Nodes().Count() > 1)
+        QueueTutorialTip(UiTipType::ShopWindowUpgradeTree);
 }
 
 float ShopWindow::LayoutScale() const
@@ -512,6 +527,10 @@ void ShopWindow::OnClosed()
     itemGuidesModel = nullptr;
     itemGuidesEditWindow.SetModel(nullptr);
     itemGuidesEditWindow.RefreshNames();
+    QueueTutorialTip(UiTipType::HudSpecialAbilities);
+    QueueTutorialTip(UiTipType::HudUltimateAbility);
+    QueueTutorialTip(UiTipType::HudPassiveAbility);
+    QueueTutorialTip(UiTipType::HudGlyphAbilities);
 }
 
 void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
@@ -558,7 +577,9 @@ void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
     default:
         break;
     }
-    if (window != nullptr)
+    if (query.Tip() == UiTipType::ShopWindowRecommendedItemArrows)
+        query.SetHighlightArea(itemHintsWindow.GuideArrowsArea(), &itemHintsWindow);
+    else if (window != nullptr)
         query.SetHighlightArea(window->Area(), window);
 }
 

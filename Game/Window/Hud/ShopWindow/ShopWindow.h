@@ -46,6 +46,7 @@
 #include "Game/Window/Screen/ScreenTextCallback.h"
 #include "Game/Window/Screen/ScreenTextEntry.h"
 #include "Game/Window/Screen/ScreenToggleButton.h"
+#include "Game/Window/UiTips/UiTipEnums.h"
 
 #include <cstdint>
 
@@ -54,6 +55,7 @@ class EntityList;
 class HeroKitWindowModel;
 class Hud;
 class UiTipHighlightAreaQuery;
+class UiTipSystem;
 class World;
 class WorldClient;
 
@@ -106,6 +108,9 @@ public:
     bool AreDebugItemsShown() const;
     // The areas of the shop's tipped controls, in the HUD only.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+    // The tips the HUD's shop queues in a tutorial match as it opens, selects and closes; null for
+    // none. Not owned.
+    void SetUiTipSystem(UiTipSystem* system) { uiTipSystem = system; }
     // The HUD test state's shop: opened when hidden, the grid and the list shown in turn, each for
     // kTestStateViewFrames drawn frames.
     void ShowForTestState();
@@ -227,6 +232,8 @@ private:
     ShopWindowDef::Parts Wired();
     const World* ClientWorld() const;
     bool IsViewShown(const Window& window) const;
+    // Queued only by the HUD's shop in a tutorial match.
+    void QueueTutorialTip(UiTipType tip) const;
     // The dialog frame, the search box and every trait button shown have their looks.
     bool IsFrameDrawn();
     bool IsToggleActive(const Window& window) const;
@@ -239,6 +246,7 @@ private:
     bool gridView = false;
     Entity* selectedProxyItem = nullptr;
     HeroKitWindowModel* itemGuidesModel = nullptr;
+    UiTipSystem* uiTipSystem = nullptr;
     int32_t drawnFrameCount = 0;
     int32_t framedFrameCount = 0;
     ShopCatalogue catalogue;

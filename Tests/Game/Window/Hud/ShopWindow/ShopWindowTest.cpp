@@ -13,6 +13,7 @@
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
+#include "Game/Window/UiTips/UiTipSystem.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/ItemMatch.h"
@@ -80,6 +81,13 @@ protected:
         UiTipHighlightAreaQuery query(tip);
         window.FillUiTipHighlightArea(query);
         return query.HasHighlightArea();
+    }
+    static std::vector<UiTipType> TakeQueued(UiTipSystem& tips)
+    {
+        std::vector<UiTipType> queued;
+        while (tips.GetFlow().Count() > 0)
+            queued.push_back(tips.GetFlow().PopNext());
+        return queued;
     }
     std::string Sent() const
     {
@@ -352,9 +360,65 @@ TEST_F(ShopWindowTest, TheHudsShopScalesByTheShopFactorAndAnswersTipsWhileTheFro
     EXPECT_FALSE(AnswersTip(shop, UiTipType::HudOpenShopButton));
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 
+    // The arrows a tip points at are the guide step buttons, not the whole hints window.
+    ItemHintsWindow& hints = shop.GetItemHintsWindow();
+    hints.SetArea(Rect(100, 200, 500, 400));
+    hints.GetPrevButton().SetArea(Rect(110, 360, 140, 390));
+    hints.GetNextButton().SetArea(Rect(450, 350, 480, 380));
+    UiTipHighlightAreaQuery arrows(UiTipType::ShopWindowRecommendedItemArrows);
+    shop.FillUiTipHighlightArea(arrows);
+    ASSERT_TRUE(arrows.HasHighlightArea());
+    EXPECT_EQ(arrows.HighlightArea(), Rect(110, 350, 480, 390));
+    EXPECT_FALSE(AnswersTip(frontEndShop, UiTipType::ShopWindowRecommendedItemArrows));
+
     {
         ShopWindow orphan(nullptr, ShopWindowContext::Hud);
         EXPECT_FLOAT_EQ(orphan.LayoutScale(), 1.0f);
     }
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"hud != NULL"})) << "and it goes without a report";
+}
+
+TEST_F(ShopWindowTest, InATutorialTheHudsShopQueuesItsTipsAsItOpensSelectsAndCloses)
+{
+    using T = UiTipType;
+    UiTipSystem tips(&client);
+    shop.SetUiTipSystem(&tips);
+    frontEndShop.SetUiTipSystem(&tips);
+    shop.Open();
+    shop.SelectItem(Item("T_B"), -1, -1);
+    shop.Close();
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "not a tutorial match";
+
+    client.isSetup = true;
+    client.setupParams.SetupType = WorldClientSetupType::Tutorial;
+    frontEndShop.Open();
+    frontEndShop.SelectItem(Item("T_B"), -1, -1);
+    frontEndShop.Close();
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "the front end's shop";
+
+    shop.Open();
+    EXPECT_EQ(TakeQueued(tips),
+              (std::vector<T>{T::ShopWindowItemSearchBox, T::ShopWindowRecommendedItems, T::ShopWindowInventory}));
+    const struct
+    {
+        const char* item;
+        std::vector<T> queued;
+    } selections[] = {
+        {"T_C", {T::ShopWindowFutureUpgrades}},                           // a leaf with a future item
+        {"T_Target", {T::ShopWindowUpgradeTree}},                         // a recipe, nothing beyond it
+        {"T_B", {T::ShopWindowFutureUpgrades, T::ShopWindowUpgradeTree}}, // both
+    };
+    for (const auto& selection : selections)
+    {
+        shop.SelectItem(Item(selection.item), -1, -1);
+        EXPECT_EQ(TakeQueued(tips), selection.queued) << selection.item;
+    }
+    shop.SelectItem(nullptr, -1, -1);
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "nothing selected";
+    shop.Close();
+    EXPECT_EQ(TakeQueued(tips), (std::vector<T>{T::HudSpecialAbilities, T::HudUltimateAbility, T::HudPassiveAbility,
+                                                T::HudGlyphAbilities}));
+    shop.SetUiTipSystem(nullptr);
+    frontEndShop.SetUiTipSystem(nullptr);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 }
