@@ -83,8 +83,10 @@ public:
     UiTipFlow& GetFlow() { return flow; }
     bool IsFirstPracticeOver() const { return isFirstPracticeOver; }
 
-private:
+    // The client world is set up for a tutorial match.
     bool IsTutorialMatch() const;
+
+private:
     // The tutorial kind of the client world's setup; Invalid outside a tutorial match.
     Qor::TutorialType TutorialKind() const;
     bool HasLocalHeroDef() const;

@@ -7,6 +7,8 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientItemHints.h"
 
+#include <algorithm>
+
 ItemHintsWindow::ItemHintsWindow(ShopItemViewHost& shop_)
     : ScreenPanel(kWindowName, def)
     , shop(shop_)
@@ -29,6 +31,14 @@ ItemHintsWindow::~ItemHintsWindow()
     RemoveAllChildren();
     prevButton.SetEnabledCallback(nullptr);
     nextButton.SetEnabledCallback(nullptr);
+}
+
+Rect ItemHintsWindow::GuideArrowsArea() const
+{
+    const Rect& prev = prevButton.Area();
+    const Rect& next = nextButton.Area();
+    return Rect(std::min(prev.left, next.left), std::min(prev.top, next.top), std::max(prev.right, next.right),
+                std::max(prev.bottom, next.bottom));
 }
 
 int32_t ItemHintsWindow::GuideCount() const

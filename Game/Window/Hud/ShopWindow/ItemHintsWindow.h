@@ -4,6 +4,7 @@
 // shop's reset sets it to 0, and the shop's guide title shows that guide's name.
 #pragma once
 
+#include "Core/Math/Rect.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Window/ButtonPressedMethod.h"
 #include "Core/Window/WindowFlagMethod.h"
@@ -37,6 +38,8 @@ public:
 
     ShopItemViewHost& Shop() const { return shop; }
     ItemHintsWindowDef& GetHintsDef() { return def; }
+    // The box over the previous and the next guide buttons, the arrows a tip points at.
+    Rect GuideArrowsArea() const;
     ScreenButton& GetPrevButton() { return prevButton; }
     ScreenButton& GetNextButton() { return nextButton; }
     ItemHintButton& GetItemButton(int32_t i) { return buttons[i]; }

@@ -480,15 +480,14 @@ void ShopWindow::SelectItem(Entity* item, int32_t ownedSlot, int32_t recipeNode)
         item = IItemDef::ProxyItemOf(item->Def()->entityDefId);
     selectedProxyItem = item;
     sellItemButton.SetSelectedSlot(ownedSlot);
-    // The recipe tree holds more than its root exactly when the item has components.
-    const IItemDef* def = item != nullptr && item->IItem() != nullptr ? item->IItem()->Def() : nullptr;
-    if (def != nullptr && def->futureItems.ids.Count() > 0)
-        QueueTutorialTips({UiTipType::ShopWindowFutureUpgrades});
-    if (def != nullptr && def->itemPrerequisites.ids.Count() > 0)
-        QueueTutorialTips({UiTipType::ShopWindowUpgradeTree});
     ownedItemsPanel.SetSelectedSlot(ownedSlot);
     itemPrerequisitesWindow.SetItem(item, recipeNode);
     futureItemsWindow.SetPageIndex(0);
+    const IItemDef* def = item != nullptr && item->IItem() != nullptr ? item->IItem()->Def() : nullptr;
+    if (def != nullptr && def->futureItems.ids.Count() > 0)
+        QueueTutorialTips({UiTipType::ShopWindowFutureUpgrades});
+    if (itemPrerequisitesWindow.Nodes().Count() > 1)
+        QueueTutorialTips({UiTipType::ShopWindowUpgradeTree});
 }
 
 float ShopWindow::LayoutScale() const
@@ -587,7 +586,9 @@ void ShopWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
     default:
         break;
     }
-    if (window != nullptr)
+    if (query.Tip() == UiTipType::ShopWindowRecommendedItemArrows)
+        query.SetHighlightArea(itemHintsWindow.GuideArrowsArea(), &itemHintsWindow);
+    else if (window != nullptr)
         query.SetHighlightArea(window->Area(), window);
 }
 

@@ -247,6 +247,7 @@ private:
     bool gridView = false;
     Entity* selectedProxyItem = nullptr;
     HeroKitWindowModel* itemGuidesModel = nullptr;
+    UiTipSystem* uiTipSystem = nullptr;
     int32_t drawnFrameCount = 0;
     int32_t framedFrameCount = 0;
     ShopCatalogue catalogue;
@@ -289,5 +290,4 @@ private:
     SearchTextChanged searchTextChanged{*this};
     GuideTitleText guideTitleText{*this};
     ShopWindowDef shopDef{Wired()};
-    UiTipSystem* uiTipSystem = nullptr;
 };

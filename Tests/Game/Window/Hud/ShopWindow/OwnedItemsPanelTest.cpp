@@ -1,6 +1,7 @@
 // The shop's owned items over the item match's client: the underlays and overlays by slot kind,
 // selection and drag, the stack count from 2, a press held past the drag delay moving the item of
-// button 2 to button 5 (and nothing dropped back or outside), the glow of an arrival started and
+// button 2 to button 5 (and nothing dropped back or outside), also with the presses and releases
+// pushed as SDL events through the game's input listeners, the glow of an arrival started and
 // restarted by the inventory signal and ended after its loop, a stale selection cleared, clicks, and
 // on a client playing a recording back no drag.
 #include "Game/Window/Hud/ShopWindow/OwnedItemsPanel.h"
@@ -17,11 +18,17 @@
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
+#include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedTestClock.h"
+#include "Support/SdlEventPump.h"
+#include "Support/SdlListeningGame.h"
+#include "Support/SdlTestEvents.h"
 #include "Support/WholeAreaLayout.h"
+#include "Support/WindowTestBed.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +211,74 @@ TEST_F(OwnedItemsPanelTest, AnItemHeldPastTheDelayMovesToAnotherButtonAndNowhere
     EXPECT_EQ(shop.selections[0].ownedSlot, 2);
     button.PressButton(ButtonPressType::Right);
     EXPECT_EQ(shop.purchases, (std::vector<Entity*>{Item("T_A")}));
+}
+
+namespace
+{
+// The panel under the root window, its presses and releases pushed as SDL events on the dummy
+// driver and handed through the game's input listeners, as the program feeds them.
+class OwnedItemsPanelSdlTest : public OwnedItemsPanelTest
+{
+protected:
+    OwnedItemsPanelSdlTest()
+    {
+        bed.Attach(panel);
+        panel.SetArea(Rect(0, 0, 1024, 768));
+        for (int32_t i = 0; i < OwnedItemsPanel::kButtonCount; ++i)
+            panel.GetButton(i).SetArea(Rect(i * 50, 100, i * 50 + 48, 148));
+    }
+    void Push(const SDL_Event& event)
+    {
+        PushSdlEvent(event);
+        PumpSdlEvents(listening.input);
+    }
+    void MoveTo(const Point& point)
+    {
+        SDL_Event event = {};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = point.x;
+        event.motion.y = point.y;
+        Push(event);
+    }
+
+    ScopedSdlVideo video;
+    WindowTestBed bed;
+    SdlListeningGame listening;
+};
+} // namespace
+
+TEST_F(OwnedItemsPanelSdlTest, AnItemDraggedWithSdlEventsMovesToAnotherButtonAndNowhereElse)
+{
+    ScopedTestClock clock;
+    OutputCapture capture;
+    ASSERT_NE(Give("T_A", SlotOfButton(2)), nullptr);
+    OwnedItemButton& button = panel.GetButton(2);
+    CursorAction& action = client.GetCursorAction();
+    WindowRenderContext context;
+    context.painter = &recording.painter;
+    const auto dragTo = [&](const Point& point) {
+        MoveTo(Centre(2));
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+        clock.Advance(300);
+        // The frame after the delay starts the drag.
+        recording.Start();
+        button.OnRender(context);
+        recording.Finish();
+        EXPECT_TRUE(button.IsDragging());
+        EXPECT_EQ(action.GetCurrentState(), &action.GetItemDragState());
+        MoveTo(point);
+        Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+        EXPECT_FALSE(button.IsDragging());
+        EXPECT_TRUE(action.IsInDefaultState());
+    };
+    dragTo(Centre(5));
+    EXPECT_EQ(Sent(), "ChangeItemSlotButton itemType=1 sourceButton=2 destinationButton=5;");
+    client.sentCommands.clear();
+    dragTo(Centre(2));
+    dragTo(Point(900, 600));
+    EXPECT_EQ(Sent(), "") << "dropped back or outside";
+    EXPECT_TRUE(shop.selections.empty()) << "a drag is no click";
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 }
 
 TEST_F(OwnedItemsPanelTest, TheInventorySignalStartsAndRestartsTheGlowAndClearsAStaleSelection)

@@ -83,6 +83,13 @@ protected:
         window.FillUiTipHighlightArea(query);
         return query.HasHighlightArea();
     }
+    static std::vector<UiTipType> TakeQueued(UiTipSystem& tips)
+    {
+        std::vector<UiTipType> queued;
+        while (tips.GetFlow().Count() > 0)
+            queued.push_back(tips.GetFlow().PopNext());
+        return queued;
+    }
     std::string Sent() const
     {
         std::string text;
@@ -354,6 +361,17 @@ TEST_F(ShopWindowTest, TheHudsShopScalesByTheShopFactorAndAnswersTipsWhileTheFro
     EXPECT_FALSE(AnswersTip(shop, UiTipType::HudOpenShopButton));
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
 
+    // The arrows a tip points at are the guide step buttons, not the whole hints window.
+    ItemHintsWindow& hints = shop.GetItemHintsWindow();
+    hints.SetArea(Rect(100, 200, 500, 400));
+    hints.GetPrevButton().SetArea(Rect(110, 360, 140, 390));
+    hints.GetNextButton().SetArea(Rect(450, 350, 480, 380));
+    UiTipHighlightAreaQuery arrows(UiTipType::ShopWindowRecommendedItemArrows);
+    shop.FillUiTipHighlightArea(arrows);
+    ASSERT_TRUE(arrows.HasHighlightArea());
+    EXPECT_EQ(arrows.HighlightArea(), Rect(110, 350, 480, 390));
+    EXPECT_FALSE(AnswersTip(frontEndShop, UiTipType::ShopWindowRecommendedItemArrows));
+
     {
         ShopWindow orphan(nullptr, ShopWindowContext::Hud);
         EXPECT_FLOAT_EQ(orphan.LayoutScale(), 1.0f);
@@ -361,39 +379,46 @@ TEST_F(ShopWindowTest, TheHudsShopScalesByTheShopFactorAndAnswersTipsWhileTheFro
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"hud != NULL"})) << "and it goes without a report";
 }
 
-TEST_F(ShopWindowTest, InATutorialMatchTheHudsShopAsksForItsTipsAsItOpensSelectsAndCloses)
+TEST_F(ShopWindowTest, InATutorialTheHudsShopQueuesItsTipsAsItOpensSelectsAndCloses)
 {
+    using T = UiTipType;
     UiTipSystem tips(&client);
     shop.SetUiTipSystem(&tips);
     frontEndShop.SetUiTipSystem(&tips);
-    const auto queued = [&tips] {
-        std::vector<UiTipType> out;
-        for (UiTipType tip = tips.GetFlow().PopNext(); tip != UiTipType::Invalid; tip = tips.GetFlow().PopNext())
-            out.push_back(tip);
-        return out;
-    };
     shop.Open();
-    shop.SelectItem(Item("Item_Warblade"), -1, -1);
+    shop.SelectItem(Item("T_B"), -1, -1);
     shop.Close();
-    EXPECT_EQ(queued(), std::vector<UiTipType>{}) << "no tutorial";
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "not a tutorial match";
 
     client.isSetup = true;
     client.setupParams.SetupType = WorldClientSetupType::Tutorial;
     frontEndShop.Open();
+    frontEndShop.SelectItem(Item("T_B"), -1, -1);
     frontEndShop.Close();
-    EXPECT_EQ(queued(), std::vector<UiTipType>{}) << "never the front end's shop";
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "the front end's shop";
+
     shop.Open();
-    EXPECT_EQ(queued(),
-              (std::vector<UiTipType>{UiTipType::ShopWindowItemSearchBox, UiTipType::ShopWindowRecommendedItems,
-                                      UiTipType::ShopWindowInventory}));
-    shop.SelectItem(Item("Item_Warblade"), -1, -1);
-    EXPECT_EQ(queued(), std::vector<UiTipType>{UiTipType::ShopWindowUpgradeTree}) << "components, no upgrades";
-    shop.SelectItem(Item("Item_IronBlade"), -1, -1);
-    EXPECT_EQ(queued(), std::vector<UiTipType>{UiTipType::ShopWindowFutureUpgrades}) << "an upgrade, no components";
+    EXPECT_EQ(TakeQueued(tips),
+              (std::vector<T>{T::ShopWindowItemSearchBox, T::ShopWindowRecommendedItems, T::ShopWindowInventory}));
+    const struct
+    {
+        const char* item;
+        std::vector<T> queued;
+    } selections[] = {
+        {"T_C", {T::ShopWindowFutureUpgrades}},                           // a leaf with a future item
+        {"T_Target", {T::ShopWindowUpgradeTree}},                         // a recipe, nothing beyond it
+        {"T_B", {T::ShopWindowFutureUpgrades, T::ShopWindowUpgradeTree}}, // both
+    };
+    for (const auto& selection : selections)
+    {
+        shop.SelectItem(Item(selection.item), -1, -1);
+        EXPECT_EQ(TakeQueued(tips), selection.queued) << selection.item;
+    }
+    shop.SelectItem(nullptr, -1, -1);
+    EXPECT_TRUE(TakeQueued(tips).empty()) << "nothing selected";
     shop.Close();
-    EXPECT_EQ(queued(), (std::vector<UiTipType>{UiTipType::HudSpecialAbilities, UiTipType::HudUltimateAbility,
-                                                UiTipType::HudPassiveAbility, UiTipType::HudGlyphAbilities}));
-    client.isSetup = false;
+    EXPECT_EQ(TakeQueued(tips), (std::vector<T>{T::HudSpecialAbilities, T::HudUltimateAbility, T::HudPassiveAbility,
+                                                T::HudGlyphAbilities}));
     shop.SetUiTipSystem(nullptr);
     frontEndShop.SetUiTipSystem(nullptr);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
