@@ -5336,6 +5336,22 @@ def options_dialog(s):
             s.name("text", text)
 
 
+def without_block(text, name, depth):
+    """The text without the block of that name at that depth of tabs (its line and every deeper
+    line after it)."""
+    lines = text.split(b"\r\n")
+    head = b"\t" * depth + name
+    start = lines.index(head)
+    end = start + 1
+    while end < len(lines) and lines[end].startswith(b"\t" * (depth + 1)):
+        end += 1
+    return b"\r\n".join(lines[:start] + lines[end:])
+
+
+# A navigation panel without one of its page buttons: the reader reports the missing object and
+# leaves that button's definition as it was.
+CORPUS_VARIANTS["OptionsDialog"] = (("missing-nav-button", lambda text: without_block(text, b"Sound", 2)),)
+
 
 # Every definition this script writes: its file name in Data/Window and its writer.
 WINDOWS = (

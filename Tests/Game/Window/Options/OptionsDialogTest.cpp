@@ -1,16 +1,25 @@
 // The options dialog with its shipped definition: one page shown at a time and the current one kept across
 // closing, the navigation buttons showing their pages and active while current, restore-defaults
 // acting on the visible page only, cancel closing without reverting, and bad page values reported
-// with every page hidden.
+// with every page hidden; in the shipped front end, both of the menu's options buttons open it in
+// place of the menu, and the front end closes it with its other dialogs.
 #include "Game/Window/Options/OptionsDialog.h"
 
 #include "Core/Input/InputMapping.h"
 #include "Core/Window/RootWindow.h"
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputs.h"
+#include "Game/Window/FrontEnd/FrontEnd.h"
+#include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedGlobal.h"
+#include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedStringSystem.h"
+#include "Support/ScopedTestClock.h"
 #include "Support/ScreenTestBed.h"
+#include "Support/ShippedEnglishStrings.h"
+#include "Support/ShippedFrontEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -174,5 +183,49 @@ TEST_F(OptionsDialogTest, APageOutsideTheEightOrWithoutAWindowHidesEveryPage)
                   Input(GameInputId::UseSpecialAbility0).Mappings());
     }
     EXPECT_EQ(nullptr, dialog.GetNavPanel().GetButton(static_cast<OptionsDialogPage>(8)));
+}
+
+class OptionsDialogFrontEndTest : public testing::Test
+{
+protected:
+    OptionsDialogFrontEndTest()
+    {
+        strings.LoadTable(ShippedEnglishStrings());
+        LoadShippedFrontEnd(screen, frontEnd);
+        frontEnd.Setup();
+    }
+    ~OptionsDialogFrontEndTest() override { frontEnd.Teardown(); }
+
+    OutputCapture capture;
+    PoolRegistryScope pools;
+    ScopedSdlVideo video;
+    ScopedTestClock clock;
+    FakeMatchClient client;
+    FrontEnd frontEnd{&client};
+    ScreenTestBed screen{{}, {"ui_click", "ui_confirm"}, 1920, 1080};
+    ScopedStringSystem strings;
+};
+
+TEST_F(OptionsDialogFrontEndTest, BothOptionsButtonsOfTheMenuOpenItInPlaceOfTheMenu)
+{
+    MenuDialog& menu = frontEnd.GetMenuDialog();
+    OptionsDialog& options = frontEnd.GetOptionsDialog();
+    for (const bool isGameStarted : {false, true})
+    {
+        SCOPED_TRACE(isGameStarted ? "in a match" : "outside a match");
+        client.isGameStarted = isGameStarted;
+        frontEnd.ShowEscapeMenu();
+        ScreenButton& button =
+            isGameStarted ? menu.GetInGamePanel().GetOptionsButton() : menu.GetFrontEndPanel().GetOptionsButton();
+        ASSERT_TRUE(button.IsVisible() && button.IsEnabled());
+        button.PressButton(ButtonPressType::Left);
+        EXPECT_FALSE(menu.IsVisible());
+        EXPECT_TRUE(options.IsVisible());
+
+        frontEnd.CloseAllDialogs();
+        EXPECT_FALSE(options.IsVisible());
+    }
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
 }
 } // namespace
