@@ -1007,10 +1007,8 @@ TIPS = {
     ],
 }
 
-# The options dialog's title, page buttons, key-binding group labels and bottom buttons.
+# The options dialog's page buttons, key-binding group labels and bottom buttons.
 OPTIONS_DIALOG = {
-    "Options_Title": ("Options", "Optionen", "Opciones", "Options", "Opzioni", "Opcje", "Opções", "Opțiuni",
-                      "Настройки", "Налаштування"),
     "Options_Page_Graphics": ("Graphics", "Grafik", "Gráficos", "Graphismes", "Grafica", "Grafika", "Gráficos",
                               "Grafică", "Графика", "Графіка"),
     "Options_Page_Sound": ("Sound", "Ton", "Sonido", "Son", "Audio", "Dźwięk", "Som", "Sunet", "Звук", "Звук"),

@@ -5300,20 +5300,20 @@ OPTIONS_NAV_BUTTON_SIZE = (118, 30)
 
 def options_dialog(s):
     """The options dialog: the default dialog centred at 1100 x 680 design pixels, the page
-    buttons in a row along its title, each page over the content above the restore-defaults and
-    cancel buttons at the bottom."""
+    buttons in a row along its title bar in place of a title (the lit button names the page shown),
+    each page over the content above the restore-defaults and cancel buttons at the bottom."""
     s.name("style", "Default")
     layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (1100, 680))
-    s.name("titleText", "Options_Title")
+    s.name("titleText", "")
     with s.block("navPanel"):
-        filled(s, "layout", (140, 3, 40, 3))
+        filled(s, "layout", (8, 3, 40, 3))
         s.name("underlay", "")
         with s.block("navButtons"):
             for index, page in enumerate(OPTIONS_PAGES):
                 with s.block(page):
                     layout(s, "layout", (1, 1, 0, 0), (index * (OPTIONS_NAV_BUTTON_SIZE[0] + 2), 0, 0, 0),
                            OPTIONS_NAV_BUTTON_SIZE)
-                    s.name("style", "FrontEnd_Button")
+                    s.name("style", "FrontEnd_Tab")
                     s.name("icon", "")
                     s.name("text", "Options_Page_" + page)
     with s.block("keyBindPanel"):
