@@ -16,7 +16,7 @@ NavButton::~NavButton()
     SetActiveCallback(nullptr);
 }
 
-void NavButton::OnPressed(Button& button, ButtonPressType)
+void NavButton::ShowItsPage(Button& button, ButtonPressType)
 {
     ASSERT_AS(&button == this, "button == this");
     dialog.ShowPage(page);

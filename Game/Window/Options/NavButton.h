@@ -24,11 +24,11 @@ public:
     void SetPage(OptionsDialogPage value) { page = value; }
 
 private:
-    void OnPressed(Button& button, ButtonPressType pressType);
+    void ShowItsPage(Button& button, ButtonPressType pressType);
     bool IsCurrentPage(const Window& window) const;
 
     OptionsDialog& dialog;
     OptionsDialogPage page = OptionsDialogPage::Invalid;
-    ButtonPressedMethod<&NavButton::OnPressed> pressed{*this};
+    ButtonPressedMethod<&NavButton::ShowItsPage> pressed{*this};
     WindowFlagMethod<&NavButton::IsCurrentPage> currentPage{*this};
 };

@@ -2,7 +2,9 @@
 // closing, the navigation buttons showing their pages and active while current, restore-defaults
 // acting on the visible page only, cancel closing without reverting, and bad page values reported
 // with every page hidden; in the shipped front end, both of the menu's options buttons open it in
-// place of the menu, and the front end closes it with its other dialogs.
+// place of the menu, and the front end closes it with its other dialogs. The toggle button bound to
+// a boolean setting: its text and look follow the setting at every read, a press flips it and tells
+// its listeners, and every misuse is reported and harmless.
 #include "Game/Window/Options/OptionsDialog.h"
 
 #include "Core/Input/InputMapping.h"
@@ -10,11 +12,13 @@
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
+#include "Game/Window/Options/BoolSettingToggleButton.h"
 #include "Support/FakeMatchClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedGlobal.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/ScreenTestBed.h"
@@ -227,5 +231,113 @@ TEST_F(OptionsDialogFrontEndTest, BothOptionsButtonsOfTheMenuOpenItInPlaceOfTheM
     }
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
     EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+}
+
+class ChangeCounter : public SettingChangedCallback
+{
+public:
+    void OnSettingChanged(SettingBase&) override { ++changes; }
+    int32_t changes = 0;
+};
+
+std::string ButtonText(const BoolSettingToggleButton& button)
+{
+    char buffer[BoolSettingToggleButton::kTextCapacity] = {};
+    button.GetText(buffer, BoolSettingToggleButton::kTextCapacity);
+    return buffer;
+}
+
+class BoolSettingToggleButtonTest : public testing::Test
+{
+protected:
+    BoolSettingToggleButtonTest()
+    {
+        // Pressing plays the style's sounds: the shipped button look.
+        for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
+            screen.bed.UseShippedWindowFile(ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)));
+        screen.bed.LoadAllDefs();
+        button.GetDef().style.SetName("FrontEnd_Button");
+        button.GetToggleDef().enabledText = StringId("Options_Page_Sound");
+        button.GetToggleDef().disabledText = StringId("Options_Page_Language");
+        setting.AddChangedCallback(&counter);
+    }
+    ~BoolSettingToggleButtonTest() override
+    {
+        setting.RemoveChangedCallback(&counter);
+        button.ClearSetting();
+    }
+    std::string Text() const { return ButtonText(button); }
+
+    OutputCapture output;
+    ScreenTestBed screen{{}, {"ui_click", "ui_confirm"}};
+    ScopedSettingSystem settings;
+    ScopedStringSystem strings;
+    Setting<bool> setting{"showsThings", "OptionsTest", true};
+    ChangeCounter counter;
+    BoolSettingToggleButton button{"toggle"};
+};
+
+TEST_F(BoolSettingToggleButtonTest, ItsTextAndLookFollowTheSettingAndAPressFlipsIt)
+{
+    strings.LoadTable(ShippedEnglishStrings());
+    button.SetSetting(setting);
+    EXPECT_EQ("Sound", Text());
+    EXPECT_TRUE(button.IsActive());
+
+    // Changed elsewhere: shown at the next read.
+    setting.SetValue(false);
+    EXPECT_EQ("Language", Text());
+    EXPECT_FALSE(button.IsActive());
+
+    button.PressButton(ButtonPressType::Left);
+    EXPECT_TRUE(setting.GetValue());
+    EXPECT_EQ(1, counter.changes);
+
+    setting.SetValue(false);
+    button.ResetSettingToDefault();
+    EXPECT_TRUE(setting.GetValue());
+    EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
+}
+
+TEST_F(BoolSettingToggleButtonTest, EveryMisuseIsReportedAndChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*act)(BoolSettingToggleButton& button);
+    };
+    const Case cases[] = {
+        {"press unbound", [](BoolSettingToggleButton& b) { b.PressButton(ButtonPressType::Left); }},
+        {"reset unbound", [](BoolSettingToggleButton& b) { b.ResetSettingToDefault(); }},
+        {"text unbound", [](BoolSettingToggleButton& b) { EXPECT_EQ("", ButtonText(b)); }},
+    };
+    setting.SetValue(false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        output.Clear();
+        c.act(button);
+        EXPECT_EQ(std::vector<std::string>{"_setting != NULL"}, output.Asserts());
+        EXPECT_FALSE(setting.GetValue());
+        EXPECT_EQ(0, counter.changes);
+        EXPECT_FALSE(button.IsActive());
+    }
+
+    // Bound twice: reported, the second one kept.
+    Setting<bool> other("other", "OptionsTest", false);
+    button.SetSetting(setting);
+    output.Clear();
+    button.SetSetting(other);
+    EXPECT_EQ(std::vector<std::string>{"_setting == NULL"}, output.Asserts());
+    EXPECT_EQ(&other, button.GetSetting());
+    button.ClearSetting();
+
+    // Destroyed while bound: reported.
+    output.Clear();
+    {
+        BoolSettingToggleButton bound("bound");
+        bound.SetSetting(setting);
+    }
+    EXPECT_EQ(std::vector<std::string>{"_setting == NULL"}, output.Asserts());
 }
 } // namespace
