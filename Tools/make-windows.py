@@ -4595,6 +4595,7 @@ def front_end_texts_by_id():
     texts.update(front_end_texts.LAN_PANEL)
     texts.update(front_end_texts.ACCOUNT_WARNING_ALERT_DIALOG)
     texts.update(front_end_texts.ACCOUNT_WARNING_APPEAL_DIALOG)
+    texts.update(front_end_texts.OPTIONS_DIALOG)
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
         for index, values in enumerate(tips):
@@ -5386,6 +5387,73 @@ def write_chat_texts(data):
         unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
                               {string_id: values[index] for string_id, values in texts.items()})
 
+# The options dialog's pages in the order of their enumeration, each with its navigation button.
+OPTIONS_PAGES = ("Graphics", "Sound", "Controls", "KeyBind", "AdvancedCasting", "Interface", "Communications",
+                 "Language")
+# The key-binding page's group labels: (key, text, top) from the page's top-left corner.
+OPTIONS_KEY_BIND_GROUP_LABELS = (
+    ("specialUseAbilityPanelGroupLabel", "Options_KeyBind_SpecialGroup", 8),
+    ("glyphUseAbilityPanelGroupLabel", "Options_KeyBind_GlyphGroup", 88),
+    ("itemUseAbilityPanelGroupLabel", "Options_KeyBind_ItemGroup", 168),
+    ("questUseAbilityPanelGroupLabel", "Options_KeyBind_QuestGroup", 248),
+)
+OPTIONS_NAV_BUTTON_SIZE = (118, 30)
+
+
+def options_dialog(s):
+    """The options dialog: the default dialog centred at 1100 x 680 design pixels, the page
+    buttons in a row along its title bar in place of a title (the lit button names the page shown),
+    each page over the content above the restore-defaults and cancel buttons at the bottom."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (1100, 680))
+    s.name("titleText", "")
+    with s.block("navPanel"):
+        filled(s, "layout", (8, 3, 40, 3))
+        s.name("underlay", "")
+        with s.block("navButtons"):
+            for index, page in enumerate(OPTIONS_PAGES):
+                with s.block(page):
+                    layout(s, "layout", (1, 1, 0, 0), (index * (OPTIONS_NAV_BUTTON_SIZE[0] + 2), 0, 0, 0),
+                           OPTIONS_NAV_BUTTON_SIZE)
+                    s.name("style", "FrontEnd_Tab")
+                    s.name("icon", "")
+                    s.name("text", "Options_Page_" + page)
+    with s.block("keyBindPanel"):
+        filled(s, "layout", (8, 8, 8, 64))
+        s.name("underlay", "")
+        for key, text, top in OPTIONS_KEY_BIND_GROUP_LABELS:
+            with s.block(key):
+                layout(s, "layout", (1, 1, 0, 0), (8, top, 0, 0), (300, 28))
+                s.name("style", "Default")
+                s.name("text", text)
+    with s.block("advancedCastingPanel"):
+        filled(s, "layout", (8, 8, 8, 64))
+        s.name("underlay", "")
+    for key, anchors, text in (("restoreDefaultsButton", (1, 0, 0, 1), "Options_RestoreDefaults"),
+                               ("cancelButton", (0, 0, 1, 1), "Options_Cancel")):
+        with s.block(key):
+            layout(s, "layout", anchors, (12, 0, 12, 12), (240, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
+def without_block(text, name, depth):
+    """The text without the block of that name at that depth of tabs (its line and every deeper
+    line after it)."""
+    lines = text.split(b"\r\n")
+    head = b"\t" * depth + name
+    start = lines.index(head)
+    end = start + 1
+    while end < len(lines) and lines[end].startswith(b"\t" * (depth + 1)):
+        end += 1
+    return b"\r\n".join(lines[:start] + lines[end:])
+
+
+# A navigation panel without one of its page buttons: the reader reports the missing object and
+# leaves that button's definition as it was.
+CORPUS_VARIANTS["OptionsDialog"] = (("missing-nav-button", lambda text: without_block(text, b"Sound", 2)),)
+
 
 
 # --- The ping wheels ("Hud-MainViewPingWindow", "Hud-MiniMapPingWindow") -----------------------------
@@ -5505,6 +5573,7 @@ WINDOWS = (
     ("Hud-HeroOverview", hero_overview_window),
     ("Hud-MainViewPingWindow", main_view_ping_window),
     ("Hud-MiniMapPingWindow", mini_map_ping_window),
+    ("OptionsDialog", options_dialog),
 )
 
 

@@ -75,6 +75,7 @@
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/MainViewWindow/MainViewWindowDef.h"
+#include "Game/Window/Options/OptionsDialog.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
@@ -1463,6 +1464,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     AccountWarningAppealDialogDef appeal(appealDialog, appealEmailLabel, appealEmailEntry, appealArgumentLabel,
                                          appealArgumentEntry, appealCancelButton, appealSendButton);
     defs.RegisterDef(&appeal, "FuzzSet");
+    // And as the options dialog's, which stands alone.
+    OptionsDialog optionsDialog;
+    defs.RegisterDef(&optionsDialog.GetOptionsDialogDef(), "FuzzSet");
     // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
     QuestItemButtonSharedDef questButtonsShared;
     FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);
@@ -1594,6 +1598,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckFrontEnd(frontEnd, loadPanel);
     FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
     FUZZ_CHECK(std::isfinite(alert.buttonEnableDelay));
+    defs.UnregisterDef(&optionsDialog.GetOptionsDialogDef());
     defs.UnregisterDef(&appeal);
     defs.UnregisterDef(&alert);
     defs.UnregisterDef(&lan);

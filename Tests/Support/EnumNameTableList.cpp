@@ -116,7 +116,7 @@
 #include "Game/Window/Hud/HudEnums.h"
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
-#include "Game/Window/Options/OptionsDialogPageType.h"
+#include "Game/Window/Options/OptionsDialogPage.h"
 #include "Game/Window/UiTips/UiTipEnums.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
@@ -253,7 +253,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(CanPickGameModeResult),
         TABLE(CanPickPlayerModeResult),
         TABLE(CanPickLobbyModeResult),
-        TABLE(OptionsDialogPageType),
+        TABLE(OptionsDialogPage),
         TABLE(HudChatChannelReceiveListBoxTextColorType),
         TABLE(HudChatChannelReceiveListBoxIconType),
         TABLE(HudChatChannelType),

@@ -54,11 +54,13 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(menuDialog);
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
+    AddChild(optionsDialog);
 }
 
 FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
+    RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
     RemoveChild(menuDialog);
@@ -79,6 +81,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
+    registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
     registrations.Register(accountWarningAlertDialog.GetAlertDef(), AccountWarningAlertDialogDef::kSetName);
     registrations.Register(accountWarningAppealDialog.GetAppealDef(), AccountWarningAppealDialogDef::kSetName);
 }
@@ -87,11 +90,13 @@ void FrontEnd::Setup()
 {
     lanPanel.Refresh();
     shopWindow.Reset();
+    optionsDialog.Setup();
     UpdateVisibility();
 }
 
 void FrontEnd::Teardown()
 {
+    optionsDialog.Teardown();
     StopAmbientSound();
 }
 
@@ -164,6 +169,7 @@ void FrontEnd::CloseAllDialogs()
     menuDialog.Close();
     quitMatchDialog.Close();
     messageDialog.Close();
+    optionsDialog.Close();
 }
 
 FrontEnd::Side FrontEnd::WantedSide() const

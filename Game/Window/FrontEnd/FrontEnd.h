@@ -28,6 +28,7 @@
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialog.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
+#include "Game/Window/Options/OptionsDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
 
@@ -119,6 +120,7 @@ public:
     LanPanel& GetLanPanel() { return lanPanel; }
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
+    OptionsDialog& GetOptionsDialog() { return optionsDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
     AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
@@ -198,6 +200,7 @@ private:
     MessageDialog messageDialog;
     AccountWarningAlertDialog accountWarningAlertDialog{*this};
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
+    OptionsDialog optionsDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;

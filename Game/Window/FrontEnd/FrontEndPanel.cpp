@@ -55,9 +55,14 @@ void FrontEndPanel::OnButtonPressed(Button& button, ButtonPressType)
     {
         QuitGame();
     }
-    else if (&button == &optionsButton || &button == &reportBugButton || &button == &twitchButton)
+    else if (&button == &optionsButton)
     {
-        // The options, bug report and streaming-service dialogs open here once they exist.
+        frontEnd.GetOptionsDialog().SetVisible(true);
+        menuDialog.Close();
+    }
+    else if (&button == &reportBugButton || &button == &twitchButton)
+    {
+        // The bug report and streaming-service dialogs open here once they exist.
         menuDialog.Close();
     }
     else if (&button == &exitAppButton)

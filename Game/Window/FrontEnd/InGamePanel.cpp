@@ -99,8 +99,13 @@ void InGamePanel::OnButtonPressed(Button& button, ButtonPressType)
 {
     if (&button == &quitGameButton)
         QuitGame();
-    else if (&button == &optionsButton || &button == &reportBugButton || &button == &twitchButton)
-        // The options, bug report and streaming-service dialogs open here once they exist.
+    else if (&button == &optionsButton)
+    {
+        frontEnd.GetOptionsDialog().SetVisible(true);
+        menuDialog.Close();
+    }
+    else if (&button == &reportBugButton || &button == &twitchButton)
+        // The bug report and streaming-service dialogs open here once they exist.
         menuDialog.Close();
     else if (&button == &surrenderButton)
         VoteToSurrender();

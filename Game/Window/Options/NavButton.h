@@ -1,0 +1,34 @@
+// One button of the options dialog's navigation panel ("NavButton"): pressing it shows its page,
+// and it is shown active while its page is the dialog's current one. Main thread only.
+#pragma once
+
+#include "Core/Window/ButtonPressedMethod.h"
+#include "Core/Window/WindowFlagMethod.h"
+#include "Game/Window/Options/OptionsDialogPage.h"
+#include "Game/Window/Screen/ScreenButton.h"
+
+class OptionsDialog;
+
+class NavButton : public ScreenButton
+{
+public:
+    static constexpr const char* kWindowName = "NavButton";
+
+    // dialog: not owned, outlives the button.
+    explicit NavButton(OptionsDialog& dialog);
+    ~NavButton() override;
+    NavButton(const NavButton&) = delete;
+    NavButton& operator=(const NavButton&) = delete;
+
+    OptionsDialogPage GetPage() const { return page; }
+    void SetPage(OptionsDialogPage value) { page = value; }
+
+private:
+    void ShowItsPage(Button& button, ButtonPressType pressType);
+    bool IsCurrentPage(const Window& window) const;
+
+    OptionsDialog& dialog;
+    OptionsDialogPage page = OptionsDialogPage::Invalid;
+    ButtonPressedMethod<&NavButton::ShowItsPage> pressed{*this};
+    WindowFlagMethod<&NavButton::IsCurrentPage> currentPage{*this};
+};

@@ -1,0 +1,104 @@
+#include "Game/Window/Options/OptionsDialog.h"
+
+#include "Core/Utility/Output.h"
+
+OptionsDialog::OptionsDialog()
+    : ScreenModalDialog(kWindowName)
+{
+    restoreDefaultsButton.SetPressedCallback(&buttonPressed);
+    cancelChangesButton.SetPressedCallback(&buttonPressed);
+    TitlePanel().AddChild(navPanel);
+    ContentPanel().AddChild(keyBindPanel);
+    ContentPanel().AddChild(advancedCastingPanel);
+    ContentPanel().AddChild(restoreDefaultsButton);
+    ContentPanel().AddChild(cancelChangesButton);
+    // The pages without a window yet are not offered.
+    for (int32_t page = 0; page < kOptionsDialogPageCount; ++page)
+    {
+        const OptionsDialogPage value = static_cast<OptionsDialogPage>(page);
+        if (GetPage(value) == nullptr)
+            navPanel.GetButton(value)->SetVisible(false);
+    }
+    ShowPage(OptionsDialogPage::KeyBind);
+}
+
+OptionsDialog::~OptionsDialog()
+{
+    ContentPanel().RemoveChild(cancelChangesButton);
+    ContentPanel().RemoveChild(restoreDefaultsButton);
+    ContentPanel().RemoveChild(advancedCastingPanel);
+    ContentPanel().RemoveChild(keyBindPanel);
+    TitlePanel().RemoveChild(navPanel);
+}
+
+OptionsSettingsPanel* OptionsDialog::GetPage(OptionsDialogPage page)
+{
+    switch (page)
+    {
+    case OptionsDialogPage::KeyBind:
+        return &keyBindPanel;
+    case OptionsDialogPage::AdvancedCasting:
+        return &advancedCastingPanel;
+    default:
+        return nullptr;
+    }
+}
+
+void OptionsDialog::ShowPage(OptionsDialogPage page)
+{
+    currentPage = page;
+    for (int32_t index = 0; index < kOptionsDialogPageCount; ++index)
+    {
+        const OptionsDialogPage value = static_cast<OptionsDialogPage>(index);
+        OptionsSettingsPanel* window = GetPage(value);
+        const bool visible = value == page;
+        if (window != nullptr && window->IsVisible() != visible)
+            window->SetVisible(visible);
+    }
+}
+
+OptionsSettingsPanel* OptionsDialog::GetVisiblePage()
+{
+    const int32_t index = static_cast<int32_t>(currentPage);
+    if (index < 0 || index >= kOptionsDialogPageCount)
+    {
+        ASSERT_AS(false, "false");
+        return nullptr;
+    }
+    return GetPage(currentPage);
+}
+
+void OptionsDialog::Setup()
+{
+}
+
+void OptionsDialog::Teardown()
+{
+}
+
+bool OptionsDialog::OnMouseWheelMoved(const MouseWheelEvent& event)
+{
+    OptionsSettingsPanel* visiblePanel = GetVisiblePage();
+    if (!ASSERT_AS(visiblePanel != nullptr, "visiblePanel != NULL"))
+        return false;
+    return visiblePanel->OnMouseWheelMoved(event);
+}
+
+void OptionsDialog::OnButtonPressed(Button& button, ButtonPressType)
+{
+    if (&button == &restoreDefaultsButton)
+    {
+        OptionsSettingsPanel* visiblePanel = GetVisiblePage();
+        if (ASSERT_AS(visiblePanel != nullptr, "visiblePanel != NULL"))
+            visiblePanel->RestoreDefaults();
+    }
+    else if (&button == &cancelChangesButton)
+    {
+        // Every control has already written its value: closing keeps them.
+        Close();
+    }
+    else
+    {
+        ASSERT_AS(false, "false");
+    }
+}

@@ -1,0 +1,39 @@
+// The options dialog's definition "OptionsDialog": the keys of a modal dialog, then "navPanel",
+// "keyBindPanel", "advancedCastingPanel", "restoreDefaultsButton" and "cancelButton", each the
+// nested definition of that child. The dialog and its windows own their definitions; this names them.
+#pragma once
+
+#include "Core/Window/WindowDef.h"
+
+class OptionsDialogKeyBindPanelDef;
+class OptionsDialogNavigationPanelDef;
+class ScreenButtonDef;
+class ScreenModalDialogDef;
+class ScreenPanelDef;
+
+class OptionsDialogDef : public WindowDef
+{
+public:
+    static constexpr const char* kSetName = "OptionsDialog";
+
+    struct Children
+    {
+        OptionsDialogNavigationPanelDef& navPanel;
+        OptionsDialogKeyBindPanelDef& keyBindPanel;
+        ScreenPanelDef& advancedCastingPanel;
+        ScreenButtonDef& restoreDefaultsButton;
+        ScreenButtonDef& cancelButton;
+    };
+
+    OptionsDialogDef(ScreenModalDialogDef& dialog, const Children& children);
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    ScreenModalDialogDef& dialog;
+    Children children;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
+};
