@@ -56,7 +56,9 @@ void ItemGuideEditWindow::OnAreaChanged()
 {
     ScreenPanel::OnAreaChanged();
     const float scale = LayoutScale();
-    _nameEntry.SetArea(sharedDef.nameEntryLayout.CalculateArea(Area(), scale));
+    // The front end lays its tree out before the definitions are read: the entry has no place yet.
+    if (sharedDef.nameEntryLayout.isValid)
+        _nameEntry.SetArea(sharedDef.nameEntryLayout.CalculateArea(Area(), scale));
     const Point& start = sharedDef.itemButtonStartTopLeft;
     const Point& size = sharedDef.itemButtonSize;
     for (int32_t i = 0; i < kItemButtonCount; ++i)
