@@ -60,8 +60,8 @@ void ShopSellItemButton::FillGameInfoCard(GameInfoCard& card, const Point&)
         return;
     GameInfoCardRenderer& renderer = card.GetRenderer();
     renderer.SetAnchor(GameInfoCardAnchorType::TopRight, Area());
+    // The item sold is the player's own, not its definition's stand-in: its level and owner are its own.
     GameInfoCardItemRenderer itemCard(renderer);
-    itemCard.SetItem(item);
-    itemCard.ownerPlayer = shop.ActivePlayer();
+    itemCard.SetWorldItem(item);
     itemCard.Render();
 }

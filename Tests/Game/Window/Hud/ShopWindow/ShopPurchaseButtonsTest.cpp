@@ -13,6 +13,7 @@
 #include "Game/Window/Hud/ShopWindow/ShopSectionTitlePanel.h"
 #include "Game/Window/Hud/ShopWindow/ShopSellItemButton.h"
 #include "Game/Window/Hud/ShopWindow/ShopTransactions.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/Screen/ScreenTextCallback.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeMatchClient.h"
@@ -55,7 +56,11 @@ protected:
         sounds.AddSoundDefs(
             {{"ui_confirm", SoundType::UserInterface, false}, {"ui_click", SoundType::UserInterface, false}});
         library.Load(systems.Data());
-        strings.LoadTable({{"V_Free", "Free"}, {"V_NoItem", "Pick one"}, {"V_BuyFor", "Buy"}, {"V_Title", "Upgrades"}});
+        strings.LoadTable({{"V_Free", "Free"},
+                           {"V_NoItem", "Pick one"},
+                           {"V_BuyFor", "Buy"},
+                           {"V_Title", "Upgrades"},
+                           {"T_Triple_Name", "Triple"}});
         UserInterfaceConstData& userInterface = g_worldConst->userInterface;
         userInterface.noCostPriceText.SetId("V_Free");
         userInterface.noItemSelectedPriceText.SetId("V_NoItem");
@@ -282,6 +287,24 @@ TEST_F(ShopPurchaseButtonsTest, TheSellButtonSellsItsSlotsItemWithItsOwnSoundAnd
     sell.SetSelectedSlot(Items().inventoryItems.FindButtonOfSlot(2));
     EXPECT_TRUE(sell.IsEnabled());
     EXPECT_EQ(sell.SellValue(), 15.0f) << "half of one of three for 90";
+    {
+        // Its card is the owned item's own, anchored on the button.
+        GameInfoCard card;
+        recording.Start();
+        WindowRenderContext context;
+        context.painter = &recording.painter;
+        GameInfoCardRenderer& renderer = card.GetRenderer();
+        renderer.BeginRenderToWindow(1.0f, 1.0f, Rect(0, 0, 600, 800), context);
+        sell.FillGameInfoCard(card, Point());
+        EXPECT_EQ(renderer.GetAnchorType(), GameInfoCardAnchorType::TopRight);
+        EXPECT_EQ(renderer.GetAnchorArea(), sell.Area());
+        renderer.EndRenderToWindow();
+        recording.Finish();
+        const std::vector<std::string> texts = recording.TextStrings();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "Triple") << "the card's title";
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
+    }
     sell.OnPressed(ButtonPressType::Left);
     EXPECT_EQ(client.sounds2d, std::vector<std::string>{"sell"});
     EXPECT_TRUE(sounds.played.empty()) << "not the button's own press sound";
