@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/Math/Point.h"
+#include "Core/Math/Rect.h"
 #include "Core/Type/EnumIndexedArray.h"
 #include "Core/Window/WindowMargins.h"
 #include "Game/Window/FrontEnd/FloatingMenuAction.h"
@@ -39,6 +40,17 @@ public:
     const char* ButtonText(FloatingMenuAction action) const;
     // The icon of an action's button; null (after a report) for an action outside the list.
     Brush* ButtonIcon(FloatingMenuAction action) const;
+
+    // The menu's area for actionCount buttons, in the parent's pixels (cursor and parentArea are in
+    // them too): its top-left corner at the cursor moved by the offset (x right, y down) or, when that
+    // would pass the parent's bottom, its bottom-left corner at the cursor moved by x right and y up;
+    // then moved left by whatever passes the parent's right edge. Width and height are the layout
+    // units times scale.
+    Rect MenuArea(const Point& cursor, int32_t actionCount, float scale, const Rect& parentArea) const;
+    // Button index's area inside the menu, in layout units: below the top margin and the buttons
+    // before it, from the left margin across the menu's width (menuPixelWidth over scale, to the
+    // nearest unit) less both side margins, never narrower than 0.
+    Rect ButtonArea(int32_t index, int32_t menuPixelWidth, float scale) const;
 
     Point cursorOffset;
     int32_t menuWidth = 0;

@@ -107,4 +107,52 @@ TEST(FloatingMenuDefTest, AButtonOfAnActionOutsideTheListIsReportedAndEmpty)
         EXPECT_EQ(capture.Asserts(), Strings(2, "_buttonDefs.IsIndexValid(action)"));
     }
 }
+TEST(FloatingMenuDefTest, FiveButtonsOpenDownRightOfTheCursorUpwardsPastTheBottomAndPushedLeftAtTheRightEdge)
+{
+    // Five buttons of 24 and margins 5 and 7 make 132 units; 180 wide; at scale 1.5, 198 by 270.
+    const FloatingMenuDef def = FilledDef();
+    const Rect parent(0, 0, 1280, 720);
+    struct Case
+    {
+        const char* where;
+        Point cursor;
+        Rect area;
+    };
+    for (const Case& c : {Case{"room below and right", Point{100, 200}, Rect(106, 197, 376, 395)},
+                          Case{"past the bottom", Point{100, 600}, Rect(106, 405, 376, 603)},
+                          Case{"just fits above the bottom", Point{100, 525}, Rect(106, 522, 376, 720)},
+                          Case{"past the right edge", Point{1200, 200}, Rect(1010, 197, 1280, 395)},
+                          Case{"past both", Point{1270, 700}, Rect(1010, 505, 1280, 703)}})
+    {
+        SCOPED_TRACE(c.where);
+        const Rect area = def.MenuArea(c.cursor, 5, 1.5f, parent);
+        EXPECT_EQ(area.left, c.area.left);
+        EXPECT_EQ(area.top, c.area.top);
+        EXPECT_EQ(area.right, c.area.right);
+        EXPECT_EQ(area.bottom, c.area.bottom);
+    }
+}
+
+TEST(FloatingMenuDefTest, AButtonSitsBelowThoseBeforeItAcrossTheMenuLessItsMarginsAndNeverNarrowerThanNothing)
+{
+    const FloatingMenuDef def = FilledDef();
+    struct Case
+    {
+        int32_t index;
+        int32_t menuPixelWidth;
+        float scale;
+        Rect area;
+    };
+    // 270 pixels at 1.5 are 180 units; 271 round to 181; 8 pixels leave less than the margins.
+    for (const Case& c : {Case{0, 270, 1.5f, Rect(4, 5, 174, 29)}, Case{4, 270, 1.5f, Rect(4, 101, 174, 125)},
+                          Case{2, 271, 1.5f, Rect(4, 53, 175, 77)}, Case{1, 8, 1.0f, Rect(4, 29, 4, 53)}})
+    {
+        SCOPED_TRACE(testing::Message() << "button " << c.index << " of a menu " << c.menuPixelWidth << " wide");
+        const Rect area = def.ButtonArea(c.index, c.menuPixelWidth, c.scale);
+        EXPECT_EQ(area.left, c.area.left);
+        EXPECT_EQ(area.top, c.area.top);
+        EXPECT_EQ(area.right, c.area.right);
+        EXPECT_EQ(area.bottom, c.area.bottom);
+    }
+}
 } // namespace
