@@ -1,6 +1,7 @@
 // The shipped style libraries and the front end's definitions ("FrontEnd", "FrontEnd-Lan",
 // "FrontEnd-Load", "FrontEnd-MenuDialog", "FrontEnd-QuitMatchDialog", "FrontEnd-MessageDialog",
-// "FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog", "OptionsDialog") copied into a screen
+// "FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog", "OptionsDialog",
+// "FrontEnd-ChangeMappingDialog") copied into a screen
 // test bed's data folder, registered for the front end and read, and the front end attached to the bed's root.
 #pragma once
 
@@ -14,7 +15,7 @@ inline void LoadShippedFrontEnd(ScreenTestBed& screen, FrontEnd& frontEnd)
     for (const char* set :
          {FrontEndDef::kSetName, LanPanelDef::kSetName, LoadPanelDef::kSetName, MenuDialogDef::kSetName,
           QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName, AccountWarningAlertDialogDef::kSetName,
-          AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName})
+          AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName})
         screen.bed.UseShippedWindowFile(set);
     frontEnd.RegisterDefs(screen.bed.Registrations());
     screen.bed.LoadAllDefs();

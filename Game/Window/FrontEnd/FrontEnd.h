@@ -26,6 +26,7 @@
 #include "Game/Window/FrontEnd/MenuDialog.h"
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialog.h"
+#include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
@@ -119,6 +120,7 @@ public:
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     OptionsDialog& GetOptionsDialog() { return optionsDialog; }
+    KeybindChangeMappingDialog& GetChangeMappingDialog() { return changeMappingDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
     AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
@@ -196,6 +198,7 @@ private:
     AccountWarningAlertDialog accountWarningAlertDialog{*this};
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
     OptionsDialog optionsDialog;
+    KeybindChangeMappingDialog changeMappingDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;

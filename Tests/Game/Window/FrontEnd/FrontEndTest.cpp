@@ -62,7 +62,7 @@ protected:
 TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 8);
+    ASSERT_EQ(frontEnd.Children().Count(), 9);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
     EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetLoadPanel());
     EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetAccountWarningAlertDialog());
@@ -71,7 +71,8 @@ TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderT
     EXPECT_EQ(frontEnd.Children()[5], &frontEnd.GetQuitMatchDialog());
     EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetMessageDialog());
     EXPECT_EQ(frontEnd.Children()[7], &frontEnd.GetOptionsDialog()) << "over the menu it opens from";
-    EXPECT_EQ(screen.bed.Registrations().Count(), 9);
+    EXPECT_EQ(frontEnd.Children()[8], &frontEnd.GetChangeMappingDialog()) << "over the options it opens from";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 10);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetLoadPanel().IsVisible());
