@@ -5438,6 +5438,31 @@ def options_dialog(s):
             s.name("text", text)
 
 
+def keybind_change_mapping_dialog(s):
+    """The key capture dialog: the default dialog centred at 700 x 260 design pixels, the
+    instructions at the top of its content, the other inputs' names below them and the keep,
+    clear and cancel buttons in a row at the bottom, shown only while other inputs hold the key."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (700, 260))
+    s.name("titleText", "Options_ChangeMapping_Title")
+    for key, top in (("instructionsLabel", 16), ("hasDuplicatesLabel", 72)):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 1, 0), (16, top, 16, 0), (0, 48))
+            s.name("style", "FrontEnd_Message")
+    for key, anchors, text in (("keepDuplicatesButton", (1, 0, 0, 1), "Options_ChangeMapping_Keep"),
+                               ("clearDuplicatesButton", (0, 0, 0, 1), "Options_ChangeMapping_Clear"),
+                               ("cancelButton", (0, 0, 1, 1), "Options_ChangeMapping_Cancel")):
+        with s.block(key):
+            layout(s, "layout", anchors, (12, 0, 12, 12), (200, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+    s.name("instructionsFormat", "Options_ChangeMapping_Instructions")
+    s.name("hasOneDuplicateFormat", "Options_ChangeMapping_OneDuplicate")
+    s.name("hasTwoDuplicatesFormat", "Options_ChangeMapping_TwoDuplicates")
+    s.name("hasManyDuplicatesFormat", "Options_ChangeMapping_ManyDuplicates")
+
+
 def without_block(text, name, depth):
     """The text without the block of that name at that depth of tabs (its line and every deeper
     line after it)."""
@@ -5574,6 +5599,7 @@ WINDOWS = (
     ("Hud-MainViewPingWindow", main_view_ping_window),
     ("Hud-MiniMapPingWindow", mini_map_ping_window),
     ("OptionsDialog", options_dialog),
+    ("FrontEnd-ChangeMappingDialog", keybind_change_mapping_dialog),
 )
 
 

@@ -75,6 +75,7 @@
 #include "Game/Window/InfoCard/GameInfoCardDef.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/MainViewWindow/MainViewWindowDef.h"
+#include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
@@ -1467,6 +1468,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the options dialog's, which stands alone.
     OptionsDialog optionsDialog;
     defs.RegisterDef(&optionsDialog.GetOptionsDialogDef(), "FuzzSet");
+    // And as the key capture dialog's.
+    KeybindChangeMappingDialog changeMappingDialog;
+    defs.RegisterDef(&changeMappingDialog.GetKeybindChangeMappingDialogDef(), "FuzzSet");
     // And as a quest item panel's, with its buttons', and the quest item buttons' shared look.
     QuestItemButtonSharedDef questButtonsShared;
     FuzzObjectDef<QuestItemButtonSharedDef> questButtons(questButtonsShared);
@@ -1598,6 +1602,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckFrontEnd(frontEnd, loadPanel);
     FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
     FUZZ_CHECK(std::isfinite(alert.buttonEnableDelay));
+    defs.UnregisterDef(&changeMappingDialog.GetKeybindChangeMappingDialogDef());
     defs.UnregisterDef(&optionsDialog.GetOptionsDialogDef());
     defs.UnregisterDef(&appeal);
     defs.UnregisterDef(&alert);

@@ -55,11 +55,14 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
     AddChild(optionsDialog);
+    // Over the options dialog, whose key-binding page opens it.
+    AddChild(changeMappingDialog);
 }
 
 FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
+    RemoveChild(changeMappingDialog);
     RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
@@ -82,6 +85,8 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
     registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
+    registrations.Register(changeMappingDialog.GetKeybindChangeMappingDialogDef(),
+                           KeybindChangeMappingDialogDef::kSetName);
     registrations.Register(accountWarningAlertDialog.GetAlertDef(), AccountWarningAlertDialogDef::kSetName);
     registrations.Register(accountWarningAppealDialog.GetAppealDef(), AccountWarningAppealDialogDef::kSetName);
 }
@@ -91,12 +96,14 @@ void FrontEnd::Setup()
     lanPanel.Refresh();
     shopWindow.Reset();
     optionsDialog.Setup();
+    changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
     UpdateVisibility();
 }
 
 void FrontEnd::Teardown()
 {
     optionsDialog.Teardown();
+    changeMappingDialog.SetInputStrings(nullptr);
     StopAmbientSound();
 }
 
@@ -170,6 +177,7 @@ void FrontEnd::CloseAllDialogs()
     quitMatchDialog.Close();
     messageDialog.Close();
     optionsDialog.Close();
+    changeMappingDialog.Close();
 }
 
 FrontEnd::Side FrontEnd::WantedSide() const

@@ -28,6 +28,7 @@
 #include "Game/Window/FrontEnd/MessageDialog.h"
 #include "Game/Window/FrontEnd/QuitMatchDialog.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
+#include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
@@ -121,6 +122,7 @@ public:
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     OptionsDialog& GetOptionsDialog() { return optionsDialog; }
+    KeybindChangeMappingDialog& GetChangeMappingDialog() { return changeMappingDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
     AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
@@ -201,6 +203,7 @@ private:
     AccountWarningAlertDialog accountWarningAlertDialog{*this};
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
     OptionsDialog optionsDialog;
+    KeybindChangeMappingDialog changeMappingDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;

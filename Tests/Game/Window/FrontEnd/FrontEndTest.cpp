@@ -62,7 +62,7 @@ protected:
 TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 9);
+    ASSERT_EQ(frontEnd.Children().Count(), 10);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
     EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetShopWindow()) << "the portal's shop over it";
     EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetLoadPanel());
@@ -72,7 +72,8 @@ TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderT
     EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetQuitMatchDialog());
     EXPECT_EQ(frontEnd.Children()[7], &frontEnd.GetMessageDialog());
     EXPECT_EQ(frontEnd.Children()[8], &frontEnd.GetOptionsDialog()) << "over the menu it opens from";
-    EXPECT_EQ(screen.bed.Registrations().Count(), 10);
+    EXPECT_EQ(frontEnd.Children()[9], &frontEnd.GetChangeMappingDialog()) << "over the options it opens from";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 11);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetShopWindow().IsVisible());

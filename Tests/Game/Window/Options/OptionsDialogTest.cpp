@@ -233,6 +233,29 @@ TEST_F(OptionsDialogFrontEndTest, BothOptionsButtonsOfTheMenuOpenItInPlaceOfTheM
     EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
 }
 
+TEST_F(OptionsDialogFrontEndTest, HoldsTheKeyCaptureDialogOverTheOptionsAndClosesItWithItsDialogs)
+{
+    KeybindChangeMappingDialog& changeMapping = frontEnd.GetChangeMappingDialog();
+    const KeybindChangeMappingDialogDef& def = changeMapping.GetKeybindChangeMappingDialogDef();
+    for (const StringId* format : {&def.instructionsFormat, &def.hasOneDuplicateFormat, &def.hasTwoDuplicatesFormat,
+                                   &def.hasManyDuplicatesFormat})
+        EXPECT_STRNE("", format->GetText()) << format->GetId();
+    EXPECT_FALSE(changeMapping.IsVisible());
+    // Drawn after the options dialog, so over it.
+    Window* const changeMappingWindow = &changeMapping;
+    Window* const optionsWindow = &frontEnd.GetOptionsDialog();
+    EXPECT_EQ(&frontEnd, changeMapping.Parent());
+    EXPECT_GT(frontEnd.Children().Find(changeMappingWindow), frontEnd.Children().Find(optionsWindow));
+
+    frontEnd.GetOptionsDialog().SetVisible(true);
+    changeMapping.SetVisible(true);
+    frontEnd.CloseAllDialogs();
+    EXPECT_FALSE(changeMapping.IsVisible());
+    EXPECT_FALSE(frontEnd.GetOptionsDialog().IsVisible());
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+}
+
 class ChangeCounter : public SettingChangedCallback
 {
 public:
