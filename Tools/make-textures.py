@@ -1085,6 +1085,54 @@ def hud_death_summary_images():
     return images
 
 
+def day_night_pixel(state, phase, x, y):
+    """The sky of a state as a disc: a warm sun by day, a pale crescent by night; phase 0 to 1 is
+    how far the state has come in (0 still hidden, 1 whole)."""
+    centre = (HUD_ICON_SIZE - 1) / 2
+    distance = math.hypot(x - centre, y - centre)
+    if distance > 15.0:
+        return (0, 0, 0, 0)
+    if distance > 13.5:
+        return (0, 0, 0, clamp_byte(200 * phase))
+    if state == "day":
+        sky, body = (90, 150, 220), (255, 214, 80)
+        inside = math.hypot(x - centre, y - centre - (1.0 - phase) * 12.0) <= 6.5
+    else:
+        sky, body = (20, 26, 70), (225, 230, 245)
+        moon_y = centre + (1.0 - phase) * 12.0
+        inside = (math.hypot(x - centre, y - moon_y) <= 6.5 and
+                  math.hypot(x - centre - 3.5, y - moon_y + 2.0) > 5.0)
+    colour = body if inside else sky
+    return colour + (clamp_byte(230 * (0.3 + 0.7 * phase)),)
+
+
+def day_night_hand_pixel(x, y):
+    """A thin hand from the middle to the top edge, so its turn reads as a clock's."""
+    centre = (HUD_ICON_SIZE - 1) / 2
+    if segment_distance(x, y, (centre, centre), (centre, 3.0)) <= 1.2:
+        return (255, 255, 255, 230)
+    return (0, 0, 0, 0)
+
+
+def day_night_sheet(state, ending):
+    """The state coming in over the frames, or going out when ending."""
+    def pixel(x, y):
+        frame = (y // HUD_ICON_SIZE) * ALERT_COLUMNS + x // HUD_ICON_SIZE
+        step = frame / (ALERT_FRAMES - 1)
+        return day_night_pixel(state, 1.0 - step if ending else step, x % HUD_ICON_SIZE, y % HUD_ICON_SIZE)
+    return make_image(HUD_ICON_SIZE * ALERT_COLUMNS, HUD_ICON_SIZE * ALERT_ROWS, pixel)
+
+
+def hud_day_night_images():
+    images = {"hud_day_night_hand.tga": make_image(HUD_ICON_SIZE, HUD_ICON_SIZE, day_night_hand_pixel)}
+    for state in ("day", "night"):
+        images["hud_day_night_%s.tga" % state] = make_image(
+            HUD_ICON_SIZE, HUD_ICON_SIZE, lambda x, y, state=state: day_night_pixel(state, 1.0, x, y))
+        for kind in ("start", "end"):
+            images["hud_day_night_%s_%s_sheet.tga" % (state, kind)] = day_night_sheet(state, kind == "end")
+    return images
+
+
 def hud_vote_images():
     images = {}
     for kind in ("pending", "accepted", "declined"):
@@ -2124,7 +2172,17 @@ brushAtlas\r
 """ % (frames_per_second, ALERT_FRAMES, texture_name, ALERT_COLUMNS, ALERT_ROWS, cell, cell, cell, cell)
 
 
-BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS) + list(LEVEL_UP_ANIMATIONS) + list(VOTE_ANIMATIONS)
+# The day and night indicator's opening and closing animations of each state, of 32-pixel cells,
+# played once in a second.
+DAY_NIGHT_ANIMATIONS = {
+    "HudDayNight_%s%sAnimation" % (state.capitalize(), kind.capitalize()): ("hud_day_night_%s_%s_sheet" % (state, kind),
+                                                                           ALERT_FRAMES)
+    for state in ("day", "night") for kind in ("start", "end")
+}
+
+
+BRUSH_ANIMATION_NAMES = (["LoadingSpinner"] + list(ALERT_ANIMATIONS) + list(LEVEL_UP_ANIMATIONS) + list(VOTE_ANIMATIONS) +
+                         list(DAY_NIGHT_ANIMATIONS))
 def brush_animation_manifest(path):
     """The manifest with this script's animations first and, after them, the ones other generators
     listed (the user-interface section's), so that running this script again loses none of them."""
@@ -2216,7 +2274,8 @@ def main():
         images[name + ".tga"] = tga_bytes(hud_button_image(fill, rim, rim_width), 32, True, True)
     for name, (tabs, shown, hovered) in CHAT_TAB_IMAGES.items():
         images[name + ".tga"] = tga_bytes(chat_tab_image(tabs, shown, hovered), 32, True, True)
-    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()) + list(hud_vote_images().items()):
+    for name, image in list(hud_icon_images().items()) + list(hud_bar_images().items()) + list(hud_vote_images().items()) + \
+            list(hud_day_night_images().items()):
         images[name] = tga_bytes(image, 32, True, True)
     for name, image in hud_ping_images().items():
         images[name] = tga_bytes(image, 32, True, True)
@@ -2246,7 +2305,8 @@ def main():
     for name, (texture_name, frames_per_second) in ALERT_ANIMATIONS.items():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second).encode("utf-8"))
-    for name, (texture_name, frames_per_second) in list(LEVEL_UP_ANIMATIONS.items()) + list(VOTE_ANIMATIONS.items()):
+    for name, (texture_name, frames_per_second) in (list(LEVEL_UP_ANIMATIONS.items()) + list(VOTE_ANIMATIONS.items()) +
+                                               list(DAY_NIGHT_ANIMATIONS.items())):
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
               alert_animation(texture_name, frames_per_second, HUD_ICON_SIZE).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))

@@ -1967,6 +1967,14 @@ HUD_BRUSHES.update({
     "HudDeath_Bar_SelfInflicted": ("hud_death_bar_self", 32, 0),
     "HudDeath_Highlight": ("hud_death_highlight", 32, 3),
 })
+# The day and night indicator's still images of the day and of the night and its hand that turns
+# once a cycle (make-textures.py's images, stretched whole); the states' opening and closing
+# animations are make-textures.py's "HudDayNight_<State><Start|End>Animation".
+HUD_BRUSHES.update({
+    "HudDayNight_Day": ("hud_day_night_day", 32, 0),
+    "HudDayNight_Night": ("hud_day_night_night", 32, 0),
+    "HudDayNight_Hand": ("hud_day_night_hand", 32, 0),
+})
 # The sound of make-sound-banks.py the vote window plays as it shows.
 SURRENDER_VOTE_SOUND = "hud_surrender_vote"
 # The game event log's types, in their order.
@@ -2063,6 +2071,11 @@ HUD_TEXTS = {
                                      "Aici stau poțiunile și alte consumabile, gata de folosit.",
                                      "Здесь лежат зелья и другие расходники, готовые к использованию.",
                                      "Тут лежать зілля та інші витратні предмети, готові до вжитку."),
+    "Hud_DayNightTimeElapsed": ("Time passed:", "Vergangene Zeit:", "Tiempo transcurrido:", "Temps écoulé :",
+                                "Tempo trascorso:", "Minęło:", "Tempo decorrido:", "Timp scurs:", "Прошло:",
+                                "Минуло:"),
+    "Hud_DayNightDuration": ("Lasts:", "Dauer:", "Duración:", "Durée :", "Durata:", "Trwa:", "Duração:",
+                             "Durează:", "Длится:", "Триває:"),
     "Hud_MenuButtonName": ("Menu", "Menü", "Menú", "Menu", "Menu", "Menu", "Menu", "Meniu", "Меню", "Меню"),
     "Hud_MenuButtonDesc": ("Open or close the game menu: the settings, and leaving the match.",
                            "Öffne oder schließe das Spielmenü: die Einstellungen und das Verlassen des Spiels.",
@@ -2656,7 +2669,8 @@ def ping_buttons_panel(s):
 
 
 def mini_map_window(s):
-    """The minimap's two layouts by its side, its map, the clock under the map, the ping buttons
+    """The minimap's two layouts by its side, its map, the clock under the map, the day and night
+    indicator in the map's upper right corner, the ping buttons
     and the menu button beside the clock, whose card names the menu."""
     with s.block("miniMapWindow"):
         s("layoutDataCount", 2)
@@ -2668,6 +2682,8 @@ def mini_map_window(s):
             map_panel(s)
         with s.block("gameLengthWindow"):
             game_length_window(s)
+        with s.block("dayNightIndicatorWindow"):
+            day_night_indicator_window(s)
         with s.block("pingButtonsPanel"):
             ping_buttons_panel(s)
         with s.block("toggleEscapeMenuButton"):
@@ -2952,6 +2968,24 @@ def game_length_window(s):
     s.name("overlay", "HudFrame_GameLengthOverlay")
     filled(s, "textLayout", (4, 2, 4, 2))
     hud_font(s, "font", HUD_FEEDBACK_FONT, "Center")
+
+
+def day_night_indicator_window(s):
+    """The state's image over the whole indicator in the map's upper right corner, the hand that
+    turns once a cycle over it, and the card's two labels."""
+    layout(s, "layout", (0, 1, 1, 0), (0, 8, 8, 0), (40, 40))
+    s.name("underlay", "")
+    filled(s, "dynamicUnderlayLayout", (0, 0, 0, 0))
+    for key, state in (("dayUnderlayData", "Day"), ("nightUnderlayData", "Night")):
+        with s.block(key):
+            s.name("stateStartingAnimation", "HudDayNight_%sStartAnimation" % state)
+            s.name("stateUnderlay", "HudDayNight_%s" % state)
+            s.name("stateEndingAnimation", "HudDayNight_%sEndAnimation" % state)
+    filled(s, "rotatingBrushLayout", (4, 4, 4, 4))
+    s.name("rotatingBrush", "HudDayNight_Hand")
+    with s.block("infoCardDef"):
+        s.name("timeElapsedLabel", "Hud_DayNightTimeElapsed")
+        s.name("durationLabel", "Hud_DayNightDuration")
 
 
 def gold_summary_window(s, anchors=(0, 0, 1, 1), margins=(0, 0, 0, 0)):

@@ -35,6 +35,8 @@ public:
         float scale = 0.0f;
         int32_t state = 0;
         int32_t mode = 0;
+        // Radians, for the brushes that turn.
+        float rotation = 0.0f;
     };
 
     explicit RecordingPainter(const std::vector<std::string>& brushNames, ScopedDataFolder* testFolder = nullptr)
@@ -125,7 +127,8 @@ private:
     void OnRenderRectBorder(const PaintRectBorder& border) override { drawnBorders.push_back(border); }
     void OnRenderBrush(const PaintBrush& brush) override
     {
-        drawnBrushes.push_back({brush.rect, brush.color, brush.brush, brush.scale, brush.state, brush.mode});
+        drawnBrushes.push_back(
+            {brush.rect, brush.color, brush.brush, brush.scale, brush.state, brush.mode, brush.rotation});
     }
 
     std::optional<ScopedDataFolder> ownFolder;

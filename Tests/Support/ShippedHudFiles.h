@@ -1,6 +1,6 @@
 // The HUD's shipped definitions ("Hud" and the definitions of the windows it registers, in its
 // order) and the shipped style libraries copied into a window test bed's data folder, and the
-// brushes they name, for a recording painter that draws them.
+// brushes and brush animations they name, for a recording painter that draws them.
 #pragma once
 
 #include "Game/Window/Screen/ScreenLibrary.h"
@@ -67,6 +67,8 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
             "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
             "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
+            // The day and night indicator's stills and hand.
+            "HudDayNight_Day", "HudDayNight_Night", "HudDayNight_Hand",
             // The portraits of the hero the tests' seats take.
             "HeroWide_Marrowind", "HeroPortrait_Marrowind",
             // The chat's lists, entry, line icons and containers.
@@ -84,4 +86,12 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudPing_Alert", "HudPing_Alert_Active", "HudPing_Retreat", "HudPing_Retreat_Active", "HudPing_Danger",
             "HudPing_Danger_Active", "HudPing_OnMyWay", "HudPing_OnMyWay_Active", "HudPing_AssistMe",
             "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active"};
+}
+
+// The brush animations the shipped HUD names (the day and night indicator's), for a test that sets
+// up a brush animation system of its own.
+inline std::vector<std::string> ShippedHudBrushAnimationNames()
+{
+    return {"HudDayNight_DayStartAnimation", "HudDayNight_DayEndAnimation", "HudDayNight_NightStartAnimation",
+            "HudDayNight_NightEndAnimation"};
 }

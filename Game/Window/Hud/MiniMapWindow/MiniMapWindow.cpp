@@ -11,9 +11,11 @@ MiniMapWindow::MiniMapWindow(const Hud& owner_)
     , owner(owner_)
     , mapPanel(owner_)
     , gameLengthWindow(&owner_)
+    , dayNightIndicatorWindow(&owner_)
     , pingButtonsPanel(owner_)
     , windowDef(MiniMapWindowDef::Children{&GetDef(), &mapPanel.GetMapDef(), &gameLengthWindow.GetDef(),
-                                           &pingButtonsPanel.GetPanelDef(), &toggleEscapeMenuButton.GetDef()})
+                                           &dayNightIndicatorWindow.GetIndicatorDef(), &pingButtonsPanel.GetPanelDef(),
+                                           &toggleEscapeMenuButton.GetDef()})
 {
     trapsMouseInput = false;
     toggleEscapeMenuButton.SetSimpleCard(GameInfoCardAnchorType::MainViewBottomRight, GameInfoCardTitleType::Standard,
@@ -21,6 +23,7 @@ MiniMapWindow::MiniMapWindow(const Hud& owner_)
     toggleEscapeMenuButton.SetPressedCallback(this);
     AddChild(mapPanel);
     AddChild(gameLengthWindow);
+    AddChild(dayNightIndicatorWindow);
     AddChild(pingButtonsPanel);
     AddChild(toggleEscapeMenuButton);
 }
@@ -51,9 +54,10 @@ void MiniMapWindow::ChooseLayout(bool isOnRight)
 
 void MiniMapWindow::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const
 {
-    // The day and night indicator answers HudNightIndicator once the minimap holds it.
     if (query.Tip() == UiTipType::HudMenuButton)
         query.SetHighlightArea(toggleEscapeMenuButton.Area(), &toggleEscapeMenuButton);
+    else if (query.Tip() == UiTipType::HudNightIndicator)
+        query.SetHighlightArea(dayNightIndicatorWindow.Area(), &dayNightIndicatorWindow);
 }
 
 void MiniMapWindow::OnButtonPressed(Button& button, ButtonPressType)

@@ -1,13 +1,14 @@
 // The HUD's corner panel with the map of the match ("MiniMapWindow"): a multi-layout panel whose
 // layout the HUD chooses by the minimap's side (0 on the right, 1 on the left) and whose layout
 // and text scale are the HUD's minimap scale. It holds, in drawing order, the map panel, the game
-// length window under it, the ping buttons panel and the button that opens and closes the escape menu (with its simple
-// card and the key of ToggleEscapeMenu). The button toggles the front end's escape menu, nothing
-// while there is no front end. It answers the tip that points at the menu button. It never traps
-// the mouse. Main thread only.
+// length window under it, the day and night indicator, the ping buttons panel and the button that opens and closes the
+// escape menu (with its simple card and the key of ToggleEscapeMenu). The button toggles the front end's escape menu,
+// nothing while there is no front end. It answers the tips that point at the menu button and at the indicator. It never
+// traps the mouse. Main thread only.
 #pragma once
 
 #include "Core/Window/ButtonPressedCallback.h"
+#include "Game/Window/Hud/DayNightIndicatorWindow/DayNightIndicatorWindow.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/MiniMapWindow/MapPanel.h"
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
@@ -35,13 +36,15 @@ public:
     MiniMapWindowDef& GetWindowDef() { return windowDef; }
     MapPanel& GetMapPanel() { return mapPanel; }
     GameLengthWindow& GetGameLengthWindow() { return gameLengthWindow; }
+    DayNightIndicatorWindow& GetDayNightIndicatorWindow() { return dayNightIndicatorWindow; }
     PingButtonsPanel& GetPingButtonsPanel() { return pingButtonsPanel; }
     ScreenButton& GetToggleEscapeMenuButton() { return toggleEscapeMenuButton; }
     // The escape menu the button toggles; not owned, null for none.
     void SetFrontEnd(FrontEndInputs* newFrontEnd) { frontEnd = newFrontEnd; }
     // The layout of the minimap's side, applied when it changes and the definition has it.
     void ChooseLayout(bool isOnRight);
-    // HudMenuButton: the menu button's area; other tips get no answer.
+    // HudMenuButton: the menu button's area; HudNightIndicator: the indicator's; other tips get no
+    // answer.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
 
     // Window: the HUD's minimap scale.
@@ -55,6 +58,7 @@ private:
     const Hud& owner;
     MapPanel mapPanel;
     GameLengthWindow gameLengthWindow;
+    DayNightIndicatorWindow dayNightIndicatorWindow;
     PingButtonsPanel pingButtonsPanel;
     ScreenButton toggleEscapeMenuButton{kToggleEscapeMenuButtonName};
     MiniMapWindowDef windowDef;

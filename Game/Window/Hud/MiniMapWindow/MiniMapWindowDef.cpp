@@ -1,6 +1,7 @@
 #include "Game/Window/Hud/MiniMapWindow/MiniMapWindowDef.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
+#include "Game/Window/Hud/DayNightIndicatorWindow/DayNightIndicatorWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindowDef.h"
 #include "Game/Window/Hud/MiniMapWindow/MapPanelDef.h"
 #include "Game/Window/Hud/MiniMapWindow/PingButtonsPanelDef.h"
@@ -20,6 +21,7 @@ void MiniMapWindowDef::Visit(Io& io)
     io.Inline(*children.panel);
     io.Object("mapPanel", *children.mapPanel);
     io.Object("gameLengthWindow", *children.gameLengthWindow);
+    io.Object("dayNightIndicatorWindow", *children.dayNightIndicatorWindow);
     io.Object("pingButtonsPanel", *children.pingButtonsPanel);
     io.Object("toggleEscapeMenuButton", *children.toggleEscapeMenuButton);
 }

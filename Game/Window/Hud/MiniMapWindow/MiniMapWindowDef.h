@@ -1,12 +1,14 @@
 // The minimap window's definition: the multi-layout panel's keys (a layout and underlay for the
 // minimap on the right, then one for the left), then the definitions of its children under their
-// keys, in the window's order: "mapPanel", "gameLengthWindow", "pingButtonsPanel",
+// keys, in the window's order: "mapPanel", "gameLengthWindow", "dayNightIndicatorWindow",
+// "pingButtonsPanel",
 // "toggleEscapeMenuButton". The
 // children own their definitions; this names them.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 
+class DayNightIndicatorWindowDef;
 class GameLengthWindowDef;
 class MapPanelDef;
 class MultiLayoutScreenPanelDef;
@@ -22,6 +24,7 @@ public:
         MultiLayoutScreenPanelDef* panel;
         MapPanelDef* mapPanel;
         GameLengthWindowDef* gameLengthWindow;
+        DayNightIndicatorWindowDef* dayNightIndicatorWindow;
         PingButtonsPanelDef* pingButtonsPanel;
         ScreenButtonDef* toggleEscapeMenuButton;
     };

@@ -120,7 +120,7 @@ TEST_F(HeroBottomBarTest, TipsGoToTheInventoryThenTheAbilityBarThenTheGlyphPanel
         {UiTipType::HudSiegeQuestItemIcon, &bar.GetAbilityBar().GetQuestItemPanel().GetUseItemButton()},
         {UiTipType::HudGlyphAbilityPurchaseBasePanel, &bar.GetQuickGlyphPurchasePanel().ButtonsPanel()},
         {UiTipType::HudGlyphAbilityUpgradePanel, &bar.GetQuickGlyphPurchasePanel().ButtonsPanel()},
-        {UiTipType::HudNightIndicator, nullptr},
+        {UiTipType::GameOverRewardPoints, nullptr},
     };
     for (const Case& each : cases)
     {

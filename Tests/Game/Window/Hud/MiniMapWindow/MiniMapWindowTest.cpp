@@ -505,15 +505,15 @@ public:
     bool isVisible = false;
 };
 
-TEST_F(MiniMapWindowTest, TheWindowHoldsItsChildrenInOrderTogglesTheMenuAndAnswersTheMenuButtonsTip)
+TEST_F(MiniMapWindowTest, TheWindowHoldsItsChildrenInOrderTogglesTheMenuAndAnswersTheTipsOfTheMenuButtonAndTheIndicator)
 {
     MiniMapWindow& window = hud.GetMiniMapWindow();
     EXPECT_STREQ(window.Name(), "MiniMapWindow");
     std::vector<std::string> children;
     for (const Window* child : window.Children())
         children.push_back(child->Name());
-    EXPECT_EQ(children,
-              (std::vector<std::string>{"MapPanel", "GameLengthWindow", "PingButtonsPanel", "toggleEscapeMenuButton"}));
+    EXPECT_EQ(children, (std::vector<std::string>{"MapPanel", "GameLengthWindow", "DayNightIndicatorWindow",
+                                                  "PingButtonsPanel", "toggleEscapeMenuButton"}));
     ScreenButton& button = window.GetToggleEscapeMenuButton();
     window.OnButtonPressed(button, ButtonPressType::Left);
     EXPECT_TRUE(capture.IsClean()) << "no front end: nothing to toggle";
@@ -531,6 +531,13 @@ TEST_F(MiniMapWindowTest, TheWindowHoldsItsChildrenInOrderTogglesTheMenuAndAnswe
     ASSERT_TRUE(menu.HasHighlightArea());
     EXPECT_EQ(menu.HighlightArea(), Rect(5, 6, 25, 30));
     EXPECT_EQ(menu.AnsweringWindow(), &button);
+    DayNightIndicatorWindow& indicator = window.GetDayNightIndicatorWindow();
+    indicator.SetArea(Rect(160, 8, 200, 48));
+    UiTipHighlightAreaQuery night(UiTipType::HudNightIndicator);
+    hud.FindUiTipHighlightArea(night);
+    ASSERT_TRUE(night.HasHighlightArea());
+    EXPECT_EQ(night.HighlightArea(), Rect(160, 8, 200, 48));
+    EXPECT_EQ(night.AnsweringWindow(), &indicator);
     UiTipHighlightAreaQuery other(UiTipType::HudRecall);
     window.FillUiTipHighlightArea(other);
     EXPECT_FALSE(other.HasHighlightArea());

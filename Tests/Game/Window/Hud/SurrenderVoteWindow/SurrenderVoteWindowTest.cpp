@@ -97,10 +97,12 @@ protected:
         hud = std::make_unique<Hud>(&client);
         screen = std::make_unique<ScreenTestBed>(BrushNames(), std::vector<std::string>{kSound}, kWidth, kHeight);
         // Answers play for half a second: ten frames at 20 a second. The HUD's other windows name the
-        // alerts' pulse.
+        // alerts' pulse and the day and night indicator's animations.
         screen->bed.Data().Write("Texture/sheet.tga", "not read by the fake textures");
-        const std::vector<std::string> animationNames = {"HudVote_AcceptedAnimation", "HudVote_DeclinedAnimation",
-                                                         "QuestAlertPulse"};
+        std::vector<std::string> animationNames = {"HudVote_AcceptedAnimation", "HudVote_DeclinedAnimation",
+                                                   "QuestAlertPulse"};
+        for (const std::string& name : ShippedHudBrushAnimationNames())
+            animationNames.push_back(name);
         for (const std::string& name : animationNames)
             WriteBrushAnimation(screen->bed.Data(), name, BrushAnimationText().Text());
         WriteBrushAnimationManifest(screen->bed.Data(), animationNames);
