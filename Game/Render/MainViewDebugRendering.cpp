@@ -19,6 +19,7 @@
 #include "Core/Render/Terrain/TerrainRenderer.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/RootWindow.h"
+#include "Game/AI/NavMesh/NavMeshDebugDrawing.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Debug/RenderDebugSettings.h"
 #include "Game/Entity/Entity.h"
@@ -111,6 +112,7 @@ void MainViewDebugRendering::Render(Camera& camera)
     if (settings.showUnitPatchGridForAi.GetValue())
         world.UnitPatchGridForAi().RenderDebug(world.GetTerrainSurface(), camera, kDebugAiGridColor);
     RenderTerrainPatches(settings, camera);
+    RenderNavMesh(settings, camera);
     if (settings.showPropSurfaceForPhysics.GetValue())
         world.GetTerrainPropSurfaceForPhysics().RenderDebug(kDebugRed);
     if (settings.showPropSurfaceForDecals.GetValue())
@@ -235,6 +237,24 @@ void MainViewDebugRendering::RenderTerrainPatches(const RenderDebugSettings& set
             InOwnMeshBatch([&](Prim3DMesh& batch) { batch.RenderBox(MeshBox(box), camera, kDebugPatchColor); });
         }
     }
+}
+
+void MainViewDebugRendering::RenderNavMesh(const RenderDebugSettings& settings, Camera& camera)
+{
+    // The client's own world's mesh: every world builds the same one from its package.
+    const World& world = *mainView.GetWorldClient().GetWorld();
+    const NavMesh& mesh = world.GetNavMesh();
+    const TerrainPropSurface& ground = world.GetTerrainPropSurfaceForPhysics();
+    if (settings.showNavMesh.GetValue())
+        NavMeshDebugDrawing::RenderDebug(mesh, ground, camera, settings.showNavMeshTriangleIds.GetValue(),
+                                         settings.showNavMeshVertexIds.GetValue());
+    if (settings.showNavMeshCustomBlockerGrid.GetValue())
+        NavMeshDebugDrawing::RenderCustomBlockerGrid(world.GetTerrainSurface(), world.GetNavMeshCustomBlockedGrid(),
+                                                     camera);
+    if (settings.showReferenceGrids.GetValue())
+        NavMeshDebugDrawing::RenderReferenceGrids(world.GetTerrainSurface(), camera);
+    if (settings.showNavTrianglePatchGrid.GetValue())
+        NavMeshDebugDrawing::RenderPatchGrid(mesh, ground, camera);
 }
 
 void MainViewDebugRendering::RenderEffectsAndDecals(const RenderDebugSettings& settings, Camera& camera)

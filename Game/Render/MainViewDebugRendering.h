@@ -4,9 +4,9 @@
 // targets, the selected unit's bounds, bases and mesh information, the same for the visible
 // units, the terrain's patches and sub-patches, the prop surfaces, the particles' and decals'
 // triangles, the shadow textures, the outline mask, the client's detection grid and its two unit
-// patch grids. The movement, collision, order, lane and navigation drawings have their places here
-// and draw nothing yet. Only the client's own world is drawn: a client joined to a host elsewhere has
-// no host world, so the host grid's drawings are left out.
+// patch grids, and the navigation mesh with its grids. The movement, collision, order and lane
+// drawings have their places here and draw nothing yet. Only the client's own world is drawn: a client joined to a host
+// elsewhere has no host world, so the host grid's drawings are left out.
 #pragma once
 
 class Camera;
@@ -29,6 +29,7 @@ private:
     void RenderUnitMeshInfo(const RenderDebugSettings& settings, Entity& unit, Camera& camera);
     void RenderVisibleUnits(const RenderDebugSettings& settings, Camera& camera);
     void RenderTerrainPatches(const RenderDebugSettings& settings, Camera& camera);
+    void RenderNavMesh(const RenderDebugSettings& settings, Camera& camera);
     void RenderEffectsAndDecals(const RenderDebugSettings& settings, Camera& camera);
     void RenderShadowTextures();
     void RenderDetectGrid(const RenderDebugSettings& settings);
