@@ -4,6 +4,8 @@
 // too, in id order) with its texts, and keep, clear and cancel.
 #include "Game/Window/Options/KeybindChangeMappingDialog.h"
 
+#include "Core/Input/InputListener.h"
+#include "Core/Input/KeyEvent.h"
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputStrings.h"
 #include "Support/OutputCapture.h"
@@ -281,6 +283,64 @@ TEST_F(KeybindChangeMappingDialogTest, TheBindingAtTheOtherPositionOfTheSameInpu
     TapQ();
     EXPECT_FALSE(dialog.IsVisible());
     EXPECT_EQ((std::vector<InputMapping>{kCaptureQ, kCaptureQ}), Mappings(GameInputId::ResetCamera));
+    ExpectClean();
+}
+
+// A window of the options page: Enter on it, or a click released on it, opens the capture.
+class OpeningWindow final : public InputListener
+{
+public:
+    explicit OpeningWindow(KeybindChangeMappingDialog& dialog_)
+        : dialog(dialog_)
+    {
+    }
+    void OnCharacterTyped(const CharacterEvent&) override {}
+    bool OnKeyPressed(const KeyEvent& keyEvent) override
+    {
+        if (keyEvent.key != KeyboardKey::Enter)
+            return false;
+        dialog.BeginMappingRequest(GameInputId::ResetCamera, 0);
+        return true;
+    }
+    bool OnMouseButtonPressed(MouseButton) override { return true; }
+    bool OnMouseButtonReleased(MouseButton) override
+    {
+        dialog.BeginMappingRequest(GameInputId::ResetCamera, 0);
+        return true;
+    }
+    void OnMouseMoved(int32_t, int32_t) override {}
+    void OnRawMouseMoved(int32_t, int32_t) override {}
+    void OnMouseWheelMoved(float) override {}
+
+private:
+    KeybindChangeMappingDialog& dialog;
+};
+
+TEST_F(KeybindChangeMappingDialogTest, TheEnterOrClickThatOpensItIsNotCaptured)
+{
+    OpeningWindow window(dialog);
+    game.System().AddListener(&window);
+    for (const bool byClick : {false, true})
+    {
+        SCOPED_TRACE(byClick ? "click" : "Enter");
+        Input(GameInputId::ResetCamera).Mappings().Clear();
+        if (byClick)
+        {
+            game.PressButton(SDL_BUTTON_LEFT);
+            game.ReleaseButton(SDL_BUTTON_LEFT);
+        }
+        else
+        {
+            game.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+        }
+        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_TRUE(game.System().IsMappingRequestActive());
+        EXPECT_TRUE(Mappings(GameInputId::ResetCamera).empty());
+        TapQ();
+        EXPECT_FALSE(dialog.IsVisible());
+        EXPECT_EQ(std::vector<InputMapping>{kCaptureQ}, Mappings(GameInputId::ResetCamera));
+    }
+    game.System().RemoveListener(&window);
     ExpectClean();
 }
 
