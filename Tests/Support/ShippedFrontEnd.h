@@ -12,11 +12,10 @@ inline void LoadShippedFrontEnd(ScreenTestBed& screen, FrontEnd& frontEnd)
 {
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         screen.bed.UseShippedWindowFile(ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)));
-    for (const char* set :
-{FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
- MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
- AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName,
- KeybindChangeMappingDialogDef::kSetName})
+    for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
+                            MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
+                            AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName,
+                            OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName})
         screen.bed.UseShippedWindowFile(set);
     frontEnd.RegisterDefs(screen.bed.Registrations());
     screen.bed.LoadAllDefs();
