@@ -50,30 +50,32 @@ Vector3 OnGrid(const TerrainSurface& terrain, int32_t x, int32_t y)
 }
 } // namespace
 
-bool NavMeshDebugDrawing::StartBatches(Camera& camera, bool withTriangles)
+bool NavMeshDebugDrawing::StartFills()
 {
-    if (g_prim3DLine == nullptr || (withTriangles && g_prim3DTri == nullptr))
-        return false;
     // An overlay never draws into a batch someone else left open.
-    if (!ASSERT_AS(!g_prim3DLine->IsRendering(), "!isRendering") ||
-        (withTriangles && !ASSERT_AS(!g_prim3DTri->IsRendering(), "!isRendering")))
+    if (g_prim3DTri == nullptr || !ASSERT_AS(!g_prim3DTri->IsRendering(), "!isRendering"))
         return false;
-    if (withTriangles)
-        g_prim3DTri->StartRendering(g_shaderSystem != nullptr ? g_shaderSystem->GetShader(ShaderId::Prim3DTri)
-                                                              : nullptr,
-                                    ShaderTechnique::Render);
+    g_prim3DTri->StartRendering(g_shaderSystem != nullptr ? g_shaderSystem->GetShader(ShaderId::Prim3DTri) : nullptr,
+                                ShaderTechnique::Render);
+    return true;
+}
+
+void NavMeshDebugDrawing::StopFills()
+{
+    g_prim3DTri->Flush();
+    g_prim3DTri->StopRendering();
+}
+
+bool NavMeshDebugDrawing::StartLines(Camera& camera)
+{
+    if (g_prim3DLine == nullptr || !ASSERT_AS(!g_prim3DLine->IsRendering(), "!isRendering"))
+        return false;
     g_prim3DLine->StartRendering(camera);
     return true;
 }
 
-void NavMeshDebugDrawing::StopBatches(bool withTriangles)
+void NavMeshDebugDrawing::StopLines()
 {
-    // The fills first, so that the lines show over them.
-    if (withTriangles)
-    {
-        g_prim3DTri->Flush();
-        g_prim3DTri->StopRendering();
-    }
     g_prim3DLine->Flush();
     g_prim3DLine->StopRendering();
 }
@@ -81,28 +83,34 @@ void NavMeshDebugDrawing::StopBatches(bool withTriangles)
 void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurface& ground, Camera& camera,
                                       bool showTriangleIds, bool showVertexIds)
 {
-    if (StartBatches(camera, true))
+    const auto corner = [&ground](const NavTriangle& t, int32_t k) { return OnGround(ground, t.Vertex(k)->position); };
+    // The fills, then the edges over them, each batch closed before the next opens.
+    if (StartFills())
     {
         const Color covered = Preset(ColorId::Yellow, kFillAlpha);
         const Color walkable = Preset(ColorId::DeepGreen, kFillAlpha);
         const Color blocked = Preset(ColorId::Red, kFillAlpha);
+        for (const NavTriangle* t : mesh.Triangles())
+        {
+            const bool isCovered = !t->coveringTowers[0].IsEmpty() || !t->coveringTowers[1].IsEmpty();
+            g_prim3DTri->AddTriangle(corner(*t, 0), corner(*t, 1), corner(*t, 2),
+                                     isCovered ? covered : (t->IsBlocked() ? blocked : walkable));
+        }
+        StopFills();
+    }
+    if (StartLines(camera))
+    {
         const Color freeEdge = Preset(ColorId::Green);
         const Color fixedEdge = Preset(ColorId::LightRed);
         for (const NavTriangle* t : mesh.Triangles())
         {
-            Vector3 corners[3];
-            for (int32_t k = 0; k < 3; ++k)
-                corners[k] = OnGround(ground, t->Vertex(k)->position);
-            const bool isCovered = !t->coveringTowers[0].IsEmpty() || !t->coveringTowers[1].IsEmpty();
-            g_prim3DTri->AddTriangle(corners[0], corners[1], corners[2],
-                                     isCovered ? covered : (t->IsBlocked() ? blocked : walkable));
             for (int32_t k = 0; k < 3; ++k)
             {
                 const Color& edge = t->EdgeType(k) == NavTriangleEdgeType::Free ? freeEdge : fixedEdge;
-                g_prim3DLine->AddLine(corners[k], corners[(k + 1) % 3], edge, edge);
+                g_prim3DLine->AddLine(corner(*t, k), corner(*t, (k + 1) % 3), edge, edge);
             }
         }
-        StopBatches(true);
+        StopLines();
     }
     Font* font = DebugFontOrNull();
     if (font == nullptr)
@@ -130,35 +138,46 @@ void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurf
 void NavMeshDebugDrawing::RenderCustomBlockerGrid(const TerrainSurface& terrain, const NavMeshCustomBlockedGrid& grid,
                                                   Camera& camera)
 {
-    if (!StartBatches(camera, true))
-        return;
-    const Color fill = Preset(ColorId::Red, kFillAlpha);
-    const Color outline = Preset(ColorId::LightRed);
     // Only tiles whose corners the height grid holds.
     const Size& heights = terrain.GetHeightGridSize();
     const int32_t width = grid.TileCounts().width < heights.width ? grid.TileCounts().width : heights.width - 1;
     const int32_t height = grid.TileCounts().height < heights.height ? grid.TileCounts().height : heights.height - 1;
-    for (int32_t y = 0; y < height; ++y)
-    {
-        for (int32_t x = 0; x < width; ++x)
+    const auto eachBlockedHalf = [&](auto draw) {
+        for (int32_t y = 0; y < height; ++y)
         {
-            const NavMeshCustomBlockedTile& tile = grid.Tile(x, y);
-            for (int32_t half = 0; half < NavMeshCustomBlockedTile::kTriangleCount; ++half)
+            for (int32_t x = 0; x < width; ++x)
             {
-                if (!tile.IsBlocked(half))
-                    continue;
-                // The halves the mesh blocks: below and above the tile's diagonal from (x, y + 1)
-                // to (x + 1, y).
-                const Vector3 corners[3] = {half == 0 ? OnGrid(terrain, x, y) : OnGrid(terrain, x, y + 1),
-                                            half == 0 ? OnGrid(terrain, x, y + 1) : OnGrid(terrain, x + 1, y + 1),
-                                            OnGrid(terrain, x + 1, y)};
-                g_prim3DTri->AddTriangle(corners[0], corners[1], corners[2], fill);
-                for (int32_t k = 0; k < 3; ++k)
-                    g_prim3DLine->AddLine(corners[k], corners[(k + 1) % 3], outline, outline);
+                const NavMeshCustomBlockedTile& tile = grid.Tile(x, y);
+                for (int32_t half = 0; half < NavMeshCustomBlockedTile::kTriangleCount; ++half)
+                {
+                    if (!tile.IsBlocked(half))
+                        continue;
+                    // The halves the mesh blocks: below and above the tile's diagonal from
+                    // (x, y + 1) to (x + 1, y).
+                    const Vector3 corners[3] = {half == 0 ? OnGrid(terrain, x, y) : OnGrid(terrain, x, y + 1),
+                                                half == 0 ? OnGrid(terrain, x, y + 1) : OnGrid(terrain, x + 1, y + 1),
+                                                OnGrid(terrain, x + 1, y)};
+                    draw(corners);
+                }
             }
         }
+    };
+    if (StartFills())
+    {
+        const Color fill = Preset(ColorId::Red, kFillAlpha);
+        eachBlockedHalf(
+            [&](const Vector3* corners) { g_prim3DTri->AddTriangle(corners[0], corners[1], corners[2], fill); });
+        StopFills();
     }
-    StopBatches(true);
+    if (StartLines(camera))
+    {
+        const Color outline = Preset(ColorId::LightRed);
+        eachBlockedHalf([&](const Vector3* corners) {
+            for (int32_t k = 0; k < 3; ++k)
+                g_prim3DLine->AddLine(corners[k], corners[(k + 1) % 3], outline, outline);
+        });
+        StopLines();
+    }
 }
 
 void NavMeshDebugDrawing::RenderGrid(const TerrainSurface& terrain, float step, const Color& color)
@@ -181,13 +200,13 @@ void NavMeshDebugDrawing::RenderGrid(const TerrainSurface& terrain, float step, 
 
 void NavMeshDebugDrawing::RenderReferenceGrids(const TerrainSurface& terrain, Camera& camera)
 {
-    if (!StartBatches(camera, false))
+    if (!StartLines(camera))
         return;
     RenderGrid(terrain, kFineGridStep, Preset(ColorId::White, kFineGridAlpha));
     // The coarse grid over the fine one.
     g_prim3DLine->Flush();
     RenderGrid(terrain, kCoarseGridStep, Preset(ColorId::Red));
-    StopBatches(false);
+    StopLines();
 }
 
 void NavMeshDebugDrawing::RenderPatchGrid(const NavMesh& mesh, const TerrainPropSurface& ground, Camera& camera)
@@ -199,7 +218,7 @@ void NavMeshDebugDrawing::RenderPatchGrid(const NavMesh& mesh, const TerrainProp
     const auto cellCentre = [&](int32_t x, int32_t y) {
         return OnGround(ground, Vector2((static_cast<float>(x) + 0.5f) * cell, (static_cast<float>(y) + 0.5f) * cell));
     };
-    if (StartBatches(camera, false))
+    if (StartLines(camera))
     {
         const Color lineColor = Preset(ColorId::White);
         const Color linkColor = Preset(ColorId::Blue);
@@ -227,7 +246,7 @@ void NavMeshDebugDrawing::RenderPatchGrid(const NavMesh& mesh, const TerrainProp
                                           linkColor);
             }
         }
-        StopBatches(false);
+        StopLines();
     }
     Font* font = DebugFontOrNull();
     if (font == nullptr)

@@ -48,7 +48,9 @@ public:
     static bool RenderLabel(Font& font, Camera& camera, const Vector3& at, const char* text, const char* sample);
 
 private:
-    static bool StartBatches(Camera& camera, bool withTriangles);
-    static void StopBatches(bool withTriangles);
+    static bool StartFills();
+    static void StopFills();
+    static bool StartLines(Camera& camera);
+    static void StopLines();
     static void RenderGrid(const TerrainSurface& terrain, float step, const Color& color);
 };

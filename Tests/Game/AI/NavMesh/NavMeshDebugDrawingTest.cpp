@@ -7,6 +7,9 @@
 #include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Prim/Prim2D.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "CorePlatform/OpenGl/GlPrim3DLine.h"
+#include "CorePlatform/OpenGl/GlPrim3DTri.h"
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/AI/NavMesh/NavVertex.h"
@@ -16,14 +19,19 @@
 #include "Support/RecordingPrim2D.h"
 #include "Support/RecordingPrim3D.h"
 #include "Support/RecordingShaderSystem.h"
+#include "Support/RenderedImage.h"
+#include "Support/ScopedGlShaders.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -317,4 +325,86 @@ TEST_F(NavMeshDebugDrawingTest, IdTextsSitOnBoxesSizedForTheirSampleAndAreSkippe
     for (ShaderId shader : prim2D.batchShaders)
         boxes += shader == ShaderId::Prim2DBrushStateNormal ? 1 : 0;
     EXPECT_EQ(boxes, size_t(mesh.Triangles().Count() + mesh.Vertices().Count()));
+}
+
+namespace
+{
+// The same mesh drawn by the OpenGL device through the shipped effects into the 64 x 48 back
+// buffer, each overlay alone, against kept pictures.
+class NavMeshDebugFrameTest : public NavMeshDebugDrawingTest
+{
+protected:
+    NavMeshDebugFrameTest()
+    {
+        if (!gl.IsCreated())
+            return;
+        for (ShaderId id : {ShaderId::Prim3DTri, ShaderId::Prim3DLine})
+            EXPECT_TRUE(gl.WriteShippedEffect(id)) << ToString(id);
+        gl.SetupWith(ShaderId::Prim3DTri);
+        gl.system->CreateShaderById(ShaderId::Prim3DLine);
+        glTri = std::make_unique<GlPrim3DTri>(gl.scoped.GetGl());
+        glLine = std::make_unique<GlPrim3DLine>(gl.scoped.GetGl());
+        glTri->Setup();
+        glLine->Setup();
+        g_prim3DTri = glTri.get();
+        g_prim3DLine = glLine.get();
+        previousShaders = std::exchange(g_shaderSystem, gl.system.get());
+        const Size size = gl.scoped.GetGl().GetBackBufferSize();
+        camera.viewport = Viewport(uint32_t(size.width), uint32_t(size.height), 0.0f, 1.0f);
+        camera.basis = Basis(Vector3(12.0f, 30.0f, 12.0f), Vector3(12.0f, 0.0f, 12.0f), Vector3(0.0f, 0.0f, 1.0f));
+        camera.UpdateTransforms();
+    }
+
+    ~NavMeshDebugFrameTest() override
+    {
+        if (glTri == nullptr)
+            return;
+        g_shaderSystem = previousShaders;
+        g_prim3DTri = &tri;
+        g_prim3DLine = &line;
+        glLine->Teardown();
+        glTri->Teardown();
+    }
+
+    void ExpectKeptPicture(const std::function<void()>& draw, const std::string& name)
+    {
+        gl.BeginFrame();
+        camera.ApplyShaderParams();
+        draw();
+        const RenderedImage drawn = gl.ReadBack();
+        const std::string path = std::string(TestPaths::SourceDir()) + "/Tests/Game/AI/NavMesh/Fixtures/" + name;
+        const std::string differences = drawn.Differences(RenderedImage::LoadBmp(path));
+        if (!differences.empty())
+            ADD_FAILURE() << name << ": " << differences << "; drawn: " << drawn.SaveToTemp(name);
+    }
+
+    ScopedGlShaders gl;
+    std::unique_ptr<GlPrim3DTri> glTri;
+    std::unique_ptr<GlPrim3DLine> glLine;
+    ShaderSystem* previousShaders = nullptr;
+};
+} // namespace
+
+TEST_F(NavMeshDebugFrameTest, EachOverlayAloneMatchesItsKeptPicture)
+{
+    ASSERT_TRUE(gl.IsCreated());
+    const TerrainSurface& terrain = world.GetTerrainSurface();
+    const TerrainPropSurface& ground = world.GetTerrainPropSurfaceForPhysics();
+    NavMeshCustomBlockedGrid blockedGrid;
+    blockedGrid.SetTileCounts(Size(24, 24));
+    for (int32_t i = 4; i < 20; ++i)
+        blockedGrid.Tile(i, i).tileTriangleStates[i % 2].blocked = true;
+    const struct
+    {
+        const char* picture;
+        std::function<void()> draw;
+    } overlays[] = {
+        {"NavMeshTriangles.bmp", [&] { NavMeshDebugDrawing::RenderDebug(mesh, ground, camera, false, false); }},
+        {"NavMeshBlockerGrid.bmp", [&] { NavMeshDebugDrawing::RenderCustomBlockerGrid(terrain, blockedGrid, camera); }},
+        {"NavMeshReferenceGrids.bmp", [&] { NavMeshDebugDrawing::RenderReferenceGrids(terrain, camera); }},
+        {"NavMeshPatchGrid.bmp", [&] { NavMeshDebugDrawing::RenderPatchGrid(mesh, ground, camera); }},
+    };
+    for (const auto& overlay : overlays)
+        ExpectKeptPicture(overlay.draw, overlay.picture);
+    EXPECT_TRUE(gl.capture.Asserts().empty()) << ::testing::PrintToString(gl.capture.Asserts());
 }
