@@ -1,7 +1,9 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Simulation/WorldSimulationSteps.h"
@@ -17,9 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -311,6 +315,98 @@ static void WholeChecksumPartsAtMatchCadence(benchmark::State& state)
     state.counters["LapMicroseconds"] = lapMicroseconds / checksums;
 }
 BENCHMARK(WholeChecksumPartsAtMatchCadence)
+    ->Arg(10)
+    ->Iterations(kWholeChecksums)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The parts of a unit that every whole checksum sums afresh (the unit keeps the sum of its other
+// parts by marks at their writers), each summed over every unit at the same cadence, so that the
+// part a checksum of the units pays for is named by figures: first while the ticks since the last
+// checksum have left it cold ("<Part>Microseconds"), then again at once ("<Part>WarmMicroseconds"),
+// beside the share of the units whose part sums what it summed at the checksum before
+// ("<Part>HeldShare"), which a sum kept by marks at the part's writers would not read again.
+// "WalkMicroseconds" is what reaching every unit costs before the first part. The whole checksum
+// is taken after them, untimed, as the match takes it; the time of the benchmark is the cold total.
+static void UnitChecksumPartsAtMatchCadence(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
+    World& world = match.Host();
+    RunTicksTakingChecksums(world, kWarmUpTicks);
+    const WorldChecksumParams params = WorldChecksumParams::Whole();
+    const EntityList& units = world.Entities().EntitiesOfType(EntityType::Unit);
+    constexpr int32_t kParts = 7;
+    using PartSums = std::array<uint32_t, kParts>;
+    const char* const names[kParts] = {"MovePhysics", "Ai", "Basis", "Orders", "Detect", "Damage", "AutoCastAi"};
+    const auto part = [](const IUnit& unit, int32_t index) -> const Checksummable& {
+        const Checksummable* const parts[kParts] = {&unit.movePhysics, &unit.ai,     &unit.basis,     &unit.orders,
+                                                    &unit.detect,      &unit.damage, &unit.autoCastAi};
+        return *parts[index];
+    };
+    FixedArray<double, kParts> cold{};
+    FixedArray<double, kParts> warm{};
+    FixedArray<double, kParts> held{};
+    double walkMicroseconds = 0.0;
+    double compared = 0.0;
+    std::map<int32_t, PartSums> last;
+    std::map<int32_t, PartSums> now;
+    uint32_t sums = 0;
+    for (auto _ : state)
+    {
+        do
+            RunTick(world);
+        while (world.GetTick() % kWholeChecksumInterval != 0);
+        double start = ThreadMicroseconds();
+        const auto lap = [&start] {
+            const double at = ThreadMicroseconds();
+            const double taken = at - start;
+            start = at;
+            return taken;
+        };
+        units.ForEachValue([&sums](const Entity* entity) { sums += entity->IUnit() != nullptr ? 1u : 0u; });
+        walkMicroseconds += lap();
+        double total = 0.0;
+        for (int32_t index = 0; index < kParts; ++index)
+        {
+            units.ForEachValue([&](const Entity* entity) { sums += PartSum(part(*entity->IUnit(), index)); });
+            const double taken = lap();
+            cold[index] += taken;
+            total += taken;
+            units.ForEachValue([&](const Entity* entity) { sums += PartSum(part(*entity->IUnit(), index)); });
+            warm[index] += lap();
+        }
+        state.SetIterationTime(total * 1e-6);
+        now.clear();
+        units.ForEachValue([&](const Entity* entity) {
+            PartSums& partSums = now[entity->GetId()];
+            for (int32_t index = 0; index < kParts; ++index)
+                partSums[static_cast<size_t>(index)] = PartSum(part(*entity->IUnit(), index));
+            const auto before = last.find(entity->GetId());
+            if (before == last.end())
+                return;
+            compared += 1.0;
+            for (int32_t index = 0; index < kParts; ++index)
+            {
+                if (before->second[static_cast<size_t>(index)] == partSums[static_cast<size_t>(index)])
+                    held[index] += 1.0;
+            }
+        });
+        last.swap(now);
+        benchmark::DoNotOptimize(world.CalculateChecksum(params));
+    }
+    benchmark::DoNotOptimize(sums);
+    const double checksums = static_cast<double>(state.iterations());
+    for (int32_t index = 0; index < kParts; ++index)
+    {
+        const std::string name = names[index];
+        state.counters[name + "Microseconds"] = cold[index] / checksums;
+        state.counters[name + "WarmMicroseconds"] = warm[index] / checksums;
+        state.counters[name + "HeldShare"] = compared > 0.0 ? held[index] / compared : 0.0;
+    }
+    state.counters["WalkMicroseconds"] = walkMicroseconds / checksums;
+    state.counters["UnitCount"] = static_cast<double>(units.Count());
+}
+BENCHMARK(UnitChecksumPartsAtMatchCadence)
     ->Arg(10)
     ->Iterations(kWholeChecksums)
     ->UseManualTime()
