@@ -3125,14 +3125,20 @@ def top_bar_member_look(s):
         layout(s, "chattingIconLayout", (1, 1, 0, 0), (2, 2, 0, 0), (16, 16))
 
 
-def top_bar_team_window(s, label, anchors, width, with_score):
+def top_bar_team_window(s, label, on_left, width, with_score):
+    """A team window at its end of the bar, the decoration and the score at that edge; the members
+    follow from it inwards (the other side's mirrored by the window itself)."""
+    anchors = (1, 1, 0, 0) if on_left else (0, 1, 1, 0)
+
+    def margins(left, top):
+        return (left, top, 0, 0) if on_left else (0, top, left, 0)
     with s.block(label):
         layout(s, "layout", anchors, (0, 0, 0, 0), (width, TOP_BAR_HEIGHT))
-        layout(s, "decorationLayout", (1, 1, 0, 0), (8, 8, 0, 0), (80, 80))
+        layout(s, "decorationLayout", anchors, margins(8, 8), (80, 80))
         s.name("decorationIcon", "HudTeam_Decoration")
         if with_score:
             with s.block("teamScoreLabel"):
-                layout(s, "layout", (1, 1, 0, 0), (8, 60, 0, 0), (80, 28))
+                layout(s, "layout", anchors, margins(8, 60), (80, 28))
                 s.name("style", "Hud_Title")
                 simple_card(s, "infoCardDef", "HudTeam_Decoration", "Hud_TeamScoreName", "Hud_TeamScoreDesc")
 
@@ -3154,8 +3160,8 @@ def top_bar_team_panel(s, member_count, with_score):
         s.name("underlay", "HudTopBar_RightEndCap")
     with s.block("teamStatusWindowSharedDef"):
         top_bar_member_look(s)
-    top_bar_team_window(s, "alliedTeamStatusWindow", (1, 1, 0, 0), width, with_score)
-    top_bar_team_window(s, "enemyTeamStatusWindow", (0, 1, 1, 0), width, with_score)
+    top_bar_team_window(s, "alliedTeamStatusWindow", True, width, with_score)
+    top_bar_team_window(s, "enemyTeamStatusWindow", False, width, with_score)
 
 
 def master_top_bar(s):
