@@ -21,7 +21,10 @@ inline const std::vector<std::string>& ShippedHudFileNames()
                                                    "Hud-Chat",
                                                    "Hud-PlaybackBottomBar",
                                                    "Hud-PlaybackSeeking",
-                                                   "Hud-HeroOverview"};
+                                                   "Hud-HeroOverview",
+                                                   "Hud-DuelTopBar",
+                                                   "Hud-SkirmishTopBar",
+                                                   "Hud-TryHeroTopBar"};
     return names;
 }
 
@@ -67,8 +70,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
             "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
             "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
-            // The day and night indicator's stills and hand.
-            "HudDayNight_Day", "HudDayNight_Night", "HudDayNight_Hand",
+            // The day and night indicator's stills and hand, and the clock's underlays by day and night.
+            "DayNight_DayUnderlay", "DayNight_NightUnderlay", "HudDayNight_Day", "HudDayNight_Night",
+            "HudDayNight_Hand",
             // The portraits of the hero the tests' seats take.
             "HeroWide_Marrowind", "HeroPortrait_Marrowind",
             // The chat's lists, entry, line icons and containers.
@@ -85,7 +89,16 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudPing_WheelUnderlay", "HudPing_WheelUnderlayLit", "HudPing_CancelIcon", "HudPing_CancelIconActive",
             "HudPing_Alert", "HudPing_Alert_Active", "HudPing_Retreat", "HudPing_Retreat_Active", "HudPing_Danger",
             "HudPing_Danger_Active", "HudPing_OnMyWay", "HudPing_OnMyWay_Active", "HudPing_AssistMe",
-            "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active"};
+            "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active",
+            // The top bars' frame and team windows.
+            "HudTopBar_Center", "HudTopBar_LeftEndCap", "HudTopBar_RightEndCap", "HudTeam_Decoration",
+            "HudTeam_QuestValueUnderlay", "HudTeam_Bar", "HudTeam_Offline",
+            // The team members' health and resource bars, in the hero overlay's look.
+            "Hud_HeroOverlay_BarRemaining", "Hud_HeroOverlay_BarLagged", "Hud_HeroOverlay_BarLost",
+            // The duel window's panels, pips, bars and the duel's kill limits' icons.
+            "HudDuel_ScoreUnderlay", "HudDuel_PipUnderlay", "HudDuel_Pip", "HudDuel_HeroKills",
+            "HudDuel_StructureKills", "HudDuel_MinionKills", "Hud_UnitBar_Progress_Underlay",
+            "Hud_UnitBar_Progress_Fill", "Hud_UnitBar_Progress_Fill_EndCap", "Hud_UnitBar_Progress_Missing"};
 }
 
 // The brush animations the shipped HUD names (the day and night indicator's), for a test that sets
