@@ -5432,6 +5432,57 @@ OPTIONS_KEY_BIND_GROUP_LABELS = (
     ("questUseAbilityPanelGroupLabel", "Options_KeyBind_QuestGroup", 248),
 )
 OPTIONS_NAV_BUTTON_SIZE = (118, 30)
+# The key-binding page's picture of the ability bar, under the group labels: (key, top, left).
+OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE = (60, 40)
+OPTIONS_KEY_BIND_ABILITY_BUTTONS = tuple(
+    [("useSpecialAbility%dButton" % i, 40, 8 + i * 64) for i in range(4)] +
+    [("useGlyphAbility%dButton" % i, 120, 8 + i * 64) for i in range(2)] +
+    [("useQuestAbilityButton", 280, 8), ("useQuestRewardAbilityButton", 280, 72)] +
+    [("useItemAbility%dButton" % i, 200, 8 + i * 64) for i in range(8)])
+# The key-binding list along the page's right side: a group's header, and one row per input below
+# it while the group is expanded.
+OPTIONS_KEY_LIST_WIDTH = 500
+OPTIONS_KEY_GROUP_HEADER_HEIGHT = 32
+OPTIONS_KEY_ROW_HEIGHT = 30
+OPTIONS_KEY_ROW_STRIDE = 32
+
+
+def options_key_list(s):
+    """The groups of the key-binding list: a header with the expand button and the group's name,
+    then rows of the input's name, its two binding buttons and a clear button after each."""
+    with s.block("keybindGroupPanelSharedDef"):
+        s("anchors", "1, 1, 1, 0")
+        s("margins", "0, 0, 0, 0")
+        s("defaultSize", "%d, %d" % (OPTIONS_KEY_LIST_WIDTH - 20, OPTIONS_KEY_GROUP_HEADER_HEIGHT))
+        with s.block("keyPanel"):
+            s("topLeftBegin", "%d, %d" % (8, OPTIONS_KEY_GROUP_HEADER_HEIGHT))
+            s("size", "%d, %d" % (OPTIONS_KEY_LIST_WIDTH - 36, OPTIONS_KEY_ROW_HEIGHT))
+            s("stride", OPTIONS_KEY_ROW_STRIDE)
+    with s.block("templateKeybindGroupPanel"):
+        s.name("underlay", "")
+        with s.block("toggleExpandedButton"):
+            layout(s, "layout", (1, 1, 0, 0), (2, 2, 0, 0), (28, 28))
+            s.name("style", "FrontEnd_Tab")
+            s.name("icon", "")
+            s.name("text", "Options_KeyBind_Toggle")
+        with s.block("groupNameLabel"):
+            layout(s, "layout", (1, 1, 1, 0), (36, 2, 4, 0), (0, 28))
+            s.name("style", "Default")
+        with s.block("keyPanelTemplate"):
+            s.name("underlay", "")
+            with s.block("inputNameLabel"):
+                layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (190, 0))
+                s.name("style", "Default")
+                s.name("text", "")
+            for key, left, width, text in (("rebindPrimaryButton", 192, 100, ""),
+                                           ("clearPrimaryButton", 294, 28, "Options_KeyBind_Clear"),
+                                           ("rebindSecondaryButton", 326, 100, ""),
+                                           ("clearSecondaryButton", 428, 28, "Options_KeyBind_Clear")):
+                with s.block(key):
+                    layout(s, "layout", (1, 1, 0, 1), (left, 0, 0, 0), (width, 0))
+                    s.name("style", "FrontEnd_ButtonQuiet" if text else "FrontEnd_Button")
+                    s.name("icon", "")
+                    s.name("text", text)
 
 
 def options_dialog(s):
@@ -5460,6 +5511,16 @@ def options_dialog(s):
                 layout(s, "layout", (1, 1, 0, 0), (8, top, 0, 0), (300, 28))
                 s.name("style", "Default")
                 s.name("text", text)
+        for key, top, left in OPTIONS_KEY_BIND_ABILITY_BUTTONS:
+            with s.block(key):
+                layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE)
+                s.name("style", "FrontEnd_Button")
+                s.name("icon", "")
+                s.name("text", "")
+        with s.block("listBox"):
+            layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (OPTIONS_KEY_LIST_WIDTH, 0))
+            s.name("style", "Default")
+            options_key_list(s)
     with s.block("advancedCastingPanel"):
         filled(s, "layout", (8, 8, 8, 64))
         s.name("underlay", "")

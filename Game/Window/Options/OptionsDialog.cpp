@@ -70,10 +70,12 @@ OptionsSettingsPanel* OptionsDialog::GetVisiblePage()
 
 void OptionsDialog::Setup()
 {
+    keyBindPanel.Setup();
 }
 
 void OptionsDialog::Teardown()
 {
+    keyBindPanel.Teardown();
 }
 
 bool OptionsDialog::OnMouseWheelMoved(const MouseWheelEvent& event)
