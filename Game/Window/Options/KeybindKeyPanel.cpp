@@ -9,7 +9,7 @@
 
 namespace
 {
-int32_t Scaled(int32_t value, float scale)
+int32_t ScaledRowValue(int32_t value, float scale)
 {
     return static_cast<int32_t>(static_cast<float>(value) * scale);
 }
@@ -61,9 +61,10 @@ void KeybindKeyPanel::OnParentAreaChanged()
         return;
     const Rect parentArea = Parent()->Area();
     const float scale = LayoutScale();
-    const int32_t left = parentArea.left + Scaled(placement->topLeftBegin.x, scale);
-    const int32_t top = parentArea.top + Scaled(placement->topLeftBegin.y + index * placement->stride, scale);
-    SetArea(Rect(left, top, left + Scaled(placement->size.width, scale), top + Scaled(placement->size.height, scale)));
+    const int32_t left = parentArea.left + ScaledRowValue(placement->topLeftBegin.x, scale);
+    const int32_t top = parentArea.top + ScaledRowValue(placement->topLeftBegin.y + index * placement->stride, scale);
+    SetArea(Rect(left, top, left + ScaledRowValue(placement->size.width, scale),
+                 top + ScaledRowValue(placement->size.height, scale)));
 }
 
 void KeybindKeyPanel::OnButtonPressed(Button& button, ButtonPressType)
