@@ -70,6 +70,7 @@ void KeybindGroupPanel::DestroyKeyPanels()
 
 void KeybindGroupPanel::OnRender(const WindowRenderContext& context)
 {
+    ++renderCount;
     if (listBox != nullptr && item != nullptr)
         listBox->RenderItemUnderlay(context, *item, Area(), InteractionState(Area(), context, IsEnabled()));
 }

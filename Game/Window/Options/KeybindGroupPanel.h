@@ -44,8 +44,9 @@ public:
     // Takes off and deletes every key panel.
     void DestroyKeyPanels();
 
-    // The list's item underlay in the interaction state.
+    // The list's item underlay in the interaction state; counted, for the frame loop's checks.
     void OnRender(const WindowRenderContext& context) override;
+    int32_t RenderCount() const { return renderCount; }
 
     GameInputGroup GetGroup() const { return group; }
     bool IsExpanded() const { return expanded; }
@@ -82,6 +83,7 @@ private:
     ListBoxItem* item = nullptr;
     GameInputGroup group = GameInputGroup::Invalid;
     bool expanded = false;
+    int32_t renderCount = 0;
     DynamicVector<KeybindKeyPanel*> keyPanels;
     ScreenButton toggleExpandedButton{"toggleExpandedButton"};
     ScreenLabel nameLabel{"NameLabel"};
