@@ -5433,15 +5433,15 @@ OPTIONS_KEY_BIND_GROUP_LABELS = (
 )
 OPTIONS_NAV_BUTTON_SIZE = (118, 30)
 # The key-binding page's picture of the ability bar, under the group labels: (key, top, left).
-OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE = (60, 40)
+OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE = (52, 40)
 OPTIONS_KEY_BIND_ABILITY_BUTTONS = tuple(
-    [("useSpecialAbility%dButton" % i, 40, 8 + i * 64) for i in range(4)] +
-    [("useGlyphAbility%dButton" % i, 120, 8 + i * 64) for i in range(2)] +
-    [("useQuestAbilityButton", 280, 8), ("useQuestRewardAbilityButton", 280, 72)] +
-    [("useItemAbility%dButton" % i, 200, 8 + i * 64) for i in range(8)])
+    [("useSpecialAbility%dButton" % i, 40, 8 + i * 56) for i in range(4)] +
+    [("useGlyphAbility%dButton" % i, 120, 8 + i * 56) for i in range(2)] +
+    [("useQuestAbilityButton", 280, 8), ("useQuestRewardAbilityButton", 280, 64)] +
+    [("useItemAbility%dButton" % i, 200, 8 + i * 56) for i in range(8)])
 # The key-binding list along the page's right side: a group's header, and one row per input below
 # it while the group is expanded.
-OPTIONS_KEY_LIST_WIDTH = 500
+OPTIONS_KEY_LIST_WIDTH = 600
 OPTIONS_KEY_GROUP_HEADER_HEIGHT = 32
 OPTIONS_KEY_ROW_HEIGHT = 30
 OPTIONS_KEY_ROW_STRIDE = 32
@@ -5537,13 +5537,13 @@ def options_key_list(s):
         with s.block("keyPanelTemplate"):
             s.name("underlay", "")
             with s.block("inputNameLabel"):
-                layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (190, 0))
+                layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (200, 0))
                 s.name("style", "Default")
                 s.name("text", "")
-            for key, left, width, text in (("rebindPrimaryButton", 192, 100, ""),
-                                           ("clearPrimaryButton", 294, 28, "Options_KeyBind_Clear"),
-                                           ("rebindSecondaryButton", 326, 100, ""),
-                                           ("clearSecondaryButton", 428, 28, "Options_KeyBind_Clear")):
+            for key, left, width, text in (("rebindPrimaryButton", 204, 110, ""),
+                                           ("clearPrimaryButton", 316, 62, "Options_KeyBind_Clear"),
+                                           ("rebindSecondaryButton", 382, 110, ""),
+                                           ("clearSecondaryButton", 494, 62, "Options_KeyBind_Clear")):
                 with s.block(key):
                     layout(s, "layout", (1, 1, 0, 1), (left, 0, 0, 0), (width, 0))
                     s.name("style", "FrontEnd_ButtonQuiet" if text else "FrontEnd_Button")

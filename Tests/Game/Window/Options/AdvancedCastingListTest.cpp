@@ -333,3 +333,27 @@ TEST_F(AdvancedCastingListTest, TheMoveWithinRangeButtonIsOnlyForPointTargetsAnd
     ExpectClean();
 }
 } // namespace
+
+namespace
+{
+TEST_F(AdvancedCastingListTest, ARowWithoutIconOrNameIsLoggedOnceHoweverOftenItIsDrawn)
+{
+    ASSERT_FALSE(targeted.empty());
+    IAbilityDef& def = AbilityDefAt(targeted[0]);
+    const BrushId keptIcon = def.ui.abilityBarIcon;
+    def.ui.abilityBarIcon = BrushId();
+    SetSets({{targeted[0]}});
+    Build();
+    options.SetVisible(true);
+    options.ShowPage(OptionsDialogPage::AdvancedCasting);
+    Hero().GetToggleExpandedButton().PressButton(ButtonPressType::Left);
+    ASSERT_TRUE(Hero().GetAbilityPanel(0).IsVisible());
+    screen.Render();
+    screen.Render();
+    const std::string line = Name(targeted[0]) + " is missing icon and/or name";
+    const std::vector<std::string> printed = output.PrintedLines();
+    EXPECT_EQ(1, std::count(printed.begin(), printed.end(), line)) << testing::PrintToString(printed);
+    EXPECT_FALSE(Hero().GetAbilityPanel(0).IsMissingIconLogPending());
+    def.ui.abilityBarIcon = keptIcon;
+}
+} // namespace
