@@ -149,5 +149,7 @@ void AdvancedCastingAbilityListBoxAbilityPanel::FillGameInfoCard(GameInfoCard& c
     renderer.SetAnchor(GameInfoCardAnchorType::Bottom, Area());
     GameInfoCardAbilityRenderer abilityCard(renderer);
     abilityCard.SetAbilityForAllLevels(ability);
+    if (primaryAbilityDefId.IsValid())
+        abilityCard.SetPrimaryAbility(primaryAbilityDefId.GetProxyAbility());
     abilityCard.Render();
 }

@@ -12,6 +12,8 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputs.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Options/AdvancedCastingAbilityListBox.h"
 #include "Game/Window/Options/OptionsDialog.h"
 #include "Game/World/Const/HeroConstData.h"
@@ -355,5 +357,41 @@ TEST_F(AdvancedCastingListTest, ARowWithoutIconOrNameIsLoggedOnceHoweverOftenItI
     EXPECT_EQ(1, std::count(printed.begin(), printed.end(), line)) << testing::PrintToString(printed);
     EXPECT_FALSE(Hero().GetAbilityPanel(0).IsMissingIconLogPending());
     def.ui.abilityBarIcon = keptIcon;
+}
+} // namespace
+
+namespace
+{
+TEST_F(AdvancedCastingListTest, ARowsCardIsOnlyOverItsIconOrNameAndASecondaryIsToldItsPrimary)
+{
+    ASSERT_GE(targeted.size(), 2u);
+    const int32_t primary = targeted[0];
+    const int32_t secondary = targeted[1];
+    SetSecondary(primary, secondary);
+    // The secondary's card describes its primary: it has to be told which one that is.
+    IAbilityDef& secondaryDef = AbilityDefAt(secondary);
+    const bool keptRedirect = secondaryDef.ui.redirectDescriptionsToPrimaryAbility;
+    secondaryDef.ui.redirectDescriptionsToPrimaryAbility = true;
+    SetSets({{primary}});
+    Build();
+    options.SetVisible(true);
+    options.ShowPage(OptionsDialogPage::AdvancedCasting);
+    Hero().GetToggleExpandedButton().PressButton(ButtonPressType::Left);
+    AdvancedCastingAbilityListBoxAbilityPanel& row = Hero().GetAbilityPanel(1);
+    ASSERT_TRUE(row.GetPrimaryAbilityDefId() == AbilityAt(primary));
+    const Rect icon = row.GetAbilityPanelDef().iconLayout.CalculateArea(row.Area(), row.LayoutScale());
+    ASSERT_LT(icon.left, icon.right);
+
+    GameInfoCard card;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    renderer.BeginRenderToNull(1.0f, 1.0f);
+    row.FillGameInfoCard(card, Point(row.Area().right - 1, (row.Area().top + row.Area().bottom) / 2));
+    EXPECT_EQ(GameInfoCardAnchorType::Invalid, renderer.GetAnchorType()) << "over a button: no card of the row";
+    row.FillGameInfoCard(card, Point((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2));
+    EXPECT_EQ(GameInfoCardAnchorType::Bottom, renderer.GetAnchorType());
+    EXPECT_EQ(row.Area(), renderer.GetAnchorArea());
+    renderer.EndRenderToNull();
+    secondaryDef.ui.redirectDescriptionsToPrimaryAbility = keptRedirect;
+    EXPECT_EQ(std::vector<std::string>{}, output.Asserts());
 }
 } // namespace
