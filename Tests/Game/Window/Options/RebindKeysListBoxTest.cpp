@@ -13,6 +13,8 @@
 #include "Game/Input/GameInputGroup.h"
 #include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputStrings.h"
+#include "Game/Window/InfoCard/GameInfoCard.h"
+#include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
 #include "Support/OutputCapture.h"
@@ -325,6 +327,46 @@ TEST_F(RebindKeysListBoxTest, AbilityBarButtonsStandForTheirInputsAndTheMiddleBu
     EXPECT_EQ(0, changeDialog.GetMappingIndex());
     changeDialog.SetVisible(false);
     EXPECT_FALSE(game.System().IsMappingRequestActive());
+    ExpectClean();
+}
+} // namespace
+
+namespace
+{
+TEST_F(RebindKeysListBoxTest, TheCardsOfGroupsInputsAndAbilityBarButtonsAreAnchoredOnTheirWindows)
+{
+    KeybindGroupPanel& camera = Group(GameInputGroup::Camera);
+    camera.GetToggleExpandedButton().PressButton(ButtonPressType::Left);
+    KeybindKeyPanel& row = Row(GameInputGroup::Camera, GameInputId::ResetCamera);
+    KeybindUseAbilityButton& abilityButton = Page().GetUseAbilityButton(0);
+    struct Case
+    {
+        const char* name;
+        Window* window;
+        GameInfoCardAnchorType anchor;
+    };
+    const Case cases[] = {
+        {"group name", &camera.GetNameLabel(), GameInfoCardAnchorType::TopLeft},
+        {"input name", &row.GetInputNameLabel(), GameInfoCardAnchorType::TopLeft},
+        {"ability bar button", &abilityButton, GameInfoCardAnchorType::Bottom},
+        {"page's group label", &Page().GetItemGroupLabel(), GameInfoCardAnchorType::TopLeft},
+    };
+    GameInfoCard card;
+    GameInfoCardRenderer& renderer = card.GetRenderer();
+    renderer.SetInputs(&game.Inputs(), &inputStrings);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        renderer.BeginRenderToNull(1.0f, 1.0f);
+        const Rect area = c.window->Area();
+        c.window->FillGameInfoCard(card, Point((area.left + area.right) / 2, (area.top + area.bottom) / 2));
+        EXPECT_EQ(c.anchor, renderer.GetAnchorType());
+        EXPECT_EQ(area, renderer.GetAnchorArea());
+        renderer.EndRenderToNull();
+    }
+    // The labels take part in the mouse so that their cards show.
+    EXPECT_FALSE(row.GetInputNameLabel().IgnoresMouse(Point()));
+    EXPECT_FALSE(camera.GetNameLabel().IgnoresMouse(Point()));
     ExpectClean();
 }
 } // namespace
