@@ -9,6 +9,8 @@
 #include "Core/Input/InputMapping.h"
 #include "Core/Window/ListBoxItem.h"
 #include "Core/Window/MouseButtonEvent.h"
+#include "Core/Window/MouseWheelEvent.h"
+#include "Core/Window/ScrollBar.h"
 #include "Game/Input/GameInput.h"
 #include "Game/Input/GameInputGroup.h"
 #include "Game/Input/GameInputPreferences.h"
@@ -367,6 +369,43 @@ TEST_F(RebindKeysListBoxTest, TheCardsOfGroupsInputsAndAbilityBarButtonsAreAncho
     // The labels take part in the mouse so that their cards show.
     EXPECT_FALSE(row.GetInputNameLabel().IgnoresMouse(Point()));
     EXPECT_FALSE(camera.GetNameLabel().IgnoresMouse(Point()));
+    ExpectClean();
+}
+} // namespace
+
+namespace
+{
+TEST_F(RebindKeysListBoxTest, TheWheelOverTheDialogScrollsTheListWithinItsRangeAndIsAlwaysTaken)
+{
+    for (GameInputGroup group : {GameInputGroup::Ability, GameInputGroup::Inventory, GameInputGroup::Other})
+        Group(group).GetToggleExpandedButton().PressButton(ButtonPressType::Left);
+    ScrollBar& bar = List().GetScrollBar();
+    ASSERT_GT(bar.MaxValue(), 0) << "the expanded groups are taller than the list";
+    ASSERT_EQ(0, bar.Value());
+    MouseWheelEvent towardUser;
+    towardUser.delta = -1.0f;
+    EXPECT_TRUE(options.OnMouseWheelMoved(towardUser));
+    const int32_t afterOne = bar.Value();
+    EXPECT_GT(afterOne, 0);
+    for (int32_t i = 0; i < 1000; ++i)
+        EXPECT_TRUE(options.OnMouseWheelMoved(towardUser));
+    // Held at the end of the content, the last view's worth short of the range's top.
+    const int32_t atEnd = bar.Value();
+    EXPECT_GT(atEnd, afterOne);
+    EXPECT_LT(atEnd, bar.MaxValue());
+    options.OnMouseWheelMoved(towardUser);
+    EXPECT_EQ(atEnd, bar.Value());
+
+    MouseWheelEvent awayFromUser;
+    awayFromUser.delta = 1.0f;
+    for (int32_t i = 0; i < 1000; ++i)
+        options.OnMouseWheelMoved(awayFromUser);
+    EXPECT_EQ(bar.MinValue(), bar.Value());
+    // Collapsed again, nothing to scroll: still taken, and nothing moves.
+    for (GameInputGroup group : {GameInputGroup::Ability, GameInputGroup::Inventory, GameInputGroup::Other})
+        Group(group).GetToggleExpandedButton().PressButton(ButtonPressType::Left);
+    EXPECT_TRUE(options.OnMouseWheelMoved(towardUser));
+    EXPECT_EQ(0, bar.Value());
     ExpectClean();
 }
 } // namespace
