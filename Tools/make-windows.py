@@ -5645,6 +5645,123 @@ OPTIONS_KEY_BIND_GROUP_LABELS = (
     ("questUseAbilityPanelGroupLabel", "Options_KeyBind_QuestGroup", 248),
 )
 OPTIONS_NAV_BUTTON_SIZE = (118, 30)
+# The key-binding page's picture of the ability bar, under the group labels: (key, top, left).
+OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE = (52, 40)
+OPTIONS_KEY_BIND_ABILITY_BUTTONS = tuple(
+    [("useSpecialAbility%dButton" % i, 40, 8 + i * 56) for i in range(4)] +
+    [("useGlyphAbility%dButton" % i, 120, 8 + i * 56) for i in range(2)] +
+    [("useQuestAbilityButton", 280, 8), ("useQuestRewardAbilityButton", 280, 64)] +
+    [("useItemAbility%dButton" % i, 200, 8 + i * 56) for i in range(8)])
+# The key-binding list along the page's right side: a group's header, and one row per input below
+# it while the group is expanded.
+OPTIONS_KEY_LIST_WIDTH = 600
+OPTIONS_KEY_GROUP_HEADER_HEIGHT = 32
+OPTIONS_KEY_ROW_HEIGHT = 30
+OPTIONS_KEY_ROW_STRIDE = 32
+
+
+# The advanced casting list: a group's header and one ability row, both unscaled heights, and the
+# row's buttons from its right edge: (key, text, width).
+OPTIONS_CASTING_HEADER_HEIGHT = 40
+OPTIONS_CASTING_ROW_HEIGHT = 40
+OPTIONS_CASTING_ROW_BUTTONS = (("normalCastButton", "Normal", 100), ("quickCastButton", "Quick", 100),
+                               ("smartCastButton", "Smart", 100), ("shouldMoveToWithinRangeButton", "MoveInRange", 150))
+
+
+def casting_button(s, key, text, anchors, margins, size):
+    """A button of the casting list with its simple card: the text as its name, then what it does."""
+    with s.block(key):
+        layout(s, "layout", anchors, margins, size)
+        s.name("style", "FrontEnd_Button")
+        s.name("icon", "")
+        s.name("text", text)
+        with s.block("simpleCardDef"):
+            s.name("icon", "")
+            s.name("name", text)
+            s.name("desc", text + "Desc")
+
+
+def options_casting_list(s):
+    """The groups of the casting list: a header with the expand button, the group's icon and name,
+    reset and all-quick buttons on the right, then rows of the ability's icon and name with the
+    three cast buttons and the move-within-range toggle."""
+    with s.block("groupPanelTemplate"):
+        s.name("underlay", "")
+        s("headerHeight", OPTIONS_CASTING_HEADER_HEIGHT)
+        with s.block("toggleExpandedButton"):
+            layout(s, "layout", (1, 1, 0, 0), (4, 6, 0, 0), (28, 28))
+            s.name("style", "FrontEnd_Tab")
+            s.name("icon", "")
+            s.name("text", "Options_KeyBind_Toggle")
+        casting_button(s, "resetAllButton", "Options_Casting_ResetAll", (0, 1, 1, 0), (0, 4, 150, 0), (130, 32))
+        casting_button(s, "setAllQuickCastButton", "Options_Casting_SetAllQuick", (0, 1, 1, 0), (0, 4, 8, 0),
+                       (130, 32))
+        s.name("glyphIcon", "HudItemSlot_Active")
+        s.name("glyphName", "Options_KeyBind_GlyphGroup")
+        with s.block("glyphSimpleInfoCardDef"):
+            s.name("icon", "")
+            s.name("name", "Options_KeyBind_GlyphGroup")
+            s.name("desc", "Options_Casting_GlyphsDesc")
+        s.name("itemIcon", "HudItemSlot_Normal")
+        s.name("itemName", "Options_KeyBind_ItemGroup")
+        with s.block("itemSimpleInfoCardDef"):
+            s.name("icon", "")
+            s.name("name", "Options_KeyBind_ItemGroup")
+            s.name("desc", "Options_Casting_ItemsDesc")
+        layout(s, "iconLayout", (1, 1, 0, 0), (38, 4, 0, 0), (32, 32))
+        layout(s, "nameLayout", (1, 1, 0, 1), (76, 0, 0, 0), (300, 0))
+        font(s, "nameFont", WHITE, "Left")
+        s("abilityPanelHeight", OPTIONS_CASTING_ROW_HEIGHT)
+        with s.block("abilityPanelTemplate"):
+            s.name("underlay", "")
+            layout(s, "iconLayout", (1, 1, 0, 0), (38, 4, 0, 0), (32, 32))
+            layout(s, "nameLayout", (1, 1, 0, 1), (76, 0, 0, 0), (300, 0))
+            font(s, "nameFont", WHITE, "Left")
+            right = 8
+            placed = []
+            for key, text, width in reversed(OPTIONS_CASTING_ROW_BUTTONS):
+                placed.append((key, text, right, width))
+                right += width + 4
+            for key, text, right, width in reversed(placed):
+                casting_button(s, key, "Options_Casting_" + text, (0, 1, 1, 0), (0, 4, right, 0), (width, 32))
+
+
+def options_key_list(s):
+    """The groups of the key-binding list: a header with the expand button and the group's name,
+    then rows of the input's name, its two binding buttons and a clear button after each."""
+    with s.block("keybindGroupPanelSharedDef"):
+        s("anchors", "1, 1, 1, 0")
+        s("margins", "0, 0, 0, 0")
+        s("defaultSize", "%d, %d" % (OPTIONS_KEY_LIST_WIDTH - 20, OPTIONS_KEY_GROUP_HEADER_HEIGHT))
+        with s.block("keyPanel"):
+            s("topLeftBegin", "%d, %d" % (8, OPTIONS_KEY_GROUP_HEADER_HEIGHT))
+            s("size", "%d, %d" % (OPTIONS_KEY_LIST_WIDTH - 36, OPTIONS_KEY_ROW_HEIGHT))
+            s("stride", OPTIONS_KEY_ROW_STRIDE)
+    with s.block("templateKeybindGroupPanel"):
+        s.name("underlay", "")
+        with s.block("toggleExpandedButton"):
+            layout(s, "layout", (1, 1, 0, 0), (2, 2, 0, 0), (28, 28))
+            s.name("style", "FrontEnd_Tab")
+            s.name("icon", "")
+            s.name("text", "Options_KeyBind_Toggle")
+        with s.block("groupNameLabel"):
+            layout(s, "layout", (1, 1, 1, 0), (36, 2, 4, 0), (0, 28))
+            s.name("style", "Default")
+        with s.block("keyPanelTemplate"):
+            s.name("underlay", "")
+            with s.block("inputNameLabel"):
+                layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (200, 0))
+                s.name("style", "Default")
+                s.name("text", "")
+            for key, left, width, text in (("rebindPrimaryButton", 204, 110, ""),
+                                           ("clearPrimaryButton", 316, 62, "Options_KeyBind_Clear"),
+                                           ("rebindSecondaryButton", 382, 110, ""),
+                                           ("clearSecondaryButton", 494, 62, "Options_KeyBind_Clear")):
+                with s.block(key):
+                    layout(s, "layout", (1, 1, 0, 1), (left, 0, 0, 0), (width, 0))
+                    s.name("style", "FrontEnd_ButtonQuiet" if text else "FrontEnd_Button")
+                    s.name("icon", "")
+                    s.name("text", text)
 
 
 def options_dialog(s):
@@ -5673,9 +5790,23 @@ def options_dialog(s):
                 layout(s, "layout", (1, 1, 0, 0), (8, top, 0, 0), (300, 28))
                 s.name("style", "Default")
                 s.name("text", text)
+        for key, top, left in OPTIONS_KEY_BIND_ABILITY_BUTTONS:
+            with s.block(key):
+                layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), OPTIONS_KEY_BIND_ABILITY_BUTTON_SIZE)
+                s.name("style", "FrontEnd_Button")
+                s.name("icon", "")
+                s.name("text", "")
+        with s.block("listBox"):
+            layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (OPTIONS_KEY_LIST_WIDTH, 0))
+            s.name("style", "Default")
+            options_key_list(s)
     with s.block("advancedCastingPanel"):
         filled(s, "layout", (8, 8, 8, 64))
         s.name("underlay", "")
+        with s.block("abilityListBox"):
+            filled(s, "layout")
+            s.name("style", "Default")
+            options_casting_list(s)
     for key, anchors, text in (("restoreDefaultsButton", (1, 0, 0, 1), "Options_RestoreDefaults"),
                                ("cancelButton", (0, 0, 1, 1), "Options_Cancel")):
         with s.block(key):

@@ -144,6 +144,7 @@ Game::Game()
     frontEnd = std::make_unique<FrontEnd>(worldClient.get());
     worldClient->SetFrontEnd(frontEnd.get());
     gameInputs->GetTargets().frontEnd = frontEnd.get();
+    gameInputs->GetTargets().rebindKeysListBox = &frontEnd->GetOptionsDialog().GetKeyBindPanel().GetListBox();
     uiTipSystem->GetWindow().SetHighlightAreaProviders(frontEnd.get(), hud.get(), mainViewWindow.get());
     hud->SetUiTipWindow(&uiTipSystem->GetWindow());
     hud->GetHeroBottomBar().GetQuickGlyphPurchasePanel().SetUiTipSystem(uiTipSystem.get());
@@ -179,6 +180,7 @@ Game::~Game()
     gameInputs->GetTargets().hud = nullptr;
     gameInputs->GetTargets().mainViewWindow = nullptr;
     gameInputs->GetTargets().frontEnd = nullptr;
+    gameInputs->GetTargets().rebindKeysListBox = nullptr;
     worldClient->SetFrontEnd(nullptr);
     gameInfoCard->SetMainViewAnchors(nullptr);
     frontEnd.reset();

@@ -92,6 +92,20 @@ void GameInputPreferences::SetCastBehavoir(const EntityDefId& abilityDefId, UseA
     owner.OnPreferencesChanged();
 }
 
+bool GameInputPreferences::HasCastBehavoir(const EntityDefId& abilityDefId) const
+{
+    return abilityCastBehavoirs.HasKey(abilityDefId.Index());
+}
+
+void GameInputPreferences::ForgetCastBehavoir(const EntityDefId& abilityDefId)
+{
+    const int32_t key = abilityDefId.Index();
+    if (!abilityCastBehavoirs.HasKey(key))
+        return;
+    abilityCastBehavoirs.Remove(key);
+    owner.OnPreferencesChanged();
+}
+
 bool GameInputPreferences::ShouldMoveWithinRange(const EntityDefId& abilityDefId) const
 {
     bool stored = false;

@@ -28,6 +28,10 @@ public:
     void ToggleShouldMoveWithinRange(const EntityDefId& abilityDefId);
     bool ShouldQuickCastOnKeyUp() const { return shouldQuickCastOnKeyUp; }
     void SetShouldQuickCastOnKeyUp(bool value);
+    // Whether a behaviour is stored for the ability (else it casts by its default).
+    bool HasCastBehavoir(const EntityDefId& abilityDefId) const;
+    // Forgets the stored behaviour, the game inputs told; nothing when none is stored.
+    void ForgetCastBehavoir(const EntityDefId& abilityDefId);
     // The advanced-casting page's restore-defaults: both tables are emptied, so every ability takes
     // its definition's defaults again, and the game inputs are told.
     void ClearAbilityPreferences();

@@ -310,7 +310,7 @@ void GameInputs::OnPreferencesChanged()
 {
     SyncInputsToPreferences();
     if (targets.rebindKeysListBox != nullptr)
-        targets.rebindKeysListBox->SyncGroups();
+        targets.rebindKeysListBox->Refresh();
 }
 
 void GameInputs::SyncInputsToPreferences()

@@ -271,9 +271,9 @@ public:
 class FakeRebindKeysListBox : public RebindKeysListBoxInputs
 {
 public:
-    void SyncGroups() override { ++syncCount; }
+    void Refresh() override { ++refreshCount; }
 
-    int32_t syncCount = 0;
+    int32_t refreshCount = 0;
 };
 
 struct FakeGameInputTargets

@@ -57,6 +57,7 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(optionsDialog);
     // Over the options dialog, whose key-binding page opens it.
     AddChild(changeMappingDialog);
+    optionsDialog.GetKeyBindPanel().SetChangeMappingDialog(&changeMappingDialog);
 }
 
 FrontEnd::~FrontEnd()
@@ -97,6 +98,7 @@ void FrontEnd::Setup()
     shopWindow.Reset();
     optionsDialog.Setup();
     changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
+    optionsDialog.GetKeyBindPanel().SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
     UpdateVisibility();
 }
 
@@ -104,6 +106,7 @@ void FrontEnd::Teardown()
 {
     optionsDialog.Teardown();
     changeMappingDialog.SetInputStrings(nullptr);
+    optionsDialog.GetKeyBindPanel().SetInputStrings(nullptr);
     StopAmbientSound();
 }
 

@@ -30,6 +30,9 @@ public:
     // current cooldown, or, without a level yet, over its whole range without them and with the
     // no-level note.
     void SetAbility(Entity* ability);
+    // After the ability is set: the primary of a secondary ability that has no live primary (a
+    // definition's proxy), whose descriptions the card shows when the secondary redirects to it.
+    void SetPrimaryAbility(Entity* primary) { primaryAbility = primary; }
     // A live ability at its level against the next one (none below level 0).
     void SetAbilityForLevelUp(Entity* ability);
     // The item's ability (for a proxy item its definition's proxy ability) at the item's level.

@@ -27,3 +27,9 @@ bool NavButton::IsCurrentPage(const Window& window) const
     ASSERT_AS(&window == this, "button == this");
     return page != OptionsDialogPage::Invalid && dialog.GetCurrentPage() == page;
 }
+
+void NavButton::OnRender(const WindowRenderContext& context)
+{
+    ++renderCount;
+    ScreenButton::OnRender(context);
+}

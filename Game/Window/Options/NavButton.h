@@ -23,12 +23,17 @@ public:
     OptionsDialogPage GetPage() const { return page; }
     void SetPage(OptionsDialogPage value) { page = value; }
 
+    // Counts its frames drawn, which the frame loop's checks read.
+    void OnRender(const WindowRenderContext& context) override;
+    int32_t RenderCount() const { return renderCount; }
+
 private:
     void ShowItsPage(Button& button, ButtonPressType pressType);
     bool IsCurrentPage(const Window& window) const;
 
     OptionsDialog& dialog;
     OptionsDialogPage page = OptionsDialogPage::Invalid;
+    int32_t renderCount = 0;
     ButtonPressedMethod<&NavButton::ShowItsPage> pressed{*this};
     WindowFlagMethod<&NavButton::IsCurrentPage> currentPage{*this};
 };

@@ -70,10 +70,14 @@ OptionsSettingsPanel* OptionsDialog::GetVisiblePage()
 
 void OptionsDialog::Setup()
 {
+    keyBindPanel.Setup();
+    advancedCastingPanel.Setup();
 }
 
 void OptionsDialog::Teardown()
 {
+    keyBindPanel.Teardown();
+    advancedCastingPanel.Teardown();
 }
 
 bool OptionsDialog::OnMouseWheelMoved(const MouseWheelEvent& event)

@@ -4,8 +4,8 @@
 class RebindKeysListBoxInputs
 {
 public:
-    // Updates each of its group panels in list order.
-    virtual void SyncGroups() = 0;
+    // Lays its groups out again after a change of the casting preferences; adds none.
+    virtual void Refresh() = 0;
 
 protected:
     ~RebindKeysListBoxInputs() = default;

@@ -350,9 +350,9 @@ TEST(GameInputsSignalTest, PreferenceSignalsSyncTheAbilityInputsAndOthersAssert)
         const std::vector<std::string> lines = capture.PrintedLines();
         EXPECT_EQ(3, std::count(lines.begin(), lines.end(), "GameInputs::SyncInputsToPreferences..."));
         // The binding list is refreshed only when the preferences themselves change.
-        EXPECT_EQ(0, targets.rebindKeysListBox.syncCount);
+        EXPECT_EQ(0, targets.rebindKeysListBox.refreshCount);
         inputs.GetPreferences().SetShouldQuickCastOnKeyUp(true);
-        EXPECT_EQ(1, targets.rebindKeysListBox.syncCount);
+        EXPECT_EQ(1, targets.rebindKeysListBox.refreshCount);
         EXPECT_TRUE(capture.IsClean());
         inputs.OnSignal(GameSignal(GameSignalType::GameStarted));
         EXPECT_EQ(std::vector<std::string>{"false"}, capture.Asserts());
