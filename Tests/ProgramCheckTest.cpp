@@ -2,7 +2,8 @@
 // a platform folder inside its data folder, on SDL's offscreen driver), with a user folder of its
 // own, stopped by a termination signal, and judged by what it leaves (its log, its analysis
 // report and the picture of its last frame; ProgramRunReader). The settings a run needs are set
-// in the user folder's setting files, never on the command line. What each run leaves is kept in
+// in the user folder's setting files, never on the command line; only the debug switches, which no
+// file stores, are given with "-debugSwitches". What each run leaves is kept in
 // the system's temporary folder under "kestu-program-check" for a person to look at.
 #include "Support/ChildProcess.h"
 #include "Support/ProgramRunReader.h"
@@ -281,6 +282,7 @@ protected:
         ScoreWindow,
         ShopWindow,
         HeroOverview,
+        NavMesh,
     };
 
     void StopAndJudge(ChildProcess& program, bool isStress, ShortRun shortRun = ShortRun::None)
@@ -292,6 +294,7 @@ protected:
         run.showsScoreWindow = shortRun == ShortRun::ScoreWindow;
         run.showsShopWindow = shortRun == ShortRun::ShopWindow;
         run.showsHeroOverview = shortRun == ShortRun::HeroOverview;
+        run.showsNavMesh = shortRun == ShortRun::NavMesh;
         Stop(program, run);
         ReadWhatItLeft(run);
         ProgramRunLimits limits = Limits();
@@ -389,6 +392,20 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSevenShowsTheSelectedHeroA
     ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
     StopAndJudge(program, true, ShortRun::HeroOverview);
+}
+
+// The navigation mesh drawn over a stress match, as the debug switch "showNavMesh" shows it: its
+// triangle batch in every frame of the match the main view's debug pass drew, no report. A short
+// match, stopped before its rejoin.
+TEST_F(ProgramCheckTest, AStressMatchWithTheNavigationMeshSwitchDrawsTheMeshInEveryFrame)
+{
+    SetStressSettings();
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress", "-debugSwitches", "showNavMesh"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::NavMesh);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

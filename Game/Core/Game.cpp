@@ -760,6 +760,10 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Pings were refreshed in %d and drawn in all three main view passes in %d of the %d frames that "
                  "showed a match",
                  pings.RenderUpdateCount(), pings.AllPassesFrameCount(), matchFrameCount);
+    const MainView* mainView = mainViewWindow->GetMainView();
+    OUTPUT_PRINT("Navigation mesh overlay drew its triangle batch in %d of the %d frames whose debug pass drew a world",
+                 mainView != nullptr ? mainView->GetDebugRendering().NavMeshFrameCount() : 0,
+                 mainView != nullptr ? mainView->GetDebugRendering().WorldFrameCount() : 0);
 }
 
 void Game::UnregisterCounters()

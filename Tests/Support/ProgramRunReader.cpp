@@ -56,6 +56,7 @@ constexpr const char* kSelectedUnitLine = "Selected unit window drew its underla
 constexpr const char* kQuickOverviewLine = "Hero quick overview drew its six stat panels in ";
 constexpr const char* kHeroOverviewLine = "Hero overview showed in ";
 constexpr const char* kPingsLine = "Pings were refreshed in ";
+constexpr const char* kNavMeshOverlayLine = "Navigation mesh overlay drew its triangle batch in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -185,6 +186,8 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     }
     if (run.showsHeroOverview)
         ReadHeroOverview(run);
+    if (run.showsNavMesh)
+        ReadNavMeshOverlay(run);
 }
 
 std::string ProgramRunReader::Summary() const
@@ -829,4 +832,23 @@ void ProgramRunReader::ReadHeroOverview(const ProgramRun& run)
         faults.push_back("the hero overview showed the client's hero without health: " + overview);
     else
         figures.push_back(overview);
+}
+
+void ProgramRunReader::ReadNavMeshOverlay(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kNavMeshOverlayLine);
+    int drawn = 0;
+    int frameCount = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Navigation mesh overlay drew its triangle batch in %d of the %d frames whose "
+                                    "debug pass drew a world",
+                                    &drawn, &frameCount) != 2)
+        faults.push_back("the log does not say how often the navigation mesh overlay drew (\"" +
+                         std::string(kNavMeshOverlayLine) + "\")");
+    else if (frameCount == 0)
+        faults.push_back("the main view's debug pass never drew a world: " + line);
+    else if (drawn != frameCount)
+        faults.push_back("the navigation mesh overlay missed frames of the match: " + line);
+    else
+        figures.push_back(line);
 }

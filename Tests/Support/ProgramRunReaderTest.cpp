@@ -596,3 +596,42 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateSevenMustShowTheSelectedHeroItsS
         EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
     }
 }
+
+TEST(ProgramRunReaderTest, ARunWithTheNavigationMeshSwitchMustDrawTheMeshInEveryFrameOfTheMatch)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"every frame", "Navigation mesh overlay drew its triangle batch in 240 of the 240 frames", ""},
+        {"not told", "", "the log does not say how often the navigation mesh overlay drew"},
+        {"no match drawn", "Navigation mesh overlay drew its triangle batch in 0 of the 0 frames",
+         "the main view's debug pass never drew a world"},
+        {"a frame missed", "Navigation mesh overlay drew its triangle batch in 239 of the 240 frames",
+         "the navigation mesh overlay missed frames of the match"},
+        {"never drawn", "Navigation mesh overlay drew its triangle batch in 0 of the 240 frames",
+         "the navigation mesh overlay missed frames of the match"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsNavMesh = true;
+        if (row.line[0] != '\0')
+            run.log += std::string("[0:00:48] ") + row.line + " whose debug pass drew a world\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+    // A run without the switch is not asked.
+    const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
+}
