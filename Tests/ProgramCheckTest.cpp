@@ -68,6 +68,11 @@ constexpr auto kSampleInterval = 30s;
 constexpr const char* kClientLoadsLine = "WorldClient : LoadRenderData Begin";
 constexpr auto kScoreWindowTime = 8s;
 
+// The HUD test state 8 opens the death summary at the first client's hero's first death, which at the
+// fixed seed falls one to two minutes of match time after the start: bounded for a slow machine.
+constexpr const char* kHudStateEightOpenedLine = "HUD test state 8: the death summary opened";
+constexpr auto kFirstDeathLimit = 360s;
+
 constexpr const char* kLastSetupLine = "DataSystem read took ";
 constexpr const char* kRejoinSaveLine = "SaveGame { FileName:";
 constexpr const char* kRejoinSaveName = "/Rejoin-Client";
@@ -283,6 +288,7 @@ protected:
         ShopWindow,
         HeroOverview,
         NavMesh,
+        DeathSummaryAndVote,
     };
 
     void StopAndJudge(ChildProcess& program, bool isStress, ShortRun shortRun = ShortRun::None)
@@ -295,6 +301,7 @@ protected:
         run.showsShopWindow = shortRun == ShortRun::ShopWindow;
         run.showsHeroOverview = shortRun == ShortRun::HeroOverview;
         run.showsNavMesh = shortRun == ShortRun::NavMesh;
+        run.showsDeathSummaryAndVote = shortRun == ShortRun::DeathSummaryAndVote;
         Stop(program, run);
         ReadWhatItLeft(run);
         ProgramRunLimits limits = Limits();
@@ -406,6 +413,25 @@ TEST_F(ProgramCheckTest, AStressMatchWithTheNavigationMeshSwitchDrawsTheMeshInEv
     ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
     StopAndJudge(program, true, ShortRun::NavMesh);
+}
+
+// The death summary and a surrender vote over a stress match, as the debug HUD test state 8 shows
+// them: the check waits for the first client's hero's first death, at which the summary opens; a vote
+// of the client's team then starts at once under "fastSurrender". The summary's rows and bars and the vote window's
+// countdown and voter slots must draw, with no report. Stopped a few seconds into the vote.
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateEightShowsTheDeathSummaryAndASurrenderVote)
+{
+    SetStressSettings();
+    // The clients take the teams in turn: a third client joins the first's team, so the vote has a
+    // second voter to wait for and the window shows its countdown until the vote runs out.
+    SetSetting("StressTest", "clientCount", "3");
+    SetSetting("Debug", "hudTestState", "8");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress", "-debugSwitches", "fastSurrender"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kHudStateEightOpenedLine, kFirstDeathLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::DeathSummaryAndVote);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

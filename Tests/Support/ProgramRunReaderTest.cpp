@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -632,6 +633,57 @@ TEST(ProgramRunReaderTest, ARunWithTheNavigationMeshSwitchMustDrawTheMeshInEvery
         EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
     }
     // A run without the switch is not asked.
+    const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
+}
+
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateEightMustDrawTheDeathSummarysRowsAndTheVoteWindow)
+{
+    const std::string opened = "HUD test state 8: the death summary opened after the hero's first death";
+    const std::string summary = "Death summary holds 3 rows, drawn 240 times with their bars drawn 240 times";
+    const std::string vote = "Surrender vote window drew its countdown bar 60 times and 240 voter slots";
+    const struct
+    {
+        const char* name;
+        std::string lines;
+        const char* fault;
+    } cases[] = {
+        {"drawn whole", opened + "\n" + summary + "\n" + vote, ""},
+        {"no death", summary + "\n" + vote, "the HUD test state 8 never opened the death summary"},
+        {"summary not told", opened + "\n" + vote, "the log does not say what the death summary drew"},
+        {"no row", opened + "\nDeath summary holds 0 rows, drawn 0 times with their bars drawn 0 times\n" + vote,
+         "the death summary drew no attacker row"},
+        {"rows without bars",
+         opened + "\nDeath summary holds 3 rows, drawn 240 times with their bars drawn 12 times\n" + vote,
+         "the death summary drew rows without their bars"},
+        {"vote not told", opened + "\n" + summary, "the log does not say what the surrender vote window drew"},
+        {"no vote shown",
+         opened + "\n" + summary + "\nSurrender vote window drew its countdown bar 0 times and 0 voter slots",
+         "the surrender vote window never drew its countdown or a voter slot"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsDeathSummaryAndVote = true;
+        for (const char* at = row.lines.c_str(); *at != '\0';)
+        {
+            const char* end = std::strchr(at, '\n');
+            const std::string line = end != nullptr ? std::string(at, end) : std::string(at);
+            run.log += "[0:01:12] " + line + "\n";
+            at = end != nullptr ? end + 1 : at + line.size();
+        }
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+    // A run not started in that state is not asked.
     const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
     EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
 }
