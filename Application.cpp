@@ -32,6 +32,7 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Debug/DebugRunSwitches.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/ENetLibraryScope.h"
 #include "Game/Qor/QorClient.h"
@@ -137,6 +138,10 @@ int32_t Application::Run(int32_t argCount, char** args)
         ChooseDataFoldersAndVersion();
         if (commandLine.WasParsed(kPrintChecksumsOption) && ASSERT(g_entityDefSystem != NULL))
             g_entityDefSystem->SetPrintChecksums(true);
+        // Before any match is set up: its host and its clients take the Debug-World switches with the new game.
+        if (!isDumpingMetaData && commandLine.WasParsed(kDebugSwitchesOption) && ASSERT(g_debug != NULL))
+            DebugRunSwitches::TurnOn(commandLine.GetValue(kDebugSwitchesOption), g_debug->GetRenderDebugSettings(),
+                                     g_debug->GetDebugWorldSettings());
         SetupCoreAndGame();
         if (!isDumpingMetaData && ASSERT(g_game != NULL))
             g_game->LoadUserFiles();

@@ -2,7 +2,8 @@
 // a platform folder inside its data folder, on SDL's offscreen driver), with a user folder of its
 // own, stopped by a termination signal, and judged by what it leaves (its log, its analysis
 // report and the picture of its last frame; ProgramRunReader). The settings a run needs are set
-// in the user folder's setting files, never on the command line. What each run leaves is kept in
+// in the user folder's setting files, never on the command line; only the debug switches, which no
+// file stores, are given with "-debugSwitches". What each run leaves is kept in
 // the system's temporary folder under "kestu-program-check" for a person to look at.
 #include "Support/ChildProcess.h"
 #include "Support/ProgramRunReader.h"
@@ -66,6 +67,11 @@ constexpr auto kSampleInterval = 30s;
 // The score window's run: once the drawn client loads its match, it plays for this long.
 constexpr const char* kClientLoadsLine = "WorldClient : LoadRenderData Begin";
 constexpr auto kScoreWindowTime = 8s;
+
+// The HUD test state 8 opens the death summary at the first client's hero's first death, which at the
+// fixed seed falls one to two minutes of match time after the start: bounded for a slow machine.
+constexpr const char* kHudStateEightOpenedLine = "HUD test state 8: the death summary opened";
+constexpr auto kFirstDeathLimit = 360s;
 
 constexpr const char* kLastSetupLine = "DataSystem read took ";
 constexpr const char* kRejoinSaveLine = "SaveGame { FileName:";
@@ -281,6 +287,8 @@ protected:
         ScoreWindow,
         ShopWindow,
         HeroOverview,
+        NavMesh,
+        DeathSummaryAndVote,
     };
 
     void StopAndJudge(ChildProcess& program, bool isStress, ShortRun shortRun = ShortRun::None)
@@ -292,6 +300,8 @@ protected:
         run.showsScoreWindow = shortRun == ShortRun::ScoreWindow;
         run.showsShopWindow = shortRun == ShortRun::ShopWindow;
         run.showsHeroOverview = shortRun == ShortRun::HeroOverview;
+        run.showsNavMesh = shortRun == ShortRun::NavMesh;
+        run.showsDeathSummaryAndVote = shortRun == ShortRun::DeathSummaryAndVote;
         Stop(program, run);
         ReadWhatItLeft(run);
         ProgramRunLimits limits = Limits();
@@ -389,6 +399,39 @@ TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateSevenShowsTheSelectedHeroA
     ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
     program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
     StopAndJudge(program, true, ShortRun::HeroOverview);
+}
+
+// The navigation mesh drawn over a stress match, as the debug switch "showNavMesh" shows it: its
+// triangle batch in every frame of the match the main view's debug pass drew, no report. A short
+// match, stopped before its rejoin.
+TEST_F(ProgramCheckTest, AStressMatchWithTheNavigationMeshSwitchDrawsTheMeshInEveryFrame)
+{
+    SetStressSettings();
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress", "-debugSwitches", "showNavMesh"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kClientLoadsLine, kRejoinLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::NavMesh);
+}
+
+// The death summary and a surrender vote over a stress match, as the debug HUD test state 8 shows
+// them: the check waits for the first client's hero's first death, at which the summary opens; a vote
+// of the client's team then starts at once under "fastSurrender". The summary's rows and bars and the vote window's
+// countdown and voter slots must draw, with no report. Stopped a few seconds into the vote.
+TEST_F(ProgramCheckTest, AStressMatchInTheHudTestStateEightShowsTheDeathSummaryAndASurrenderVote)
+{
+    SetStressSettings();
+    // The clients take the teams in turn: a third client joins the first's team, so the vote has a
+    // second voter to wait for and the window shows its countdown until the vote runs out.
+    SetSetting("StressTest", "clientCount", "3");
+    SetSetting("Debug", "hudTestState", "8");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-runStress", "-debugSwitches", "fastSurrender"}));
+    ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kSetupLimit)) << program.Output();
+    ASSERT_TRUE(program.WaitForOutput(kHudStateEightOpenedLine, kFirstDeathLimit)) << program.Output();
+    program.WaitForOutput(kNeverPrinted, kScoreWindowTime);
+    StopAndJudge(program, true, ShortRun::DeathSummaryAndVote);
 }
 
 // The long form, for `make bench`: a stress match of KESTU_PROGRAM_CHECK_MINUTES (10 by default),

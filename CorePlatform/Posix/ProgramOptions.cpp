@@ -38,6 +38,10 @@ void AddProgramOptions(CommandLine& commandLine)
                           kDumpMetaDataExample);
     commandLine.AddOption(kRunStressOption, false,
                           "Runs a stress test locally of clients and world server playing a game.", "");
+    commandLine.AddOption(kDebugSwitchesOption, true,
+                          "Turns the named bool switches of Render-Debug and Debug-World on for this run only. "
+                          "Names separated by commas",
+                          kDebugSwitchesExample);
     commandLine.AddOption(kHasPackagesOption, false,
                           "Recursively search all previous version directories for data files", "");
     commandLine.AddOption(kPrintChecksumsOption, false, "Print all the checksum values of entities.", "");

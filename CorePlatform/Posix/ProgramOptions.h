@@ -7,6 +7,9 @@ class CommandLine;
 
 constexpr const char* kDumpMetaDataOption = "dumpMetaData";
 constexpr const char* kRunStressOption = "runStress";
+// Bool debug switches turned on for this run only, named by key and separated by commas.
+constexpr const char* kDebugSwitchesOption = "debugSwitches";
+constexpr const char* kDebugSwitchesExample = "showNavMesh,fastSurrender";
 constexpr const char* kHasPackagesOption = "hasPackages";
 constexpr const char* kPrintChecksumsOption = "printChecksums";
 constexpr const char* kConnectLobbyOption = "connect_lobby";
@@ -15,7 +18,7 @@ constexpr const char* kConnectLobbyOption = "connect_lobby";
 // (the output folder is made by the dump, after its log has been opened).
 constexpr const char* kDumpMetaDataExample = "..;../../MetaData;../../MetaDataLog.txt";
 
-// Registers the five options in the order the usage text lists them.
+// Registers the six options in the order the usage text lists them.
 void AddProgramOptions(CommandLine& commandLine);
 
 // True when the lower-cased command line contains "dumpmetadata" anywhere, even inside

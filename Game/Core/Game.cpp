@@ -775,6 +775,24 @@ void Game::LogWindowFigures() const
     OUTPUT_PRINT("Pings were refreshed in %d and drawn in all three main view passes in %d of the %d frames that "
                  "showed a match",
                  pings.RenderUpdateCount(), pings.AllPassesFrameCount(), matchFrameCount);
+    const MainView* mainView = mainViewWindow->GetMainView();
+    OUTPUT_PRINT("Navigation mesh overlay drew its triangle batch in %d of the %d frames whose debug pass drew a world",
+                 mainView != nullptr ? mainView->GetDebugRendering().NavMeshFrameCount() : 0,
+                 mainView != nullptr ? mainView->GetDebugRendering().WorldFrameCount() : 0);
+    // The rows of the last summary built: each draws its bar.
+    DeathSummaryWindow& deathSummary = hud->GetDeathSummaryWindow();
+    long long deathSummaryRowDraws = 0;
+    long long deathSummaryBarDraws = 0;
+    for (int32_t i = 0; i < deathSummary.RowCount(); ++i)
+    {
+        deathSummaryRowDraws += deathSummary.Row(i).DrawnCount();
+        deathSummaryBarDraws += deathSummary.Row(i).Bar().DrawnCount();
+    }
+    OUTPUT_PRINT("Death summary holds %d rows, drawn %lld times with their bars drawn %lld times",
+                 deathSummary.RowCount(), deathSummaryRowDraws, deathSummaryBarDraws);
+    VoteStatePanel& voteState = hud->GetSurrenderVoteWindow().GetVoteStatePanel();
+    OUTPUT_PRINT("Surrender vote window drew its countdown bar %d times and %lld voter slots",
+                 voteState.DrawnCountdownCount(), static_cast<long long>(voteState.GetSlotsPanel().DrawnSlotCount()));
 }
 
 void Game::UnregisterCounters()

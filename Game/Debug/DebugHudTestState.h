@@ -4,8 +4,9 @@
 // fixed fraction, 3 opens the game over window, 4 shows the ability use bar with the test progress
 // and text below, 5 shows the surrender vote window with the sample vote below, 6 keeps the shop open over a match
 // with a hero, its grid and its list shown in turn, 7 selects the client's hero and keeps the hero
-// overview open on it). Every change of the value raises the game signal
-// DebugHudTestStateChanged with the previous and the new value. Main thread only.
+// overview open on it, 8 opens the death summary after the client's hero first dies and then starts a
+// surrender vote of the client's team, as the summary's key and the chat's surrender command do). Every change of the
+// value raises the game signal DebugHudTestStateChanged with the previous and the new value. Main thread only.
 #pragma once
 
 #include "Core/String/DynamicString.h"
@@ -28,6 +29,7 @@ public:
     // 11 is the in-match player assembly's preview.
     static constexpr int32_t kShopWindow = 6;
     static constexpr int32_t kHeroOverview = 7;
+    static constexpr int32_t kDeathSummaryAndSurrenderVote = 8;
 
     explicit DebugHudTestState(const char* groupName);
     ~DebugHudTestState();
@@ -57,6 +59,9 @@ public:
     bool sampleSurrenderHasAnswered = false;
     // The ping wheels add the cursor's angle and distance from their centre over themselves.
     bool showPingWheelAngles = false;
+    // What state 8 has done in this run: each only once.
+    bool hasOpenedDeathSummary = false;
+    bool hasStartedSurrenderVote = false;
 
 private:
     int32_t toldValue = kNone;

@@ -119,6 +119,7 @@ public:
     const DynamicVector<int32_t>& GetVisiblePatches() const { return visiblePatches; }
     MainViewEntities& GetEntities() { return entities; }
     const MainViewEntities& GetEntities() const { return entities; }
+    const MainViewDebugRendering& GetDebugRendering() const { return debugRendering; }
     MainViewOverlays& GetOverlays() { return overlays; }
     MainViewFloatingText& GetFloatingText() { return floatingText; }
 

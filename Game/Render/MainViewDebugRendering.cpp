@@ -25,6 +25,8 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/Movement/CollisionAvoidance.h"
+#include "Game/Entity/Unit/Movement/MovePhysicsDebugDrawing.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewOutlineRenderer.h"
 #include "Game/Terrain/TerrainDecals.h"
@@ -100,7 +102,12 @@ void MainViewDebugRendering::Render(Camera& camera)
     WorldClient& client = mainView.GetWorldClient();
     if (g_debug == nullptr || client.GetWorld() == nullptr)
         return;
+    ++worldFrameCount;
     const RenderDebugSettings& settings = g_debug->GetRenderDebugSettings();
+    // Collision avoidance records what it tests for the unit the client has selected.
+    Entity* selectedUnit = client.GetSelection().SelectedUnit();
+    g_showCollisionAvoidance = settings.showCollisionAvoidance.GetValue();
+    g_collisionAvoidanceSelectedUnit = selectedUnit;
     if (settings.showCameraTargetPositions.GetValue())
         RenderCameraTargets(camera);
     if (Entity* selected = client.GetSelection().SelectedUnit())
@@ -113,6 +120,7 @@ void MainViewDebugRendering::Render(Camera& camera)
         world.UnitPatchGridForAi().RenderDebug(world.GetTerrainSurface(), camera, kDebugAiGridColor);
     RenderTerrainPatches(settings, camera);
     RenderNavMesh(settings, camera);
+    RenderMovePhysics(settings, selectedUnit, camera);
     if (settings.showPropSurfaceForPhysics.GetValue())
         world.GetTerrainPropSurfaceForPhysics().RenderDebug(kDebugRed);
     if (settings.showPropSurfaceForDecals.GetValue())
@@ -245,9 +253,10 @@ void MainViewDebugRendering::RenderNavMesh(const RenderDebugSettings& settings, 
     const World& world = *mainView.GetWorldClient().GetWorld();
     const NavMesh& mesh = world.GetNavMesh();
     const TerrainPropSurface& ground = world.GetTerrainPropSurfaceForPhysics();
-    if (settings.showNavMesh.GetValue())
+    if (settings.showNavMesh.GetValue() &&
         NavMeshDebugDrawing::RenderDebug(mesh, ground, camera, settings.showNavMeshTriangleIds.GetValue(),
-                                         settings.showNavMeshVertexIds.GetValue());
+                                         settings.showNavMeshVertexIds.GetValue()) > 0)
+        ++navMeshFrameCount;
     if (settings.showNavMeshCustomBlockerGrid.GetValue())
         NavMeshDebugDrawing::RenderCustomBlockerGrid(world.GetTerrainSurface(), world.GetNavMeshCustomBlockedGrid(),
                                                      camera);
@@ -255,6 +264,33 @@ void MainViewDebugRendering::RenderNavMesh(const RenderDebugSettings& settings, 
         NavMeshDebugDrawing::RenderReferenceGrids(world.GetTerrainSurface(), camera);
     if (settings.showNavTrianglePatchGrid.GetValue())
         NavMeshDebugDrawing::RenderPatchGrid(mesh, ground, camera);
+}
+
+void MainViewDebugRendering::RenderMovePhysics(const RenderDebugSettings& settings, Entity* selected, Camera& camera)
+{
+    const bool selectedOnly = settings.showSelectedEntityMovePhysics.GetValue();
+    const bool allVisible = settings.showVisibleEntityMovePhysics.GetValue();
+    if (!selectedOnly && !allVisible)
+        return;
+    MovePhysicsDebugPieces pieces;
+    pieces.destinations = settings.showMovePhysicsDestinations.GetValue();
+    pieces.previousPosition = settings.showMovePhysicsPreviousPosition.GetValue();
+    pieces.currentPosition = settings.showMovePhysicsCurrentPosition.GetValue();
+    pieces.positionAndDestination = settings.showMovePhysicsPositionAndDestination.GetValue();
+    pieces.collisionAvoidance = settings.showCollisionAvoidance.GetValue();
+    pieces.desiredForward = settings.showMovePhysicsDesiredForward.GetValue();
+    pieces.funnelPath = settings.showMovePhysicsFunnelPath.GetValue();
+    pieces.navMeshPath = settings.showMovePhysicsNavMeshPath.GetValue();
+    if (selectedOnly && selected != nullptr && CheckedUnit(selected) != nullptr)
+        MovePhysicsDebugDrawing::Render(*selected, pieces, camera);
+    if (!allVisible)
+        return;
+    for (Entity* unit : mainView.GetEntities().GetVisibleUnits())
+    {
+        // The selected unit is drawn once.
+        if ((!selectedOnly || unit != selected) && CheckedUnit(unit) != nullptr)
+            MovePhysicsDebugDrawing::Render(*unit, pieces, camera);
+    }
 }
 
 void MainViewDebugRendering::RenderEffectsAndDecals(const RenderDebugSettings& settings, Camera& camera)

@@ -3,7 +3,11 @@
 #include "CorePlatform/Posix/CommandLine.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "Fuzz/FuzzCheck.h"
+#include "Game/Debug/DebugRunSwitches.h"
+#include "Game/Debug/DebugWorldSettings.h"
+#include "Game/Debug/RenderDebugSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -204,6 +208,25 @@ void FuzzCommandLine(const uint8_t* data, size_t size)
         for (char& c : upper)
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         FUZZ_CHECK(commandLine.FindArgument(upper.c_str()) == &argument);
+    }
+    // The debug switches' list as the program entry hands it over: no more names refused than the
+    // list holds, and nothing but bool switches turned on.
+    if (commandLine.WasParsed(kDebugSwitchesOption))
+    {
+        const std::string list = commandLine.GetValue(kDebugSwitchesOption);
+        RenderDebugSettings renderDebug;
+        DebugWorldSettings debugWorld;
+        const int32_t refused = DebugRunSwitches::TurnOn(list.c_str(), renderDebug, debugWorld);
+        const auto names = 1 + std::count(list.begin(), list.end(), ',');
+        FUZZ_CHECK(refused >= 0 && refused <= names);
+        const auto isTurnedOnSwitch = [](const SettingBase& setting) {
+            return !setting.IsChanged() || (setting.GetTypeId() == Setting<bool>::kTypeId &&
+                                            static_cast<const Setting<bool>&>(setting).GetValue());
+        };
+        for (int32_t i = 0; i < RenderDebugSettings::kSettingCount; ++i)
+            FUZZ_CHECK(isTurnedOnSwitch(renderDebug.GetSetting(i)));
+        for (int32_t i = 0; i < DebugWorldSettings::kSettingCount; ++i)
+            FUZZ_CHECK(isTurnedOnSwitch(debugWorld.GetSetting(i)));
     }
     if (!captured.IsCapturing())
         return;

@@ -57,6 +57,10 @@ constexpr const char* kSelectedUnitLine = "Selected unit window drew its underla
 constexpr const char* kQuickOverviewLine = "Hero quick overview drew its six stat panels in ";
 constexpr const char* kHeroOverviewLine = "Hero overview showed in ";
 constexpr const char* kPingsLine = "Pings were refreshed in ";
+constexpr const char* kNavMeshOverlayLine = "Navigation mesh overlay drew its triangle batch in ";
+constexpr const char* kDeathSummaryOpenedLine = "HUD test state 8: the death summary opened";
+constexpr const char* kDeathSummaryLine = "Death summary holds ";
+constexpr const char* kSurrenderVoteLine = "Surrender vote window drew its countdown bar ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -186,6 +190,10 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
     }
     if (run.showsHeroOverview)
         ReadHeroOverview(run);
+    if (run.showsNavMesh)
+        ReadNavMeshOverlay(run);
+    if (run.showsDeathSummaryAndVote)
+        ReadDeathSummaryAndVote(run);
 }
 
 std::string ProgramRunReader::Summary() const
@@ -848,4 +856,57 @@ void ProgramRunReader::ReadHeroOverview(const ProgramRun& run)
         faults.push_back("the hero overview showed the client's hero without health: " + overview);
     else
         figures.push_back(overview);
+}
+
+void ProgramRunReader::ReadNavMeshOverlay(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kNavMeshOverlayLine);
+    int drawn = 0;
+    int frameCount = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Navigation mesh overlay drew its triangle batch in %d of the %d frames whose "
+                                    "debug pass drew a world",
+                                    &drawn, &frameCount) != 2)
+        faults.push_back("the log does not say how often the navigation mesh overlay drew (\"" +
+                         std::string(kNavMeshOverlayLine) + "\")");
+    else if (frameCount == 0)
+        faults.push_back("the main view's debug pass never drew a world: " + line);
+    else if (drawn != frameCount)
+        faults.push_back("the navigation mesh overlay missed frames of the match: " + line);
+    else
+        figures.push_back(line);
+}
+
+void ProgramRunReader::ReadDeathSummaryAndVote(const ProgramRun& run)
+{
+    if (LinesWith(run.log, {kDeathSummaryOpenedLine}).empty())
+        faults.push_back("the HUD test state 8 never opened the death summary (\"" +
+                         std::string(kDeathSummaryOpenedLine) + "\"): the client's hero did not die in the run");
+    const std::string summary = LastLineWith(run.log, kDeathSummaryLine);
+    int rows = 0;
+    long long rowDraws = 0;
+    long long barDraws = 0;
+    if (summary.empty() ||
+        std::sscanf(summary.c_str(), "Death summary holds %d rows, drawn %lld times with their bars drawn %lld times",
+                    &rows, &rowDraws, &barDraws) != 3)
+        faults.push_back("the log does not say what the death summary drew (\"" + std::string(kDeathSummaryLine) +
+                         "\")");
+    else if (rows == 0 || rowDraws == 0)
+        faults.push_back("the death summary drew no attacker row: " + summary);
+    else if (barDraws < rowDraws)
+        faults.push_back("the death summary drew rows without their bars: " + summary);
+    else
+        figures.push_back(summary);
+    const std::string vote = LastLineWith(run.log, kSurrenderVoteLine);
+    int countdowns = 0;
+    long long slots = 0;
+    if (vote.empty() ||
+        std::sscanf(vote.c_str(), "Surrender vote window drew its countdown bar %d times and %lld voter slots",
+                    &countdowns, &slots) != 2)
+        faults.push_back("the log does not say what the surrender vote window drew (\"" +
+                         std::string(kSurrenderVoteLine) + "\")");
+    else if (countdowns == 0 || slots == 0)
+        faults.push_back("the surrender vote window never drew its countdown or a voter slot: " + vote);
+    else
+        figures.push_back(vote);
 }

@@ -12,7 +12,10 @@
 // list row; for a run in the HUD test state 7, a selected-unit window that never drew its underlay,
 // health bar or resource bars, a quick overview that never drew its six stat panels, and a hero
 // overview that never showed, never drew its attribute rows with their values, or showed a health of
-// 0. Apart from any
+// 0; for a run with the navigation mesh's debug switch on, a frame of the match whose debug pass
+// drew no navigation mesh triangle; for a run in the HUD test state 8, a death summary that never
+// opened or drew no row or bar, and a surrender vote window that never drew its countdown or a voter
+// slot. Apart from any
 // process, so that kept logs test it.
 #pragma once
 
@@ -42,6 +45,11 @@ struct ProgramRun
     bool showsShopWindow = false;
     // Started in the HUD test state 7: the client's hero selected and the hero overview open on it.
     bool showsHeroOverview = false;
+    // Started with the debug switch "showNavMesh": every frame whose debug pass drew the match drew
+    // the navigation mesh's triangle batch.
+    bool showsNavMesh = false;
+    // Started in the HUD test state 8: the death summary after the hero's first death, then the vote.
+    bool showsDeathSummaryAndVote = false;
     // The analysis report's text; empty when the run wrote none.
     std::string analysisReport;
     // The bytes of the picture of the last frame; empty when none was found.
@@ -108,6 +116,8 @@ private:
     // The selected item's recipe nodes and arrows, the item hints and the owned-item slots drawn.
     void ReadShopRecipeViews(const ProgramRun& run);
     void ReadHeroOverview(const ProgramRun& run);
+    void ReadNavMeshOverlay(const ProgramRun& run);
+    void ReadDeathSummaryAndVote(const ProgramRun& run);
     void ReadAnalysisReport(const ProgramRun& run);
     void AddFault(const std::string& what, const std::vector<std::string>& lines);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -609,4 +610,94 @@ TEST(ProgramRunReaderTest, ARunInTheHudTestStateSevenMustShowTheSelectedHeroItsS
         ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
         EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
     }
+}
+
+TEST(ProgramRunReaderTest, ARunWithTheNavigationMeshSwitchMustDrawTheMeshInEveryFrameOfTheMatch)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"every frame", "Navigation mesh overlay drew its triangle batch in 240 of the 240 frames", ""},
+        {"not told", "", "the log does not say how often the navigation mesh overlay drew"},
+        {"no match drawn", "Navigation mesh overlay drew its triangle batch in 0 of the 0 frames",
+         "the main view's debug pass never drew a world"},
+        {"a frame missed", "Navigation mesh overlay drew its triangle batch in 239 of the 240 frames",
+         "the navigation mesh overlay missed frames of the match"},
+        {"never drawn", "Navigation mesh overlay drew its triangle batch in 0 of the 240 frames",
+         "the navigation mesh overlay missed frames of the match"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsNavMesh = true;
+        if (row.line[0] != '\0')
+            run.log += std::string("[0:00:48] ") + row.line + " whose debug pass drew a world\n";
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+    // A run without the switch is not asked.
+    const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
+}
+
+TEST(ProgramRunReaderTest, ARunInTheHudTestStateEightMustDrawTheDeathSummarysRowsAndTheVoteWindow)
+{
+    const std::string opened = "HUD test state 8: the death summary opened after the hero's first death";
+    const std::string summary = "Death summary holds 3 rows, drawn 240 times with their bars drawn 240 times";
+    const std::string vote = "Surrender vote window drew its countdown bar 60 times and 240 voter slots";
+    const struct
+    {
+        const char* name;
+        std::string lines;
+        const char* fault;
+    } cases[] = {
+        {"drawn whole", opened + "\n" + summary + "\n" + vote, ""},
+        {"no death", summary + "\n" + vote, "the HUD test state 8 never opened the death summary"},
+        {"summary not told", opened + "\n" + vote, "the log does not say what the death summary drew"},
+        {"no row", opened + "\nDeath summary holds 0 rows, drawn 0 times with their bars drawn 0 times\n" + vote,
+         "the death summary drew no attacker row"},
+        {"rows without bars",
+         opened + "\nDeath summary holds 3 rows, drawn 240 times with their bars drawn 12 times\n" + vote,
+         "the death summary drew rows without their bars"},
+        {"vote not told", opened + "\n" + summary, "the log does not say what the surrender vote window drew"},
+        {"no vote shown",
+         opened + "\n" + summary + "\nSurrender vote window drew its countdown bar 0 times and 0 voter slots",
+         "the surrender vote window never drew its countdown or a voter slot"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        ProgramRun run = KeptStressRun("CleanStress.txt");
+        run.isShortStress = true;
+        run.showsDeathSummaryAndVote = true;
+        for (const char* at = row.lines.c_str(); *at != '\0';)
+        {
+            const char* end = std::strchr(at, '\n');
+            const std::string line = end != nullptr ? std::string(at, end) : std::string(at);
+            run.log += "[0:01:12] " + line + "\n";
+            at = end != nullptr ? end + 1 : at + line.size();
+        }
+        const ProgramRunReader reader(run, Limits());
+        if (row.fault[0] == '\0')
+        {
+            EXPECT_TRUE(reader.Faults().empty()) << reader.Summary();
+            continue;
+        }
+        ASSERT_EQ(reader.Faults().size(), 1u) << reader.Summary();
+        EXPECT_NE(reader.Faults()[0].find(row.fault), std::string::npos) << reader.Faults()[0];
+    }
+    // A run not started in that state is not asked.
+    const ProgramRunReader plain(KeptStressRun("CleanStress.txt"), Limits());
+    EXPECT_TRUE(plain.Faults().empty()) << plain.Summary();
 }

@@ -12,12 +12,14 @@
 #include "Core/Render/Font/PaintTextParams.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim3DLine.h"
+#include "Core/Render/Prim/Prim3DMesh.h"
 #include "Core/Render/Prim/Prim3DTri.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/AI/NavMesh/NavMeshCustomBlockedGrid.h"
+#include "Game/AI/NavMesh/NavMeshPathFollower.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/AI/NavMesh/NavVertex.h"
 #include "Game/Terrain/TerrainPropSurface.h"
@@ -80,9 +82,10 @@ void NavMeshDebugDrawing::StopLines()
     g_prim3DLine->StopRendering();
 }
 
-void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurface& ground, Camera& camera,
-                                      bool showTriangleIds, bool showVertexIds)
+int32_t NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurface& ground, Camera& camera,
+                                         bool showTriangleIds, bool showVertexIds)
 {
+    int32_t filled = 0;
     const auto corner = [&ground](const NavTriangle& t, int32_t k) { return OnGround(ground, t.Vertex(k)->position); };
     // The fills, then the edges over them, each batch closed before the next opens.
     if (StartFills())
@@ -95,6 +98,7 @@ void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurf
             const bool isCovered = !t->coveringTowers[0].IsEmpty() || !t->coveringTowers[1].IsEmpty();
             g_prim3DTri->AddTriangle(corner(*t, 0), corner(*t, 1), corner(*t, 2),
                                      isCovered ? covered : (t->IsBlocked() ? blocked : walkable));
+            ++filled;
         }
         StopFills();
     }
@@ -114,7 +118,7 @@ void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurf
     }
     Font* font = DebugFontOrNull();
     if (font == nullptr)
-        return;
+        return filled;
     if (showTriangleIds)
     {
         for (const NavTriangle* t : mesh.Triangles())
@@ -133,6 +137,67 @@ void NavMeshDebugDrawing::RenderDebug(const NavMesh& mesh, const TerrainPropSurf
             RenderLabel(*font, camera, Vector3(v->position.x, v->height, v->position.y), text, kVertexIdSample);
         }
     }
+    return filled;
+}
+
+void NavMeshDebugDrawing::RenderFunnelPath(const NavMeshPathFollower& follower, const TerrainPropSurface& ground,
+                                           Camera& camera)
+{
+    const NavMeshTransitInfo& transit = follower.TransitInfo();
+    if (transit.funnelPath.IsEmpty() || !StartLines(camera))
+        return;
+    const Color line = Preset(ColorId::Green);
+    const Color marker = Preset(ColorId::SkyBlue);
+    Vector3 from = OnGround(ground, transit.startPosition);
+    for (const NavMeshFunnelPathNode& node : transit.funnelPath)
+    {
+        const Vector3 to = OnGround(ground, node.position);
+        g_prim3DLine->AddLine(from, to, line, line);
+        g_prim3DLine->AddCircle(to, kFunnelMarkerRadius, marker);
+        from = to;
+    }
+    StopLines();
+}
+
+void NavMeshDebugDrawing::RenderTrianglePath(const NavMeshPathFollower& follower, const TerrainPropSurface& ground,
+                                             Camera& camera)
+{
+    const NavMeshPath& path = follower.TrianglePath();
+    if (!path.HasPath())
+        return;
+    if (StartFills())
+    {
+        const Color fill = Preset(ColorId::SkyBlue, kFillAlpha);
+        for (const NavTriangle* t : path.Triangles())
+        {
+            g_prim3DTri->AddTriangle(OnGround(ground, t->Vertex(0)->position), OnGround(ground, t->Vertex(1)->position),
+                                     OnGround(ground, t->Vertex(2)->position), fill);
+        }
+        StopFills();
+    }
+    if (StartLines(camera))
+    {
+        const Color line = Preset(ColorId::Blue);
+        for (const NavTriangle* t : path.Triangles())
+        {
+            g_prim3DLine->AddLine(OnGround(ground, t->pathEntryPoints[0]), OnGround(ground, t->pathEntryPoints[1]),
+                                  line, line);
+        }
+        StopLines();
+    }
+    if (g_prim3DMesh == nullptr || !ASSERT_AS(!g_prim3DMesh->IsRendering(), "!isRendering"))
+        return;
+    g_prim3DMesh->StartRendering();
+    const Color sphere = Preset(ColorId::White);
+    for (const NavTriangle* t : path.Triangles())
+    {
+        for (int32_t k = 0; k < 2; ++k)
+        {
+            g_prim3DMesh->RenderSphere(
+                Prim3DMesh::Sphere{OnGround(ground, t->pathEntryPoints[k]), kEntrySphereRadii[k]}, camera, sphere);
+        }
+    }
+    g_prim3DMesh->StopRendering();
 }
 
 void NavMeshDebugDrawing::RenderCustomBlockerGrid(const TerrainSurface& terrain, const NavMeshCustomBlockedGrid& grid,

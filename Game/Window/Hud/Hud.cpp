@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Core/Window/ScaleToFit.h"
 #include "Core/Window/WindowDefRegistrations.h"
+#include "Game/Command/Type/SurrenderVoteCommand.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Debug/Debug.h"
@@ -486,6 +487,7 @@ void Hud::Update(float seconds)
         if (!heroOverviewWindow.IsVisible())
             ToggleHeroOverview();
     }
+    UpdateDeathSummaryTestState();
     surrenderVoteWindow.Update();
     pingManager.Update();
     // A client's main view may be made after the client is shown (as its match loads).
@@ -493,6 +495,39 @@ void Hud::Update(float seconds)
         RefreshMiniMapCamera();
     miniMapWindow.ChooseLayout(IsMiniMapOnRight());
     RefreshMiniMapSideLayouts();
+}
+
+void Hud::UpdateDeathSummaryTestState()
+{
+    if (g_debug == nullptr || worldClient == nullptr ||
+        g_debug->GetHudTestState().Get() != DebugHudTestState::kDeathSummaryAndSurrenderVote)
+        return;
+    DebugHudTestState& state = g_debug->GetHudTestState();
+    // The summary opens after the first death only, as its key opens it.
+    if (!state.hasOpenedDeathSummary)
+    {
+        if (!deathSummaryWindow.IsVisible())
+            ToggleDeathSummary();
+        if (!deathSummaryWindow.IsVisible())
+            return;
+        state.hasOpenedDeathSummary = true;
+        OUTPUT_PRINT("HUD test state %d: the death summary opened after the hero's first death",
+                     DebugHudTestState::kDeathSummaryAndSurrenderVote);
+    }
+    if (state.hasStartedSurrenderVote || !worldClient->IsSetup())
+        return;
+    // As the chat's surrender command asks: the host counts the voters.
+    const Entity* player = worldClient->GetActivePlayer().GetPlayer();
+    if (player == nullptr)
+        return;
+    SurrenderVoteCommand command;
+    command.playerId = EntityReference(player->GetId());
+    command.desiresSurrender = true;
+    command.votingPlayerCount = 0;
+    worldClient->SendCommand(command);
+    state.hasStartedSurrenderVote = true;
+    OUTPUT_PRINT("HUD test state %d: a surrender vote of the client's team asked for",
+                 DebugHudTestState::kDeathSummaryAndSurrenderVote);
 }
 
 void Hud::RefreshMiniMapSideLayouts()

@@ -256,6 +256,8 @@ private:
     // The panels with a layout per side of the minimap take the side's: the first with the minimap
     // on the right, the second with it on the left, when they have it.
     void RefreshMiniMapSideLayouts();
+    // The debug HUD test state 8: the death summary opened after the first death, then a surrender vote asked for.
+    void UpdateDeathSummaryTestState();
     // The camera of the main view window's view, given to the minimap.
     void RefreshMiniMapCamera();
 

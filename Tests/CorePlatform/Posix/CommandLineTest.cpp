@@ -27,15 +27,19 @@ ParseRun ParseWords(CommandLine& commandLine, const std::vector<const char*>& wo
 }
 
 const char* const kUsage =
-    "Usage: [-dumpMetaData xxx] [-runStress] [-hasPackages] [-printChecksums] [-connect_lobby xxx]\n"
+    "Usage: [-dumpMetaData xxx] [-runStress] [-debugSwitches xxx] [-hasPackages] [-printChecksums] "
+    "[-connect_lobby xxx]\n"
     "\n"
     "dumpMetaData - Dumps meta data for every data file used by the game. Needs <indir>;<outdir>\n"
     "runStress - Runs a stress test locally of clients and world server playing a game.\n"
+    "debugSwitches - Turns the named bool switches of Render-Debug and Debug-World on for this run only. Names "
+    "separated by commas\n"
     "hasPackages - Recursively search all previous version directories for data files\n"
     "printChecksums - Print all the checksum values of entities.\n"
     "connect_lobby - someone called InviteUserToLobby(). Value is lobbyId\n"
     "\n"
-    "ex. KestuClient -dumpMetaData ..;../../MetaData;../../MetaDataLog.txt -runStress -hasPackages "
+    "ex. KestuClient -dumpMetaData ..;../../MetaData;../../MetaDataLog.txt -runStress -debugSwitches "
+    "showNavMesh,fastSurrender -hasPackages "
     "-printChecksums -connect_lobby 1234567878\n";
 
 struct ParseCase
@@ -113,6 +117,11 @@ const ParseCase kParseCases[] = {
       {"hasPackages", ""},
       {"runStress", ""},
       {"dumpMetaData", "a;b;c"}},
+     ""},
+    {"DebugSwitchesTakeTheWholeListAsOneValue",
+     {"/opt/kestu/KestuClient.bin", "-runStress", "-debugSwitches", "showNavMesh,fastSurrender"},
+     true,
+     {{"runStress", ""}, {"debugSwitches", "showNavMesh,fastSurrender"}},
      ""},
     {"ValueMayLookLikeAnOption",
      {"/opt/kestu/KestuClient.bin", "-dumpMetaData", "-runStress"},

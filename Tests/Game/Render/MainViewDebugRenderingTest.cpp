@@ -10,6 +10,7 @@
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Debug/RenderDebugSettings.h"
+#include "Game/Entity/Unit/Movement/CollisionAvoidance.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Render/MainView.h"
 #include "Game/WorldClient/WorldClientSelection.h"
@@ -138,3 +139,31 @@ TEST_F(MainViewDebugRenderingTest, EachUnitPatchGridDrawsEveryCellsOutlineInItsO
     }
 }
 } // namespace
+
+// The move's pieces follow the selected unit under its switch; collision avoidance is told the switch
+// and the unit the client selected at every frame.
+TEST_F(MainViewDebugRenderingTest, TheSelectedUnitsMoveIsDrawnUnderItsSwitchAndAvoidanceWatchesThatUnit)
+{
+    Entity* unit = CreateUnit(client, "Test_TwoSets", 0, 0);
+    fake.GetSelection().SetSelectedUnit(unit);
+    Settings().showMovePhysicsCurrentPosition.SetValue(true);
+    Settings().showCollisionAvoidance.SetValue(true);
+    OutputCapture capture;
+    rendering.Render(camera);
+    // A piece on alone draws nothing: the move physics switch chooses the units.
+    EXPECT_TRUE(line.draws.empty());
+    EXPECT_TRUE(g_showCollisionAvoidance);
+    EXPECT_EQ(g_collisionAvoidanceSelectedUnit, unit);
+
+    Settings().showSelectedEntityMovePhysics.SetValue(true);
+    rendering.Render(camera);
+    ASSERT_EQ(line.draws.size(), 1u);
+    EXPECT_EQ(static_cast<int32_t>(line.draws[0].size()), Prim3DLine::kCircleSegmentCount);
+
+    Settings().showCollisionAvoidance.SetValue(false);
+    fake.GetSelection().SetSelectedUnit(nullptr);
+    rendering.Render(camera);
+    EXPECT_FALSE(g_showCollisionAvoidance);
+    EXPECT_EQ(g_collisionAvoidanceSelectedUnit, nullptr);
+    EXPECT_TRUE(capture.IsClean()) << ::testing::PrintToString(capture.Asserts());
+}

@@ -15,6 +15,7 @@
 #include "Game/AI/NavMesh/NavVertex.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/Movement/CollisionAvoidanceDebugRecord.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
@@ -103,6 +104,16 @@ bool CollisionAvoidance::IsDebugUnit() const
            g_collisionAvoidanceSelectedUnit == &thisEntity;
 }
 
+CollisionAvoidanceDebugRecord* CollisionAvoidance::DebugRecord() const
+{
+    if (!IsDebugUnit())
+        return nullptr;
+    // A sweep or side choice asked outside a refresh starts the record for this unit too.
+    if (g_collisionAvoidanceDebugRecord.unit != &thisEntity)
+        g_collisionAvoidanceDebugRecord.Start(&thisEntity, thisEntity.World()->GetTick());
+    return &g_collisionAvoidanceDebugRecord;
+}
+
 void CollisionAvoidance::EndAvoidance()
 {
     move.State().EndAvoidingCollision();
@@ -111,6 +122,9 @@ void CollisionAvoidance::EndAvoidance()
 void CollisionAvoidance::UpdateCurrentDestination(int32_t tick)
 {
     ProfilerScope scope("UpdateCurrentDestination");
+    // The record shows the last refresh only.
+    if (IsDebugUnit())
+        g_collisionAvoidanceDebugRecord.Start(&thisEntity, tick);
     UnitMovePhysicsState& state = move.State();
     const Vector3 position = Position();
     const UnitMoveDestination& next = state.nextPathDestination;
@@ -326,6 +340,7 @@ bool CollisionAvoidance::IsDirectionBlocked(EntityList& blockers, EntityList& ov
     const Vector3 flat = FlatDirection(direction);
     const Vector2 start = Ground2(Position());
     const LineSegment2 sweep(start, Ground2(flat) * lookAhead);
+    CollisionAvoidanceDebugRecord* record = DebugRecord();
     bool blocked = false;
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
     {
@@ -340,6 +355,8 @@ bool CollisionAvoidance::IsDirectionBlocked(EntityList& blockers, EntityList& ov
                 overlapping.PushBack(*i);
             Vector2 unused;
             blocks = radius > 0.0f && sweep.Distance(Ground2(centre), unused) - (radius + r) <= 0.0f;
+            if (record != nullptr)
+                record->AddCircle(CollisionAvoidanceDebugRecord::TestedCircle{centre, radius, blocks});
         }
         else
         {
@@ -368,19 +385,21 @@ bool CollisionAvoidance::IsDirectionBlocked(EntityList& blockers, EntityList& ov
                 break;
         }
     }
-    if (blocked)
-        return true;
-    for (TriangleList::ConstIterator t = triangles.Begin(); t != triangles.End(); ++t)
+    for (TriangleList::ConstIterator t = triangles.Begin(); t != triangles.End() && !blocked; ++t)
     {
-        for (int32_t k = 0; k < 3; ++k)
+        for (int32_t k = 0; k < 3 && !blocked; ++k)
         {
             const Vector2 a = (*t)->Vertex(k)->Position();
             const Vector2 b = (*t)->Vertex((k + 1) % 3)->Position();
-            if (SegmentDistance(sweep, LineSegment2(a, b - a)) <= kTriangleClearance * r)
-                return true;
+            blocked = SegmentDistance(sweep, LineSegment2(a, b - a)) <= kTriangleClearance * r;
         }
     }
-    return false;
+    if (record != nullptr)
+    {
+        const Vector3 from(start.x, 0.0f, start.y);
+        record->AddSweep(CollisionAvoidanceDebugRecord::Sweep{from, from + flat * lookAhead, r, blocked});
+    }
+    return blocked;
 }
 
 bool CollisionAvoidance::FindUnblockedDirection(Vector3& direction, const EntityList& units,
@@ -515,6 +534,8 @@ bool CollisionAvoidance::FindUnblockedPath(Vector3& point, const TriangleList& t
         side = -1;
         reason = "Chose Negative: Negative only option";
     }
+    if (CollisionAvoidanceDebugRecord* record = DebugRecord())
+        record->SetSides(foundPositive, positive, foundNegative, negative, side);
     if (IsDebugUnit())
     {
         OUTPUT_PRINT("Tick: %d", thisEntity.World()->GetTick());

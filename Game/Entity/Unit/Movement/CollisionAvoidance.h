@@ -19,6 +19,7 @@
 
 class Entity;
 class IUnit;
+struct CollisionAvoidanceDebugRecord;
 class NavTriangle;
 class UnitMovePhysics;
 
@@ -70,6 +71,8 @@ private:
     // The circle of other as the sweeps see it: where it will be after time, shrunk by its overlap
     // with this unit (then other goes into overlapping when given).
     float ShrunkRadius(const Entity& other, float time, Vector3& centre) const;
+    // The client's record, started for this unit, while this is the debug unit; null otherwise.
+    CollisionAvoidanceDebugRecord* DebugRecord() const;
     void EndAvoidance();
     // The chosen side and the reason, in the decision's words.
     int32_t ChooseSide(const Vector3& positive, const Vector3& negative, const Vector3& momentum,

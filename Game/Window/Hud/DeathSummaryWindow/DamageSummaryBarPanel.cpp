@@ -119,4 +119,5 @@ void DamageSummaryBarPanel::OnRender(const WindowRenderContext& context)
         return;
     PaintDeathSummaryBrush(*this, context, Area(), look->panelUnderlay);
     PaintDeathSummaryBrush(*this, context, look->barLayout.CalculateArea(Area(), LayoutScale()), look->barUnderlay);
+    ++drawnCount;
 }

@@ -6,6 +6,7 @@
 #include "Core/Window/Window.h"
 #include "Game/Window/Hud/DeathSummaryWindow/DamageBarAbilitySection.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,9 +45,12 @@ public:
     Window& Bar() { return bar; }
     int32_t SectionCount() const { return static_cast<int32_t>(sections.size()); }
     DamageBarAbilitySection& Section(int32_t i) { return *sections[static_cast<size_t>(i)]; }
+    // The times the bar drew its underlays, with its look.
+    int64_t DrawnCount() const { return drawnCount; }
 
 private:
     PlayerAttackSummaryPanel& owner;
     Window bar{kBarWindowName};
     std::vector<std::unique_ptr<DamageBarAbilitySection>> sections;
+    int64_t drawnCount = 0;
 };

@@ -124,6 +124,7 @@ void PlayerAttackSummaryPanel::OnRender(const WindowRenderContext& context)
     const PlayerAttackSummarySharedDef* look = owner.RowsLook();
     if (look == nullptr)
         return;
+    ++drawnCount;
     const Rect portrait = look->portraitLayout.CalculateArea(Area(), LayoutScale());
     PaintDeathSummaryBrush(*this, context, portrait, look->portraitUnderlay);
     if (attackerPlayerIndex != -1)

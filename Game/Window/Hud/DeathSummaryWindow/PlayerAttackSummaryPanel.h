@@ -8,6 +8,7 @@
 #include "Game/Window/Hud/DeathSummaryWindow/DamageSummaryBarPanel.h"
 #include "Game/Window/Hud/DeathSummaryWindow/UnitAbilityUsedSummaryPanel.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // Null for an index outside the list.
     UnitAbilityUsedSummaryPanel* FindAbility(int32_t i);
     DamageSummaryBarPanel& Bar() { return barPanel; }
+    const DamageSummaryBarPanel& Bar() const { return barPanel; }
+    // The times the row drew, with its look, since it was made: what the running program tells.
+    int64_t DrawnCount() const { return drawnCount; }
 
     int32_t rowIndex = 0;
     int32_t attackerPlayerIndex = -1;
@@ -61,4 +65,5 @@ private:
     const DeathSummaryRowsOwner& owner;
     std::vector<std::unique_ptr<UnitAbilityUsedSummaryPanel>> abilities;
     DamageSummaryBarPanel barPanel{*this};
+    int64_t drawnCount = 0;
 };

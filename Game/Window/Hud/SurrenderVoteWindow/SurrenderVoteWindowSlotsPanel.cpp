@@ -135,7 +135,10 @@ void SurrenderVoteWindowSlotsPanel::OnRender(const WindowRenderContext& context)
         Rect iconArea;
         Brush* brush = SlotBrush(i, iconArea);
         if (ASSERT_AS(brush != nullptr, "iconRenderData._icon != NULL"))
+        {
             RenderBrushInRect(context, brush, iconArea);
+            ++drawnSlotCount;
+        }
         RenderDebugOutline(context, SlotArea(i), Color::FromColorId(ColorId::MediumGreen));
     }
 }

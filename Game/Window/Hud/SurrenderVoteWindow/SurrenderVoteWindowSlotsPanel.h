@@ -60,6 +60,8 @@ public:
     bool OnMouseButtonReleased(const MouseButtonEvent& event) override;
 
     SurrenderVoteWindowSlotsPanelDef& GetSlotsDef() { return def; }
+    // The slot icons drawn so far.
+    int64_t DrawnSlotCount() const { return drawnSlotCount; }
 
 private:
     static bool IsIndexValid(int32_t i) { return i >= 0 && i < kSlotCount; }
@@ -69,4 +71,5 @@ private:
     const SurrenderVoteWindow& owner;
     FixedArray<Slot, kSlotCount> slots;
     SurrenderVoteWindowSlotsPanelDef def;
+    int64_t drawnSlotCount = 0;
 };

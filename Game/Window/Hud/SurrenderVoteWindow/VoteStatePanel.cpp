@@ -46,4 +46,5 @@ void VoteStatePanel::OnRender(const WindowRenderContext& context)
     values.maximum = 1.0f;
     values.maximumShownInText = 1.0f;
     CompositeBar::RenderBar(bar, values, *context.painter);
+    ++drawnCountdownCount;
 }

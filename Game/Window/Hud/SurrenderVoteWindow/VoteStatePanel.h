@@ -28,9 +28,12 @@ public:
     SurrenderVoteWindowSlotsPanel& GetSlotsPanel() { return slotsPanel; }
     const SurrenderVoteWindowSlotsPanel& GetSlotsPanel() const { return slotsPanel; }
     VoteStatePanelDef& GetStateDef() { return def; }
+    // The times the countdown bar drew.
+    int32_t DrawnCountdownCount() const { return drawnCountdownCount; }
 
 private:
     const SurrenderVoteWindow& owner;
     SurrenderVoteWindowSlotsPanel slotsPanel;
     VoteStatePanelDef def;
+    int32_t drawnCountdownCount = 0;
 };

@@ -80,4 +80,10 @@ TEST_F(DeathSummaryPictureTest, TheSummaryOfADeathToTwoHeroesAndATowerLooksAsKep
     // The dialog's frame: the dialog itself covers the screen.
     ExpectLooksAsKept(summary, summary.DialogFrameArea(),
                       "Tests/Game/Window/Hud/DeathSummaryWindow/Fixtures/DeathSummaryWindow.bmp");
+    // The frame drew each row and its bar once: what the running program counts and tells.
+    for (int32_t i = 0; i < summary.RowCount(); ++i)
+    {
+        EXPECT_EQ(summary.Row(i).DrawnCount(), 1) << i;
+        EXPECT_EQ(summary.Row(i).Bar().DrawnCount(), 1) << i;
+    }
 }

@@ -54,4 +54,9 @@ TEST_F(SurrenderVotePictureTest, AVoteOfTheOwnTeamWithTwoAnswersLooksAsKept)
     clock.Advance(2000);
     root.RefreshLayoutRecursive();
     ExpectLooksAsKept(vote, vote.Area(), "Tests/Game/Window/Hud/SurrenderVoteWindow/Fixtures/SurrenderVoteWindow.bmp");
+    // What the running program counts and tells: the countdown once, every shown slot's icon once.
+    const VoteStatePanel& state = vote.GetVoteStatePanel();
+    EXPECT_EQ(state.DrawnCountdownCount(), 1);
+    EXPECT_EQ(state.GetSlotsPanel().DrawnSlotCount(), state.GetSlotsPanel().ShownSlotCount());
+    EXPECT_GT(state.GetSlotsPanel().ShownSlotCount(), 0);
 }
