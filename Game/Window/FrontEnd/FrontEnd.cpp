@@ -32,6 +32,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
+#include "Game/WorldClient/WorldClientVoiceChat.h"
 
 #include <cstdio>
 
@@ -57,11 +58,15 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(optionsDialog);
     // Over the options dialog, whose key-binding page opens it.
     AddChild(changeMappingDialog);
+    // Over every other window, closed until a window opens it.
+    floatingMenu.Reset();
+    AddChild(floatingMenu);
 }
 
 FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
+    RemoveChild(floatingMenu);
     RemoveChild(changeMappingDialog);
     RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
@@ -84,6 +89,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
+    registrations.Register(floatingMenu.GetMenuDef(), FloatingMenuDef::kSetName);
     registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
     registrations.Register(changeMappingDialog.GetKeybindChangeMappingDialogDef(),
                            KeybindChangeMappingDialogDef::kSetName);
@@ -97,6 +103,8 @@ void FrontEnd::Setup()
     shopWindow.Reset();
     optionsDialog.Setup();
     changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
+    floatingMenu.SetIgnoreList(worldClient != nullptr ? worldClient->GetIgnoreList() : nullptr);
+    floatingMenu.SetMatchVoice(worldClient != nullptr ? &worldClient->GetVoiceChat() : nullptr);
     UpdateVisibility();
 }
 
@@ -104,6 +112,8 @@ void FrontEnd::Teardown()
 {
     optionsDialog.Teardown();
     changeMappingDialog.SetInputStrings(nullptr);
+    floatingMenu.SetIgnoreList(nullptr);
+    floatingMenu.SetMatchVoice(nullptr);
     StopAmbientSound();
 }
 
@@ -137,13 +147,17 @@ void FrontEnd::ConnectSlots()
                            Q::JoinChannelFailed,
                            Q::AppealAccountWarningResponded,
                            Q::PurchaseNeedsSteamOverlay});
+    floatingMenu.WatchSignals({Q::GoodAssetIdReceived});
 }
 
 void FrontEnd::DisconnectSlots()
 {
     StopWatchingSignals();
     if (g_qorSlots != nullptr)
+    {
         g_qorSlots->DisconnectSlot(*this);
+        g_qorSlots->DisconnectSlot(floatingMenu);
+    }
 }
 
 void FrontEnd::Update(float)
