@@ -27,7 +27,9 @@ the files are committed."""
 import colorsys
 import math
 import os
+import re
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1567,6 +1569,52 @@ def shop_trait_sheet():
     return make_image(cell * SHOP_TRAIT_COLUMNS, cell * rows, pixel)
 
 
+
+# The front end's floating menu: one 32 x 32 icon per action (FloatingMenuAction, in order) in the
+# sheet "floating_menu", eight to a row. Actions of one kind share a colour (players and friends
+# blue, the party green, ignoring, warnings and muting red, goods gold, streams purple, heroes
+# orange); the mark inside is the shop traits' shape of the action's place, so that neighbours differ.
+FLOATING_MENU_ICON_KINDS = (
+    ((96, 150, 235), ("AddFriend", "RemoveFriend", "SendMessage", "ViewGameProfile", "ViewSteamProfile",
+                      "SendFriendRecruitment", "LeaveChannel", "CloseWhisper")),
+    ((96, 196, 110), ("SendPartyInvite", "CreatePartyAndSendPartyInvite", "LeaveParty", "KickPartyMember",
+                      "ChangePartyLeader", "SuggestPartyMember")),
+    ((214, 92, 60), ("AddToIgnoreList", "RemoveFromIgnoreList", "GivePlayerWarning", "MutePlayer", "UnmutePlayer")),
+    ((228, 186, 70), ("InspectGood", "CraftSkin", "CraftGear", "UnlockChest", "OpenBundle", "ActivateBoost",
+                      "ViewLoreBook", "CreateLoreBook", "OpenWikiLink", "SellOnMarket")),
+    ((160, 110, 225), ("OpenTwitchStream", "LogoutTwitch", "TwitchBanMember", "TwitchTimeoutMember")),
+    ((240, 140, 40), ("InspectHero", "TryHero")),
+)
+FLOATING_MENU_ICON_CELL = 32
+FLOATING_MENU_ICON_COLUMNS = 8
+
+
+def floating_menu_actions():
+    """The names of FloatingMenuAction, in order, from its header."""
+    path = os.path.join(HERE, "..", "Game", "Window", "FrontEnd", "FloatingMenuAction.h")
+    with open(path, encoding="utf-8") as f:
+        return re.findall(r"VALUE\((\w+)\)", f.read())
+
+
+def floating_menu_sheet():
+    cell = FLOATING_MENU_ICON_CELL
+    actions = floating_menu_actions()
+    colours = {action: colour for colour, names in FLOATING_MENU_ICON_KINDS for action in names}
+    if sorted(colours) != sorted(actions):
+        sys.exit("floating menu icons: the actions are %s" % actions)
+    rows = (len(actions) + FLOATING_MENU_ICON_COLUMNS - 1) // FLOATING_MENU_ICON_COLUMNS
+
+    def pixel(x, y):
+        index = (y // cell) * FLOATING_MENU_ICON_COLUMNS + x // cell
+        if index >= len(actions):
+            return (0, 0, 0, 0)
+        lx, ly = x % cell - 15.5, y % cell - 15.5
+        if shop_trait_mark(index, lx, ly):
+            return colours[actions[index]] + (255,)
+        return (20, 18, 16, 200) if lx * lx + ly * ly < 15 * 15 else (0, 0, 0, 0)
+
+    return make_image(cell * FLOATING_MENU_ICON_COLUMNS, cell * rows, pixel)
+
 # The shop's recipe views and guide editors: one 32 x 32 cell each in the sheet "shop_recipe", in
 # this order: the recipe tree's arrow piece (a gold bar), its upgrade arrow (pointing right), the
 # selected node's ring, the owned mark (a green tick), the previous and next page or guide buttons
@@ -2285,6 +2333,7 @@ def main():
     images["hud_score.tga"] = tga_bytes(hud_score_sheet(), 32, True, True)
     images["shop_traits.tga"] = tga_bytes(shop_trait_sheet(), 32, True, True)
     images["shop_recipe.tga"] = tga_bytes(shop_recipe_sheet(), 32, True, True)
+    images["floating_menu.tga"] = tga_bytes(floating_menu_sheet(), 32, True, True)
     images["uitips_arrow_down.tga"] = tga_bytes(ui_tip_arrow_sheet(True), 32, False, True)
     images["uitips_arrow_up.tga"] = tga_bytes(ui_tip_arrow_sheet(False), 32, False, True)
     for name, data in images.items():

@@ -1665,12 +1665,17 @@ def screen_library_button(s):
     hud = front_end_button("FrontEnd_ButtonQuiet", "FrontEnd_Button")
     hud.update({"glowOverlay": "QuestAlertPulse", "glowOverlayLayout": ((1, 1, 1, 1), (-4, -4, -4, -4), (0, 0)),
                 "iconLayout": ((1, 1, 1, 1), (3, 3, 3, 3), (0, 0))})
+    # The context menu's buttons: quiet until hovered, the caption beside the action's icon.
+    menu_button = front_end_button("FrontEnd_ButtonQuiet", "FrontEnd_Button")
+    menu_button.update({"textLayout": ((1, 1, 1, 1), (38, 4, 8, 4), (0, 0)),
+                        "iconLayout": ((1, 0, 0, 0), (6, 0, 0, 0), (26, 26))})
     library(s, BUTTON_KEYS, BUTTON_DEFAULTS, [
         ("Default", {}),
         ("FrontEnd_Button", front_end_button("FrontEnd_Button", "FrontEnd_Tab")),
         ("FrontEnd_ButtonQuiet", front_end_button("FrontEnd_ButtonQuiet", "FrontEnd_Button")),
         ("FrontEnd_Tab", front_end_button("FrontEnd_Tab", "FrontEnd_Button")),
         ("Hud_Button", hud),
+        ("FrontEnd_MenuButton", menu_button),
     ])
 
 
@@ -5071,6 +5076,62 @@ def front_end_menu_dialog(s):
 
 # The LAN page's windows in the order of its definition: (key, kind, left, top, width, height, text),
 # placed from the panel's top-left corner in design pixels.
+# The floating menu: a column of buttons 300 design pixels wide, its corner 4 pixels right of and
+# below the cursor, each button 36 high with its action's icon and caption, over the dialogs' backdrop.
+FLOATING_MENU_BRUSH_SET = "FloatingMenu"
+FLOATING_MENU_CURSOR_OFFSET = (4, 4)
+FLOATING_MENU_WIDTH = 300
+FLOATING_MENU_MARGINS = (4, 4, 4, 4)
+FLOATING_MENU_BUTTON_HEIGHT = 36
+
+
+def floating_menu_icon(action):
+    return "FloatingMenu_" + action
+
+
+def floating_menu_text(action):
+    return "FrontEnd_FloatingMenu_" + action
+
+
+def front_end_floating_menu(s):
+    """The context menu: its backdrop, where it sits from the cursor, its width and margins, the
+    height and look of a button, and one icon and caption per action in the actions' order."""
+    s.name("underlay", "ScreenDialog_ContentBackdrop")
+    s("cursorOffset", "%d, %d" % FLOATING_MENU_CURSOR_OFFSET)
+    s("menuWidth", FLOATING_MENU_WIDTH)
+    s("buttonEdgeMargins", "%d, %d, %d, %d" % FLOATING_MENU_MARGINS)
+    s("buttonHeight", FLOATING_MENU_BUTTON_HEIGHT)
+    s.name("buttonStyle", "FrontEnd_MenuButton")
+    for action in floating_menu_actions(os.path.join(HERE, "..")):
+        with s.block(action):
+            s.name("icon", floating_menu_icon(action))
+            s.name("text", floating_menu_text(action))
+
+
+def write_floating_menu_data(data):
+    """The menu's icons as brushes over make-textures.py's sheet, listed in the manifest, and its
+    captions (the actions' card titles) in every string table."""
+    actions = floating_menu_actions(os.path.join(HERE, ".."))
+    columns = textures.FLOATING_MENU_ICON_COLUMNS
+    brushes = {floating_menu_icon(action): (index % columns, index // columns, 0)
+               for index, action in enumerate(actions)}
+    write(os.path.join(data, "Brush", FLOATING_MENU_BRUSH_SET + ".brush"),
+          sheet_brush_file("floating_menu", textures.FLOATING_MENU_ICON_CELL, brushes))
+    manifest = os.path.join(data, "Brush", "_BrushManifest.brushManifest")
+    write(manifest, user_interface.manifest(user_interface.with_manifest_item(manifest, FLOATING_MENU_BRUSH_SET)))
+    titles = dict(FLOATING_MENU_ACTIONS)
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {floating_menu_text(action): titles[action][index] for action in actions})
+
+
+# A menu cut short, and one whose buttons are as high as an integer goes: its height in pixels must
+# not overflow.
+CORPUS_VARIANTS["FrontEnd-FloatingMenu"] = (
+    ("cut", lambda text: text[:len(text) // 2]),
+    ("huge-button-height", lambda text: text.replace(b"buttonHeight 36", b"buttonHeight 2147483647")),)
+
+
 LAN_PANEL_CHILDREN = [
     ("nameTextEntry", "entry", 40, 80, 330, 40, "FrontEnd_Lan_NameHint"),
     ("passwordTextEntry", "entry", 40, 132, 330, 40, "FrontEnd_Lan_PasswordHint"),
@@ -5972,6 +6033,7 @@ WINDOWS = (
     ("FrontEnd-Load", front_end_load),
     ("FrontEnd-AccountWarningAlertDialog", front_end_account_warning_alert_dialog),
     ("FrontEnd-AccountWarningAppealDialog", front_end_account_warning_appeal_dialog),
+    ("FrontEnd-FloatingMenu", front_end_floating_menu),
     ("Hud-Chat", chat_window),
     ("Hud-HeroOverview", hero_overview_window),
     ("Hud-MainViewPingWindow", main_view_ping_window),
@@ -6020,6 +6082,7 @@ def main():
     write_ping_wheel_texts(data)
     write_try_hero_texts(data)
     write_top_bar_texts(data)
+    write_floating_menu_data(data)
     return 0
 
 

@@ -812,6 +812,7 @@ void Game::LoadUserFiles()
     {
         g_qorClient->TwitchStreamRater().LoadFile();
         g_qorClient->GameRater().LoadFile();
+        g_qorClient->AccountTutorials().LoadFile();
     }
     // The ability keys follow the casting preferences as loaded (also without a file).
     gameInputs->LoadMappings();
@@ -843,6 +844,11 @@ void Game::SaveUserFiles()
     {
         g_qorClient->GameRater().SaveFile();
         g_qorClient->GameRater().isChanged = false;
+    }
+    if (g_qorClient != nullptr && g_qorClient->AccountTutorials().isChanged)
+    {
+        g_qorClient->AccountTutorials().SaveFile();
+        g_qorClient->AccountTutorials().isChanged = false;
     }
     gameInputs->SaveMappings();
     // Written only when a tip was shown or the local copy was missing.

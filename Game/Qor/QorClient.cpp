@@ -33,6 +33,7 @@
 #include "Game/Qor/Generated/PingResponse.h"
 #include "Game/Qor/Generated/RateGameResponse.h"
 #include "Game/Qor/Generated/RateTwitchStreamResponse.h"
+#include "Game/Qor/Generated/RegisterCompletedTutorialResponse.h"
 #include "Game/Qor/Generated/RegisterTwitchUserNameResponse.h"
 #include "Game/Qor/Generated/RegisterTwitterUserNameResponse.h"
 #include "Game/Qor/Generated/RequeueMatchSearchResponse.h"
@@ -393,6 +394,7 @@ void QorClient::Dispatch(Qor::Message& message)
         QorClientHandlerOf<&QorClient::OnFriendRecruitmentCompleted>(),
         QorClientHandlerOf<&QorClient::OnTwitchStreamRewardReceivedNotify>(),
         QorClientHandlerOf<&QorClient::OnRateGameResponse>(),
+        QorClientHandlerOf<&QorClient::OnRegisterCompletedTutorialResponse>(),
         QorClientHandlerOf<&QorClient::OnRateTwitchStreamResponse>(),
         QorClientHandlerOf<&QorClient::OnTwitchStreamRatedNotify>(),
         QorClientHandlerOf<&QorClient::OnGiveTwitchStreamRewardResponse>(),
@@ -577,6 +579,11 @@ void QorClient::OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceiv
 void QorClient::OnRateGameResponse(Qor::RateGameResponse& response)
 {
     gameRater.OnRateGameResponse(response);
+}
+
+void QorClient::OnRegisterCompletedTutorialResponse(Qor::RegisterCompletedTutorialResponse& response)
+{
+    accountTutorials.OnRegisterCompletedTutorialResponse(response);
 }
 
 void QorClient::OnRateTwitchStreamResponse(Qor::RateTwitchStreamResponse& response)

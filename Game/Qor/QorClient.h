@@ -13,6 +13,7 @@
 #include "Game/Qor/QorCustomGames.h"
 #include "Game/Qor/QorLogin.h"
 #include "Game/Qor/Resources/QorAccount.h"
+#include "Game/Qor/Resources/QorAccountTutorials.h"
 #include "Game/Qor/Resources/QorGameRater.h"
 #include "Game/Qor/Resources/QorGoodUser.h"
 #include "Game/Qor/Resources/QorHeroKits.h"
@@ -48,6 +49,7 @@ class LogoutNotify;
 class Message;
 class PingResponse;
 class RateGameResponse;
+class RegisterCompletedTutorialResponse;
 class RateTwitchStreamResponse;
 class RegisterTwitchUserNameResponse;
 class RegisterTwitterUserNameResponse;
@@ -108,6 +110,7 @@ public:
     QorGoodUser& GoodUser() { return goodUser; }
     QorHeroKits& HeroKits() { return heroKits; }
     QorGameRater& GameRater() { return gameRater; }
+    QorAccountTutorials& AccountTutorials() { return accountTutorials; }
     QorTwitchStreamRater& TwitchStreamRater() { return twitchStreamRater; }
     QorTwitchStreamRewarder& TwitchStreamRewarder() { return twitchStreamRewarder; }
     QorTwitterUserNameRegistrar& TwitterUserNameRegistrar() { return twitterUserNameRegistrar; }
@@ -165,6 +168,7 @@ private:
     void OnFriendRecruitmentCompleted(Qor::FriendRecruitmentCompleted& message);
     void OnTwitchStreamRewardReceivedNotify(Qor::TwitchStreamRewardReceivedNotify& notify);
     void OnRateGameResponse(Qor::RateGameResponse& response);
+    void OnRegisterCompletedTutorialResponse(Qor::RegisterCompletedTutorialResponse& response);
     void OnRateTwitchStreamResponse(Qor::RateTwitchStreamResponse& response);
     void OnTwitchStreamRatedNotify(Qor::TwitchStreamRatedNotify& notify);
     void OnGiveTwitchStreamRewardResponse(Qor::GiveTwitchStreamRewardResponse& response);
@@ -187,6 +191,8 @@ private:
     QorTwitchStreamRater twitchStreamRater{*this};
     QorTwitchStreamRewarder twitchStreamRewarder{*this};
     QorTwitterUserNameRegistrar twitterUserNameRegistrar{*this, account};
+    // Kept over resets as well: the completed tutorials are the account file's.
+    QorAccountTutorials accountTutorials{*this};
     RateCounter bytesReceivedCounter;
 };
 

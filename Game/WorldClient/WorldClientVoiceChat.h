@@ -49,7 +49,7 @@ public:
     void Update();
     void SetIsTeamMemberBlocked(int64_t accountId, bool isBlocked);
     bool IsTeamMemberBlocked(int64_t accountId) const override;
-    bool IsTeamMember(int64_t accountId) const;
+    bool IsTeamMember(int64_t accountId) const override;
     bool IsTeamMemberTalking(int64_t accountId) override;
     float TeamMemberTalkStartTime(int64_t accountId) const override;
     bool IsLocalPlayerTalking() const override;

@@ -12,6 +12,8 @@ public:
     // After more than a second of voice until half a second after its last packet; false for an
     // account that is no member.
     virtual bool IsTeamMemberTalking(int64_t accountId) = 0;
+    // Whether the account is one of the local player's voice team mates.
+    virtual bool IsTeamMember(int64_t accountId) const = 0;
     // False for an account that is no member.
     virtual bool IsTeamMemberBlocked(int64_t accountId) const = 0;
     // When the member's current talk began (0 while not talking); 0 for an account that is no

@@ -17,6 +17,7 @@
 #include "Game/UserInterface/AbilityResourceBarDef.h"
 #include "Game/Window/FrontEnd/AccountWarningAlertDialogDef.h"
 #include "Game/Window/FrontEnd/AccountWarningAppealDialogDef.h"
+#include "Game/Window/FrontEnd/FloatingMenu.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/FrontEndPanelDef.h"
 #include "Game/Window/FrontEnd/InGamePanelDef.h"
@@ -1520,6 +1521,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     AccountWarningAppealDialogDef appeal(appealDialog, appealEmailLabel, appealEmailEntry, appealArgumentLabel,
                                          appealArgumentEntry, appealCancelButton, appealSendButton);
     defs.RegisterDef(&appeal, "FuzzSet");
+    // And as the floating menu's, which copies its button style into its buttons after each read.
+    FloatingMenu floatingMenu;
+    defs.RegisterDef(&floatingMenu.GetMenuDef(), "FuzzSet");
     // And as the options dialog's, which stands alone.
     OptionsDialog optionsDialog;
     defs.RegisterDef(&optionsDialog.GetOptionsDialogDef(), "FuzzSet");
@@ -1673,6 +1677,16 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckFrontEnd(frontEnd, loadPanel);
     FUZZ_CHECK(std::isfinite(quitMatch.quitButtonEnableDelay));
     FUZZ_CHECK(std::isfinite(alert.buttonEnableDelay));
+    // Whatever the numbers, the menu and its last button lay out without overflow at both edges.
+    const FloatingMenuDef& menuDef = floatingMenu.GetMenuDef();
+    for (const Point& cursor : {Point(0, 0), Point(1919, 1079)})
+    {
+        const Rect menuArea = menuDef.MenuArea(cursor, FloatingMenu::kButtonCount, 1.5f, Rect(0, 0, 1920, 1080));
+        FUZZ_CHECK(menuArea.left <= menuArea.right && menuArea.top <= menuArea.bottom);
+        const Rect button = menuDef.ButtonArea(FloatingMenu::kButtonCount - 1, menuArea.right - menuArea.left, 1.5f);
+        FUZZ_CHECK(button.left <= button.right);
+    }
+    defs.UnregisterDef(&floatingMenu.GetMenuDef());
     defs.UnregisterDef(&changeMappingDialog.GetKeybindChangeMappingDialogDef());
     defs.UnregisterDef(&optionsDialog.GetOptionsDialogDef());
     defs.UnregisterDef(&appeal);

@@ -32,6 +32,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
+#include "Game/WorldClient/WorldClientVoiceChat.h"
 
 #include <cstdio>
 
@@ -58,11 +59,15 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     // Over the options dialog, whose key-binding page opens it.
     AddChild(changeMappingDialog);
     optionsDialog.GetKeyBindPanel().SetChangeMappingDialog(&changeMappingDialog);
+    // Over every other window, closed until a window opens it.
+    floatingMenu.Reset();
+    AddChild(floatingMenu);
 }
 
 FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
+    RemoveChild(floatingMenu);
     RemoveChild(changeMappingDialog);
     RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
@@ -85,6 +90,7 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(menuDialog.GetMenuDialogDef(), MenuDialogDef::kSetName);
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
+    registrations.Register(floatingMenu.GetMenuDef(), FloatingMenuDef::kSetName);
     registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
     registrations.Register(changeMappingDialog.GetKeybindChangeMappingDialogDef(),
                            KeybindChangeMappingDialogDef::kSetName);
@@ -99,6 +105,8 @@ void FrontEnd::Setup()
     optionsDialog.Setup();
     changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
     optionsDialog.GetKeyBindPanel().SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
+    floatingMenu.SetIgnoreList(worldClient != nullptr ? worldClient->GetIgnoreList() : nullptr);
+    floatingMenu.SetMatchVoice(worldClient != nullptr ? &worldClient->GetVoiceChat() : nullptr);
     UpdateVisibility();
 }
 
@@ -107,6 +115,8 @@ void FrontEnd::Teardown()
     optionsDialog.Teardown();
     changeMappingDialog.SetInputStrings(nullptr);
     optionsDialog.GetKeyBindPanel().SetInputStrings(nullptr);
+    floatingMenu.SetIgnoreList(nullptr);
+    floatingMenu.SetMatchVoice(nullptr);
     StopAmbientSound();
 }
 
@@ -140,13 +150,17 @@ void FrontEnd::ConnectSlots()
                            Q::JoinChannelFailed,
                            Q::AppealAccountWarningResponded,
                            Q::PurchaseNeedsSteamOverlay});
+    floatingMenu.WatchSignals({Q::GoodAssetIdReceived});
 }
 
 void FrontEnd::DisconnectSlots()
 {
     StopWatchingSignals();
     if (g_qorSlots != nullptr)
+    {
         g_qorSlots->DisconnectSlot(*this);
+        g_qorSlots->DisconnectSlot(floatingMenu);
+    }
 }
 
 void FrontEnd::Update(float)

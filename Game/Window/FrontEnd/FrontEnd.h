@@ -3,8 +3,9 @@
 // 10 ms step. Every front-end window is a member, only shown and hidden: the portal's LAN page
 // ("FrontEnd-Lan") and its shop ("ShopWindow"), the loading screen ("FrontEnd-Load"), the game menu
 // ("FrontEnd-MenuDialog"), the quit-match dialog ("FrontEnd-QuitMatchDialog"), the message dialog
-// ("FrontEnd-MessageDialog") and the account warning alert and appeal ("FrontEnd-AccountWarningAlertDialog",
-// "FrontEnd-AccountWarningAppealDialog") so far, with the front end's own definition ("FrontEnd"). It lays its
+// ("FrontEnd-MessageDialog"), the account warning alert and appeal ("FrontEnd-AccountWarningAlertDialog",
+// "FrontEnd-AccountWarningAppealDialog") and the context menu ("FrontEnd-FloatingMenu") so far, with the front end's
+// own definition ("FrontEnd"). It lays its
 // tree out at one scale fitted from the design resolution, decides which side
 // shows outside a match (the log-in panel, or the portal, which a LAN front end always shows), reports the failures of
 // the client world and of the online service in its message dialog, keeps the platform's rich-presence game state
@@ -20,6 +21,7 @@
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/Window/FrontEnd/AccountWarningAlertDialog.h"
 #include "Game/Window/FrontEnd/AccountWarningAppealDialog.h"
+#include "Game/Window/FrontEnd/FloatingMenu.h"
 #include "Game/Window/FrontEnd/FrontEndDef.h"
 #include "Game/Window/FrontEnd/FrontEndInputs.h"
 #include "Game/Window/FrontEnd/LanPanel.h"
@@ -126,6 +128,8 @@ public:
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
     AccountWarningAppealDialog& GetAccountWarningAppealDialog() { return accountWarningAppealDialog; }
+    // The context menu over everything else; closed until a window opens it.
+    FloatingMenu& GetFloatingMenu() { return floatingMenu; }
     // The portal's own shop, the item guides' editor: no HUD, nothing bought; hidden until opened.
     ShopWindow& GetShopWindow() { return shopWindow; }
     WorldClient* GetWorldClient() const { return worldClient; }
@@ -204,6 +208,7 @@ private:
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
     OptionsDialog optionsDialog;
     KeybindChangeMappingDialog changeMappingDialog;
+    FloatingMenu floatingMenu;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;
     SteamAccountGameState lastGameState = SteamAccountGameState::Invalid;

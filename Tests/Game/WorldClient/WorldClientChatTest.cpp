@@ -37,6 +37,10 @@ class ChatQorParty : public QorParty
 public:
     void AddPartyMemberSuggestion(int64_t, SuggestionReason) override {}
     bool IsPartyMember(int64_t accountId) const override { return members.count(accountId) != 0; }
+    bool CanCreateParty() const override { return false; }
+    bool CanSendPartyInvite() const override { return false; }
+    bool IsInParty() const override { return !members.empty(); }
+    bool IsPartyLeader() const override { return false; }
 
     std::set<int64_t> members;
 };

@@ -451,7 +451,7 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     OutputCapture capture;
     system.Setup();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    ASSERT_EQ(16, system.BrushSetCount());
+    ASSERT_EQ(17, system.BrushSetCount());
     EXPECT_EQ(TexturePoolType::BrushFrontEnd, system.GetBrushSet(0)->texturePool);
     EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(1)->texturePool);
     // The brushes the user-interface constants name.
@@ -521,6 +521,12 @@ TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
     ASSERT_NE(nullptr, ring);
     EXPECT_STREQ("shop_recipe", ring->GetDef(BrushState::Normal).textureName);
     EXPECT_EQ(6, ring->stretchMargins.left);
+    // The floating menu's action icons, 32-pixel cells of one sheet, eight to a row.
+    EXPECT_EQ(TexturePoolType::BrushMainView, system.GetBrushSet(16)->texturePool);
+    const Brush* menuIcon = system.FindBrush("FloatingMenu_ViewGameProfile", "");
+    ASSERT_NE(nullptr, menuIcon);
+    EXPECT_STREQ("floating_menu", menuIcon->GetDef(BrushState::Normal).textureName);
+    EXPECT_EQ(Rect(128, 32, 160, 64), menuIcon->GetDef(BrushState::Normal).pixelBox) << "the thirteenth action";
 
     const Brush* button = system.FindBrush("FrontEnd_Button", "");
     ASSERT_NE(nullptr, button);

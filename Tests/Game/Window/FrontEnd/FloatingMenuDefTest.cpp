@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,31 @@ TEST(FloatingMenuDefTest, AButtonSitsBelowThoseBeforeItAcrossTheMenuLessItsMargi
         EXPECT_EQ(area.top, c.area.top);
         EXPECT_EQ(area.right, c.area.right);
         EXPECT_EQ(area.bottom, c.area.bottom);
+    }
+}
+
+TEST(FloatingMenuDefTest, NumbersAsLargeAsAFileCanHoldLayOutWithoutOverflowing)
+{
+    // A definition file may say anything; the sums run past 32 bits and are held in range.
+    FloatingMenuDef def;
+    def.cursorOffset = Point{INT32_MAX, INT32_MIN};
+    def.menuWidth = INT32_MAX;
+    def.buttonEdgeMargins.left = INT32_MAX;
+    def.buttonEdgeMargins.top = INT32_MAX;
+    def.buttonEdgeMargins.right = INT32_MIN;
+    def.buttonEdgeMargins.bottom = INT32_MAX;
+    def.buttonHeight = INT32_MAX;
+    const Rect parent(0, 0, 1920, 1080);
+    for (const Point& cursor : {Point{0, 0}, Point{INT32_MAX, INT32_MAX}, Point{INT32_MIN, INT32_MIN}})
+    {
+        SCOPED_TRACE(testing::Message() << cursor.x << ", " << cursor.y);
+        const Rect area = def.MenuArea(cursor, 35, 2.0f, parent);
+        EXPECT_LE(area.left, area.right);
+        EXPECT_LE(area.top, area.bottom);
+        EXPECT_LE(area.right, parent.right) << "still pushed left of the right edge";
+        const Rect button = def.ButtonArea(34, area.right - area.left, 0.5f);
+        EXPECT_LE(button.left, button.right);
+        EXPECT_LE(button.top, button.bottom);
     }
 }
 } // namespace

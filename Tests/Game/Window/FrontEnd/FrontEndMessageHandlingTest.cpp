@@ -115,6 +115,9 @@ TEST_F(FrontEndMessageHandlingTest, BothSlotsWatchTheirSignalsInTheirOrder)
         qorNumbers.push_back(static_cast<int32_t>(type));
     EXPECT_EQ(qorNumbers,
               (std::vector<int32_t>{1, 2, 3, 4, 5, 10, 11, 9, 20, 21, 54, 49, 70, 71, 12, 72, 74, 76, 60, 79, 23}));
+    const QorSlot::WatchedSignalList& menu = frontEnd.GetFloatingMenu().WatchedSignals();
+    ASSERT_EQ(menu.Count(), 1) << "the context menu hears the asset-id replies";
+    EXPECT_EQ(menu[0], QorSignalType::GoodAssetIdReceived);
     frontEnd.DisconnectSlots();
     EXPECT_TRUE(capture.Asserts().empty());
 }
