@@ -8,8 +8,13 @@ OptionsDialog::OptionsDialog()
     restoreDefaultsButton.SetPressedCallback(&buttonPressed);
     cancelChangesButton.SetPressedCallback(&buttonPressed);
     TitlePanel().AddChild(navPanel);
+    ContentPanel().AddChild(soundPanel);
+    ContentPanel().AddChild(controlsPanel);
     ContentPanel().AddChild(keyBindPanel);
     ContentPanel().AddChild(advancedCastingPanel);
+    ContentPanel().AddChild(interfacePanel);
+    ContentPanel().AddChild(communicationPanel);
+    ContentPanel().AddChild(languagePanel);
     ContentPanel().AddChild(restoreDefaultsButton);
     ContentPanel().AddChild(cancelChangesButton);
     // The pages without a window yet are not offered.
@@ -26,8 +31,13 @@ OptionsDialog::~OptionsDialog()
 {
     ContentPanel().RemoveChild(cancelChangesButton);
     ContentPanel().RemoveChild(restoreDefaultsButton);
+    ContentPanel().RemoveChild(languagePanel);
+    ContentPanel().RemoveChild(communicationPanel);
+    ContentPanel().RemoveChild(interfacePanel);
     ContentPanel().RemoveChild(advancedCastingPanel);
     ContentPanel().RemoveChild(keyBindPanel);
+    ContentPanel().RemoveChild(controlsPanel);
+    ContentPanel().RemoveChild(soundPanel);
     TitlePanel().RemoveChild(navPanel);
 }
 
@@ -35,10 +45,20 @@ OptionsSettingsPanel* OptionsDialog::GetPage(OptionsDialogPage page)
 {
     switch (page)
     {
+    case OptionsDialogPage::Sound:
+        return &soundPanel;
+    case OptionsDialogPage::Controls:
+        return &controlsPanel;
     case OptionsDialogPage::KeyBind:
         return &keyBindPanel;
     case OptionsDialogPage::AdvancedCasting:
         return &advancedCastingPanel;
+    case OptionsDialogPage::Interface:
+        return &interfacePanel;
+    case OptionsDialogPage::Communications:
+        return &communicationPanel;
+    case OptionsDialogPage::Language:
+        return &languagePanel;
     default:
         return nullptr;
     }
@@ -70,10 +90,20 @@ OptionsSettingsPanel* OptionsDialog::GetVisiblePage()
 
 void OptionsDialog::Setup()
 {
+    communicationPanel.BindSettings();
+    interfacePanel.Setup();
+    soundPanel.Setup();
+    languagePanel.Setup();
+    controlsPanel.Setup();
 }
 
 void OptionsDialog::Teardown()
 {
+    communicationPanel.UnbindSettings();
+    interfacePanel.Teardown();
+    soundPanel.Teardown();
+    languagePanel.Teardown();
+    controlsPanel.Teardown();
 }
 
 bool OptionsDialog::OnMouseWheelMoved(const MouseWheelEvent& event)

@@ -8,10 +8,15 @@
 
 #include "Core/Window/ButtonPressedMethod.h"
 #include "Game/Window/Options/OptionsDialogAdvancedCastingPanel.h"
+#include "Game/Window/Options/OptionsDialogCommunicationPanel.h"
+#include "Game/Window/Options/OptionsDialogControlsPanel.h"
 #include "Game/Window/Options/OptionsDialogDef.h"
+#include "Game/Window/Options/OptionsDialogInterfacePanel.h"
 #include "Game/Window/Options/OptionsDialogKeyBindPanel.h"
+#include "Game/Window/Options/OptionsDialogLanguagePanel.h"
 #include "Game/Window/Options/OptionsDialogNavigationPanel.h"
 #include "Game/Window/Options/OptionsDialogPage.h"
+#include "Game/Window/Options/OptionsDialogSoundPanel.h"
 #include "Game/Window/Screen/ScreenButton.h"
 #include "Game/Window/Screen/ScreenModalDialog.h"
 
@@ -43,8 +48,13 @@ public:
 
     OptionsDialogDef& GetOptionsDialogDef() { return optionsDialogDef; }
     OptionsDialogNavigationPanel& GetNavPanel() { return navPanel; }
+    OptionsDialogSoundPanel& GetSoundPanel() { return soundPanel; }
+    OptionsDialogControlsPanel& GetControlsPanel() { return controlsPanel; }
     OptionsDialogKeyBindPanel& GetKeyBindPanel() { return keyBindPanel; }
     OptionsDialogAdvancedCastingPanel& GetAdvancedCastingPanel() { return advancedCastingPanel; }
+    OptionsDialogInterfacePanel& GetInterfacePanel() { return interfacePanel; }
+    OptionsDialogCommunicationPanel& GetCommunicationPanel() { return communicationPanel; }
+    OptionsDialogLanguagePanel& GetLanguagePanel() { return languagePanel; }
     ScreenButton& GetRestoreDefaultsButton() { return restoreDefaultsButton; }
     ScreenButton& GetCancelChangesButton() { return cancelChangesButton; }
 
@@ -52,14 +62,21 @@ private:
     void OnButtonPressed(Button& button, ButtonPressType pressType);
 
     OptionsDialogNavigationPanel navPanel{*this};
+    OptionsDialogSoundPanel soundPanel{*this};
+    OptionsDialogControlsPanel controlsPanel{*this};
     OptionsDialogKeyBindPanel keyBindPanel{*this};
     OptionsDialogAdvancedCastingPanel advancedCastingPanel{*this};
+    OptionsDialogInterfacePanel interfacePanel{*this};
+    OptionsDialogCommunicationPanel communicationPanel{*this};
+    OptionsDialogLanguagePanel languagePanel{*this};
     ScreenButton restoreDefaultsButton{"restoreDefaultsButton"};
     ScreenButton cancelChangesButton{"cancelChangesButton"};
     OptionsDialogPage currentPage = OptionsDialogPage::Invalid;
     ButtonPressedMethod<&OptionsDialog::OnButtonPressed> buttonPressed{*this};
     OptionsDialogDef optionsDialogDef{GetDef(),
-                                      {navPanel.GetNavigationPanelDef(), keyBindPanel.GetKeyBindPanelDef(),
-                                       advancedCastingPanel.GetDef(), restoreDefaultsButton.GetDef(),
-                                       cancelChangesButton.GetDef()}};
+                                      {navPanel.GetNavigationPanelDef(), soundPanel.GetSoundPanelDef(),
+                                       controlsPanel.GetPageDef(), keyBindPanel.GetKeyBindPanelDef(),
+                                       advancedCastingPanel.GetDef(), interfacePanel.GetPageDef(),
+                                       communicationPanel.GetPageDef(), languagePanel.GetPageDef(),
+                                       restoreDefaultsButton.GetDef(), cancelChangesButton.GetDef()}};
 };
