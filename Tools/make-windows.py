@@ -5448,11 +5448,15 @@ def options_page_texts_by_id():
     """Every text of the settings pages by its id, in the ten languages."""
     texts = {"Options_On": options_page_texts.ON, "Options_Off": options_page_texts.OFF}
     for table in (options_page_texts.SOUND, options_page_texts.CONTROLS, options_page_texts.INTERFACE,
-                  options_page_texts.COMMUNICATIONS, options_page_texts.LANGUAGE):
+                  options_page_texts.COMMUNICATIONS, options_page_texts.LANGUAGE, options_page_texts.GRAPHICS,
+                  options_page_texts.VIDEO):
         texts.update(table)
     for table, values in options_page_texts.INTERFACE_VALUES.items():
         for value, names in values.items():
             texts["Options_Interface_%s_%s" % (table, value)] = names
+    for table, values in options_page_texts.GRAPHICS_VALUES.items():
+        for value, names in values.items():
+            texts["Options_Graphics_%s_%s" % (table, value)] = names
     for language, name in options_page_texts.LANGUAGE_NAMES.items():
         texts["Options_Language_" + language] = (name,) * len(LANGUAGES)
     return texts
@@ -5657,6 +5661,104 @@ def options_language_panel(s):
         s.name("text", "Options_Language_Disclaimer")
 
 
+# The graphics page's text tables: (definition key, the texts' name, the enumeration's values).
+OPTIONS_GRAPHICS_TABLES = (
+    ("windowTypeStrings", "WindowType", ("Normal", "VirtualFullScreen", "ExclusiveFullScreen", "Child")),
+    ("textureQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("meshQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("particleEmitterQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("shadowQualityStrings", "Quality", ("Off", "Low", "Medium", "High", "Ultra")),
+    ("waterQualityStrings", "Quality", ("Off", "Low", "Medium", "High", "Ultra")),
+)
+# The details panel's quality rows from the top: (control, the texts' name); the anti-aliasing row
+# stands before the water's.
+OPTIONS_GRAPHICS_QUALITY_ROWS = (
+    ("shadowQualityComboBox", "Shadows"), ("unitTextureQualityComboBox", "UnitTextures"),
+    ("terrainPropTextureQualityComboBox", "PropTextures"), ("terrainSurfaceTextureQualityComboBox", "SurfaceTextures"),
+    ("unitMeshQualityComboBox", "UnitMeshes"), ("terrainPropMeshQualityComboBox", "PropMeshes"),
+    ("effectTextureQualityComboBox", "EffectTextures"), ("particleEmitterQualityComboBox", "Particles"),
+    ("enableAAToggleButton", "AntiAliasing"), ("waterQualityComboBox", "Water"))
+OPTIONS_GRAPHICS_PRESETS = (("toggleLowestSettingsButton", "Lowest"), ("toggleLowSettingsButton", "Low"),
+                            ("toggleMediumSettingsButton", "Medium"), ("toggleHighSettingsButton", "High"),
+                            ("toggleHighestSettingsButton", "Highest"))
+
+
+def options_graphics_button(s, key, left, top, size, text):
+    with s.block(key):
+        layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), size)
+        s.name("style", "FrontEnd_Button")
+        s.name("icon", "")
+        s.name("text", text)
+
+
+def options_graphics_panel(s):
+    """The graphics page: the display mode at the left with its apply button, the presets and the
+    qualities at the right with theirs at the foot."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    for key, name, values in OPTIONS_GRAPHICS_TABLES:
+        with s.block(key):
+            for value in values:
+                s.name(value, "Options_Graphics_%s_%s" % (name, value))
+    with s.block("displayModePanel"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (420, 0))
+        s.name("underlay", "")
+    options_label(s, "displayModeLabel", 8, 4, 400, "Options_Graphics_DisplayMode", "Hud_Title")
+    options_label(s, "windowedModeLabel", 8, 44, 400, "Options_Graphics_WindowType")
+    with s.block("windowedModeComboBox"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 76, 0, 0), (380, 30))
+        s.name("style", "Default")
+    options_label(s, "exclusiveFullScreenSizeLabel", 8, 120, 400, "Options_Graphics_FullScreenSize")
+    with s.block("exclusiveFullScreenSizeComboBox"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 152, 0, 0), (380, 30))
+        s.name("style", "Default")
+    options_graphics_button(s, "applyVideoChangesButton", 8, 200, (240, 40), "Options_Graphics_ApplyVideo")
+    options_graphics_button(s, "applyQualityChangesButton", 8, 4 + 12 * 36, (240, 40), "Options_Graphics_ApplyQuality")
+    with s.block("detailsPanel"):
+        layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (640, 0))
+        s.name("underlay", "")
+    options_label(s, "detailsLabel", 8, 4, 600, "Options_Graphics_Details", "Hud_Title")
+    options_label(s, "quickSettingsLabel", 8, 40, 150, "Options_Graphics_Presets")
+    for index, (key, name) in enumerate(OPTIONS_GRAPHICS_PRESETS):
+        options_graphics_button(s, key, 160 + index * 94, 38, (90, 30), "Options_Graphics_Preset_" + name)
+    for index, (control, name) in enumerate(OPTIONS_GRAPHICS_QUALITY_ROWS):
+        top = 80 + index * 36
+        label = control.replace("ComboBox", "Label").replace("ToggleButton", "Label")
+        options_label(s, label, 8, top, 300, "Options_Graphics_" + name)
+        if control.endswith("ToggleButton"):
+            options_setting_toggle_button(s, control, 330, top, "Options_Graphics_" + name,
+                                          "Options_Graphics_%sDesc" % name)
+        else:
+            with s.block(control):
+                layout(s, "layout", (1, 1, 0, 0), (330, top, 0, 0), (280, 30))
+                s.name("style", "Default")
+    s.name("videoChangesRefusedText", "Options_Graphics_VideoRefused")
+
+
+def options_save_video_settings_dialog(s):
+    """The video confirmation: the default dialog centred at 640 x 240 design pixels, the question
+    and the countdown over the no and yes buttons, fifteen seconds to answer."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (640, 240))
+    s.name("titleText", "Options_Video_Title")
+    s("timeLimitForConfirmation", 15)
+    for key, top, text in (("messageLabel", 16, "Options_Video_Message"), ("timeRemainingLabel", 64, None)):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 1, 0), (16, top, 16, 0), (0, 40))
+            s.name("style", "FrontEnd_Message")
+            if text is not None:
+                s.name("text", text)
+            else:
+                s.name("timeRemainingFormat", "Options_Video_TimeRemaining")
+    for key, anchors, text in (("noButton", (1, 0, 0, 1), "Options_Video_No"),
+                               ("yesButton", (0, 0, 1, 1), "Options_Video_Yes")):
+        with s.block(key):
+            layout(s, "layout", anchors, (12, 0, 12, 12), (200, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
 def options_controls_panel(s):
     """The controls page: a label and its control on each row, the camera's rows under a heading."""
     filled(s, "layout", (8, 8, 8, 64))
@@ -5708,6 +5810,8 @@ def options_dialog(s):
                     s.name("style", "FrontEnd_Tab")
                     s.name("icon", "")
                     s.name("text", "Options_Page_" + page)
+    with s.block("graphicsPanel"):
+        options_graphics_panel(s)
     with s.block("soundPanel"):
         options_sound_panel(s)
     with s.block("controlsPanel"):
@@ -5900,6 +6004,7 @@ WINDOWS = (
     ("Hud-MiniMapPingWindow", mini_map_ping_window),
     ("OptionsDialog", options_dialog),
     ("FrontEnd-ChangeMappingDialog", keybind_change_mapping_dialog),
+    ("OptionsDialog-SaveVideoSettingsDialog", options_save_video_settings_dialog),
 )
 
 

@@ -1,8 +1,8 @@
 // The shipped style libraries and the front end's definitions ("FrontEnd", "FrontEnd-Lan",
 // "ShopWindow", "FrontEnd-Load", "FrontEnd-MenuDialog", "FrontEnd-QuitMatchDialog", "FrontEnd-MessageDialog",
 // "FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog", "OptionsDialog",
-// "FrontEnd-ChangeMappingDialog") copied into a screen test bed's data folder, registered for the front end and
-// read, and the front end attached to the bed's root.
+// "FrontEnd-ChangeMappingDialog", "OptionsDialog-SaveVideoSettingsDialog") copied into a screen test bed's data folder,
+// registered for the front end and read, and the front end attached to the bed's root.
 #pragma once
 
 #include "Game/Window/FrontEnd/FrontEnd.h"
@@ -12,10 +12,11 @@ inline void LoadShippedFrontEnd(ScreenTestBed& screen, FrontEnd& frontEnd)
 {
     for (int32_t i = 0; i < kScreenStyleComponentTypeCount; ++i)
         screen.bed.UseShippedWindowFile(ScreenLibraryDefName(static_cast<ScreenStyleComponentType>(i)));
-    for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
-                            MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
-                            AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName,
-                            OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName})
+    for (const char* set :
+         {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
+          MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
+          AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName,
+          KeybindChangeMappingDialogDef::kSetName, OptionsDialogSaveVideoSettingsDialog::Def::kSetName})
         screen.bed.UseShippedWindowFile(set);
     frontEnd.RegisterDefs(screen.bed.Registrations());
     screen.bed.LoadAllDefs();

@@ -55,6 +55,8 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
     AddChild(optionsDialog);
+    // Over the options dialog, whose graphics page opens it.
+    AddChild(saveVideoSettingsDialog);
     // Over the options dialog, whose key-binding page opens it.
     AddChild(changeMappingDialog);
 }
@@ -63,6 +65,7 @@ FrontEnd::~FrontEnd()
 {
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
     RemoveChild(changeMappingDialog);
+    RemoveChild(saveVideoSettingsDialog);
     RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
@@ -85,6 +88,8 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(quitMatchDialog.GetQuitMatchDialogDef(), QuitMatchDialogDef::kSetName);
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
     registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
+    registrations.Register(saveVideoSettingsDialog.GetSaveVideoSettingsDialogDef(),
+                           OptionsDialogSaveVideoSettingsDialog::Def::kSetName);
     registrations.Register(changeMappingDialog.GetKeybindChangeMappingDialogDef(),
                            KeybindChangeMappingDialogDef::kSetName);
     registrations.Register(accountWarningAlertDialog.GetAlertDef(), AccountWarningAlertDialogDef::kSetName);
@@ -95,6 +100,10 @@ void FrontEnd::Setup()
 {
     lanPanel.Refresh();
     shopWindow.Reset();
+    OptionsDialogGraphicsPanel& graphics = optionsDialog.GetGraphicsPanel();
+    graphics.SetConfirmationDialog(&saveVideoSettingsDialog);
+    graphics.SetMessageDialog(&messageDialog);
+    graphics.SetMinimumResolution(Size(def.minimumResolution.x, def.minimumResolution.y));
     optionsDialog.Setup();
     changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
     UpdateVisibility();

@@ -30,6 +30,7 @@
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
+#include "Game/Window/Options/OptionsDialogSaveVideoSettingsDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
 
@@ -122,6 +123,7 @@ public:
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     OptionsDialog& GetOptionsDialog() { return optionsDialog; }
+    OptionsDialogSaveVideoSettingsDialog& GetSaveVideoSettingsDialog() { return saveVideoSettingsDialog; }
     KeybindChangeMappingDialog& GetChangeMappingDialog() { return changeMappingDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
@@ -203,6 +205,7 @@ private:
     AccountWarningAlertDialog accountWarningAlertDialog{*this};
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
     OptionsDialog optionsDialog;
+    OptionsDialogSaveVideoSettingsDialog saveVideoSettingsDialog{optionsDialog};
     KeybindChangeMappingDialog changeMappingDialog;
     float layoutScale = 1.0f;
     Side shownSide = Side::None;

@@ -8,6 +8,7 @@ OptionsDialog::OptionsDialog()
     restoreDefaultsButton.SetPressedCallback(&buttonPressed);
     cancelChangesButton.SetPressedCallback(&buttonPressed);
     TitlePanel().AddChild(navPanel);
+    ContentPanel().AddChild(graphicsPanel);
     ContentPanel().AddChild(soundPanel);
     ContentPanel().AddChild(controlsPanel);
     ContentPanel().AddChild(keyBindPanel);
@@ -24,7 +25,7 @@ OptionsDialog::OptionsDialog()
         if (GetPage(value) == nullptr)
             navPanel.GetButton(value)->SetVisible(false);
     }
-    ShowPage(OptionsDialogPage::KeyBind);
+    ShowPage(OptionsDialogPage::Graphics);
 }
 
 OptionsDialog::~OptionsDialog()
@@ -38,6 +39,7 @@ OptionsDialog::~OptionsDialog()
     ContentPanel().RemoveChild(keyBindPanel);
     ContentPanel().RemoveChild(controlsPanel);
     ContentPanel().RemoveChild(soundPanel);
+    ContentPanel().RemoveChild(graphicsPanel);
     TitlePanel().RemoveChild(navPanel);
 }
 
@@ -45,6 +47,8 @@ OptionsSettingsPanel* OptionsDialog::GetPage(OptionsDialogPage page)
 {
     switch (page)
     {
+    case OptionsDialogPage::Graphics:
+        return &graphicsPanel;
     case OptionsDialogPage::Sound:
         return &soundPanel;
     case OptionsDialogPage::Controls:
@@ -90,6 +94,7 @@ OptionsSettingsPanel* OptionsDialog::GetVisiblePage()
 
 void OptionsDialog::Setup()
 {
+    graphicsPanel.Setup();
     communicationPanel.BindSettings();
     interfacePanel.Setup();
     soundPanel.Setup();
@@ -99,6 +104,7 @@ void OptionsDialog::Setup()
 
 void OptionsDialog::Teardown()
 {
+    graphicsPanel.Teardown();
     communicationPanel.UnbindSettings();
     interfacePanel.Teardown();
     soundPanel.Teardown();

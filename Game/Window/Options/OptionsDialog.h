@@ -3,7 +3,7 @@
 // and cancel buttons. It keeps no copy of what it edits: every control writes its value at once, so
 // cancel only closes. The current page stays across closing, so reopening shows it again. The
 // pages without content yet have their navigation buttons hidden, and the dialog opens on the
-// key-binding page. Main thread only.
+// graphics page. Main thread only.
 #pragma once
 
 #include "Core/Window/ButtonPressedMethod.h"
@@ -11,6 +11,7 @@
 #include "Game/Window/Options/OptionsDialogCommunicationPanel.h"
 #include "Game/Window/Options/OptionsDialogControlsPanel.h"
 #include "Game/Window/Options/OptionsDialogDef.h"
+#include "Game/Window/Options/OptionsDialogGraphicsPanel.h"
 #include "Game/Window/Options/OptionsDialogInterfacePanel.h"
 #include "Game/Window/Options/OptionsDialogKeyBindPanel.h"
 #include "Game/Window/Options/OptionsDialogLanguagePanel.h"
@@ -48,6 +49,7 @@ public:
 
     OptionsDialogDef& GetOptionsDialogDef() { return optionsDialogDef; }
     OptionsDialogNavigationPanel& GetNavPanel() { return navPanel; }
+    OptionsDialogGraphicsPanel& GetGraphicsPanel() { return graphicsPanel; }
     OptionsDialogSoundPanel& GetSoundPanel() { return soundPanel; }
     OptionsDialogControlsPanel& GetControlsPanel() { return controlsPanel; }
     OptionsDialogKeyBindPanel& GetKeyBindPanel() { return keyBindPanel; }
@@ -62,6 +64,7 @@ private:
     void OnButtonPressed(Button& button, ButtonPressType pressType);
 
     OptionsDialogNavigationPanel navPanel{*this};
+    OptionsDialogGraphicsPanel graphicsPanel{*this};
     OptionsDialogSoundPanel soundPanel{*this};
     OptionsDialogControlsPanel controlsPanel{*this};
     OptionsDialogKeyBindPanel keyBindPanel{*this};
@@ -73,10 +76,10 @@ private:
     ScreenButton cancelChangesButton{"cancelChangesButton"};
     OptionsDialogPage currentPage = OptionsDialogPage::Invalid;
     ButtonPressedMethod<&OptionsDialog::OnButtonPressed> buttonPressed{*this};
-    OptionsDialogDef optionsDialogDef{GetDef(),
-                                      {navPanel.GetNavigationPanelDef(), soundPanel.GetSoundPanelDef(),
-                                       controlsPanel.GetPageDef(), keyBindPanel.GetKeyBindPanelDef(),
-                                       advancedCastingPanel.GetDef(), interfacePanel.GetPageDef(),
-                                       communicationPanel.GetPageDef(), languagePanel.GetPageDef(),
-                                       restoreDefaultsButton.GetDef(), cancelChangesButton.GetDef()}};
+    OptionsDialogDef optionsDialogDef{
+        GetDef(),
+        {navPanel.GetNavigationPanelDef(), graphicsPanel.GetPageDef(), soundPanel.GetSoundPanelDef(),
+         controlsPanel.GetPageDef(), keyBindPanel.GetKeyBindPanelDef(), advancedCastingPanel.GetDef(),
+         interfacePanel.GetPageDef(), communicationPanel.GetPageDef(), languagePanel.GetPageDef(),
+         restoreDefaultsButton.GetDef(), cancelChangesButton.GetDef()}};
 };

@@ -20,6 +20,7 @@ void OptionsDialogDef::Visit(Io& io)
 {
     dialog.Visit(io);
     io.Object("navPanel", children.navPanel);
+    io.Object("graphicsPanel", children.graphicsPanel);
     io.Object("soundPanel", children.soundPanel);
     io.Object("controlsPanel", children.controlsPanel);
     io.Object("keyBindPanel", children.keyBindPanel);

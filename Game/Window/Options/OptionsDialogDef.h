@@ -1,5 +1,5 @@
 // The options dialog's definition "OptionsDialog": the keys of a modal dialog, then "navPanel",
-// "soundPanel", "controlsPanel", "keyBindPanel", "advancedCastingPanel", "interfacePanel",
+// "graphicsPanel", "soundPanel", "controlsPanel", "keyBindPanel", "advancedCastingPanel", "interfacePanel",
 // "communicationPanel", "languagePanel", "restoreDefaultsButton" and "cancelButton", each the
 // nested definition of that child. The dialog and its windows own their definitions; this names them.
 #pragma once
@@ -20,6 +20,7 @@ public:
     struct Children
     {
         OptionsDialogNavigationPanelDef& navPanel;
+        ScreenPanelDef& graphicsPanel;
         ScreenPanelDef& soundPanel;
         ScreenPanelDef& controlsPanel;
         OptionsDialogKeyBindPanelDef& keyBindPanel;
