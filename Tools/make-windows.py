@@ -5564,12 +5564,14 @@ def options_interface_rows(s, rows, left, width):
         top = 4 + index * OPTIONS_INTERFACE_ROW_HEIGHT
         if kind == "heading":
             with s.block(name):
-                layout(s, "layout", (1, 1, 0, 0), (left + 4, top, 0, 0), (width - 8, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
+                layout(s, "layout", (1, 1, 0, 0), (left + 4, top, 0, 0),
+                       (width - 8, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
                 s.name("style", "Hud_Title")
                 s.name("text", "Options_Interface_" + text)
             continue
         with s.block(name + "Label"):
-            layout(s, "layout", (1, 1, 0, 0), (left + 12, top, 0, 0), (label_width - 12, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
+            layout(s, "layout", (1, 1, 0, 0), (left + 12, top, 0, 0),
+                   (label_width - 12, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
             s.name("style", "Default")
             s.name("text", "Options_Interface_" + text)
         size = (control_width, OPTIONS_INTERFACE_ROW_HEIGHT - 4)
@@ -5606,7 +5608,8 @@ def options_interface_panel(s):
 
 # The communications page's sections: (key, heading, rows of (name, text)).
 OPTIONS_CHAT_SECTIONS = (
-    ("frontEndSectionPanel", "FrontEnd", (("showTimestamp", "ShowTimestamp"), ("joinGeneralChatOnLogin", "JoinGeneral"))),
+    ("frontEndSectionPanel", "FrontEnd",
+     (("showTimestamp", "ShowTimestamp"), ("joinGeneralChatOnLogin", "JoinGeneral"))),
     ("hudSectionPanel", "Hud", (("showTimestamp", "ShowTimestamp"), ("showNewSteamMessages", "SteamMessages"),
                                 ("showNewTwitchMessages", "TwitchMessages"), ("teamChat", "TeamChat"),
                                 ("crossTeamChat", "CrossTeamChat"), ("isCombatLogEnabled", "CombatLog"))),

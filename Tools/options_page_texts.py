@@ -420,8 +420,10 @@ COMMUNICATIONS = {
                                 "Pressione para falar", "Apasă ca să vorbești", "Говорить по кнопке",
                                 "Говорити за кнопкою"),
     "Options_Chat_PushToTalkDesc": (
-        "Your voice is sent only while its key is held.", "Deine Stimme wird nur gesendet, solange die Taste gedrückt ist.",
-        "Tu voz solo se envía mientras mantienes su tecla.", "Votre voix n'est envoyée que tant que sa touche est tenue.",
+        "Your voice is sent only while its key is held.",
+        "Deine Stimme wird nur gesendet, solange die Taste gedrückt ist.",
+        "Tu voz solo se envía mientras mantienes su tecla.",
+        "Votre voix n'est envoyée que tant que sa touche est tenue.",
         "La tua voce viene inviata solo mentre tieni premuto il tasto.",
         "Głos jest wysyłany tylko, gdy trzymasz klawisz.", "Sua voz só é enviada enquanto a tecla é mantida.",
         "Vocea ta se trimite doar cât ții apăsată tasta.", "Голос передаётся, только пока нажата клавиша.",
