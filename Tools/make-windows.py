@@ -5475,7 +5475,7 @@ def options_slider(s, key, left, top, width, minimum, maximum, default, text_ent
         layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), (width, OPTIONS_ROW_HEIGHT - 8))
         s.name("style", "Default")
         if text_entry:
-            s("textEntryWidth", 64)
+            s("textEntryWidth", 72)
             with s.block("innerTextEntry"):
                 s.name("style", "Default")
                 s.name("hintText", "")

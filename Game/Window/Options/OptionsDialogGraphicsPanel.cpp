@@ -179,8 +179,9 @@ void OptionsDialogGraphicsPanel::FindQualitySettings()
 
 void OptionsDialogGraphicsPanel::Setup()
 {
-    if (g_renderDevice != nullptr)
-        g_renderDevice->AddOptionsChangedCallback(this);
+    listenedDevice = g_renderDevice;
+    if (listenedDevice != nullptr)
+        listenedDevice->AddOptionsChangedCallback(this);
     windowedModeComboBox.Fill();
     for (QualityRow& row : qualityRows)
         row.comboBox.Fill();
@@ -201,8 +202,9 @@ void OptionsDialogGraphicsPanel::Setup()
 
 void OptionsDialogGraphicsPanel::Teardown()
 {
-    if (g_renderDevice != nullptr)
-        g_renderDevice->RemoveOptionsChangedCallback(this);
+    if (listenedDevice != nullptr)
+        listenedDevice->RemoveOptionsChangedCallback(this);
+    listenedDevice = nullptr;
     antiAliasingButton.ClearSetting();
     if (isListening)
     {
@@ -305,18 +307,21 @@ void OptionsDialogGraphicsPanel::ApplyQualityChanges()
     {
         for (Setting<int32_t>* setting : {unitTextures, propTextures, surfaceTextures})
             setting->MarkSaved();
-        g_textureSystem->GetPool(TexturePoolType::MeshMainView).RecreateAllResources();
+        if (g_textureSystem != nullptr)
+            g_textureSystem->GetPool(TexturePoolType::MeshMainView).RecreateAllResources();
     }
     if (IsChanged(qualityRows[kEffectTextureQuality].setting))
     {
         qualityRows[kEffectTextureQuality].setting->MarkSaved();
-        g_textureSystem->GetPool(TexturePoolType::Effect).RecreateAllResources();
+        if (g_textureSystem != nullptr)
+            g_textureSystem->GetPool(TexturePoolType::Effect).RecreateAllResources();
     }
     if (IsChanged(qualityRows[kUnitMeshQuality].setting) || IsChanged(qualityRows[kTerrainPropMeshQuality].setting))
     {
         qualityRows[kUnitMeshQuality].setting->MarkSaved();
         qualityRows[kTerrainPropMeshQuality].setting->MarkSaved();
-        g_meshResourceSystem->RequestReload();
+        if (g_meshResourceSystem != nullptr)
+            g_meshResourceSystem->RequestReload();
     }
     MarkSavedIfChanged(qualityRows[kWaterQuality].setting);
     MarkSavedIfChanged(qualityRows[kShadowQuality].setting);

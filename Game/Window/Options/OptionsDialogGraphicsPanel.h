@@ -29,6 +29,7 @@
 #include <vector>
 
 class MessageDialog;
+class RenderDevice;
 class OptionsDialogSaveVideoSettingsDialog;
 
 class OptionsDialogGraphicsPanel : public OptionsSettingsPanel,
@@ -147,6 +148,8 @@ private:
     Size minimumResolution;
     bool hasPendingVideoChanges = false;
     bool isListening = false;
+    // The device told of the page between set-up and teardown.
+    RenderDevice* listenedDevice = nullptr;
     Setting<bool>* antiAliasing = nullptr;
     OptionsDialogSaveVideoSettingsDialog* confirmationDialog = nullptr;
     MessageDialog* messageDialog = nullptr;

@@ -130,6 +130,8 @@ OptionsDialogInterfacePanel::OptionsDialogInterfacePanel(OptionsDialog& dialog_)
     for (SliderRow& row : sliderRows)
     {
         row.slider.SetHasLabel(false);
+        // Whole percentages: 100 for a scale of 1.
+        row.slider.SetTextPrecision(0);
         row.slider.SetValueChangedCallback(this);
     }
 
