@@ -92,6 +92,7 @@ OptionsDialogGraphicsPanel::OptionsDialogGraphicsPanel(OptionsDialog& dialog_)
     }
     for (ScreenButton& button : presetButtons)
         button.SetPressedCallback(&buttonPressed);
+    antiAliasingButton.SetVisibleCallback(&hasAntiAliasingSetting);
 
     pageDef.AddObject("windowTypeStrings", windowTypeStrings);
     pageDef.AddObject("textureQualityStrings", textureQualityStrings);
@@ -149,6 +150,7 @@ OptionsDialogGraphicsPanel::~OptionsDialogGraphicsPanel()
         row.comboBox.SetSelectionChangedCallback(nullptr);
     applyVideoChangesButton.SetEnabledCallback(nullptr);
     applyQualityChangesButton.SetEnabledCallback(nullptr);
+    antiAliasingButton.SetVisibleCallback(nullptr);
 }
 
 void OptionsDialogGraphicsPanel::FindQualitySettings()

@@ -119,6 +119,8 @@ private:
     void OnSelectionChanged(ComboBox& comboBox) override;
     void OnButtonPressed(Button& button, ButtonPressType pressType);
     bool IsControlEnabled(const Window& window) const;
+    // The anti-aliasing button only while it has its setting: a process without post-processing has none.
+    bool HasAntiAliasingSetting() const { return antiAliasing != nullptr; }
     // The quality settings of the render systems that exist; null for a system that does not.
     void FindQualitySettings();
     bool IsAnyQualityChanged() const;
@@ -155,4 +157,5 @@ private:
     MessageDialog* messageDialog = nullptr;
     ButtonPressedMethod<&OptionsDialogGraphicsPanel::OnButtonPressed> buttonPressed{*this};
     WindowFlagMethod<&OptionsDialogGraphicsPanel::IsControlEnabled> controlEnabled{*this};
+    WindowFlagMethod<&OptionsDialogGraphicsPanel::HasAntiAliasingSetting> hasAntiAliasingSetting{*this};
 };
