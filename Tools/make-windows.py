@@ -37,6 +37,10 @@ _spec = importlib.util.spec_from_file_location("front_end_texts", os.path.join(H
 front_end_texts = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(front_end_texts)
 
+_spec = importlib.util.spec_from_file_location("options_page_texts", os.path.join(HERE, "options_page_texts.py"))
+options_page_texts = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(options_page_texts)
+
 Section = user_interface.Section
 layout = user_interface.layout
 filled = user_interface.filled
@@ -4848,6 +4852,7 @@ def front_end_texts_by_id():
     texts.update(front_end_texts.ACCOUNT_WARNING_ALERT_DIALOG)
     texts.update(front_end_texts.ACCOUNT_WARNING_APPEAL_DIALOG)
     texts.update(front_end_texts.OPTIONS_DIALOG)
+    texts.update(options_page_texts_by_id())
     texts["FrontEnd_Load_TipTitle"] = front_end_texts.LOADING_TITLE
     for tip_type, tips in front_end_texts.TIPS.items():
         for index, values in enumerate(tips):
@@ -5823,6 +5828,362 @@ def options_key_list(s):
                     s.name("style", "FrontEnd_ButtonQuiet" if text else "FrontEnd_Button")
                     s.name("icon", "")
                     s.name("text", text)
+# The settings pages' rows: a label at the page's left, its control to the right of it.
+OPTIONS_ROW_HEIGHT = 34
+OPTIONS_LABEL_WIDTH = 360
+OPTIONS_CONTROL_LEFT = 384
+OPTIONS_TOGGLE_SIZE = (120, 30)
+
+
+def options_page_texts_by_id():
+    """Every text of the settings pages by its id, in the ten languages."""
+    texts = {"Options_On": options_page_texts.ON, "Options_Off": options_page_texts.OFF}
+    for table in (options_page_texts.SOUND, options_page_texts.CONTROLS, options_page_texts.INTERFACE,
+                  options_page_texts.COMMUNICATIONS, options_page_texts.LANGUAGE, options_page_texts.GRAPHICS,
+                  options_page_texts.VIDEO):
+        texts.update(table)
+    for table, values in options_page_texts.INTERFACE_VALUES.items():
+        for value, names in values.items():
+            texts["Options_Interface_%s_%s" % (table, value)] = names
+    for table, values in options_page_texts.GRAPHICS_VALUES.items():
+        for value, names in values.items():
+            texts["Options_Graphics_%s_%s" % (table, value)] = names
+    for language, name in options_page_texts.LANGUAGE_NAMES.items():
+        texts["Options_Language_" + language] = (name,) * len(LANGUAGES)
+    return texts
+
+
+def options_label(s, key, left, top, width, text, style="Default"):
+    with s.block(key):
+        layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), (width, OPTIONS_ROW_HEIGHT - 4))
+        s.name("style", style)
+        s.name("text", text)
+
+
+def options_slider(s, key, left, top, width, minimum, maximum, default, text_entry=False):
+    """A slider without a label of its own; with a text entry, the value shown right of the track."""
+    with s.block(key):
+        layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), (width, OPTIONS_ROW_HEIGHT - 8))
+        s.name("style", "Default")
+        if text_entry:
+            s("textEntryWidth", 72)
+            with s.block("innerTextEntry"):
+                s.name("style", "Default")
+                s.name("hintText", "")
+        s("minValue", minimum)
+        s("maxValue", maximum)
+        s("defaultValue", default)
+
+
+def options_setting_toggle_button(s, key, left, top, name, desc):
+    """A toggle button bound to a boolean setting: "On" or "Off" as its setting is, its card below it."""
+    with s.block(key):
+        layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), OPTIONS_TOGGLE_SIZE)
+        s.name("style", "FrontEnd_Button")
+        s.name("icon", "")
+        simple_card(s, "simpleCardDef", "", name, desc)
+        s.name("enabledText", "Options_On")
+        s.name("disabledText", "Options_Off")
+
+
+# The sound page's rows in their order: (key, the texts' name).
+OPTIONS_SOUND_ROWS = (("masterPanel", "Master"), ("musicPanel", "Music"), ("gamePanel", "Game"),
+                      ("ambientPanel", "Ambient"), ("effectsPanel", "Effects"), ("voicePanel", "Voice"),
+                      ("chroniclerPanel", "Chronicler"), ("interfacePanel", "Interface"),
+                      ("voiceChatPanel", "VoiceChat"))
+OPTIONS_SOUND_DEFAULTS = {"Ambient": 65, "Effects": 70, "Voice": 85, "Music": 35}
+
+
+def options_sound_panel(s):
+    """The sound page: its heading, then a row per category, the ones under Game indented."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    options_label(s, "volumeLabel", 8, 8, 300, "Options_Sound_Heading", "Hud_Title")
+    for index, (key, name) in enumerate(OPTIONS_SOUND_ROWS):
+        indent = 24 if name in ("Ambient", "Effects", "Voice", "Chronicler", "Interface") else 0
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (8, 48 + index * 44, 0, 0), (900, 40))
+            s.name("underlay", "")
+            options_label(s, "nameLabel", 8 + indent, 5, 260 - indent, "Options_Sound_" + name)
+            with s.block("toggleActiveButton"):
+                layout(s, "layout", (1, 1, 0, 0), (280, 5, 0, 0), OPTIONS_TOGGLE_SIZE)
+                s.name("style", "FrontEnd_Button")
+                s.name("icon", "")
+                s.name("text", "Options_Off")
+                s.name("iconWhenActive", "")
+                s.name("textWhenActive", "Options_On")
+            options_slider(s, "volumeSlider", 420, 9, 440, 0, 100, OPTIONS_SOUND_DEFAULTS.get(name, 100))
+            with s.block("infoCardDef"):
+                s.name("desc", "Options_Sound_%sDesc" % name)
+                s.name("volumeLabel", "Options_Sound_VolumeLabel")
+                s.name("volumeWhenToggledOff", "Options_Sound_Muted")
+
+
+# The interface page's text tables: (key format, table), in the definition's order.
+OPTIONS_INTERFACE_TABLES = (("heroBars-%sString", "HeroBars"), ("minionBars-%sString", "UnitBars"),
+                            ("floatingText-%sString", "FloatingText"), ("playerGainText-%sString", "PlayerGain"),
+                            ("topBarRenderBehavoir-%sString", "TopBar"))
+# Each panel's rows from the top: (kind, name, text); a heading has no control, and a row's label is
+# its name with "Label".
+OPTIONS_INTERFACE_LEFT_ROWS = (
+    ("heading", "statusBarsLabel", "StatusBars"), ("heading", "playerControlledLabel", "PlayerControlled"),
+    ("combo", "heroStatusBars", "HeroBars"), ("combo", "minionStatusBars", "MinionBars"),
+    ("heading", "aiControlledLabel", "AiControlled"), ("combo", "waveStatusBars", "WaveBars"),
+    ("combo", "creepStatusBars", "CreepBars"), ("combo", "structureStatusBars", "StructureBars"),
+    ("heading", "miscTextLabel", "MiscText"), ("toggle", "showAbilityButtonCost", "AbilityCost"),
+    ("toggle", "showAbilityButtonHotKey", "AbilityHotKey"), ("toggle", "showDesiredExpenditure", "DesiredExpenditure"),
+    ("toggle", "showHeroStatQuickOverview", "HeroStatQuickOverview"), ("toggle", "isMiniMapOnRight", "MiniMapOnRight"),
+    ("combo", "topBarRenderBehaviour", "TopBar"), ("toggle", "showBottomBarEndCaps", "BottomBarEndCaps"),
+    ("toggle", "showFPS", "ShowFps"))
+OPTIONS_INTERFACE_RIGHT_ROWS = (
+    ("heading", "scaleTextLabel", "ScaleText"), ("slider", "hudScale", "HudScale"),
+    ("slider", "miniMapScale", "MiniMapScale"), ("slider", "shopScale", "ShopScale"),
+    ("slider", "chatScale", "ChatScale"), ("slider", "scoreScale", "ScoreScale"),
+    ("slider", "infoCardScale", "InfoCardScale"), ("heading", "floatingTextLabel", "FloatingText"),
+    ("combo", "damageFloatingText", "DamageText"), ("combo", "healFloatingText", "HealText"),
+    ("combo", "abilityResourceGainFloatingText", "ResourceGainText"), ("combo", "specialFloatingText", "SpecialText"),
+    ("combo", "playerGainsFloatingText", "PlayerGainsText"))
+OPTIONS_INTERFACE_ROW_HEIGHT = 30
+
+
+def options_interface_rows(s, rows, left, width):
+    """The rows of one of the interface page's panels, at the page's left offset of the panel."""
+    label_width = 250
+    control_left = left + label_width + 10
+    control_width = width - label_width - 20
+    for index, (kind, name, text) in enumerate(rows):
+        top = 4 + index * OPTIONS_INTERFACE_ROW_HEIGHT
+        if kind == "heading":
+            with s.block(name):
+                layout(s, "layout", (1, 1, 0, 0), (left + 4, top, 0, 0),
+                       (width - 8, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
+                s.name("style", "Hud_Title")
+                s.name("text", "Options_Interface_" + text)
+            continue
+        with s.block(name + "Label"):
+            layout(s, "layout", (1, 1, 0, 0), (left + 12, top, 0, 0),
+                   (label_width - 12, OPTIONS_INTERFACE_ROW_HEIGHT - 2))
+            s.name("style", "Default")
+            s.name("text", "Options_Interface_" + text)
+        size = (control_width, OPTIONS_INTERFACE_ROW_HEIGHT - 4)
+        if kind == "combo":
+            with s.block(name + "ComboBox"):
+                layout(s, "layout", (1, 1, 0, 0), (control_left, top + 1, 0, 0), size)
+                s.name("style", "Default")
+        elif kind == "toggle":
+            with s.block(name + "ToggleBox"):
+                layout(s, "layout", (1, 1, 0, 0), (control_left, top + 1, 0, 0), (96, OPTIONS_INTERFACE_ROW_HEIGHT - 4))
+                s.name("style", "Default")
+        else:
+            options_slider(s, name + "Slider", control_left, top + 2, control_width, 50, 150, 100, True)
+
+
+def options_interface_panel(s):
+    """The interface page: its texts, the bars and display rows in the left half and the scales
+    and floating texts in the right half."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    for key_format, table in OPTIONS_INTERFACE_TABLES:
+        for value in options_page_texts.INTERFACE_VALUES[table]:
+            s.name(key_format % value, "Options_Interface_%s_%s" % (table, value))
+    half = 536
+    with s.block("leftPanel"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (half, 0))
+        s.name("underlay", "")
+    options_interface_rows(s, OPTIONS_INTERFACE_LEFT_ROWS, 0, half)
+    with s.block("rightPanel"):
+        layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (half, 0))
+        s.name("underlay", "")
+    options_interface_rows(s, OPTIONS_INTERFACE_RIGHT_ROWS, 0, half)
+
+
+# The communications page's sections: (key, heading, rows of (name, text)).
+OPTIONS_CHAT_SECTIONS = (
+    ("frontEndSectionPanel", "FrontEnd",
+     (("showTimestamp", "ShowTimestamp"), ("joinGeneralChatOnLogin", "JoinGeneral"))),
+    ("hudSectionPanel", "Hud", (("showTimestamp", "ShowTimestamp"), ("showNewSteamMessages", "SteamMessages"),
+                                ("showNewTwitchMessages", "TwitchMessages"), ("teamChat", "TeamChat"),
+                                ("crossTeamChat", "CrossTeamChat"), ("isCombatLogEnabled", "CombatLog"))),
+    ("voiceChatSectionPanel", "VoiceChat", (("isVoiceChatEnabled", "VoiceChatEnabled"),
+                                            ("willVoiceChatMuteUnknownPlayers", "MuteUnknown"),
+                                            ("isVoiceChatRecordingPushToTalk", "PushToTalk"))),
+)
+
+
+def options_communication_panel(s):
+    """The communications page: the three sections one below the other, each a heading over its
+    rows."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    top = 0
+    for key, heading, rows in OPTIONS_CHAT_SECTIONS:
+        height = (len(rows) + 1) * OPTIONS_ROW_HEIGHT + 8
+        with s.block(key):
+            layout(s, "layout", (1, 1, 1, 0), (0, top, 0, 0), (0, height))
+            s.name("underlay", "")
+            options_label(s, "headerLabel", 8, 0, 400, "Options_Chat_" + heading, "Hud_Title")
+            for index, (name, text) in enumerate(rows):
+                row_top = (index + 1) * OPTIONS_ROW_HEIGHT
+                options_label(s, name + "Label", 24, row_top, OPTIONS_LABEL_WIDTH - 16, "Options_Chat_" + text)
+                options_setting_toggle_button(s, name + "Button", OPTIONS_CONTROL_LEFT, row_top, "Options_Chat_" + text,
+                                              "Options_Chat_%sDesc" % text)
+        top += height + 4
+
+
+def options_language_panel(s):
+    """The language page: the languages' names, the choice with its apply button, and below them
+    the translation button and the disclaimer."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    with s.block("languageStrings"):
+        for language in options_page_texts.LANGUAGE_NAMES:
+            s.name(language, "Options_Language_" + language)
+    options_label(s, "languageLabel", 8, 8, 200, "Options_Language_Label")
+    with s.block("languageComboBox"):
+        layout(s, "layout", (1, 1, 0, 0), (220, 8, 0, 0), (300, 30))
+        s.name("style", "Default")
+    for key, left, text in (("applyChangesButton", 540, "Options_Language_Apply"),
+                            ("translationTutorialButton", 220, "Options_Language_Translate")):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 0, 0), (left, 8 if left == 540 else 56, 0, 0), (240, 34))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+    with s.block("nonEnglishDisclaimerLabel"):
+        layout(s, "layout", (1, 1, 1, 0), (8, 104, 8, 0), (0, 60))
+        s.name("style", "FrontEnd_MessageWrapped")
+        s.name("text", "Options_Language_Disclaimer")
+
+
+# The graphics page's text tables: (definition key, the texts' name, the enumeration's values).
+OPTIONS_GRAPHICS_TABLES = (
+    ("windowTypeStrings", "WindowType", ("Normal", "VirtualFullScreen", "ExclusiveFullScreen", "Child")),
+    ("textureQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("meshQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("particleEmitterQualityStrings", "Quality", ("Low", "Medium", "High", "Ultra")),
+    ("shadowQualityStrings", "Quality", ("Off", "Low", "Medium", "High", "Ultra")),
+    ("waterQualityStrings", "Quality", ("Off", "Low", "Medium", "High", "Ultra")),
+)
+# The details panel's quality rows from the top: (control, the texts' name); the anti-aliasing row
+# stands before the water's.
+OPTIONS_GRAPHICS_QUALITY_ROWS = (
+    ("shadowQualityComboBox", "Shadows"), ("unitTextureQualityComboBox", "UnitTextures"),
+    ("terrainPropTextureQualityComboBox", "PropTextures"), ("terrainSurfaceTextureQualityComboBox", "SurfaceTextures"),
+    ("unitMeshQualityComboBox", "UnitMeshes"), ("terrainPropMeshQualityComboBox", "PropMeshes"),
+    ("effectTextureQualityComboBox", "EffectTextures"), ("particleEmitterQualityComboBox", "Particles"),
+    ("enableAAToggleButton", "AntiAliasing"), ("waterQualityComboBox", "Water"))
+OPTIONS_GRAPHICS_PRESETS = (("toggleLowestSettingsButton", "Lowest"), ("toggleLowSettingsButton", "Low"),
+                            ("toggleMediumSettingsButton", "Medium"), ("toggleHighSettingsButton", "High"),
+                            ("toggleHighestSettingsButton", "Highest"))
+
+
+def options_graphics_button(s, key, left, top, size, text):
+    with s.block(key):
+        layout(s, "layout", (1, 1, 0, 0), (left, top, 0, 0), size)
+        s.name("style", "FrontEnd_Button")
+        s.name("icon", "")
+        s.name("text", text)
+
+
+def options_graphics_panel(s):
+    """The graphics page: the display mode at the left with its apply button, the presets and the
+    qualities at the right with theirs at the foot."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    for key, name, values in OPTIONS_GRAPHICS_TABLES:
+        with s.block(key):
+            for value in values:
+                s.name(value, "Options_Graphics_%s_%s" % (name, value))
+    with s.block("displayModePanel"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (420, 0))
+        s.name("underlay", "")
+    options_label(s, "displayModeLabel", 8, 4, 400, "Options_Graphics_DisplayMode", "Hud_Title")
+    options_label(s, "windowedModeLabel", 8, 44, 400, "Options_Graphics_WindowType")
+    with s.block("windowedModeComboBox"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 76, 0, 0), (380, 30))
+        s.name("style", "Default")
+    options_label(s, "exclusiveFullScreenSizeLabel", 8, 120, 400, "Options_Graphics_FullScreenSize")
+    with s.block("exclusiveFullScreenSizeComboBox"):
+        layout(s, "layout", (1, 1, 0, 0), (8, 152, 0, 0), (380, 30))
+        s.name("style", "Default")
+    options_graphics_button(s, "applyVideoChangesButton", 8, 200, (240, 40), "Options_Graphics_ApplyVideo")
+    options_graphics_button(s, "applyQualityChangesButton", 8, 4 + 12 * 36, (240, 40), "Options_Graphics_ApplyQuality")
+    with s.block("detailsPanel"):
+        layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (640, 0))
+        s.name("underlay", "")
+    options_label(s, "detailsLabel", 8, 4, 600, "Options_Graphics_Details", "Hud_Title")
+    options_label(s, "quickSettingsLabel", 8, 40, 150, "Options_Graphics_Presets")
+    for index, (key, name) in enumerate(OPTIONS_GRAPHICS_PRESETS):
+        options_graphics_button(s, key, 160 + index * 94, 38, (90, 30), "Options_Graphics_Preset_" + name)
+    for index, (control, name) in enumerate(OPTIONS_GRAPHICS_QUALITY_ROWS):
+        top = 80 + index * 36
+        label = control.replace("ComboBox", "Label").replace("ToggleButton", "Label")
+        options_label(s, label, 8, top, 300, "Options_Graphics_" + name)
+        if control.endswith("ToggleButton"):
+            options_setting_toggle_button(s, control, 330, top, "Options_Graphics_" + name,
+                                          "Options_Graphics_%sDesc" % name)
+        else:
+            with s.block(control):
+                layout(s, "layout", (1, 1, 0, 0), (330, top, 0, 0), (280, 30))
+                s.name("style", "Default")
+    s.name("videoChangesRefusedText", "Options_Graphics_VideoRefused")
+
+
+def options_save_video_settings_dialog(s):
+    """The video confirmation: the default dialog centred at 640 x 240 design pixels, the question
+    and the countdown over the no and yes buttons, fifteen seconds to answer."""
+    s.name("style", "Default")
+    layout(s, "dialogFrameLayout", (0, 0, 0, 0), (0, 0, 0, 0), (640, 240))
+    s.name("titleText", "Options_Video_Title")
+    s("timeLimitForConfirmation", 15)
+    for key, top, text in (("messageLabel", 16, "Options_Video_Message"), ("timeRemainingLabel", 64, None)):
+        with s.block(key):
+            layout(s, "layout", (1, 1, 1, 0), (16, top, 16, 0), (0, 40))
+            s.name("style", "FrontEnd_Message")
+            if text is not None:
+                s.name("text", text)
+            else:
+                s.name("timeRemainingFormat", "Options_Video_TimeRemaining")
+    for key, anchors, text in (("noButton", (1, 0, 0, 1), "Options_Video_No"),
+                               ("yesButton", (0, 0, 1, 1), "Options_Video_Yes")):
+        with s.block(key):
+            layout(s, "layout", anchors, (12, 0, 12, 12), (200, 44))
+            s.name("style", "FrontEnd_Button")
+            s.name("icon", "")
+            s.name("text", text)
+
+
+def options_controls_panel(s):
+    """The controls page: a label and its control on each row, the camera's rows under a heading."""
+    filled(s, "layout", (8, 8, 8, 64))
+    s.name("underlay", "")
+    rows = (("shouldQuickCastOnKeyUp", "shouldQuickCastOnKeyUpToggleButton", "QuickCast"),
+            ("autoAttack", "autoAttackButton", "AutoAttack"),
+            ("unitFocusOnDoubleClick", "unitFocusOnDoubleClickButton", "UnitFocus"),
+            ("cameraHeader", None, "Camera"),
+            ("mouseWheelZoom", "mouseWheelZoomButton", "WheelZoom"),
+            ("edgeScrolling", "edgeScrollingButton", "EdgeScrolling"),
+            ("cameraStrafeSpeed", "cameraStrafeSpeedSlider", "StrafeSpeed"))
+    for index, (name, control, text) in enumerate(rows):
+        top = 8 + index * (OPTIONS_ROW_HEIGHT + 10)
+        options_label(s, name + "Label", 8, top, OPTIONS_LABEL_WIDTH, "Options_Controls_" + text,
+                      "Hud_Title" if control is None else "Default")
+        if control is None:
+            continue
+        if control.endswith("Slider"):
+            options_slider(s, control, OPTIONS_CONTROL_LEFT, top + 4, 400, 0, 1, 0.1)
+        elif control.endswith("ToggleButton"):
+            with s.block(control):
+                layout(s, "layout", (1, 1, 0, 0), (OPTIONS_CONTROL_LEFT, top, 0, 0), OPTIONS_TOGGLE_SIZE)
+                s.name("style", "FrontEnd_Button")
+                s.name("icon", "")
+                s.name("text", "Options_Off")
+                simple_card(s, "simpleCardDef", "", "Options_Controls_" + text, "Options_Controls_%sDesc" % text)
+                s.name("iconWhenActive", "")
+                s.name("textWhenActive", "Options_On")
+        else:
+            options_setting_toggle_button(s, control, OPTIONS_CONTROL_LEFT, top, "Options_Controls_" + text,
+                                          "Options_Controls_%sDesc" % text)
 
 
 def options_dialog(s):
@@ -5843,6 +6204,12 @@ def options_dialog(s):
                     s.name("style", "FrontEnd_Tab")
                     s.name("icon", "")
                     s.name("text", "Options_Page_" + page)
+    with s.block("graphicsPanel"):
+        options_graphics_panel(s)
+    with s.block("soundPanel"):
+        options_sound_panel(s)
+    with s.block("controlsPanel"):
+        options_controls_panel(s)
     with s.block("keyBindPanel"):
         filled(s, "layout", (8, 8, 8, 64))
         s.name("underlay", "")
@@ -5868,6 +6235,12 @@ def options_dialog(s):
             filled(s, "layout")
             s.name("style", "Default")
             options_casting_list(s)
+    with s.block("interfacePanel"):
+        options_interface_panel(s)
+    with s.block("communicationPanel"):
+        options_communication_panel(s)
+    with s.block("languagePanel"):
+        options_language_panel(s)
     for key, anchors, text in (("restoreDefaultsButton", (1, 0, 0, 1), "Options_RestoreDefaults"),
                                ("cancelButton", (0, 0, 1, 1), "Options_Cancel")):
         with s.block(key):
@@ -6043,6 +6416,7 @@ WINDOWS = (
     ("Hud-DuelTopBar", duel_top_bar),
     ("Hud-SkirmishTopBar", skirmish_top_bar),
     ("Hud-TryHeroTopBar", try_hero_top_bar),
+    ("OptionsDialog-SaveVideoSettingsDialog", options_save_video_settings_dialog),
 )
 
 

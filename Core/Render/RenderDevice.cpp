@@ -87,6 +87,15 @@ void RenderDevice::AddOptionsChangedCallback(RenderDeviceOptionsChangedCallback*
     callbacks.push_back(callback);
 }
 
+void RenderDevice::RemoveOptionsChangedCallback(RenderDeviceOptionsChangedCallback* callback)
+{
+    auto& callbacks = renderDeviceOptionsSuccessfullyChangedCallbacks;
+    const auto found = std::find(callbacks.begin(), callbacks.end(), callback);
+    if (!ASSERT_AS(found != callbacks.end(), "renderDeviceOptionsSuccessfullyChangedCallbacks.Contains(callback)"))
+        return;
+    callbacks.erase(found);
+}
+
 void RenderDevice::RememberWindowPlacement()
 {
     if (settings.windowType.GetValue() != static_cast<int32_t>(RenderDeviceWindowType::Normal))

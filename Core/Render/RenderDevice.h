@@ -96,6 +96,8 @@ public:
     // differ, and every options-changed callback is told in registration order.
     bool ApplyOptions(const RenderDeviceOptions& request);
     void AddOptionsChangedCallback(RenderDeviceOptionsChangedCallback* callback);
+    // One that was not added is reported and nothing changes.
+    void RemoveOptionsChangedCallback(RenderDeviceOptionsChangedCallback* callback);
     // Stores the restored window's place and size when the "WindowType" setting is Normal.
     void RememberWindowPlacement();
     // Flips the clip and the setting of the applied window type.

@@ -33,3 +33,24 @@ DEFINE_LISTED_ENUM(MainViewFloatingTextType, kMainViewFloatingTextTypeCount, MAI
     VALUE(Arc)
 DEFINE_LISTED_ENUM(MainViewFloatingTextPathType, kMainViewFloatingTextPathTypeCount,
                    MAIN_VIEW_FLOATING_TEXT_PATH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
+// Whose floating texts of a group the "...FloatingTextDisplayBehaviour" settings show.
+#define FLOATING_TEXT_DISPLAY_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(Always)                                     \
+    VALUE(OnlySelf)                                   \
+    VALUE(SelfAndAllied)                              \
+    VALUE(OnlyOther)                                  \
+    VALUE(OnlyAllied)                                 \
+    VALUE(OnlyEnemy)                                  \
+    VALUE(Never)
+DEFINE_LISTED_ENUM(FloatingTextDisplayBehaviour, kFloatingTextDisplayBehaviourCount,
+                   FLOATING_TEXT_DISPLAY_BEHAVIOUR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
+// Which of the player's own gains "playerIncreasesFloatingTextDisplayBehaviour" shows.
+#define PLAYER_GAIN_TEXT_DISPLAY_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(Always)                                        \
+    VALUE(OnlyGold)                                      \
+    VALUE(OnlyExperience)                                \
+    VALUE(Never)
+DEFINE_LISTED_ENUM(PlayerGainTextDisplayBehaviour, kPlayerGainTextDisplayBehaviourCount,
+                   PLAYER_GAIN_TEXT_DISPLAY_BEHAVIOUR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -167,9 +167,12 @@ void MainViewOverlays::RenderHeroOverlay(const MainViewRenderParams& params, Ent
     UserInterfaceConstData& constData = g_worldConst->userInterface;
     ASSERT_AS(part->traits.HasTraitWithoutSuppression(UnitTrait::CanBeDamaged),
               "hero->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanBeDamaged)");
-    const int32_t behaviour =
-        g_gameSettings != nullptr ? g_gameSettings->heroStatusBarsDisplayBehaviour.GetValue() : kHeroShowsEverything;
-    if (part->death.IsDead() || behaviour == kHeroShowsNothing)
+    // A stored number outside the enumeration shows everything, as AlwaysOn does.
+    const HeroStatusBarsDisplayBehaviour behaviour =
+        g_gameSettings != nullptr
+            ? static_cast<HeroStatusBarsDisplayBehaviour>(g_gameSettings->heroStatusBarsDisplayBehaviour.GetValue())
+            : HeroStatusBarsDisplayBehaviour::AlwaysOn;
+    if (part->death.IsDead() || behaviour == HeroStatusBarsDisplayBehaviour::AlwaysOff)
         return;
     const UnitAbilitiesDef& abilities = part->Def()->abilities;
     const MainViewHeroOverlayData* data =
@@ -181,7 +184,7 @@ void MainViewOverlays::RenderHeroOverlay(const MainViewRenderParams& params, Ent
     const Rect area = CentredArea(part->render.GetScreenPosition(),
                                   static_cast<int32_t>(static_cast<float>(data->referenceAreaSize.x) * s),
                                   static_cast<int32_t>(static_cast<float>(data->referenceAreaSize.y) * s));
-    if (behaviour != kHeroShowsNameOnly)
+    if (behaviour != HeroStatusBarsDisplayBehaviour::PlayerNameOnly)
     {
         const int32_t activeTeam = worldClient.GetActivePlayer().TeamIndex();
         const bool isAllied = part->ownership.TeamIndex() == activeTeam;
@@ -241,17 +244,20 @@ void MainViewOverlays::RenderHeroOverlay(const MainViewRenderParams& params, Ent
 }
 
 void MainViewOverlays::RenderHeroName(Painter& painter, const MainViewHeroOverlayData& data, const Rect& area,
-                                      Entity& hero, int32_t behaviour, float layoutScale, float textScale) const
+                                      Entity& hero, HeroStatusBarsDisplayBehaviour behaviour, float layoutScale,
+                                      float textScale) const
 {
     ProfilerScope scope("RenderName");
     const bool hidesNames = g_debug != nullptr && g_debug->GetRenderDebugSettings().hidePlayerNames.GetValue();
-    if (hidesNames || behaviour == kHeroShowsAllButName)
+    if (hidesNames || behaviour == HeroStatusBarsDisplayBehaviour::HidePlayerName)
         return;
     const Entity* player = hero.IUnit()->ownership.GetPlayer();
     if (player == nullptr || player->IPlayer() == nullptr)
         return;
     MainViewHeroOverlayDef& overlay = g_worldConst->userInterface.mainViewHeroOverlay;
-    const WindowLayout& layout = behaviour == kHeroShowsNameOnly ? overlay.playerNameOnlyLayout : data.playerNameLayout;
+    const WindowLayout& layout = behaviour == HeroStatusBarsDisplayBehaviour::PlayerNameOnly
+                                     ? overlay.playerNameOnlyLayout
+                                     : data.playerNameLayout;
     PaintOverlayText(painter, overlay.playerNameFont, player->IPlayer()->name, layout.CalculateArea(area, layoutScale),
                      textScale);
 }
@@ -278,24 +284,27 @@ UnitTeamType MainViewOverlays::GetUnitTeamType(const Entity& unit) const
     return ownership.HasPlayer() ? UnitTeamType::EnemyPlayer : UnitTeamType::EnemyNonPlayer;
 }
 
-int32_t MainViewOverlays::GetNonHeroBehaviour(const Entity& unit) const
+UnitStatusBarsDisplayBehaviour MainViewOverlays::GetNonHeroBehaviour(const Entity& unit) const
 {
     const IUnit& part = *unit.IUnit();
     const bool hasTeam = part.ownership.TeamIndex() != -1;
+    const auto setting = [](const Setting<int32_t>& behaviour) {
+        return static_cast<UnitStatusBarsDisplayBehaviour>(behaviour.GetValue());
+    };
     if (part.Def()->structure.isStructure)
     {
-        if (!hasTeam)
-            return kBarsWhileDamaged;
-        return g_gameSettings != nullptr ? g_gameSettings->structureStatusBarsDisplayBehaviour.GetValue()
-                                         : kBarsWhileDamaged;
+        if (!hasTeam || g_gameSettings == nullptr)
+            return UnitStatusBarsDisplayBehaviour::HideAtFullHealth;
+        return setting(g_gameSettings->structureStatusBarsDisplayBehaviour);
     }
     if (g_gameSettings == nullptr)
-        return part.ownership.HasPlayer() ? kBarsAlways : kBarsWhileDamaged;
+        return part.ownership.HasPlayer() ? UnitStatusBarsDisplayBehaviour::AlwaysOn
+                                          : UnitStatusBarsDisplayBehaviour::HideAtFullHealth;
     if (part.ownership.HasPlayer())
-        return g_gameSettings->minionStatusBarsDisplayBehaviour.GetValue();
+        return setting(g_gameSettings->minionStatusBarsDisplayBehaviour);
     if (hasTeam)
-        return g_gameSettings->waveStatusBarsDisplayBehaviour.GetValue();
-    return g_gameSettings->creepStatusBarsDisplayBehaviour.GetValue();
+        return setting(g_gameSettings->waveStatusBarsDisplayBehaviour);
+    return setting(g_gameSettings->creepStatusBarsDisplayBehaviour);
 }
 
 bool MainViewOverlays::IsDamaged(float hitPoints, float maxHitPoints)
@@ -308,17 +317,18 @@ bool MainViewOverlays::IsRecentlyInCombat(float maxHitPoints, float lastCombatTi
     return maxHitPoints <= 0.0f || (lastCombatTime > 0.0f && now - threshold < lastCombatTime);
 }
 
-bool MainViewOverlays::ShouldShowBars(int32_t behaviour, bool isDamaged, bool isRecentlyInCombat, bool isUnderCursor)
+bool MainViewOverlays::ShouldShowBars(UnitStatusBarsDisplayBehaviour behaviour, bool isDamaged, bool isRecentlyInCombat,
+                                      bool isUnderCursor)
 {
     switch (behaviour)
     {
-    case kBarsAlways:
+    case UnitStatusBarsDisplayBehaviour::AlwaysOn:
         return true;
-    case kBarsNever:
+    case UnitStatusBarsDisplayBehaviour::AlwaysOff:
         return false;
-    case kBarsWhileDamaged:
+    case UnitStatusBarsDisplayBehaviour::HideAtFullHealth:
         return isDamaged || isUnderCursor;
-    case kBarsWhileRecentlyInCombat:
+    case UnitStatusBarsDisplayBehaviour::RecentlyDamagedOnly:
         return isRecentlyInCombat || isUnderCursor;
     default:
         ASSERT_AS(false, "false");

@@ -9,6 +9,7 @@
 #include "Core/Math/Point.h"
 #include "Core/Math/Rect.h"
 #include "Game/Entity/Unit/UnitEnums.h"
+#include "Game/Render/MainViewOverlayEnums.h"
 
 #include <cstdint>
 
@@ -23,17 +24,6 @@ struct MainViewRenderParams;
 class MainViewOverlays
 {
 public:
-    // What a hero's overlay shows, by "heroStatusBarsDisplayBehaviour".
-    static constexpr int32_t kHeroShowsEverything = 0;
-    static constexpr int32_t kHeroShowsNothing = 1;
-    static constexpr int32_t kHeroShowsNameOnly = 2;
-    static constexpr int32_t kHeroShowsAllButName = 3;
-    // When the bars of another unit show, by the "...StatusBarsDisplayBehaviour" of its kind.
-    static constexpr int32_t kBarsAlways = 0;
-    static constexpr int32_t kBarsNever = 1;
-    static constexpr int32_t kBarsWhileDamaged = 2;
-    static constexpr int32_t kBarsWhileRecentlyInCombat = 3;
-
     // Both must outlive the overlays.
     MainViewOverlays(WorldClient& worldClient, MainView& mainView);
     MainViewOverlays(const MainViewOverlays&) = delete;
@@ -58,7 +48,8 @@ public:
     UnitTeamType GetUnitTeamType(const Entity& unit) const;
     // Whether a non-hero's bars show under the behaviour: the unit under the cursor always shows
     // them while damaged or recently in combat is asked. An unknown behaviour is reported and shows.
-    static bool ShouldShowBars(int32_t behaviour, bool isDamaged, bool isRecentlyInCombat, bool isUnderCursor);
+    static bool ShouldShowBars(UnitStatusBarsDisplayBehaviour behaviour, bool isDamaged, bool isRecentlyInCombat,
+                               bool isUnderCursor);
     // A unit without a positive maximum counts as damaged and as recently in combat, so its bars
     // show under either behaviour. Times in seconds of world time; a last combat time of 0 is none.
     static bool IsDamaged(float hitPoints, float maxHitPoints);
@@ -74,10 +65,10 @@ public:
 private:
     void CountNonHeroBar(const CompositeBar& bar);
     // The behaviour setting that applies to a non-hero unit.
-    int32_t GetNonHeroBehaviour(const Entity& unit) const;
+    UnitStatusBarsDisplayBehaviour GetNonHeroBehaviour(const Entity& unit) const;
     // In the hero's overlay area: the name in its layout for the behaviour, unless names are hidden.
     void RenderHeroName(Painter& painter, const MainViewHeroOverlayData& data, const Rect& area, Entity& hero,
-                        int32_t behaviour, float layoutScale, float textScale) const;
+                        HeroStatusBarsDisplayBehaviour behaviour, float layoutScale, float textScale) const;
 
     WorldClient& worldClient;
     MainView& mainView;

@@ -80,6 +80,7 @@
 #include "Game/Window/MainViewWindow/MainViewWindowDef.h"
 #include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
+#include "Game/Window/Options/OptionsDialogSaveVideoSettingsDialog.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanelDef.h"
 #include "Game/Window/Screen/ScreenButtonDef.h"
 #include "Game/Window/Screen/ScreenCheckBoxButtonDef.h"
@@ -1527,6 +1528,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the options dialog's, which stands alone.
     OptionsDialog optionsDialog;
     defs.RegisterDef(&optionsDialog.GetOptionsDialogDef(), "FuzzSet");
+    OptionsDialogSaveVideoSettingsDialog saveVideoSettingsDialog{optionsDialog};
+    defs.RegisterDef(&saveVideoSettingsDialog.GetSaveVideoSettingsDialogDef(), "FuzzSet");
     // And as the key capture dialog's.
     KeybindChangeMappingDialog changeMappingDialog;
     defs.RegisterDef(&changeMappingDialog.GetKeybindChangeMappingDialogDef(), "FuzzSet");
@@ -1688,6 +1691,7 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     }
     defs.UnregisterDef(&floatingMenu.GetMenuDef());
     defs.UnregisterDef(&changeMappingDialog.GetKeybindChangeMappingDialogDef());
+    defs.UnregisterDef(&saveVideoSettingsDialog.GetSaveVideoSettingsDialogDef());
     defs.UnregisterDef(&optionsDialog.GetOptionsDialogDef());
     defs.UnregisterDef(&appeal);
     defs.UnregisterDef(&alert);

@@ -11,6 +11,7 @@
 #include "CorePlatform/Sdl/NativeWindowEvent.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,7 +61,15 @@ public:
     void Resume() override {}
     bool WriteDxDiagReport(const char*) override { return false; }
     bool IsCursorClipEnabled() const override { return isCursorClipped; }
-    void GetDisplayModeSizes(const Size&, std::vector<Size>&) const override {}
+    void GetDisplayModeSizes(const Size& minimumSize, std::vector<Size>& list) const override
+    {
+        for (const Size& mode : displayModes)
+        {
+            if (mode.width >= minimumSize.width && mode.height >= minimumSize.height &&
+                std::find(list.begin(), list.end(), mode) == list.end())
+                list.push_back(mode);
+        }
+    }
     bool ApplyUserSettings(const RenderDeviceOptions& request) override
     {
         requests.push_back(request);
@@ -78,6 +87,8 @@ public:
     void ToggleCursorClip() override { isCursorClipped = !isCursorClipped; }
 
     bool consumesKeys = false;
+    // The display's modes, in the order the display lists them.
+    std::vector<Size> displayModes;
     // What GetFrameRate answers.
     float frameRate = 0.0f;
     bool acceptsRequests = true;

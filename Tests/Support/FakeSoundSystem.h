@@ -126,10 +126,18 @@ public:
     void StopSound(SoundInstance*) override { calls.emplace_back("StopSound"); }
     void StopAllSounds() override { calls.emplace_back("StopAllSounds"); }
     void StopSoundsOfType(SoundType) override { calls.emplace_back("StopSoundsOfType"); }
-    void StopSoundsOfCategory(SoundVolumeCategory) override { calls.emplace_back("StopSoundsOfCategory"); }
+    void StopSoundsOfCategory(SoundVolumeCategory category) override
+    {
+        calls.emplace_back("StopSoundsOfCategory");
+        stoppedCategories.push_back(category);
+    }
     void StopAllButMusic() override { calls.emplace_back("StopAllButMusic"); }
     bool IsPlaying(SoundInstance*) override { return false; }
-    void OnVolumeChanged(SoundVolumeCategory) override { calls.emplace_back("OnVolumeChanged"); }
+    void OnVolumeChanged(SoundVolumeCategory category) override
+    {
+        calls.emplace_back("OnVolumeChanged");
+        volumeChangedCategories.push_back(category);
+    }
     void GetMemoryStats(int64_t& current, int64_t& peak) override { current = peak = 0; }
     void RenderDebug() override {}
     void ValidateSoundFile(const char*, SoundDef*) override {}
@@ -151,6 +159,9 @@ public:
     }
 
     std::vector<std::string> calls;
+    // The categories of the stops and volume changes asked for, in order.
+    std::vector<SoundVolumeCategory> stoppedCategories;
+    std::vector<SoundVolumeCategory> volumeChangedCategories;
     std::vector<SoundDef*> playedDefs;
     std::vector<std::unique_ptr<FakeVoiceChatPlayer>> voicePlayers;
     bool handOutInstances = false;

@@ -1,8 +1,8 @@
 // The shipped style libraries and the front end's definitions ("FrontEnd", "FrontEnd-Lan",
 // "ShopWindow", "FrontEnd-Load", "FrontEnd-MenuDialog", "FrontEnd-QuitMatchDialog", "FrontEnd-MessageDialog",
 // "FrontEnd-FloatingMenu", "FrontEnd-AccountWarningAlertDialog", "FrontEnd-AccountWarningAppealDialog",
-// "OptionsDialog", "FrontEnd-ChangeMappingDialog") copied into a screen test bed's data folder, registered for the
-// front end and read, and the front end attached to the bed's root.
+// "OptionsDialog", "FrontEnd-ChangeMappingDialog", "OptionsDialog-SaveVideoSettingsDialog") copied into a screen
+// test bed's data folder, registered for the front end and read, and the front end attached to the bed's root.
 #pragma once
 
 #include "Game/Window/FrontEnd/FrontEnd.h"
@@ -16,7 +16,7 @@ inline void LoadShippedFrontEnd(ScreenTestBed& screen, FrontEnd& frontEnd)
          {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
           MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName, FloatingMenuDef::kSetName,
           AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName,
-          KeybindChangeMappingDialogDef::kSetName})
+          KeybindChangeMappingDialogDef::kSetName, OptionsDialogSaveVideoSettingsDialog::Def::kSetName})
         screen.bed.UseShippedWindowFile(set);
     frontEnd.RegisterDefs(screen.bed.Registrations());
     screen.bed.LoadAllDefs();

@@ -40,7 +40,8 @@ protected:
                                 LoadPanelDef::kSetName, MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName,
                                 MessageDialogDef::kSetName, FloatingMenuDef::kSetName,
                                 AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName,
-                                OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName})
+                                OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName,
+ OptionsDialogSaveVideoSettingsDialog::Def::kSetName})
         {
             const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
             drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));

@@ -7,6 +7,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/MainViewFloatingTextData.h"
+#include "Game/Render/MainViewFloatingTextEnums.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClientActivePlayerView.h"
@@ -151,23 +152,23 @@ void UnitFloatingText::UpdateEntry(UnitFloatingTextEntry& entry)
 
 bool UnitFloatingText::IsShownByRelationSetting(int32_t setting, bool isOwnedByActivePlayer, bool isOnActivePlayersTeam)
 {
-    switch (setting)
+    switch (static_cast<FloatingTextDisplayBehaviour>(setting))
     {
-    case -1:
+    case FloatingTextDisplayBehaviour::Invalid:
         return false;
-    case 0:
+    case FloatingTextDisplayBehaviour::Always:
         return true;
-    case 1:
+    case FloatingTextDisplayBehaviour::OnlySelf:
         return isOwnedByActivePlayer;
-    case 2:
+    case FloatingTextDisplayBehaviour::SelfAndAllied:
         return isOnActivePlayersTeam;
-    case 3:
+    case FloatingTextDisplayBehaviour::OnlyOther:
         return !isOwnedByActivePlayer;
-    case 4:
+    case FloatingTextDisplayBehaviour::OnlyAllied:
         return isOnActivePlayersTeam && !isOwnedByActivePlayer;
-    case 5:
+    case FloatingTextDisplayBehaviour::OnlyEnemy:
         return !isOnActivePlayersTeam;
-    case 6:
+    case FloatingTextDisplayBehaviour::Never:
         return false;
     default:
         ASSERT(false);
@@ -177,18 +178,18 @@ bool UnitFloatingText::IsShownByRelationSetting(int32_t setting, bool isOwnedByA
 
 bool UnitFloatingText::IsShownByPlayerIncreasesSetting(int32_t setting, MainViewFloatingTextType type)
 {
-    switch (setting)
+    switch (static_cast<PlayerGainTextDisplayBehaviour>(setting))
     {
-    case -1:
+    case PlayerGainTextDisplayBehaviour::Invalid:
         return false;
-    case 0:
+    case PlayerGainTextDisplayBehaviour::Always:
         return true;
-    case 1:
+    case PlayerGainTextDisplayBehaviour::OnlyGold:
         return type == MainViewFloatingTextType::AssetsRewardGold ||
                type == MainViewFloatingTextType::AssetsRewardObjectiveGold;
-    case 2:
+    case PlayerGainTextDisplayBehaviour::OnlyExperience:
         return type == MainViewFloatingTextType::ExperienceEarned;
-    case 3:
+    case PlayerGainTextDisplayBehaviour::Never:
         return false;
     default:
         ASSERT(false);
@@ -206,7 +207,8 @@ bool UnitFloatingText::IsShownToActivePlayer(MainViewFloatingTextType type) cons
     }
     // Without the user's settings, their default: every unit shows all.
     const FloatingTextDisplaySettings* settings = Client()->GetFloatingTextDisplaySettings();
-    const int32_t setting = settings != nullptr ? settings->FloatingTextDisplaySetting(group) : 0;
+    const int32_t setting = settings != nullptr ? settings->FloatingTextDisplaySetting(group)
+                                                : static_cast<int32_t>(FloatingTextDisplayBehaviour::Always);
     if (group == FloatingTextDisplayGroup::PlayerIncreases)
         return IsShownByPlayerIncreasesSetting(setting, type);
     const IUnit* unit = thisEntity->IUnit();

@@ -56,6 +56,8 @@ FrontEnd::FrontEnd(WorldClient* worldClient_)
     AddChild(quitMatchDialog);
     AddChild(messageDialog);
     AddChild(optionsDialog);
+    // Over the options dialog, whose graphics page opens it.
+    AddChild(saveVideoSettingsDialog);
     // Over the options dialog, whose key-binding page opens it.
     AddChild(changeMappingDialog);
     optionsDialog.GetKeyBindPanel().SetChangeMappingDialog(&changeMappingDialog);
@@ -69,6 +71,7 @@ FrontEnd::~FrontEnd()
     ASSERT_AS(ambientSoundInstance == nullptr, "ambientSoundInstance == NULL");
     RemoveChild(floatingMenu);
     RemoveChild(changeMappingDialog);
+    RemoveChild(saveVideoSettingsDialog);
     RemoveChild(optionsDialog);
     RemoveChild(messageDialog);
     RemoveChild(quitMatchDialog);
@@ -92,6 +95,8 @@ void FrontEnd::RegisterDefs(WindowDefRegistrations& registrations)
     registrations.Register(messageDialog.GetMessageDialogDef(), MessageDialogDef::kSetName);
     registrations.Register(floatingMenu.GetMenuDef(), FloatingMenuDef::kSetName);
     registrations.Register(optionsDialog.GetOptionsDialogDef(), OptionsDialogDef::kSetName);
+    registrations.Register(saveVideoSettingsDialog.GetSaveVideoSettingsDialogDef(),
+                           OptionsDialogSaveVideoSettingsDialog::Def::kSetName);
     registrations.Register(changeMappingDialog.GetKeybindChangeMappingDialogDef(),
                            KeybindChangeMappingDialogDef::kSetName);
     registrations.Register(accountWarningAlertDialog.GetAlertDef(), AccountWarningAlertDialogDef::kSetName);
@@ -102,6 +107,10 @@ void FrontEnd::Setup()
 {
     lanPanel.Refresh();
     shopWindow.Reset();
+    OptionsDialogGraphicsPanel& graphics = optionsDialog.GetGraphicsPanel();
+    graphics.SetConfirmationDialog(&saveVideoSettingsDialog);
+    graphics.SetMessageDialog(&messageDialog);
+    graphics.SetMinimumResolution(Size(def.minimumResolution.x, def.minimumResolution.y));
     optionsDialog.Setup();
     changeMappingDialog.SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);
     optionsDialog.GetKeyBindPanel().SetInputStrings(g_game != nullptr ? &g_game->GetGameInputStrings() : nullptr);

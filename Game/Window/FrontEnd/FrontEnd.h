@@ -32,6 +32,7 @@
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/Window/Options/KeybindChangeMappingDialog.h"
 #include "Game/Window/Options/OptionsDialog.h"
+#include "Game/Window/Options/OptionsDialogSaveVideoSettingsDialog.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaProvider.h"
 #include "Game/WorldClient/WorldClientFrontEnd.h"
 
@@ -124,6 +125,7 @@ public:
     MenuDialog& GetMenuDialog() { return menuDialog; }
     QuitMatchDialog& GetQuitMatchDialog() { return quitMatchDialog; }
     OptionsDialog& GetOptionsDialog() { return optionsDialog; }
+    OptionsDialogSaveVideoSettingsDialog& GetSaveVideoSettingsDialog() { return saveVideoSettingsDialog; }
     KeybindChangeMappingDialog& GetChangeMappingDialog() { return changeMappingDialog; }
     MessageDialog& GetMessageDialog() { return messageDialog; }
     AccountWarningAlertDialog& GetAccountWarningAlertDialog() { return accountWarningAlertDialog; }
@@ -207,6 +209,7 @@ private:
     AccountWarningAlertDialog accountWarningAlertDialog{*this};
     AccountWarningAppealDialog accountWarningAppealDialog{*this};
     OptionsDialog optionsDialog;
+    OptionsDialogSaveVideoSettingsDialog saveVideoSettingsDialog{optionsDialog};
     KeybindChangeMappingDialog changeMappingDialog;
     FloatingMenu floatingMenu;
     float layoutScale = 1.0f;

@@ -8,8 +8,14 @@ OptionsDialog::OptionsDialog()
     restoreDefaultsButton.SetPressedCallback(&buttonPressed);
     cancelChangesButton.SetPressedCallback(&buttonPressed);
     TitlePanel().AddChild(navPanel);
+    ContentPanel().AddChild(graphicsPanel);
+    ContentPanel().AddChild(soundPanel);
+    ContentPanel().AddChild(controlsPanel);
     ContentPanel().AddChild(keyBindPanel);
     ContentPanel().AddChild(advancedCastingPanel);
+    ContentPanel().AddChild(interfacePanel);
+    ContentPanel().AddChild(communicationPanel);
+    ContentPanel().AddChild(languagePanel);
     ContentPanel().AddChild(restoreDefaultsButton);
     ContentPanel().AddChild(cancelChangesButton);
     // The pages without a window yet are not offered.
@@ -19,15 +25,21 @@ OptionsDialog::OptionsDialog()
         if (GetPage(value) == nullptr)
             navPanel.GetButton(value)->SetVisible(false);
     }
-    ShowPage(OptionsDialogPage::KeyBind);
+    ShowPage(OptionsDialogPage::Graphics);
 }
 
 OptionsDialog::~OptionsDialog()
 {
     ContentPanel().RemoveChild(cancelChangesButton);
     ContentPanel().RemoveChild(restoreDefaultsButton);
+    ContentPanel().RemoveChild(languagePanel);
+    ContentPanel().RemoveChild(communicationPanel);
+    ContentPanel().RemoveChild(interfacePanel);
     ContentPanel().RemoveChild(advancedCastingPanel);
     ContentPanel().RemoveChild(keyBindPanel);
+    ContentPanel().RemoveChild(controlsPanel);
+    ContentPanel().RemoveChild(soundPanel);
+    ContentPanel().RemoveChild(graphicsPanel);
     TitlePanel().RemoveChild(navPanel);
 }
 
@@ -35,10 +47,22 @@ OptionsSettingsPanel* OptionsDialog::GetPage(OptionsDialogPage page)
 {
     switch (page)
     {
+    case OptionsDialogPage::Graphics:
+        return &graphicsPanel;
+    case OptionsDialogPage::Sound:
+        return &soundPanel;
+    case OptionsDialogPage::Controls:
+        return &controlsPanel;
     case OptionsDialogPage::KeyBind:
         return &keyBindPanel;
     case OptionsDialogPage::AdvancedCasting:
         return &advancedCastingPanel;
+    case OptionsDialogPage::Interface:
+        return &interfacePanel;
+    case OptionsDialogPage::Communications:
+        return &communicationPanel;
+    case OptionsDialogPage::Language:
+        return &languagePanel;
     default:
         return nullptr;
     }
@@ -72,12 +96,24 @@ void OptionsDialog::Setup()
 {
     keyBindPanel.Setup();
     advancedCastingPanel.Setup();
+    graphicsPanel.Setup();
+    communicationPanel.BindSettings();
+    interfacePanel.Setup();
+    soundPanel.Setup();
+    languagePanel.Setup();
+    controlsPanel.Setup();
 }
 
 void OptionsDialog::Teardown()
 {
     keyBindPanel.Teardown();
     advancedCastingPanel.Teardown();
+    graphicsPanel.Teardown();
+    communicationPanel.UnbindSettings();
+    interfacePanel.Teardown();
+    soundPanel.Teardown();
+    languagePanel.Teardown();
+    controlsPanel.Teardown();
 }
 
 bool OptionsDialog::OnMouseWheelMoved(const MouseWheelEvent& event)

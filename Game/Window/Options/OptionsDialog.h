@@ -3,15 +3,21 @@
 // and cancel buttons. It keeps no copy of what it edits: every control writes its value at once, so
 // cancel only closes. The current page stays across closing, so reopening shows it again. The
 // pages without content yet have their navigation buttons hidden, and the dialog opens on the
-// key-binding page. Main thread only.
+// graphics page. Main thread only.
 #pragma once
 
 #include "Core/Window/ButtonPressedMethod.h"
 #include "Game/Window/Options/OptionsDialogAdvancedCastingPanel.h"
+#include "Game/Window/Options/OptionsDialogCommunicationPanel.h"
+#include "Game/Window/Options/OptionsDialogControlsPanel.h"
 #include "Game/Window/Options/OptionsDialogDef.h"
+#include "Game/Window/Options/OptionsDialogGraphicsPanel.h"
+#include "Game/Window/Options/OptionsDialogInterfacePanel.h"
 #include "Game/Window/Options/OptionsDialogKeyBindPanel.h"
+#include "Game/Window/Options/OptionsDialogLanguagePanel.h"
 #include "Game/Window/Options/OptionsDialogNavigationPanel.h"
 #include "Game/Window/Options/OptionsDialogPage.h"
+#include "Game/Window/Options/OptionsDialogSoundPanel.h"
 #include "Game/Window/Screen/ScreenButton.h"
 #include "Game/Window/Screen/ScreenModalDialog.h"
 
@@ -43,8 +49,14 @@ public:
 
     OptionsDialogDef& GetOptionsDialogDef() { return optionsDialogDef; }
     OptionsDialogNavigationPanel& GetNavPanel() { return navPanel; }
+    OptionsDialogGraphicsPanel& GetGraphicsPanel() { return graphicsPanel; }
+    OptionsDialogSoundPanel& GetSoundPanel() { return soundPanel; }
+    OptionsDialogControlsPanel& GetControlsPanel() { return controlsPanel; }
     OptionsDialogKeyBindPanel& GetKeyBindPanel() { return keyBindPanel; }
     OptionsDialogAdvancedCastingPanel& GetAdvancedCastingPanel() { return advancedCastingPanel; }
+    OptionsDialogInterfacePanel& GetInterfacePanel() { return interfacePanel; }
+    OptionsDialogCommunicationPanel& GetCommunicationPanel() { return communicationPanel; }
+    OptionsDialogLanguagePanel& GetLanguagePanel() { return languagePanel; }
     ScreenButton& GetRestoreDefaultsButton() { return restoreDefaultsButton; }
     ScreenButton& GetCancelChangesButton() { return cancelChangesButton; }
 
@@ -52,14 +64,22 @@ private:
     void OnButtonPressed(Button& button, ButtonPressType pressType);
 
     OptionsDialogNavigationPanel navPanel{*this};
+    OptionsDialogGraphicsPanel graphicsPanel{*this};
+    OptionsDialogSoundPanel soundPanel{*this};
+    OptionsDialogControlsPanel controlsPanel{*this};
     OptionsDialogKeyBindPanel keyBindPanel{*this};
     OptionsDialogAdvancedCastingPanel advancedCastingPanel{*this};
+    OptionsDialogInterfacePanel interfacePanel{*this};
+    OptionsDialogCommunicationPanel communicationPanel{*this};
+    OptionsDialogLanguagePanel languagePanel{*this};
     ScreenButton restoreDefaultsButton{"restoreDefaultsButton"};
     ScreenButton cancelChangesButton{"cancelChangesButton"};
     OptionsDialogPage currentPage = OptionsDialogPage::Invalid;
     ButtonPressedMethod<&OptionsDialog::OnButtonPressed> buttonPressed{*this};
-    OptionsDialogDef optionsDialogDef{GetDef(),
-                                      {navPanel.GetNavigationPanelDef(), keyBindPanel.GetKeyBindPanelDef(),
-                                       advancedCastingPanel.GetDef(), restoreDefaultsButton.GetDef(),
-                                       cancelChangesButton.GetDef()}};
+    OptionsDialogDef optionsDialogDef{
+        GetDef(),
+        {navPanel.GetNavigationPanelDef(), graphicsPanel.GetPageDef(), soundPanel.GetSoundPanelDef(),
+         controlsPanel.GetPageDef(), keyBindPanel.GetKeyBindPanelDef(), advancedCastingPanel.GetDef(),
+         interfacePanel.GetPageDef(), communicationPanel.GetPageDef(), languagePanel.GetPageDef(),
+         restoreDefaultsButton.GetDef(), cancelChangesButton.GetDef()}};
 };

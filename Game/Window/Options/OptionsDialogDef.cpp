@@ -20,8 +20,14 @@ void OptionsDialogDef::Visit(Io& io)
 {
     dialog.Visit(io);
     io.Object("navPanel", children.navPanel);
+    io.Object("graphicsPanel", children.graphicsPanel);
+    io.Object("soundPanel", children.soundPanel);
+    io.Object("controlsPanel", children.controlsPanel);
     io.Object("keyBindPanel", children.keyBindPanel);
     io.Object("advancedCastingPanel", children.advancedCastingPanel);
+    io.Object("interfacePanel", children.interfacePanel);
+    io.Object("communicationPanel", children.communicationPanel);
+    io.Object("languagePanel", children.languagePanel);
     io.Object("restoreDefaultsButton", children.restoreDefaultsButton);
     io.Object("cancelButton", children.cancelButton);
 }

@@ -1,5 +1,6 @@
 // The options dialog's definition "OptionsDialog": the keys of a modal dialog, then "navPanel",
-// "keyBindPanel", "advancedCastingPanel", "restoreDefaultsButton" and "cancelButton", each the
+// "graphicsPanel", "soundPanel", "controlsPanel", "keyBindPanel", "advancedCastingPanel", "interfacePanel",
+// "communicationPanel", "languagePanel", "restoreDefaultsButton" and "cancelButton", each the
 // nested definition of that child. The dialog and its windows own their definitions; this names them.
 #pragma once
 
@@ -19,8 +20,14 @@ public:
     struct Children
     {
         OptionsDialogNavigationPanelDef& navPanel;
+        ScreenPanelDef& graphicsPanel;
+        ScreenPanelDef& soundPanel;
+        ScreenPanelDef& controlsPanel;
         OptionsDialogKeyBindPanelDef& keyBindPanel;
         ScreenPanelDef& advancedCastingPanel;
+        ScreenPanelDef& interfacePanel;
+        ScreenPanelDef& communicationPanel;
+        ScreenPanelDef& languagePanel;
         ScreenButtonDef& restoreDefaultsButton;
         ScreenButtonDef& cancelButton;
     };

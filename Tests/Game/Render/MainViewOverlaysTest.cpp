@@ -283,31 +283,34 @@ TEST_F(MainViewOverlaysTest, AHerosOverlayShowsItsPartsAndNameByTheDisplayBehavi
     EXPECT_FLOAT_EQ(recording.texts[1].rect.left, static_cast<float>(area.left));
     EXPECT_FLOAT_EQ(recording.texts[1].rect.right, static_cast<float>(area.right));
 
-    settings.heroStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kHeroShowsNameOnly);
+    settings.heroStatusBarsDisplayBehaviour.SetValue(
+        static_cast<int32_t>(HeroStatusBarsDisplayBehaviour::PlayerNameOnly));
     Paint();
     EXPECT_TRUE(recording.drawnBrushes.empty()) << "the name alone";
     ASSERT_EQ(recording.TextStrings(), (std::vector<std::string>{name}));
     EXPECT_FLOAT_EQ(recording.texts[0].rect.left, static_cast<float>(area.left)) << "in the name-only layout";
     EXPECT_FLOAT_EQ(recording.texts[0].rect.right, static_cast<float>(area.left + 10));
 
-    settings.heroStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kHeroShowsAllButName);
+    settings.heroStatusBarsDisplayBehaviour.SetValue(
+        static_cast<int32_t>(HeroStatusBarsDisplayBehaviour::HidePlayerName));
     Paint();
     EXPECT_EQ(recording.BrushesOf("Test_Underlay").size(), 1u);
     EXPECT_EQ(recording.TextStrings(), (std::vector<std::string>{"1"}));
 
-    settings.heroStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kHeroShowsNothing);
+    settings.heroStatusBarsDisplayBehaviour.SetValue(static_cast<int32_t>(HeroStatusBarsDisplayBehaviour::AlwaysOff));
     Paint();
     EXPECT_TRUE(recording.drawnBrushes.empty());
     EXPECT_TRUE(recording.texts.empty());
 
     // Hidden names go in every behaviour.
     debug.GetRenderDebugSettings().hidePlayerNames.SetValue(true);
-    for (int32_t behaviour : {MainViewOverlays::kHeroShowsEverything, MainViewOverlays::kHeroShowsNameOnly})
+    for (const HeroStatusBarsDisplayBehaviour behaviour :
+         {HeroStatusBarsDisplayBehaviour::AlwaysOn, HeroStatusBarsDisplayBehaviour::PlayerNameOnly})
     {
-        settings.heroStatusBarsDisplayBehaviour.SetValue(behaviour);
+        settings.heroStatusBarsDisplayBehaviour.SetValue(static_cast<int32_t>(behaviour));
         Paint();
         for (const std::string& text : recording.TextStrings())
-            EXPECT_NE(text, name) << behaviour;
+            EXPECT_NE(text, name) << ToString(behaviour);
     }
 }
 
@@ -337,8 +340,10 @@ TEST_F(MainViewOverlaysTest, TheActivePlayersHeroIsDrawnLastAndAnEnemyTargetHero
 TEST_F(MainViewOverlaysTest, WhileDamagedAUnitAtFullHealthShowsItsBackdropOnlyUnderTheCursor)
 {
     Entity* unit = UnitAt(0.0f);
-    settings.minionStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kBarsWhileDamaged);
-    settings.waveStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kBarsWhileDamaged);
+    settings.minionStatusBarsDisplayBehaviour.SetValue(
+        static_cast<int32_t>(UnitStatusBarsDisplayBehaviour::HideAtFullHealth));
+    settings.waveStatusBarsDisplayBehaviour.SetValue(
+        static_cast<int32_t>(UnitStatusBarsDisplayBehaviour::HideAtFullHealth));
     unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::MinionSmall;
     Frame();
     Paint();
@@ -364,7 +369,8 @@ TEST_F(MainViewOverlaysTest, ADamagedUnitsHealthBarIsDrawnOverItsBackdropAndALif
     OutputCapture output;
     Entity* unit = UnitAt(0.0f);
     unit->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::MinionSmall;
-    settings.waveStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kBarsWhileDamaged);
+    settings.waveStatusBarsDisplayBehaviour.SetValue(
+        static_cast<int32_t>(UnitStatusBarsDisplayBehaviour::HideAtFullHealth));
     unit->IUnit()->damage.SetCurrentHitPoints(unit->IUnit()->damage.MaxHitPoints() * 0.5f, false);
     Frame();
     Paint();
@@ -397,7 +403,7 @@ TEST_F(MainViewOverlaysTest, TheBarsDecisionTreatsNoMaximumAsDamagedAndInCombat)
 {
     struct Case
     {
-        int32_t behaviour;
+        UnitStatusBarsDisplayBehaviour behaviour;
         float hitPoints;
         float maxHitPoints;
         float lastCombatTime;
@@ -406,17 +412,17 @@ TEST_F(MainViewOverlaysTest, TheBarsDecisionTreatsNoMaximumAsDamagedAndInCombat)
     };
     OutputCapture output;
     const Case cases[] = {
-        {MainViewOverlays::kBarsAlways, 10.0f, 10.0f, 0.0f, false, true},
-        {MainViewOverlays::kBarsNever, 5.0f, 10.0f, 9.0f, true, false},
-        {MainViewOverlays::kBarsWhileDamaged, 10.0f, 10.0f, 0.0f, false, false},
-        {MainViewOverlays::kBarsWhileDamaged, 10.0f, 10.0f, 0.0f, true, true},
-        {MainViewOverlays::kBarsWhileDamaged, 9.0f, 10.0f, 0.0f, false, true},
-        {MainViewOverlays::kBarsWhileDamaged, 0.0f, 0.0f, 0.0f, false, true},
-        {MainViewOverlays::kBarsWhileRecentlyInCombat, 0.0f, 0.0f, 0.0f, false, true},
-        {MainViewOverlays::kBarsWhileRecentlyInCombat, 5.0f, 10.0f, 0.0f, false, false},
-        {MainViewOverlays::kBarsWhileRecentlyInCombat, 5.0f, 10.0f, 8.5f, false, true},
-        {MainViewOverlays::kBarsWhileRecentlyInCombat, 5.0f, 10.0f, 6.5f, false, false},
-        {7, 10.0f, 10.0f, 0.0f, false, true},
+        {UnitStatusBarsDisplayBehaviour::AlwaysOn, 10.0f, 10.0f, 0.0f, false, true},
+        {UnitStatusBarsDisplayBehaviour::AlwaysOff, 5.0f, 10.0f, 9.0f, true, false},
+        {UnitStatusBarsDisplayBehaviour::HideAtFullHealth, 10.0f, 10.0f, 0.0f, false, false},
+        {UnitStatusBarsDisplayBehaviour::HideAtFullHealth, 10.0f, 10.0f, 0.0f, true, true},
+        {UnitStatusBarsDisplayBehaviour::HideAtFullHealth, 9.0f, 10.0f, 0.0f, false, true},
+        {UnitStatusBarsDisplayBehaviour::HideAtFullHealth, 0.0f, 0.0f, 0.0f, false, true},
+        {UnitStatusBarsDisplayBehaviour::RecentlyDamagedOnly, 0.0f, 0.0f, 0.0f, false, true},
+        {UnitStatusBarsDisplayBehaviour::RecentlyDamagedOnly, 5.0f, 10.0f, 0.0f, false, false},
+        {UnitStatusBarsDisplayBehaviour::RecentlyDamagedOnly, 5.0f, 10.0f, 8.5f, false, true},
+        {UnitStatusBarsDisplayBehaviour::RecentlyDamagedOnly, 5.0f, 10.0f, 6.5f, false, false},
+        {static_cast<UnitStatusBarsDisplayBehaviour>(7), 10.0f, 10.0f, 0.0f, false, true},
     };
     // Now 10 s, "recently" the last 3 s.
     for (const Case& each : cases)
@@ -425,7 +431,8 @@ TEST_F(MainViewOverlaysTest, TheBarsDecisionTreatsNoMaximumAsDamagedAndInCombat)
                       MainViewOverlays::IsRecentlyInCombat(each.maxHitPoints, each.lastCombatTime, 10.0f, 3.0f),
                       each.isUnderCursor),
                   each.expected)
-            << each.behaviour << " " << each.hitPoints << "/" << each.maxHitPoints << " " << each.lastCombatTime;
+            << static_cast<int32_t>(each.behaviour) << " " << each.hitPoints << "/" << each.maxHitPoints << " "
+            << each.lastCombatTime;
     EXPECT_EQ(output.Asserts(), (std::vector<std::string>{"false"})) << "the unknown behaviour is reported";
 }
 
@@ -435,7 +442,7 @@ TEST_F(MainViewOverlaysTest, ALifetimeRaisesTheBackdropsUnderlay)
     Entity* mortal = UnitAt(0.0f);
     mortal->IUnit()->Def()->ui.mainViewHealthBarType = UnitHealthBarType::MinionSmall;
     mortal->IUnit()->death.SetLifetime(20.0f);
-    settings.waveStatusBarsDisplayBehaviour.SetValue(MainViewOverlays::kBarsAlways);
+    settings.waveStatusBarsDisplayBehaviour.SetValue(static_cast<int32_t>(UnitStatusBarsDisplayBehaviour::AlwaysOn));
     Frame();
     Paint();
     const std::vector<RecordingPainter::DrawnBrush> backdrops = recording.BrushesOf("Test_Backdrop");

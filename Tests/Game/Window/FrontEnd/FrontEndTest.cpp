@@ -62,7 +62,7 @@ protected:
 TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderTheirDefinitions)
 {
     EXPECT_STREQ(frontEnd.Name(), "FrontEnd");
-    ASSERT_EQ(frontEnd.Children().Count(), 11);
+    ASSERT_EQ(frontEnd.Children().Count(), 12);
     EXPECT_EQ(frontEnd.Children()[0], &frontEnd.GetLanPanel()) << "at the portal's place";
     EXPECT_EQ(frontEnd.Children()[1], &frontEnd.GetShopWindow()) << "the portal's shop over it";
     EXPECT_EQ(frontEnd.Children()[2], &frontEnd.GetLoadPanel());
@@ -72,9 +72,10 @@ TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderT
     EXPECT_EQ(frontEnd.Children()[6], &frontEnd.GetQuitMatchDialog());
     EXPECT_EQ(frontEnd.Children()[7], &frontEnd.GetMessageDialog());
     EXPECT_EQ(frontEnd.Children()[8], &frontEnd.GetOptionsDialog()) << "over the menu it opens from";
-    EXPECT_EQ(frontEnd.Children()[9], &frontEnd.GetChangeMappingDialog()) << "over the options it opens from";
-    EXPECT_EQ(frontEnd.Children()[10], &frontEnd.GetFloatingMenu()) << "the context menu over everything";
-    EXPECT_EQ(screen.bed.Registrations().Count(), 12);
+    EXPECT_EQ(frontEnd.Children()[9], &frontEnd.GetSaveVideoSettingsDialog()) << "over the options it opens from";
+    EXPECT_EQ(frontEnd.Children()[10], &frontEnd.GetChangeMappingDialog()) << "over the options it opens from";
+    EXPECT_EQ(frontEnd.Children()[11], &frontEnd.GetFloatingMenu()) << "the context menu over everything";
+    EXPECT_EQ(screen.bed.Registrations().Count(), 13);
     EXPECT_EQ(frontEnd.GetDef().layoutResolution, Point(kDesignWidth, kDesignHeight));
     EXPECT_TRUE(frontEnd.IsVisible()) << "always visible to itself";
     EXPECT_FALSE(frontEnd.GetShopWindow().IsVisible());
@@ -88,6 +89,7 @@ TEST_F(FrontEndTest, ItHoldsTheLanPageBelowTheLoadingScreenBelowItsDialogsUnderT
     EXPECT_FALSE(frontEnd.GetFloatingMenu().IsVisible());
     EXPECT_EQ(frontEnd.GetFloatingMenu().GetSubject(), FloatingMenuSubject::None);
     EXPECT_EQ(frontEnd.GetFloatingMenu().GetMenuDef().menuWidth, 300) << "its shipped definition read";
+    EXPECT_FALSE(frontEnd.GetSaveVideoSettingsDialog().IsVisible());
     EXPECT_EQ(frontEnd.Area(), Rect(0, 0, kDesignWidth, kDesignHeight));
     EXPECT_TRUE(capture.IsClean()) << CapturedReportsText(capture);
 }

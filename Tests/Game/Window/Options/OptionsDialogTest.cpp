@@ -1,7 +1,7 @@
 // The options dialog with its shipped definition: one page shown at a time and the current one kept across
 // closing, the navigation buttons showing their pages and active while current, restore-defaults
-// acting on the visible page only, cancel closing without reverting, and bad page values reported
-// with every page hidden; in the shipped front end, both of the menu's options buttons open it in
+// acting on the visible page only, cancel closing without reverting, and page values outside the
+// eight reported with every page hidden; in the shipped front end, both of the menu's options buttons open it in
 // place of the menu, and the front end closes it with its other dialogs. The toggle button bound to
 // a boolean setting: its text and look follow the setting at every read, a press flips it and tells
 // its listeners, and every misuse is reported and harmless.
@@ -95,17 +95,18 @@ protected:
     ScreenTestBed screen{{}};
 };
 
-TEST_F(OptionsDialogTest, OpensOnTheKeyBindingPageAndOffersOnlyThePagesItHas)
+TEST_F(OptionsDialogTest, OpensOnTheGraphicsPageAndOffersEveryPage)
 {
-    EXPECT_EQ(OptionsDialogPage::KeyBind, dialog.GetCurrentPage());
-    EXPECT_EQ(std::vector<OptionsDialogPage>{OptionsDialogPage::KeyBind}, ShownPages());
+    EXPECT_EQ(OptionsDialogPage::Graphics, dialog.GetCurrentPage());
+    EXPECT_EQ(std::vector<OptionsDialogPage>{OptionsDialogPage::Graphics}, ShownPages());
     for (int32_t page = 0; page < kOptionsDialogPageCount; ++page)
     {
         const OptionsDialogPage value = static_cast<OptionsDialogPage>(page);
         SCOPED_TRACE(ToString(value));
         EXPECT_EQ(value, Nav(value).GetPage());
-        EXPECT_EQ(dialog.GetPage(value) != nullptr, Nav(value).IsVisible());
-        EXPECT_EQ(value == OptionsDialogPage::KeyBind, Nav(value).IsActive());
+        EXPECT_NE(nullptr, dialog.GetPage(value));
+        EXPECT_TRUE(Nav(value).IsVisible());
+        EXPECT_EQ(value == OptionsDialogPage::Graphics, Nav(value).IsActive());
     }
     ExpectClean();
 }
@@ -159,24 +160,18 @@ TEST_F(OptionsDialogTest, CancelClosesAndKeepsWhatWasChanged)
     ExpectClean();
 }
 
-TEST_F(OptionsDialogTest, APageOutsideTheEightOrWithoutAWindowHidesEveryPage)
+TEST_F(OptionsDialogTest, APageOutsideTheEightHidesEveryPage)
 {
-    struct Case
+    for (const OptionsDialogPage page : {static_cast<OptionsDialogPage>(8), OptionsDialogPage::Invalid})
     {
-        OptionsDialogPage page;
-        // Whether asking for the visible page is a fault: only a value outside 0 to 7.
-        bool reported;
-    };
-    for (const Case& c : {Case{static_cast<OptionsDialogPage>(8), true}, Case{OptionsDialogPage::Invalid, true},
-                          Case{OptionsDialogPage::Graphics, false}})
-    {
-        SCOPED_TRACE(static_cast<int32_t>(c.page));
+        SCOPED_TRACE(static_cast<int32_t>(page));
         output.Clear();
         dialog.ShowPage(OptionsDialogPage::KeyBind);
-        dialog.ShowPage(c.page);
+        dialog.ShowPage(page);
         EXPECT_TRUE(ShownPages().empty());
+        // Asking for the visible page is a fault.
         EXPECT_EQ(nullptr, dialog.GetVisiblePage());
-        EXPECT_EQ(c.reported, !output.Asserts().empty());
+        EXPECT_FALSE(output.Asserts().empty());
 
         // Restore-defaults has no page to act on: reported, nothing reset.
         Rebind(GameInputId::UseSpecialAbility0);
