@@ -36,12 +36,12 @@ protected:
     {
         ASSERT_TRUE(drawing.Setup());
         strings.LoadTable(ShippedEnglishStrings());
-        for (const char* set : {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName,
-                                LoadPanelDef::kSetName, MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName,
-                                MessageDialogDef::kSetName, FloatingMenuDef::kSetName,
-                                AccountWarningAlertDialogDef::kSetName, AccountWarningAppealDialogDef::kSetName,
-                                OptionsDialogDef::kSetName, KeybindChangeMappingDialogDef::kSetName,
- OptionsDialogSaveVideoSettingsDialog::Def::kSetName})
+        for (const char* set :
+             {FrontEndDef::kSetName, LanPanelDef::kSetName, ShopWindow::kSetName, LoadPanelDef::kSetName,
+              MenuDialogDef::kSetName, QuitMatchDialogDef::kSetName, MessageDialogDef::kSetName,
+              FloatingMenuDef::kSetName, AccountWarningAlertDialogDef::kSetName,
+              AccountWarningAppealDialogDef::kSetName, OptionsDialogDef::kSetName,
+              KeybindChangeMappingDialogDef::kSetName, OptionsDialogSaveVideoSettingsDialog::Def::kSetName})
         {
             const std::string file = std::string("Window/") + set + WindowDefSystem::kExtension;
             drawing.shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
