@@ -154,9 +154,11 @@ TEST_F(OptionsDialogProgramPathTest, TheMenuKeyAndTheOptionsButtonShowTheDialogD
     ClickAt(OptionsPathCentreOf(optionsButton));
     ASSERT_TRUE(Options().IsVisible());
     EXPECT_FALSE(Front().GetMenuDialog().IsVisible());
-    EXPECT_EQ(OptionsDialogPage::KeyBind, Options().GetCurrentPage());
+    EXPECT_EQ(OptionsDialogPage::Graphics, Options().GetCurrentPage()) << "a fresh dialog opens on its first page";
 
     NavButton& keyBind = *Options().GetNavPanel().GetButton(OptionsDialogPage::KeyBind);
+    ClickAt(OptionsPathCentreOf(keyBind));
+    ASSERT_EQ(OptionsDialogPage::KeyBind, Options().GetCurrentPage());
     RebindKeysListBox& list = Options().GetKeyBindPanel().GetListBox();
     ASSERT_EQ(RebindKeysListBox::kShownGroupCount, list.ItemCount());
     const int32_t navDrawn = keyBind.RenderCount();
@@ -185,6 +187,7 @@ TEST_F(OptionsDialogProgramPathTest, AReboundKeyAndACastChoiceAreSavedInTheBindi
         ASSERT_FALSE(Inputs().GetInput(static_cast<GameInputId>(i))->Mappings().Contains(insertKey)) << i;
 
     Options().SetVisible(true);
+    Options().ShowPage(OptionsDialogPage::KeyBind);
     Frame();
     RebindKeysListBox& list = Options().GetKeyBindPanel().GetListBox();
     KeybindGroupPanel& abilities = *list.GetGroupPanel(static_cast<int32_t>(GameInputGroup::Ability));

@@ -61,6 +61,8 @@ protected:
         game.Inputs().GetTargets().rebindKeysListBox = &List();
         options.Setup();
         options.SetVisible(true);
+        // The dialog opens on its first settings page; the list is on the key-binding page.
+        options.ShowPage(OptionsDialogPage::KeyBind);
     }
     ~RebindKeysListBoxTest() override
     {
@@ -122,8 +124,9 @@ protected:
     GameInputStrings inputStrings;
     OptionsDialog options;
     KeybindChangeMappingDialog changeDialog;
-    ScreenTestBed screen{{"ScreenDialog_FrameUnderlay", "ScreenDialog_TitleUnderlay", "ScreenDialog_ContentBackdrop",
-                          "ScreenDialog_CloseIcon", "FrontEnd_Button", "FrontEnd_ButtonQuiet", "FrontEnd_Tab"}};
+    ScreenTestBed screen{{"ScreenDialog_ArrowLifetime", "ScreenDialog_FrameUnderlay", "ScreenDialog_TitleUnderlay",
+                          "ScreenDialog_ContentBackdrop", "ScreenDialog_CloseIcon", "FrontEnd_Button",
+                          "FrontEnd_ButtonQuiet", "FrontEnd_Tab"}};
 };
 
 TEST_F(RebindKeysListBoxTest, ShowsTheNineGroupsInOrderWithOneRowPerInputAndNoDebugOrMouseAxis)
