@@ -1974,6 +1974,14 @@ HUD_BRUSHES.update({
     "HudDayNight_Day": ("hud_day_night_day", 32, 0),
     "HudDayNight_Night": ("hud_day_night_night", 32, 0),
     "HudDayNight_Hand": ("hud_day_night_hand", 32, 0),
+    # The top bars' frame and team windows.
+    "HudTopBar_Center": ("hud_bar_underlay", 32, 8),
+    "HudTopBar_LeftEndCap": ("hud_bar_end_cap_left", (24, 64), 6),
+    "HudTopBar_RightEndCap": ("hud_bar_end_cap_right", (24, 64), 6),
+    "HudTeam_Decoration": ("hud_band_box", 16, 3),
+    "HudTeam_QuestValueUnderlay": ("uitips_underlay", 32, 8),
+    "HudTeam_Bar": ("hud_slot_empty", 16, 0),
+    "HudTeam_Offline": ("hud_tint_control", 16, 0),
 })
 # The sound of make-sound-banks.py the vote window plays as it shows.
 SURRENDER_VOTE_SOUND = "hud_surrender_vote"
@@ -2727,6 +2735,7 @@ def hud_window(s):
     mini_map_window(s)
     input_feedback_window(s, "gameInputFeedbackWindow", 220)
     input_feedback_window(s, "shopInputFeedbackWindow", 280)
+    master_top_bar(s)
     with s.block("selectedUnitWindow"):
         selected_unit_window(s)
     with s.block("heroStatusWindow"):
@@ -3155,6 +3164,143 @@ def quest_window(s, anchors=(0, 1, 0, 0), margins=(0, 0, 0, 0)):
             s.name("underlay", "HudQuest_Underlay")
             filled(s, "questWinIconLayout", (6, 6, 6, 6))
 
+
+
+# The top bars: the master bar across the HUD's top holds one bar per match mode, each with its
+# frame (a centre panel between two end caps), both teams' windows (the active player's team on the
+# left, the other mirrored on the right) sharing one member look, and the mode's own panel.
+TOP_BAR_HEIGHT = 96
+TOP_BAR_MEMBER_STRIDE = 68
+TOP_BAR_FIRST_MEMBER_X = 96
+# The team score's card, shown on the skirmish bar only: its text id and the texts in the ten
+# languages.
+TOP_BAR_TEXTS = (
+    ("Hud_TeamScoreName", ("Team kills", "Team-Kills", "Bajas del equipo", "Éliminations de l'équipe",
+                           "Uccisioni della squadra", "Zabójstwa drużyny", "Abates da equipe", "Ucideri ale echipei",
+                           "Убийства команды", "Вбивства команди")),
+    ("Hud_TeamScoreDesc", ("The heroes this team has taken down.", "Die Helden, die dieses Team besiegt hat.",
+                           "Los héroes que este equipo ha derribado.", "Les héros que cette équipe a abattus.",
+                           "Gli eroi abbattuti da questa squadra.", "Bohaterowie pokonani przez tę drużynę.",
+                           "Os heróis que esta equipe derrubou.", "Eroii doborâți de această echipă.",
+                           "Герои, которых сразила эта команда.", "Герої, яких здолала ця команда.")),
+)
+
+
+def top_bar_team_width(member_count):
+    """A team window holds the decoration and its members in a row, with a little room after."""
+    return TOP_BAR_FIRST_MEMBER_X + member_count * TOP_BAR_MEMBER_STRIDE + 4
+
+
+def top_bar_member_look(s):
+    """The members' shared look: portrait, level, health and two resource bars, the respawn shade
+    and countdown, the quest value under them, the offline and voice-chat icons."""
+    with s.block("teamMemberStatusWindowSharedDef"):
+        s("firstWindowAnchorOffsets", "%d, 4" % TOP_BAR_FIRST_MEMBER_X)
+        s("windowSize", "64, 84")
+        s("stride", "%d, 0" % TOP_BAR_MEMBER_STRIDE)
+        s("portraitOffsets", "2, 2")
+        s("portraitSize", "60, 34")
+        s("portraitQuestOverlayOffsets", "2, 2")
+        s("portraitQuestOverlaySize", "60, 34")
+        s.name("portraitQuestOverlay", "QuestAlertPulse")
+        with s.block("questValue"):
+            s("underlayOffsets", "2, 64")
+            s("underlaySize", "60, 18")
+            s.name("underlay", "HudTeam_QuestValueUnderlay")
+            s("iconOffsets", "4, 65")
+            s("iconSize", "16, 16")
+            s("valueOffsets", "22, 64")
+            s("valueSize", "38, 18")
+            hud_font(s, "valueFont", HUD_FEEDBACK_FONT, "Center")
+        s("experienceOffsets", "44, 24")
+        s("experienceSize", "18, 12")
+        hud_font(s, "experienceLevelFont", HUD_FEEDBACK_FONT, "Center")
+        s("healthBarOffsets", "2, 38")
+        s("abilityResourceBarOffsetCount", 2)
+        s("offsets", "2, 44")
+        s("offsets", "2, 50")
+        s("barSize", "60, 5")
+        s.name("barBrush", "HudTeam_Bar")
+        s("respawnOffsets", "2, 2")
+        s("respawnUnderlaySize", "60, 14")
+        s("respawnUnderlayColor", "80000000")
+        s("respawnTextOffsets", "2, 2")
+        s("respawnTextSize", "60, 14")
+        hud_font(s, "respawnFont", HUD_FEEDBACK_FONT, "Center")
+        s.name("respawnTextFriendlyAlignOverride", "Center")
+        s.name("respawnTextEnemyAlignOverride", "Invalid")
+        s("respawnPortraitOverlayColor", "c0000000")
+        layout(s, "offlineIconLayout", (1, 1, 0, 0), (44, 2, 0, 0), (16, 16))
+        s.name("offlineIcon", "HudTeam_Offline")
+        layout(s, "chattingIconLayout", (1, 1, 0, 0), (2, 2, 0, 0), (16, 16))
+
+
+def top_bar_team_window(s, label, anchors, width, with_score):
+    with s.block(label):
+        layout(s, "layout", anchors, (0, 0, 0, 0), (width, TOP_BAR_HEIGHT))
+        layout(s, "decorationLayout", (1, 1, 0, 0), (8, 8, 0, 0), (80, 80))
+        s.name("decorationIcon", "HudTeam_Decoration")
+        if with_score:
+            with s.block("teamScoreLabel"):
+                layout(s, "layout", (1, 1, 0, 0), (8, 60, 0, 0), (80, 28))
+                s.name("style", "Hud_Title")
+                simple_card(s, "infoCardDef", "HudTeam_Decoration", "Hud_TeamScoreName", "Hud_TeamScoreDesc")
+
+
+def top_bar_team_panel(s, member_count, with_score):
+    """A mode bar over the whole master bar: the frame between the two team windows, then the
+    team windows and their members' look."""
+    width = top_bar_team_width(member_count)
+    filled(s, "layout")
+    s.name("underlay", "")
+    with s.block("centerPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (width, 0, width, 0), (0, TOP_BAR_HEIGHT - 24))
+        s.name("underlay", "HudTopBar_Center")
+    with s.block("leftEndCap"):
+        layout(s, "layout", (1, 1, 0, 1), (0, 0, 0, 0), (24, 0))
+        s.name("underlay", "HudTopBar_LeftEndCap")
+    with s.block("rightEndCap"):
+        layout(s, "layout", (0, 1, 1, 1), (0, 0, 0, 0), (24, 0))
+        s.name("underlay", "HudTopBar_RightEndCap")
+    with s.block("teamStatusWindowSharedDef"):
+        top_bar_member_look(s)
+    top_bar_team_window(s, "alliedTeamStatusWindow", (1, 1, 0, 0), width, with_score)
+    top_bar_team_window(s, "enemyTeamStatusWindow", (0, 1, 1, 0), width, with_score)
+
+
+def master_top_bar(s):
+    """The master bar across the HUD's top; the mode bars fill it."""
+    with s.block("topBar"):
+        layout(s, "layout", (1, 1, 1, 0), (0, 0, 0, 0), (0, TOP_BAR_HEIGHT))
+        s.name("underlay", "")
+
+
+def duel_top_bar(s):
+    """The duel's bar: two members a side, no team scores."""
+    top_bar_team_panel(s, 2, False)
+
+
+def skirmish_top_bar(s):
+    """The skirmish's bar: five members a side with their team scores, the quest window between."""
+    top_bar_team_panel(s, 5, True)
+    with s.block("questWindow"):
+        quest_window(s)
+
+
+def try_hero_top_bar(s):
+    """The try-hero mode's bar: two members a side, no team scores, the practice buttons between."""
+    top_bar_team_panel(s, 2, False)
+    with s.block("tryHeroPanel"):
+        try_hero_panel(s)
+
+
+def write_top_bar_texts(data):
+    """The team score card's texts in every string table."""
+    for _, values in TOP_BAR_TEXTS:
+        assert len(values) == len(LANGUAGES) and all('"' not in text for text in values), values[0]
+    for index, language in enumerate(LANGUAGES):
+        unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                              {text: values[index] for text, values in TOP_BAR_TEXTS})
 
 CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
@@ -5752,6 +5898,9 @@ WINDOWS = (
     ("Hud-MiniMapPingWindow", mini_map_ping_window),
     ("OptionsDialog", options_dialog),
     ("FrontEnd-ChangeMappingDialog", keybind_change_mapping_dialog),
+    ("Hud-DuelTopBar", duel_top_bar),
+    ("Hud-SkirmishTopBar", skirmish_top_bar),
+    ("Hud-TryHeroTopBar", try_hero_top_bar),
 )
 
 
@@ -5790,6 +5939,7 @@ def main():
     write_chat_texts(data)
     write_ping_wheel_texts(data)
     write_try_hero_texts(data)
+    write_top_bar_texts(data)
     return 0
 
 

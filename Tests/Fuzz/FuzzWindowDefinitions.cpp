@@ -70,6 +70,7 @@
 #include "Game/Window/Hud/TeamStatusWindow/TeamMemberStatusWindowSharedDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamScoreLabelDef.h"
 #include "Game/Window/Hud/TeamStatusWindow/TeamStatusWindowDef.h"
+#include "Game/Window/Hud/TopBar/HudMasterTopBar.h"
 #include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
 #include "Game/Window/Hud/TryHeroPanel/TryHeroPanel.h"
 #include "Game/Window/Hud/UseAbilityButtonSharedDef.h"
@@ -482,6 +483,38 @@ void CheckTopBarTeamPanel(HudTopBarTeamPanel& panel)
     FUZZ_CHECK(again.GetMemberDefHolder().memberDef.stride == panel.GetMemberDefHolder().memberDef.stride);
     FUZZ_CHECK(std::strcmp(again.GetEnemyTeamStatusWindow().GetDef().decorationIcon.GetName(),
                            panel.GetEnemyTeamStatusWindow().GetDef().decorationIcon.GetName()) == 0);
+}
+
+// Each mode top bar keeps its frame's underlays, the members' placement and its own child's layout
+// through a rewrite.
+void CheckModeTopBars(HudMasterTopBar& bars)
+{
+    HudMasterTopBar again(nullptr);
+    struct Pair
+    {
+        HudTopBarTeamPanel& read;
+        HudTopBarTeamPanel& reread;
+    };
+    const Pair pairs[] = {{bars.GetDuelTopBar(), again.GetDuelTopBar()},
+                          {bars.GetSkirmishTopBar(), again.GetSkirmishTopBar()},
+                          {bars.GetTryHeroTopBar(), again.GetTryHeroTopBar()}};
+    for (const Pair& pair : pairs)
+    {
+        if (!CheckBinaryReread([&](Archive& archive) { pair.read.GetTopBarDef().Write(archive); },
+                               [&](Archive& archive) { pair.reread.GetTopBarDef().Read(archive); }))
+            continue;
+        FUZZ_CHECK(std::strcmp(pair.reread.GetCenterPanel().GetDef().underlay.GetName(),
+                               pair.read.GetCenterPanel().GetDef().underlay.GetName()) == 0);
+        FUZZ_CHECK(pair.reread.GetMemberDefHolder().memberDef.stride ==
+                   pair.read.GetMemberDefHolder().memberDef.stride);
+        if (&pair.read == &bars.GetTryHeroTopBar())
+        {
+            const WindowLayout& layout = bars.GetTryHeroTopBar().GetTryHeroPanel().GetDef().layout;
+            const WindowLayout& layoutAgain = again.GetTryHeroTopBar().GetTryHeroPanel().GetDef().layout;
+            if (layout.isValid)
+                FUZZ_CHECK(layoutAgain == layout);
+        }
+    }
 }
 
 void CheckTeamStatus(TeamMemberStatusWindowSharedDef& shared, FuzzTeamStatusWindowDef& team)
@@ -1051,9 +1084,10 @@ void CheckHud(HudDef& hud, MultiLayoutScreenPanelDef& frame, PauseWindowDef& pau
     MiniMapWindow miniMapAgain(bottomBarOwnerAgain);
     SelectedUnitWindow selectedAgain(&bottomBarOwnerAgain);
     SurrenderVoteWindow surrenderVoteAgain(bottomBarOwnerAgain);
+    ScreenPanelDef topBarAgain;
     HudDef reread(frameAgain, pauseAgain, gameAgain, shopAgain, bottomBarAgain.GetBarDef(), abilityUseAgain,
                   eventLogAgain, heroDamageAgain, heroStatusAgain.GetWindowDef(), miniMapAgain.GetWindowDef(),
-                  selectedAgain.GetWindowDef(), surrenderVoteAgain.GetDef());
+                  selectedAgain.GetWindowDef(), surrenderVoteAgain.GetDef(), topBarAgain);
     if (CheckBinaryReread([&](Archive& archive) { hud.Write(archive); },
                           [&](Archive& archive) { reread.Read(archive); }))
     {
@@ -1336,9 +1370,10 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     MiniMapWindow hudMiniMap(hudBarOwner);
     SelectedUnitWindow hudSelected(&hudBarOwner);
     SurrenderVoteWindow hudSurrenderVote(hudBarOwner);
+    ScreenPanelDef hudTopBar;
     HudDef hud(hudFrame, hudPause, hudGameFeedback, hudShopFeedback, hudBottomBar.GetBarDef(), hudAbilityUse,
                hudEventLog, hudHeroDamage, hudHeroStatus.GetWindowDef(), hudMiniMap.GetWindowDef(),
-               hudSelected.GetWindowDef(), hudSurrenderVote.GetDef());
+               hudSelected.GetWindowDef(), hudSurrenderVote.GetDef(), hudTopBar);
     defs.RegisterDef(&hud, "FuzzSet");
     ItemBarDef itemBar(itemButtonPointers);
     defs.RegisterDef(&itemBar, "FuzzSet");
@@ -1528,6 +1563,12 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the quest window's, with its panels' and the sequence's five slots.
     QuestWindow questWindow(&barHud);
     defs.RegisterDef(&questWindow.GetQuestWindowDef(), "FuzzSet");
+    // And as the mode top bars', each with its own child.
+    HudMasterTopBar& topBars = barHud.GetTopBar();
+    for (HudTopBarTeamPanel* bar : {static_cast<HudTopBarTeamPanel*>(&topBars.GetDuelTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBars.GetSkirmishTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBars.GetTryHeroTopBar())})
+        defs.RegisterDef(&bar->GetTopBarDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1597,6 +1638,11 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&tryHero.GetPanelDef());
     CheckQuestWindow(questWindow);
     defs.UnregisterDef(&questWindow.GetQuestWindowDef());
+    CheckModeTopBars(topBars);
+    for (HudTopBarTeamPanel* bar : {static_cast<HudTopBarTeamPanel*>(&topBars.GetDuelTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBars.GetSkirmishTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBars.GetTryHeroTopBar())})
+        defs.UnregisterDef(&bar->GetTopBarDef());
     defs.UnregisterDef(&surrenderVote.GetDef());
     CheckPingWheel(pingWheel);
     defs.UnregisterDef(&pingWheel.GetWindowDef());

@@ -21,7 +21,10 @@ inline const std::vector<std::string>& ShippedHudFileNames()
                                                    "Hud-Chat",
                                                    "Hud-PlaybackBottomBar",
                                                    "Hud-PlaybackSeeking",
-                                                   "Hud-HeroOverview"};
+                                                   "Hud-HeroOverview",
+                                                   "Hud-DuelTopBar",
+                                                   "Hud-SkirmishTopBar",
+                                                   "Hud-TryHeroTopBar"};
     return names;
 }
 
@@ -85,7 +88,12 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudPing_WheelUnderlay", "HudPing_WheelUnderlayLit", "HudPing_CancelIcon", "HudPing_CancelIconActive",
             "HudPing_Alert", "HudPing_Alert_Active", "HudPing_Retreat", "HudPing_Retreat_Active", "HudPing_Danger",
             "HudPing_Danger_Active", "HudPing_OnMyWay", "HudPing_OnMyWay_Active", "HudPing_AssistMe",
-            "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active"};
+            "HudPing_AssistMe_Active", "HudPing_HeroMissing", "HudPing_HeroMissing_Active",
+            // The top bars' frame and team windows.
+            "HudTopBar_Center", "HudTopBar_LeftEndCap", "HudTopBar_RightEndCap", "HudTeam_Decoration",
+            "HudTeam_QuestValueUnderlay", "HudTeam_Bar", "HudTeam_Offline",
+            // The team members' health and resource bars, in the hero overlay's look.
+            "Hud_HeroOverlay_BarRemaining", "Hud_HeroOverlay_BarLagged", "Hud_HeroOverlay_BarLost"};
 }
 
 // The brush animations the shipped HUD names (the day and night indicator's), for a test that sets

@@ -58,12 +58,13 @@ Hud::Hud(WorldClient* worldClient_)
     , def(framePanel.GetDef(), pauseWindow.GetDef(), gameInputFeedbackWindow.GetDef(), shopInputFeedbackWindow.GetDef(),
           heroBottomBar.GetBarDef(), abilityUseWindow.GetDef(), gameEventLogWindow.GetDef(), heroDamageWindow.GetDef(),
           heroStatusWindow.GetWindowDef(), miniMapWindow.GetWindowDef(), selectedUnitWindow.GetWindowDef(),
-          surrenderVoteWindow.GetDef())
+          surrenderVoteWindow.GetDef(), topBar.GetDef())
     , unitSelectionMode(UnitSelectionMode::All)
 {
     for (int32_t i = 0; i < kScaleFactorCount; ++i)
         scaleFactors[i] = 1.0f;
     AddChild(framePanel);
+    framePanel.AddChild(topBar);
     framePanel.AddChild(heroDamageWindow);
     framePanel.AddChild(heroBottomBar);
     framePanel.AddChild(heroStatusWindow);
@@ -162,6 +163,7 @@ void Hud::RegisterDefs(WindowDefRegistrations& registrations)
     playbackBottomBar.RegisterDef(registrations, PlaybackBottomBar::kSetName);
     playbackSeekingWindow.RegisterDef(registrations, PlaybackSeekingWindow::kSetName);
     registrations.Register(heroOverviewWindow.GetWindowDef(), HeroOverviewWindow::kSetName);
+    topBar.RegisterDefs(registrations);
 }
 
 void Hud::ConnectSlots()
@@ -179,6 +181,7 @@ void Hud::ConnectSlots()
     shopWindow.ConnectSlots();
     playbackBottomBar.GetHeroWindow().GetComboBox().WatchSignals(
         {GameSignalType::GameStarted, GameSignalType::ActivePlayerChanged});
+    topBar.StartWatching();
 }
 
 void Hud::SetupWindows()
@@ -218,6 +221,7 @@ void Hud::DisconnectSlots()
     selectedUnitWindow.GetBuffsWindow().StopWatchingSignals();
     chatManager.DisconnectSlots();
     shopWindow.DisconnectSlots();
+    topBar.StopWatching();
 }
 
 bool Hud::IsPlayingBack() const
@@ -241,6 +245,7 @@ void Hud::RefreshInGameVisibility()
     SetInGameVisible(miniMapWindow, isVisible);
     SetInGameVisible(gameInputFeedbackWindow, isVisible);
     SetInGameVisible(shopInputFeedbackWindow, isVisible);
+    SetInGameVisible(topBar, isVisible);
     SetInGameVisible(heroStatusWindow, isVisible);
     SetInGameVisible(heroBottomBar, isVisible);
     SetInGameVisible(majorAlertsWindow, isVisible);
@@ -390,6 +395,8 @@ void Hud::OnSignal(const GameSignal& signal)
 void Hud::FindUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
     if (!query.HasHighlightArea())
+        topBar.FillUiTipHighlightArea(query);
+    if (!query.HasHighlightArea())
         heroBottomBar.FillUiTipHighlightArea(query);
     if (!query.HasHighlightArea())
         shopWindow.FillUiTipHighlightArea(query);
@@ -504,6 +511,8 @@ void Hud::LoadRenderData()
     gameEventLogWindow.LoadBrushTextures();
     heroDamageWindow.LoadBrushTextures();
     majorAlertsWindow.LoadBrushTextures();
+    World* world = worldClient != nullptr ? worldClient->GetWorld() : nullptr;
+    topBar.LoadModeResources(world != nullptr ? world->GetScript() : nullptr);
 }
 
 void Hud::AttachToWorld(World&)
@@ -544,6 +553,8 @@ bool Hud::IsPointOverHud(const Point& point) const
     if (heroStatusWindow.ContainsVisiblePoint(point))
         return true;
     if (miniMapWindow.IsVisible() && miniMapWindow.Area().Contains(point))
+        return true;
+    if (topBar.IsPointOverShownBar(point))
         return true;
     if (heroBottomBar.ContainsVisiblePoint(point))
         return true;

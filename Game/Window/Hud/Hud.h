@@ -14,7 +14,8 @@
 // (IsUiTipHighlightTarget). The toggles, texts and queries of windows it does not hold do nothing. Main thread only.
 // The hero status window stands in the frame right after the hero bottom bar, the surrender vote
 // window right after it. The hero overview ("Hud-HeroOverview") follows the playback bottom bar; its
-// toggle closes it or, when the active player has a hero, opens it.
+// toggle closes it or, when the active player has a hero, opens it. The top bar of the match's mode
+// is the frame's first child; it answers the cursor inputs for the team members' hero icons.
 #pragma once
 
 #include "Core/Type/FixedArray.h"
@@ -44,6 +45,7 @@
 #include "Game/Window/Hud/SelectionWindow/SelectedUnitWindow.h"
 #include "Game/Window/Hud/ShopWindow/ShopWindow.h"
 #include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
+#include "Game/Window/Hud/TopBar/HudMasterTopBar.h"
 #include "Game/Window/InfoCard/GameInfoCardMainViewAnchors.h"
 #include "Game/Window/MainViewWindow/MainViewWindowHudInputs.h"
 #include "Game/Window/Screen/MultiLayoutScreenPanel.h"
@@ -173,6 +175,7 @@ public:
     PingCommandWindow& GetMainViewPingWindow() { return mainViewPingWindow; }
     PingCommandWindow& GetMiniMapPingWindow() { return miniMapPingWindow; }
     SurrenderVoteWindow& GetSurrenderVoteWindow() { return surrenderVoteWindow; }
+    HudMasterTopBar& GetTopBar() { return topBar; }
 
     // Window: the first scale factor is the layout and text scale of every window under it.
     float LayoutScale() const override { return scaleFactors[kHudScale]; }
@@ -199,7 +202,7 @@ public:
     HudChatManagerInputs* GetChatManager() override { return &chatManager; }
     bool IsCameraFollowSuspended() const override { return false; }
     HudMiniMapInputs* GetMiniMap() override { return &miniMapWindow.GetMapPanel(); }
-    HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return nullptr; }
+    HudTeamMemberHeroIconsInputs* GetTeamMemberHeroIcons() override { return &topBar; }
     // The wheel of the place a ping press is held at: the world view's or the minimap's.
     HudPingWheelInputs* GetMainViewPingWheel() override { return &mainViewPingWindow; }
     HudPingWheelInputs* GetMiniMapPingWheel() override { return &miniMapPingWindow; }
@@ -277,6 +280,7 @@ private:
     HeroBottomBar heroBottomBar{*this};
     HeroStatusWindow heroStatusWindow{*this};
     SurrenderVoteWindow surrenderVoteWindow{*this};
+    HudMasterTopBar topBar{this};
     const HudStreamingStatus* streamingStatus = nullptr;
     MiniMapWindow miniMapWindow{*this};
     MainViewWindow* mainViewWindow = nullptr;

@@ -20,7 +20,8 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
                HeroBottomBarDef& heroBottomBar_, AbilityUseWindowDef& abilityUseWindow_,
                GameEventLogWindowDef& gameEventLogWindow_, HeroDamageWindowDef& heroDamageWindow_,
                HeroStatusWindowDef& heroStatusWindow_, MiniMapWindowDef& miniMapWindow_,
-               SelectedUnitWindowDef& selectedUnitWindow_, SurrenderVoteWindowDef& surrenderVoteWindow_)
+               SelectedUnitWindowDef& selectedUnitWindow_, SurrenderVoteWindowDef& surrenderVoteWindow_,
+               ScreenPanelDef& topBar_)
     : framePanel(framePanel_)
     , pauseWindow(pauseWindow_)
     , gameInputFeedbackWindow(gameInputFeedbackWindow_)
@@ -33,6 +34,7 @@ HudDef::HudDef(MultiLayoutScreenPanelDef& framePanel_, PauseWindowDef& pauseWind
     , miniMapWindow(miniMapWindow_)
     , selectedUnitWindow(selectedUnitWindow_)
     , surrenderVoteWindow(surrenderVoteWindow_)
+    , topBar(topBar_)
 {
 }
 
@@ -51,6 +53,7 @@ void HudDef::Visit(Io& io)
     io.Object("miniMapWindow", miniMapWindow);
     io.Object("gameInputFeedbackWindow", gameInputFeedbackWindow);
     io.Object("shopInputFeedbackWindow", shopInputFeedbackWindow);
+    io.Object("topBar", topBar);
     io.Object("selectedUnitWindow", selectedUnitWindow);
     io.Object("heroStatusWindow", heroStatusWindow);
     io.Object("heroBottomBar", heroBottomBar);

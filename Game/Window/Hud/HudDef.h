@@ -21,6 +21,7 @@ class HeroBottomBarDef;
 class MiniMapWindowDef;
 class MultiLayoutScreenPanelDef;
 class PauseWindowDef;
+class ScreenPanelDef;
 class SelectedUnitWindowDef;
 class SurrenderVoteWindowDef;
 
@@ -35,7 +36,8 @@ public:
            HeroBottomBarDef& heroBottomBar, AbilityUseWindowDef& abilityUseWindow,
            GameEventLogWindowDef& gameEventLogWindow, HeroDamageWindowDef& heroDamageWindow,
            HeroStatusWindowDef& heroStatusWindow, MiniMapWindowDef& miniMapWindow,
-           SelectedUnitWindowDef& selectedUnitWindow, SurrenderVoteWindowDef& surrenderVoteWindow);
+           SelectedUnitWindowDef& selectedUnitWindow, SurrenderVoteWindowDef& surrenderVoteWindow,
+           ScreenPanelDef& topBar);
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -63,4 +65,5 @@ private:
     MiniMapWindowDef& miniMapWindow;
     SelectedUnitWindowDef& selectedUnitWindow;
     SurrenderVoteWindowDef& surrenderVoteWindow;
+    ScreenPanelDef& topBar;
 };

@@ -50,6 +50,8 @@ void QuestSequenceIconPanel::OnRender(const WindowRenderContext& context)
     const int32_t state = static_cast<int32_t>(BrushState::Normal);
     Painter& painter = *context.painter;
     painter.PaintBrush(PaintBrush(Area(), look.underlay.GetBrush(), state, scale));
+    if (look.underlay.GetBrush() != nullptr)
+        ++drawnFrameCount;
     if (Quest() == nullptr)
     {
         painter.PaintBrush(PaintBrush(Area(), look.emptyQuestOverlay.GetBrush(), state, scale));

@@ -26,6 +26,9 @@ public:
     // The scheduled quest the slot shows; null where the index is outside the schedule so far.
     Entity* Quest() const;
 
+    // The frames in which the slot painted its underlay.
+    int32_t DrawnFrameCount() const { return drawnFrameCount; }
+
     void OnRender(const WindowRenderContext& context) override;
     void OnRenderAfterChildren(const WindowRenderContext& context) override;
     void FillGameInfoCard(GameInfoCard& card, const Point& cursor) override;
@@ -34,4 +37,5 @@ private:
     const Hud* hud = nullptr;
     const QuestSequencePanel* owner = nullptr;
     int32_t slotIndex = 0;
+    int32_t drawnFrameCount = 0;
 };

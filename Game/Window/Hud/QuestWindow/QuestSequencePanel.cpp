@@ -6,6 +6,8 @@
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
+#include <algorithm>
+
 QuestSequencePanel::QuestSequencePanel(const Hud* hud_)
     : ScreenPanel(kWindowName, def)
     , hud(hud_)
@@ -53,6 +55,14 @@ void QuestSequencePanel::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) 
 {
     if (query.Tip() == UiTipType::HudSiegeNextQuestIcon)
         query.SetHighlightArea(slots[kNextQuestTipSlot].Area(), &slots[kNextQuestTipSlot]);
+}
+
+int32_t QuestSequencePanel::SlotsDrawnFrameCount() const
+{
+    int32_t frames = slots[0].DrawnFrameCount();
+    for (int32_t i = 1; i < kSlotCount; ++i)
+        frames = std::min(frames, slots[i].DrawnFrameCount());
+    return frames;
 }
 
 void QuestSequencePanel::LoadBrushTextures() const

@@ -36,6 +36,8 @@ public:
     // The client world's quest schedule; null without one.
     const WorldQuests* Quests() const;
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query) const;
+    // The frames in which every slot painted its underlay.
+    int32_t SlotsDrawnFrameCount() const;
     void LoadBrushTextures() const;
 
     QuestSequencePanelDef& GetSequenceDef() { return def; }

@@ -50,8 +50,8 @@ void QuestTimeLimitPanel::OnRender(const WindowRenderContext& context)
         return;
     const bool isDuringQuest = quests->ActiveQuest() != nullptr;
     const float scale = LayoutScale();
-    CompositeBar bar(def.barLayout.CalculateArea(Area(), scale),
-                     isDuringQuest ? def.duringQuestBarRenderData : def.beforeQuestBarRenderData);
+    CompositeBarRenderData& look = isDuringQuest ? def.duringQuestBarRenderData : def.beforeQuestBarRenderData;
+    CompositeBar bar(def.barLayout.CalculateArea(Area(), scale), look);
     bar.layoutScale = scale;
     bar.textScale = TextScale();
     CompositeBarValues values;
@@ -59,6 +59,8 @@ void QuestTimeLimitPanel::OnRender(const WindowRenderContext& context)
     values.maximum = 1.0f;
     values.maximumShownInText = 1.0f;
     CompositeBar::RenderBar(bar, values, *context.painter);
+    if (look.underlay.GetBrush() != nullptr)
+        ++barDrawCount;
     const BrushId& glow = isDuringQuest ? def.duringQuestGlowOverlay : def.beforeQuestGlowOverlay;
     if (def.glowOverlayLayout.isValid)
         context.painter->PaintBrush(PaintBrush(def.glowOverlayLayout.CalculateArea(Area(), scale), glow.GetBrush(),

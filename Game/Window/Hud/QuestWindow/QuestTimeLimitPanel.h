@@ -6,6 +6,8 @@
 #include "Game/Window/Hud/QuestWindow/QuestTimeLimitPanelDef.h"
 #include "Game/Window/Screen/ScreenPanel.h"
 
+#include <cstdint>
+
 class Hud;
 
 class QuestTimeLimitPanel : public ScreenPanel
@@ -19,10 +21,14 @@ public:
     QuestTimeLimitPanelDef& GetTimeLimitDef() { return def; }
     void LoadBrushTextures() const;
 
+    // The frames in which the bar was painted with its brushes.
+    int32_t BarDrawCount() const { return barDrawCount; }
+
     void OnRender(const WindowRenderContext& context) override;
     void FillGameInfoCard(GameInfoCard& card, const Point& cursor) override;
 
 private:
     const Hud* hud;
     QuestTimeLimitPanelDef def;
+    int32_t barDrawCount = 0;
 };

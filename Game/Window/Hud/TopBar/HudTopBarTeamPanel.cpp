@@ -28,11 +28,11 @@ HudTopBarTeamPanel::~HudTopBarTeamPanel()
     RemoveAllChildren();
 }
 
-void HudTopBarTeamPanel::RegisterWhileShown()
+void HudTopBarTeamPanel::StartWatching()
 {
 }
 
-void HudTopBarTeamPanel::UnregisterWhenHidden()
+void HudTopBarTeamPanel::StopWatching()
 {
 }
 

@@ -32,9 +32,10 @@ public:
     HudTopBarTeamPanel(const HudTopBarTeamPanel&) = delete;
     HudTopBarTeamPanel& operator=(const HudTopBarTeamPanel&) = delete;
 
-    // A derived top bar's registrations while it is shown and once it is hidden.
-    virtual void RegisterWhileShown();
-    virtual void UnregisterWhenHidden();
+    // Called with the HUD's own game-signal registrations and removals: a derived top bar starts
+    // and stops the watching of its own windows here. The team windows watch no signal.
+    virtual void StartWatching();
+    virtual void StopWatching();
     // How many members each team window shows at most.
     virtual int32_t MaxTeamMemberCount() const;
     // Whether the panel has team windows, whose keys its definition then holds.

@@ -10,6 +10,12 @@ HudTopBarTeamPanelDef::HudTopBarTeamPanelDef(HudTopBarTeamPanel& panel_)
 
 DEFINE_READ_WRITE_THROUGH_VISIT(HudTopBarTeamPanelDef)
 
+void HudTopBarTeamPanelDef::SetOwnChild(const char* label, ScreenPanelDef& childDef)
+{
+    ownChildLabel = label;
+    ownChildDef = &childDef;
+}
+
 template <typename Io>
 void HudTopBarTeamPanelDef::Visit(Io& io)
 {
@@ -17,9 +23,12 @@ void HudTopBarTeamPanelDef::Visit(Io& io)
     io.Object("centerPanel", panel.GetCenterPanel().GetDef());
     io.Object("leftEndCap", panel.GetLeftEndCap().GetDef());
     io.Object("rightEndCap", panel.GetRightEndCap().GetDef());
-    if (!panel.HasTeamStatusWindows())
-        return;
-    io.Object("teamStatusWindowSharedDef", panel.GetMemberDefHolder());
-    io.Object("alliedTeamStatusWindow", panel.GetAlliedTeamStatusWindow().GetDef());
-    io.Object("enemyTeamStatusWindow", panel.GetEnemyTeamStatusWindow().GetDef());
+    if (panel.HasTeamStatusWindows())
+    {
+        io.Object("teamStatusWindowSharedDef", panel.GetMemberDefHolder());
+        io.Object("alliedTeamStatusWindow", panel.GetAlliedTeamStatusWindow().GetDef());
+        io.Object("enemyTeamStatusWindow", panel.GetEnemyTeamStatusWindow().GetDef());
+    }
+    if (ownChildDef != nullptr)
+        io.Object(ownChildLabel, *ownChildDef);
 }

@@ -70,23 +70,24 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.Children()[6], &hud.GetDeathSummaryWindow());
     EXPECT_EQ(hud.Children()[7], &hud.GetShopInputFeedbackWindow());
     EXPECT_EQ(ChildNamesOf(hud.GetFramePanel()),
-              (std::vector<std::string>{"HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "SurrenderVoteWindow",
-                                        "MiniMapWindow", "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow",
-                                        "MajorAlertsWindow", "InputFeedbackWindow", "PingCommandWindow",
-                                        "PingCommandWindow", "HudChatRootWindow"}));
-    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetHeroDamageWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroBottomBar());
-    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroStatusWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetSurrenderVoteWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetMiniMapWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetSelectedUnitWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetAbilityUseWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetGameEventLogWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetMajorAlertsWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetGameInputFeedbackWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[10], &hud.GetMainViewPingWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[11], &hud.GetMiniMapPingWindow());
-    EXPECT_EQ(hud.GetFramePanel().Children()[12], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
+              (std::vector<std::string>{
+                  "HudMasterTopBar", "HeroDamageWindow", "HeroBottomBar", "HeroStatusWindow", "SurrenderVoteWindow",
+                  "MiniMapWindow", "SelectedUnitWindow", "AbilityUseWindow", "GameEventLogWindow", "MajorAlertsWindow",
+                  "InputFeedbackWindow", "PingCommandWindow", "PingCommandWindow", "HudChatRootWindow"}));
+    EXPECT_EQ(hud.GetFramePanel().Children()[0], &hud.GetTopBar()) << "the top bar draws first in the frame";
+    EXPECT_EQ(hud.GetFramePanel().Children()[1], &hud.GetHeroDamageWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[2], &hud.GetHeroBottomBar());
+    EXPECT_EQ(hud.GetFramePanel().Children()[3], &hud.GetHeroStatusWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[4], &hud.GetSurrenderVoteWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[5], &hud.GetMiniMapWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[6], &hud.GetSelectedUnitWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[7], &hud.GetAbilityUseWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[8], &hud.GetGameEventLogWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[9], &hud.GetMajorAlertsWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[10], &hud.GetGameInputFeedbackWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[11], &hud.GetMainViewPingWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[12], &hud.GetMiniMapPingWindow());
+    EXPECT_EQ(hud.GetFramePanel().Children()[13], &hud.GetChat().GetRootWindow()) << "the chat draws last in the frame";
     for (PingCommandWindow* wheel : {&hud.GetMainViewPingWindow(), &hud.GetMiniMapPingWindow()})
     {
         EXPECT_FALSE(wheel->IsVisible()) << "open only while a ping press is held";
@@ -98,9 +99,9 @@ TEST_F(HudTest, ItsTreeIsTheFrameWithTheUseBarAndTheGameFeedbackThenThePlaybackW
     EXPECT_EQ(hud.GetGameEventLog(), &hud.GetGameEventLogWindow()) << "the log the client's deaths write to";
     EXPECT_EQ(hud.GetGameInputFeedbackWindow().Channel(), InputFeedbackWindow::kGameChannel);
     EXPECT_EQ(hud.GetShopInputFeedbackWindow().Channel(), InputFeedbackWindow::kShopChannel);
-    EXPECT_EQ(screen.bed.Registrations().Count(), 11)
+    EXPECT_EQ(screen.bed.Registrations().Count(), 14)
         << "its own, the shop's, the score's, the major alerts', the two ping wheels', the death summary's, the "
-           "chat's, the playback bar's, the seeking overlay's and the hero overview's";
+           "chat's, the playback bar's, the seeking overlay's, the hero overview's and the three top bars'";
     EXPECT_EQ(hud.GetDef().layoutSize, Point(kHudDesignWidth, kHudDesignHeight));
     EXPECT_STREQ(hud.GetDef().strings.gamePausedMessage.GetId(), "Hud_GamePaused");
     EXPECT_EQ(hud.GetFramePanel().GetDef().layouts.Count(), 2);

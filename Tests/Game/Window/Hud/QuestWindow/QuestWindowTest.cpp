@@ -10,6 +10,7 @@
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Window/Hud/TopBar/HudSkirmishTopBar.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardRenderer.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
@@ -376,6 +377,25 @@ TEST_F(QuestWindowTest, EachTipIsAnsweredByTheWindowThatShowsItsControl)
         }
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Reports());
+}
+
+TEST_F(QuestWindowTest, TheSkirmishBarHoldsTheQuestWindowAndHasItWatchOnlyWhileItWatches)
+{
+    HudSkirmishTopBar bar(&hud);
+    QuestWindow& held = bar.GetQuestWindow();
+    EXPECT_EQ(held.Parent(), &bar);
+    Schedule(3, 3);
+    bar.StartWatching();
+    StartCurrentQuest();
+    const float started = held.QuestStartGlowStartTime();
+    EXPECT_NE(started, -1.0f);
+    FinishActiveQuest(0);
+    bar.StopWatching();
+    StartCurrentQuest();
+    EXPECT_EQ(held.QuestStartGlowStartTime(), started);
+    UiTipHighlightAreaQuery query(UiTipType::HudSiegeQuestEnemyWinIndicator);
+    bar.FillUiTipHighlightArea(query);
+    EXPECT_EQ(query.AnsweringWindow(), &held.GetEnemyWinPanel());
 }
 
 TEST(QuestWindowDefTest, TheShippedDefinitionReadsClean)

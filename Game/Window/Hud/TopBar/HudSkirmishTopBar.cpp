@@ -1,0 +1,37 @@
+#include "Game/Window/Hud/TopBar/HudSkirmishTopBar.h"
+
+HudSkirmishTopBar::HudSkirmishTopBar(const Hud* owner_)
+    : HudTopBarTeamPanel(kWindowName, owner_)
+    , questWindow(owner_)
+{
+    GetTopBarDef().SetOwnChild("questWindow", questWindow.GetQuestWindowDef());
+    AddChild(questWindow);
+}
+
+HudSkirmishTopBar::~HudSkirmishTopBar()
+{
+    RemoveChild(questWindow);
+}
+
+void HudSkirmishTopBar::StartWatching()
+{
+    HudTopBarTeamPanel::StartWatching();
+    questWindow.StartWatching();
+}
+
+void HudSkirmishTopBar::StopWatching()
+{
+    questWindow.StopWatching();
+    HudTopBarTeamPanel::StopWatching();
+}
+
+void HudSkirmishTopBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query)
+{
+    questWindow.FillUiTipHighlightArea(query);
+}
+
+void HudSkirmishTopBar::LoadModeTextures()
+{
+    LoadBrushTextures();
+    questWindow.LoadBrushTextures();
+}
