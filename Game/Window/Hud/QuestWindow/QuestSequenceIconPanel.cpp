@@ -1,14 +1,13 @@
 #include "Game/Window/Hud/QuestWindow/QuestSequenceIconPanel.h"
 
 #include "Core/Render/Brush/BrushId.h"
-#include "Core/Render/Brush/BrushState.h"
-#include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/QuestWindow/QuestSequencePanel.h"
+#include "Game/Window/Hud/QuestWindow/StretchedWhiteBrush.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardQuestRenderer.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -47,20 +46,19 @@ void QuestSequenceIconPanel::OnRender(const WindowRenderContext& context)
         return;
     const QuestSequenceSlotDef& look = owner->GetSlotDef();
     const float scale = LayoutScale();
-    const int32_t state = static_cast<int32_t>(BrushState::Normal);
     Painter& painter = *context.painter;
-    painter.PaintBrush(PaintBrush(Area(), look.underlay.GetBrush(), state, scale));
+    painter.PaintBrush(StretchedWhiteBrush(Area(), look.underlay.GetBrush(), scale));
     if (look.underlay.GetBrush() != nullptr)
         ++drawnFrameCount;
     if (Quest() == nullptr)
     {
-        painter.PaintBrush(PaintBrush(Area(), look.emptyQuestOverlay.GetBrush(), state, scale));
+        painter.PaintBrush(StretchedWhiteBrush(Area(), look.emptyQuestOverlay.GetBrush(), scale));
         return;
     }
     const BrushId* icon = owner->Quests()->QuestStateIcon(QuestIndex());
     if (icon != nullptr && look.iconLayout.isValid)
-        painter.PaintBrush(PaintBrush(look.iconLayout.CalculateArea(Area(), scale), icon->GetBrush(), state, scale));
-    painter.PaintBrush(PaintBrush(Area(), look.overlay.GetBrush(), state, scale));
+        painter.PaintBrush(StretchedWhiteBrush(look.iconLayout.CalculateArea(Area(), scale), icon->GetBrush(), scale));
+    painter.PaintBrush(StretchedWhiteBrush(Area(), look.overlay.GetBrush(), scale));
 }
 
 void QuestSequenceIconPanel::OnRenderAfterChildren(const WindowRenderContext& context)
@@ -75,9 +73,8 @@ void QuestSequenceIconPanel::OnRenderAfterChildren(const WindowRenderContext& co
     if (!look.activeOverlayLayout.isValid)
         return;
     const float scale = LayoutScale();
-    context.painter->PaintBrush(PaintBrush(look.activeOverlayLayout.CalculateArea(Area(), scale),
-                                           look.activeOverlay.GetFrameBrush(RealTime::GetSeconds()),
-                                           static_cast<int32_t>(BrushState::Normal), scale));
+    context.painter->PaintBrush(StretchedWhiteBrush(look.activeOverlayLayout.CalculateArea(Area(), scale),
+                                                    look.activeOverlay.GetFrameBrush(RealTime::GetSeconds()), scale));
 }
 
 void QuestSequenceIconPanel::FillGameInfoCard(GameInfoCard& card, const Point&)

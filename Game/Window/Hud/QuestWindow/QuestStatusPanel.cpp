@@ -1,8 +1,6 @@
 #include "Game/Window/Hud/QuestWindow/QuestStatusPanel.h"
 
 #include "Core/Render/Brush/BrushId.h"
-#include "Core/Render/Brush/BrushState.h"
-#include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowRenderContext.h"
@@ -17,6 +15,7 @@
 #include "Game/UserInterface/UnitCompositeBars.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/QuestWindow/QuestPipCountLayoutDef.h"
+#include "Game/Window/Hud/QuestWindow/StretchedWhiteBrush.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardQuestRenderer.h"
 #include "Game/World/World.h"
@@ -117,11 +116,10 @@ void QuestStatusPanel::RenderIcon(Painter& painter, const QuestStatusRenderParam
         return;
     const float scale = LayoutScale();
     const Rect area = layout.CalculateArea(Area(), scale);
-    const int32_t state = static_cast<int32_t>(BrushState::Normal);
     Brush* const brushes[] = {frames.underlays[type].GetBrush(), icon.icon != nullptr ? icon.icon->GetBrush() : nullptr,
                               frames.overlays[type].GetBrush()};
     for (Brush* brush : brushes)
-        painter.PaintBrush(PaintBrush(area, brush, state, scale));
+        painter.PaintBrush(StretchedWhiteBrush(area, brush, scale));
 }
 
 void QuestStatusPanel::RenderBar(Painter& painter, WorldClient& client, const QuestStatusRenderParams::Bar& bar,

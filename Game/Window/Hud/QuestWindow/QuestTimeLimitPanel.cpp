@@ -1,12 +1,11 @@
 #include "Game/Window/Hud/QuestWindow/QuestTimeLimitPanel.h"
 
-#include "Core/Render/Brush/BrushState.h"
-#include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/UserInterface/CompositeBar.h"
 #include "Game/UserInterface/CompositeBarValues.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/QuestWindow/StretchedWhiteBrush.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardQuestRenderer.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -63,8 +62,8 @@ void QuestTimeLimitPanel::OnRender(const WindowRenderContext& context)
         ++barDrawCount;
     const BrushId& glow = isDuringQuest ? def.duringQuestGlowOverlay : def.beforeQuestGlowOverlay;
     if (def.glowOverlayLayout.isValid)
-        context.painter->PaintBrush(PaintBrush(def.glowOverlayLayout.CalculateArea(Area(), scale), glow.GetBrush(),
-                                               static_cast<int32_t>(BrushState::Normal), scale));
+        context.painter->PaintBrush(
+            StretchedWhiteBrush(def.glowOverlayLayout.CalculateArea(Area(), scale), glow.GetBrush(), scale));
 }
 
 void QuestTimeLimitPanel::FillGameInfoCard(GameInfoCard& card, const Point&)

@@ -1,7 +1,5 @@
 #include "Game/Window/Hud/QuestWindow/QuestWinPanel.h"
 
-#include "Core/Render/Brush/BrushState.h"
-#include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowRenderContext.h"
@@ -10,6 +8,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/QuestWindow/QuestWinPanelSharedDef.h"
+#include "Game/Window/Hud/QuestWindow/StretchedWhiteBrush.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/InfoCard/GameInfoCardAbilityRenderer.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -61,8 +60,8 @@ void QuestWinPanel::OnRender(const WindowRenderContext& context)
     if (context.painter == nullptr || TeamIndex() == -1 || !def.questWinIconLayout.isValid)
         return;
     const float scale = LayoutScale();
-    context.painter->PaintBrush(PaintBrush(def.questWinIconLayout.CalculateArea(Area(), scale), WinIcon(),
-                                           static_cast<int32_t>(BrushState::Normal), scale));
+    context.painter->PaintBrush(
+        StretchedWhiteBrush(def.questWinIconLayout.CalculateArea(Area(), scale), WinIcon(), scale));
 }
 
 void QuestWinPanel::FillGameInfoCard(GameInfoCard& card, const Point&)

@@ -1,13 +1,12 @@
 #include "Game/Window/Hud/QuestWindow/QuestWindow.h"
 
-#include "Core/Render/Brush/BrushState.h"
-#include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/QuestWindow/StretchedWhiteBrush.h"
 #include "Game/Window/UiTips/UiTipHighlightAreaQuery.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
@@ -112,6 +111,6 @@ void QuestWindow::OnRenderAfterChildren(const WindowRenderContext& context)
     Brush* frame = def.questStartGlow.GetFrameBrushSince(def.questStartGlowLoopCount, questStartGlowStartTime,
                                                          RealTime::GetSeconds());
     const float scale = LayoutScale();
-    context.painter->PaintBrush(PaintBrush(def.questStartGlowLayout.CalculateArea(Area(), scale), frame,
-                                           static_cast<int32_t>(BrushState::Normal), scale));
+    context.painter->PaintBrush(
+        StretchedWhiteBrush(def.questStartGlowLayout.CalculateArea(Area(), scale), frame, scale));
 }
