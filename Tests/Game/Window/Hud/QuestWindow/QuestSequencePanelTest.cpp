@@ -147,6 +147,7 @@ TEST_F(QuestSequencePanelTest, ASlotDrawsItsQuestOrAnEmptyFrameAndPulsesOnlyOver
     Drawn(panel.GetSlot(3));
     ASSERT_EQ(recording.BrushesOf("Icon_Quest_2").size(), 1u);
     EXPECT_EQ(recording.BrushesOf("Icon_Quest_2")[0].rect, Rect(152, 2, 198, 48)) << "inside the slot's margins";
+    EXPECT_EQ(recording.BrushesOf("Icon_Quest_2")[0].mode, PaintBrush::kModeWithRotation) << "stretched to fill them";
     EXPECT_EQ(Drawn(panel.GetSlot(1)), (Strings{"SlotUnder", "Icon_Quest_0", "SlotOver", "?"}))
         << "the running quest's slot pulses";
     EXPECT_EQ(Drawn(panel.GetSlot(2)), (Strings{"SlotUnder", "Icon_Quest_1", "SlotOver"}));
