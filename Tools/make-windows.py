@@ -1982,6 +1982,13 @@ HUD_BRUSHES.update({
     "HudTeam_QuestValueUnderlay": ("uitips_underlay", 32, 8),
     "HudTeam_Bar": ("hud_slot_empty", 16, 0),
     "HudTeam_Offline": ("hud_tint_control", 16, 0),
+    # The duel window's score panels, pips and the kill limits' icons.
+    "HudDuel_ScoreUnderlay": ("uitips_underlay", 32, 8),
+    "HudDuel_PipUnderlay": ("hud_slot_empty", 16, 0),
+    "HudDuel_Pip": ("hud_slot_active", 16, 0),
+    "HudDuel_HeroKills": ("hud_death_killer", 32, 0),
+    "HudDuel_StructureKills": ("hud_death_structure", 32, 0),
+    "HudDuel_MinionKills": ("hud_death_minion", 32, 0),
 })
 # The sound of make-sound-banks.py the vote window plays as it shows.
 SURRENDER_VOTE_SOUND = "hud_surrender_vote"
@@ -3235,14 +3242,20 @@ def top_bar_member_look(s):
         layout(s, "chattingIconLayout", (1, 1, 0, 0), (2, 2, 0, 0), (16, 16))
 
 
-def top_bar_team_window(s, label, anchors, width, with_score):
+def top_bar_team_window(s, label, on_left, width, with_score):
+    """A team window at its end of the bar, the decoration and the score at that edge; the members
+    follow from it inwards (the other side's mirrored by the window itself)."""
+    anchors = (1, 1, 0, 0) if on_left else (0, 1, 1, 0)
+
+    def margins(left, top):
+        return (left, top, 0, 0) if on_left else (0, top, left, 0)
     with s.block(label):
         layout(s, "layout", anchors, (0, 0, 0, 0), (width, TOP_BAR_HEIGHT))
-        layout(s, "decorationLayout", (1, 1, 0, 0), (8, 8, 0, 0), (80, 80))
+        layout(s, "decorationLayout", anchors, margins(8, 8), (80, 80))
         s.name("decorationIcon", "HudTeam_Decoration")
         if with_score:
             with s.block("teamScoreLabel"):
-                layout(s, "layout", (1, 1, 0, 0), (8, 60, 0, 0), (80, 28))
+                layout(s, "layout", anchors, margins(8, 60), (80, 28))
                 s.name("style", "Hud_Title")
                 simple_card(s, "infoCardDef", "HudTeam_Decoration", "Hud_TeamScoreName", "Hud_TeamScoreDesc")
 
@@ -3264,8 +3277,8 @@ def top_bar_team_panel(s, member_count, with_score):
         s.name("underlay", "HudTopBar_RightEndCap")
     with s.block("teamStatusWindowSharedDef"):
         top_bar_member_look(s)
-    top_bar_team_window(s, "alliedTeamStatusWindow", (1, 1, 0, 0), width, with_score)
-    top_bar_team_window(s, "enemyTeamStatusWindow", (0, 1, 1, 0), width, with_score)
+    top_bar_team_window(s, "alliedTeamStatusWindow", True, width, with_score)
+    top_bar_team_window(s, "enemyTeamStatusWindow", False, width, with_score)
 
 
 def master_top_bar(s):
@@ -3275,9 +3288,62 @@ def master_top_bar(s):
         s.name("underlay", "")
 
 
+# The duel window's score panels side by side, each the local team's side on the left and the
+# enemy's on the right of the kill limit's icon.
+DUEL_SCORE_PANEL_SIZE = (200, 80)
+DUEL_SCORE_PANEL_GAP = 8
+DUEL_SCORE_PANEL_COUNT = 3
+
+
+def duel_score_shared(s):
+    """The score panels' shared look: the icon at the top middle with the threshold under it,
+    the bars at mid height and the pips under them, friendly at the left, enemy at the right."""
+    width, _ = DUEL_SCORE_PANEL_SIZE
+    side = (width - 40) // 2 - 4
+    layout(s, "iconLayout", (0, 1, 0, 0), (0, 4, 0, 0), (32, 32))
+    layout(s, "thresholdTextLayout", (0, 1, 0, 0), (0, 38, 0, 0), (32, 16))
+    hud_font(s, "thresholdTextFont", HUD_FEEDBACK_FONT, "Center")
+    layout(s, "friendlyBarLayout", (1, 1, 0, 0), (4, 30, 0, 0), (side, 14))
+    layout(s, "enemyBarLayout", (0, 1, 1, 0), (0, 30, 4, 0), (side, 14))
+    user_interface.composite_bar(s, "barData", "Progress", lagged_and_bonus=False, text=True)
+    layout(s, "friendlyPipCountLayout", (1, 1, 0, 0), (4, 52, 0, 0), (side, 20))
+    layout(s, "enemyPipCountLayout", (0, 1, 1, 0), (0, 52, 4, 0), (side, 20))
+    with s.block("pipCountData"):
+        with s.block("layoutData"):
+            s("pipSize", "16, 16")
+            s("pipTopLeftBegin", "0, 2")
+            s("pipStride", "20, 0")
+            filled(s, "underlayLayout")
+            filled(s, "iconLayout", (2, 2, 2, 2))
+        s.name("underlay", "HudDuel_PipUnderlay")
+        s("hasObjectiveTypeIcons", "false")
+        with s.block("iconData"):
+            s.name("completedIcon", "HudDuel_Pip")
+            s.name("inProgressIcon", "")
+            s.name("finalInProgressIcon", "")
+
+
+def duel_window(s, panel_count=DUEL_SCORE_PANEL_COUNT):
+    """The duel window in the middle of the duel bar: the shared look, then its score panels in a
+    row (three in the shipped file; the count written as given, for the corpus's wrong count)."""
+    width, height = DUEL_SCORE_PANEL_SIZE
+    total = DUEL_SCORE_PANEL_COUNT * width + (DUEL_SCORE_PANEL_COUNT - 1) * DUEL_SCORE_PANEL_GAP
+    layout(s, "layout", (0, 1, 0, 0), (0, 4, 0, 0), (total, height))
+    s.name("underlay", "")
+    with s.block("scorePanelSharedDef"):
+        duel_score_shared(s)
+    s("scorePanelCount", panel_count)
+    for index in range(panel_count):
+        with s.block("scorePanel"):
+            layout(s, "layout", (1, 1, 0, 0), (index * (width + DUEL_SCORE_PANEL_GAP), 0, 0, 0), DUEL_SCORE_PANEL_SIZE)
+            s.name("underlay", "HudDuel_ScoreUnderlay")
+
+
 def duel_top_bar(s):
-    """The duel's bar: two members a side, no team scores."""
+    """The duel's bar: two members a side, no team scores, the duel window's kill limits between."""
     top_bar_team_panel(s, 2, False)
+    with s.block("duelWindow"):
+        duel_window(s)
 
 
 def skirmish_top_bar(s):
@@ -3312,6 +3378,8 @@ CORPUS_WINDOWS = (
     ("surrender-vote-window", surrender_vote_window_def),
     ("try-hero-panel", try_hero_panel),
     ("quest-window", quest_window),
+    # A duel window of two score panels, which reports the count and keeps the panels as they were.
+    ("duel-window-two-score-panels", lambda s: duel_window(s, 2)),
 )
 
 

@@ -697,6 +697,19 @@ void Game::LogWindowFigures() const
                  "clock in %d",
                  static_cast<long long>(map.DrawnPortraitCount()), map.PortraitFrameCount(), hudFrameCount,
                  hud->GetMiniMapWindow().GetGameLengthWindow().ClockFrameCount());
+    // The team members of the mode's top bars, both sides of each.
+    int64_t memberPortraits = 0;
+    HudMasterTopBar& topBar = hud->GetTopBar();
+    for (HudTopBarTeamPanel* bar : {static_cast<HudTopBarTeamPanel*>(&topBar.GetDuelTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBar.GetSkirmishTopBar()),
+                                    static_cast<HudTopBarTeamPanel*>(&topBar.GetTryHeroTopBar())})
+        for (TeamStatusWindow* team : {&bar->GetAlliedTeamStatusWindow(), &bar->GetEnemyTeamStatusWindow()})
+            for (int32_t i = 0; i < TeamStatusWindow::kMaxPlayerCountPerTeam; ++i)
+                memberPortraits += team->Member(i).PortraitDrawCount();
+    OUTPUT_PRINT("Top bar team windows drew %lld member portraits, and the day-night indicator its rotating brush in "
+                 "%d of the %d frames that showed the HUD",
+                 static_cast<long long>(memberPortraits),
+                 hud->GetMiniMapWindow().GetDayNightIndicatorWindow().RotatingBrushFrameCount(), hudFrameCount);
     OUTPUT_PRINT("Cursor action selected an icon in %d of the %d frames that showed a match", cursorIconFrameCount,
                  matchFrameCount);
     OUTPUT_PRINT("Non-hero composite bars: %d drawn in %d of the %d frames that showed a match, %d with their brushes",

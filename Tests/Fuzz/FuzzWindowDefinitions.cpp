@@ -32,6 +32,7 @@
 #include "Game/Window/Hud/Chat/HudChatChannelWindowDef.h"
 #include "Game/Window/Hud/Chat/HudChatManagerDef.h"
 #include "Game/Window/Hud/DeathSummaryWindow/DeathSummaryWindow.h"
+#include "Game/Window/Hud/DuelWindow/DuelWindow.h"
 #include "Game/Window/Hud/GameEventLogWindow/GameEventLogWindowDef.h"
 #include "Game/Window/Hud/GameLengthWindow.h"
 #include "Game/Window/Hud/GoldSummaryWindow.h"
@@ -99,6 +100,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -515,6 +517,24 @@ void CheckModeTopBars(HudMasterTopBar& bars)
                 FUZZ_CHECK(layoutAgain == layout);
         }
     }
+}
+
+// A duel window keeps its shared look's layouts and its three panels' layouts through a rewrite.
+void CheckDuelWindow(DuelWindow& window)
+{
+    DuelWindow again(nullptr);
+    if (!CheckBinaryReread([&](Archive& archive) { window.GetDef().Write(archive); },
+                           [&](Archive& archive) { again.GetDef().Read(archive); }))
+        return;
+    const DuelScoreSharedDef& shared = window.GetDef().scorePanelSharedDef;
+    const DuelScoreSharedDef& sharedAgain = again.GetDef().scorePanelSharedDef;
+    for (const auto& [layout, layoutAgain] : {std::pair{&shared.iconLayout, &sharedAgain.iconLayout},
+                                              std::pair{&shared.enemyPipCountLayout, &sharedAgain.enemyPipCountLayout}})
+        if (layout->isValid)
+            FUZZ_CHECK(*layoutAgain == *layout);
+    for (int32_t i = 0; i < DuelWindowDef::kScorePanelCount; ++i)
+        if (window.ScorePanel(i).GetDef().layout.isValid)
+            FUZZ_CHECK(again.ScorePanel(i).GetDef().layout == window.ScorePanel(i).GetDef().layout);
 }
 
 void CheckTeamStatus(TeamMemberStatusWindowSharedDef& shared, FuzzTeamStatusWindowDef& team)
@@ -1563,6 +1583,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the quest window's, with its panels' and the sequence's five slots.
     QuestWindow questWindow(&barHud);
     defs.RegisterDef(&questWindow.GetQuestWindowDef(), "FuzzSet");
+    // And as a duel window's, with its score panels'.
+    DuelWindow duel(nullptr);
+    defs.RegisterDef(&duel.GetDef(), "FuzzSet");
     // And as the mode top bars', each with its own child.
     HudMasterTopBar& topBars = barHud.GetTopBar();
     for (HudTopBarTeamPanel* bar : {static_cast<HudTopBarTeamPanel*>(&topBars.GetDuelTopBar()),
@@ -1639,6 +1662,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckQuestWindow(questWindow);
     defs.UnregisterDef(&questWindow.GetQuestWindowDef());
     CheckModeTopBars(topBars);
+    CheckDuelWindow(duel);
+    defs.UnregisterDef(&duel.GetDef());
     for (HudTopBarTeamPanel* bar : {static_cast<HudTopBarTeamPanel*>(&topBars.GetDuelTopBar()),
                                     static_cast<HudTopBarTeamPanel*>(&topBars.GetSkirmishTopBar()),
                                     static_cast<HudTopBarTeamPanel*>(&topBars.GetTryHeroTopBar())})

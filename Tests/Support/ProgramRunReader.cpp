@@ -33,6 +33,7 @@ constexpr const char* kMainViewLine = "Main view window drew ";
 constexpr const char* kHudFrameLine = "HUD frame panel drew its underlay in ";
 constexpr const char* kMiniMapLine = "Minimap drew ";
 constexpr const char* kCursorIconLine = "Cursor action selected an icon in ";
+constexpr const char* kTopBarLine = "Top bar team windows drew ";
 constexpr const char* kHeroStatusLine = "Hero status window drew its underlay in ";
 constexpr const char* kHeroPortraitLine = "Hero portrait in the status window drew in ";
 constexpr const char* kNonHeroBarsLine = "Non-hero composite bars: ";
@@ -488,6 +489,24 @@ void ProgramRunReader::ReadWindows(const ProgramRun& run)
                          miniMap);
     else
         figures.push_back(miniMap);
+    // The match mode's top bar with both teams' members, and the day-night indicator's turning hand
+    // beside the minimap.
+    const std::string topBar = LastLineWith(run.log, kTopBarLine);
+    long long memberPortraits = 0;
+    int handFrames = 0;
+    if (topBar.empty() ||
+        std::sscanf(topBar.c_str(),
+                    "Top bar team windows drew %lld member portraits, and the day-night indicator its rotating brush "
+                    "in %d of the %d frames that showed the HUD",
+                    &memberPortraits, &handFrames, &shown) != 3)
+        faults.push_back("the log does not say what the top bar's team windows and the day-night indicator drew (\"" +
+                         std::string(kTopBarLine) + "\")");
+    else if (memberPortraits == 0)
+        faults.push_back("the top bar's team windows drew no member: " + topBar);
+    else if (handFrames == 0)
+        faults.push_back("the day-night indicator never drew its rotating brush: " + topBar);
+    else
+        figures.push_back(topBar);
     const std::string icon = LastLineWith(run.log, kCursorIconLine);
     if (icon.empty() ||
         std::sscanf(icon.c_str(), "Cursor action selected an icon in %d of the %d frames that showed a match", &drawn,

@@ -135,6 +135,7 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
           "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the hero status window drew the hero's portrait",
           "the log does not say what the minimap drew",
+          "the log does not say what the top bar's team windows and the day-night indicator drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons",
@@ -218,6 +219,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "31840 portraits in 995 of", "0 portraits in 0 of"); },
          {"the minimap drew no unit portrait"}},
+        {"a top bar without members",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "drew 9950 member portraits", "drew 0 member portraits"); },
+         {"the top bar's team windows drew no member"}},
+        {"a day-night indicator without its hand",
+         "CleanStress.txt",
+         [](ProgramRun& run) { ReplaceFirst(run.log, "rotating brush in 995 of", "rotating brush in 0 of"); },
+         {"the day-night indicator never drew its rotating brush"}},
         {"frames without the game length clock",
          "CleanStress.txt",
          [](ProgramRun& run) { ReplaceFirst(run.log, "game length clock in 995", "game length clock in 3"); },
@@ -281,12 +290,14 @@ TEST(ProgramRunReaderTest, EveryFaultOfAKeptRunFailsTheCheckWithALineThatSaysWha
              ReplaceFirst(run.log, "Hero bottom bar painted", "Hero bar painted");
              ReplaceFirst(run.log, "Hero bottom bar drew", "Hero bar drew");
              ReplaceFirst(run.log, "Minimap drew", "Map drew");
+             ReplaceFirst(run.log, "Top bar team windows drew", "Top bar drew");
          },
          {"the log does not say how many frames the main view window drew",
           "the log does not say in how many frames the HUD's frame drew its underlay",
           "the log does not say in how many frames the hero status window drew",
           "the log does not say in how many frames the hero status window drew the hero's portrait",
           "the log does not say what the minimap drew",
+          "the log does not say what the top bar's team windows and the day-night indicator drew",
           "the log does not say in how many frames the cursor action selected an icon",
           "the log does not say how many non-hero composite bars were drawn",
           "the log does not say in how many frames the hero bottom bar painted its buttons",

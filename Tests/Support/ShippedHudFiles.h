@@ -70,8 +70,9 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudMiniMap_Underlay", "HudMiniMap_Frame", "HudMiniMap_Frustum", "HudMiniMap_TargetLocation",
             "HudMiniMap_TargetLocationActive", "HudMiniMap_MenuIcon", "HudMiniMap_AlertPingIcon",
             "HudMiniMap_RetreatPingIcon", "HudFrame_GameLengthOverlay",
-            // The day and night indicator's stills and hand.
-            "HudDayNight_Day", "HudDayNight_Night", "HudDayNight_Hand",
+            // The day and night indicator's stills and hand, and the clock's underlays by day and night.
+            "DayNight_DayUnderlay", "DayNight_NightUnderlay", "HudDayNight_Day", "HudDayNight_Night",
+            "HudDayNight_Hand",
             // The portraits of the hero the tests' seats take.
             "HeroWide_Marrowind", "HeroPortrait_Marrowind",
             // The chat's lists, entry, line icons and containers.
@@ -93,7 +94,11 @@ inline std::vector<std::string> ShippedHudBrushNames()
             "HudTopBar_Center", "HudTopBar_LeftEndCap", "HudTopBar_RightEndCap", "HudTeam_Decoration",
             "HudTeam_QuestValueUnderlay", "HudTeam_Bar", "HudTeam_Offline",
             // The team members' health and resource bars, in the hero overlay's look.
-            "Hud_HeroOverlay_BarRemaining", "Hud_HeroOverlay_BarLagged", "Hud_HeroOverlay_BarLost"};
+            "Hud_HeroOverlay_BarRemaining", "Hud_HeroOverlay_BarLagged", "Hud_HeroOverlay_BarLost",
+            // The duel window's panels, pips, bars and the duel's kill limits' icons.
+            "HudDuel_ScoreUnderlay", "HudDuel_PipUnderlay", "HudDuel_Pip", "HudDuel_HeroKills",
+            "HudDuel_StructureKills", "HudDuel_MinionKills", "Hud_UnitBar_Progress_Underlay",
+            "Hud_UnitBar_Progress_Fill", "Hud_UnitBar_Progress_Fill_EndCap", "Hud_UnitBar_Progress_Missing"};
 }
 
 // The brush animations the shipped HUD names (the day and night indicator's), for a test that sets

@@ -97,10 +97,13 @@ void DayNightIndicatorWindow::OnRender(const WindowRenderContext& context)
         context.painter->PaintBrush(PaintBrush(def.dynamicUnderlayLayout.CalculateArea(Area(), scale),
                                                Color(1.0f, 1.0f, 1.0f, Alpha()), StateImage(), state, scale,
                                                PaintBrush::kModeWithRotation));
-    if (def.rotatingBrushLayout.isValid)
-        context.painter->PaintBrush(PaintBrush(def.rotatingBrushLayout.CalculateArea(Area(), scale),
-                                               Color(1.0f, 1.0f, 1.0f, Alpha()), def.rotatingBrush.GetBrush(), state,
-                                               scale, CycleProgress() * kFullTurn));
+    Brush* hand = def.rotatingBrushLayout.isValid ? def.rotatingBrush.GetBrush() : nullptr;
+    if (hand == nullptr)
+        return;
+    context.painter->PaintBrush(PaintBrush(def.rotatingBrushLayout.CalculateArea(Area(), scale),
+                                           Color(1.0f, 1.0f, 1.0f, Alpha()), hand, state, scale,
+                                           CycleProgress() * kFullTurn));
+    ++rotatingBrushFrameCount;
 }
 
 void DayNightIndicatorWindow::FillGameInfoCard(GameInfoCard& card, const Point&)

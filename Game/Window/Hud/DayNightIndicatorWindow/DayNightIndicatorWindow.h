@@ -36,10 +36,14 @@ public:
     void OnRender(const WindowRenderContext& context) override;
     void FillGameInfoCard(GameInfoCard& card, const Point& cursor) override;
 
+    // The frames that drew the rotating brush, for the program's figures.
+    int32_t RotatingBrushFrameCount() const { return rotatingBrushFrameCount; }
+
 private:
     // The shown world's cycle; null without a HUD (reported) or client world.
     const WorldDayNight* DayNight() const;
 
     const Hud* hud;
     DayNightIndicatorWindowDef def;
+    int32_t rotatingBrushFrameCount = 0;
 };

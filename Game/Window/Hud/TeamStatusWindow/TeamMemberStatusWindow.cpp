@@ -118,8 +118,12 @@ void TeamMemberStatusWindow::OnRender(const WindowRenderContext& context)
     if (hero != nullptr && hero->IUnit() != nullptr)
     {
         const UnitSkinGroupDef* group = hero->IUnit()->skins.GetCurrentSkinGroupDef();
-        if (group != nullptr)
-            RenderBrushInRect(context, group->ui.smallWideIcon.GetBrush(), portrait);
+        Brush* icon = group != nullptr ? group->ui.smallWideIcon.GetBrush() : nullptr;
+        if (icon != nullptr)
+        {
+            RenderBrushInRect(context, icon, portrait);
+            ++portraitDrawCount;
+        }
     }
     if (ASSERT(hero != nullptr && hero->IUnit() != nullptr))
     {

@@ -35,6 +35,8 @@ public:
     // client world, that team or a player at the index.
     Entity* GetPlayer() const;
     int32_t TeamMemberIndex() const { return teamMemberIndex; }
+    // How many times the hero's portrait was drawn, for the program's figures.
+    int64_t PortraitDrawCount() const { return portraitDrawCount; }
 
     // The rectangle of offsets and a size inside parent: from its top-left corner on the own side,
     // from its top-right corner on the other, at the window's layout scale.
@@ -58,4 +60,5 @@ private:
 
     const TeamStatusWindow* owner = nullptr;
     int32_t teamMemberIndex = -1;
+    int64_t portraitDrawCount = 0;
 };

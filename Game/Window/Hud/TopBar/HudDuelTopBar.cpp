@@ -2,16 +2,24 @@
 
 HudDuelTopBar::HudDuelTopBar(const Hud* owner_)
     : HudTopBarTeamPanel(kWindowName, owner_)
+    , duelWindow(owner_)
 {
+    GetTopBarDef().SetOwnChild("duelWindow", duelWindow.GetDef());
+    AddChild(duelWindow);
 }
 
-HudDuelTopBar::~HudDuelTopBar() = default;
-
-void HudDuelTopBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery&)
+HudDuelTopBar::~HudDuelTopBar()
 {
+    RemoveChild(duelWindow);
+}
+
+void HudDuelTopBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query)
+{
+    duelWindow.FillUiTipHighlightArea(query);
 }
 
 void HudDuelTopBar::LoadModeTextures()
 {
     LoadBrushTextures();
+    duelWindow.LoadBrushTextures();
 }

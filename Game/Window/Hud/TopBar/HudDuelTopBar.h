@@ -1,7 +1,8 @@
 // The duel's top bar: both teams with two members each, without team scores, and the duel window's
-// kill limits between them.
+// kill limits between them (read under "duelWindow" after the team keys).
 #pragma once
 
+#include "Game/Window/Hud/DuelWindow/DuelWindow.h"
 #include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
 
 #include <cstdint>
@@ -28,4 +29,9 @@ public:
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query);
     // The textures of the frame and the team windows, and the duel window's.
     void LoadModeTextures();
+
+    DuelWindow& GetDuelWindow() { return duelWindow; }
+
+private:
+    DuelWindow duelWindow;
 };

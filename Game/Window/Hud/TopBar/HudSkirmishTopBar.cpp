@@ -27,7 +27,9 @@ void HudSkirmishTopBar::StopWatching()
 
 void HudSkirmishTopBar::FillUiTipHighlightArea(UiTipHighlightAreaQuery& query)
 {
-    questWindow.FillUiTipHighlightArea(query);
+    // Another mode's match shows no quest window for a tip to point at.
+    if (IsVisible())
+        questWindow.FillUiTipHighlightArea(query);
 }
 
 void HudSkirmishTopBar::LoadModeTextures()

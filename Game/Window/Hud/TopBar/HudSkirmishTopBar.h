@@ -28,7 +28,7 @@ public:
     void StopWatching() override;
     int32_t MaxTeamMemberCount() const override { return kTeamMemberCount; }
 
-    // The quest window's answer to a tip.
+    // The quest window's answer to a tip, while the bar shows.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query);
     // The textures of the frame, the team windows and the quest window.
     void LoadModeTextures();

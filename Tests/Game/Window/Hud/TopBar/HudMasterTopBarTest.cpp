@@ -10,8 +10,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Window/Hud/Hud.h"
-#include "Support/OutputCapture.h"
-#include "Support/ScoreHudScreen.h"
+#include "Support/TopBarHudScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -37,25 +36,9 @@ struct ModeCase
     ShownBar shown;
 };
 
-class HudMasterTopBarTest : public ScoreHudScreen
+class HudMasterTopBarTest : public TopBarHudScreen
 {
 protected:
-    // A new game of the mode with perTeam humans a side, the HUD over its client on the screen.
-    void StartMode(const char* mode, int32_t perTeam)
-    {
-        StartGame(perTeam, {}, DebugWorldState(), mode);
-        if (HasFatalFailure())
-            return;
-        hud = std::make_unique<Hud>(&client);
-        screen = std::make_unique<ScreenTestBed>(BrushNames(), std::vector<std::string>{}, kWidth, kHeight);
-        UseShippedHudFiles(screen->bed);
-        hud->RegisterDefs(screen->bed.Registrations());
-        screen->bed.LoadAllDefs();
-        hud->SetupWindows();
-        screen->bed.Attach(*hud);
-    }
-
-    HudMasterTopBar& TopBar() { return hud->GetTopBar(); }
     HudTopBarTeamPanel* Bar(ShownBar shown)
     {
         switch (shown)
@@ -86,8 +69,6 @@ protected:
             count += team.Member(i).Parent() == &team && team.Member(i).IsVisible() ? 1 : 0;
         return count;
     }
-
-    OutputCapture capture;
 };
 
 class HudMasterTopBarModeTest : public HudMasterTopBarTest, public testing::WithParamInterface<ModeCase>
