@@ -58,6 +58,9 @@
 #include "Game/Window/Hud/HeroBottomBar/IncreaseAbilityLevelsPanel.h"
 #include "Game/Window/Hud/HeroBottomBar/QuickGlyphPurchasePanel.h"
 #include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/QuestWindow/QuestWindow.h"
+#include "Game/Window/Hud/TopBar/HudMasterTopBar.h"
+#include "Game/Window/Hud/TopBar/HudSkirmishTopBar.h"
 #include "Game/Window/InfoCard/GameInfoCard.h"
 #include "Game/Window/MainViewWindow/MainViewWindow.h"
 #include "Game/Window/Screen/ScreenLibrary.h"
@@ -746,6 +749,11 @@ void Game::LogWindowFigures() const
                  selected.UnderlayDrawCount(), selected.GetHealthBar().DrawnBarCount(),
                  selected.GetSingleResourceBar().DrawnBarCount() + selected.GetDoubleResourceBar(0).DrawnBarCount() +
                      selected.GetDoubleResourceBar(1).DrawnBarCount());
+    QuestWindow& quests = hud->GetTopBar().GetSkirmishTopBar().GetQuestWindow();
+    OUTPUT_PRINT("Quest window drew its time bar in %d and its five sequence slots in %d of the %d frames that "
+                 "showed the HUD",
+                 quests.GetTimeLimitPanel().BarDrawCount(), quests.GetSequencePanel().SlotsDrawnFrameCount(),
+                 hudFrameCount);
     const MajorAlertsWindow& alerts = hud->GetMajorAlertsWindow();
     OUTPUT_PRINT("Major alerts window started %d alerts and drew their text in %d frames, the first \"%s\"",
                  alerts.StartedAlertCount(), alerts.TextFrameCount(), alerts.FirstDrawnText());

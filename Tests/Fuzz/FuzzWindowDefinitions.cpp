@@ -65,6 +65,7 @@
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimeWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
 #include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
@@ -802,6 +803,16 @@ void CheckActiveBuffs(ActiveBuffsWindow& buffs)
 }
 
 // The clock's and the gold's layouts place whatever they hold, and a rewrite keeps their brushes.
+// The quest window: a glow loop count its animation takes and at most five win icons, however the
+// input reads.
+void CheckQuestWindow(QuestWindow& window)
+{
+    FUZZ_CHECK(window.GetQuestWindowDef().questStartGlowLoopCount >= 0);
+    FUZZ_CHECK(window.GetWinPanelSharedDef().icons.Count() <= QuestWinPanelSharedDef::kMaxIconCount);
+    if (window.GetDef().layout.isValid)
+        CheckLayout(window.GetDef().layout);
+}
+
 void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
 {
     for (const WindowLayout* layout : {&clock.layout, &clock.textLayout, &gold.textLayout, &gold.iconLayout})
@@ -1576,6 +1587,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the try-hero panel's, with its buttons'.
     TryHeroPanel tryHero(&barHud);
     defs.RegisterDef(&tryHero.GetPanelDef(), "FuzzSet");
+    // And as the quest window's, with its panels' and the sequence's five slots.
+    QuestWindow questWindow(&barHud);
+    defs.RegisterDef(&questWindow.GetQuestWindowDef(), "FuzzSet");
     // And as a duel window's, with its score panels'.
     DuelWindow duel(nullptr);
     defs.RegisterDef(&duel.GetDef(), "FuzzSet");
@@ -1652,6 +1666,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSurrenderVoteWindow(hudSurrenderVote);
     CheckSurrenderVoteWindow(surrenderVote);
     defs.UnregisterDef(&tryHero.GetPanelDef());
+    CheckQuestWindow(questWindow);
+    defs.UnregisterDef(&questWindow.GetQuestWindowDef());
     CheckModeTopBars(topBars);
     CheckDuelWindow(duel);
     defs.UnregisterDef(&duel.GetDef());

@@ -61,6 +61,7 @@ constexpr const char* kNavMeshOverlayLine = "Navigation mesh overlay drew its tr
 constexpr const char* kDeathSummaryOpenedLine = "HUD test state 8: the death summary opened";
 constexpr const char* kDeathSummaryLine = "Death summary holds ";
 constexpr const char* kSurrenderVoteLine = "Surrender vote window drew its countdown bar ";
+constexpr const char* kQuestWindowLine = "Quest window drew its time bar in ";
 
 // What a person must see in a stress match's frame, by the shaders that draw it. A kind marked
 // anyFrame may be out of sight in the last frame but must have drawn in some frame of the run:
@@ -176,6 +177,7 @@ ProgramRunReader::ProgramRunReader(const ProgramRun& run, const ProgramRunLimits
         ReadStress(run);
         ReadWindows(run);
         ReadMajorAlerts(run);
+        ReadQuestWindow(run);
         ReadChat(run);
         ReadPings(run);
         ReadLastFrame(run);
@@ -622,6 +624,27 @@ void ProgramRunReader::ReadMajorAlerts(const ProgramRun& run)
         faults.push_back("no major alert started, not even the mode's welcome: " + line);
     else if (textFrames == 0)
         faults.push_back("the major alerts window never drew an alert's text in its font: " + line);
+    else
+        figures.push_back(line);
+}
+
+// The skirmish's quest window in the top bar: the stress match shows its countdown to the first
+// quest and the row of coming quests from the start.
+void ProgramRunReader::ReadQuestWindow(const ProgramRun& run)
+{
+    const std::string line = LastLineWith(run.log, kQuestWindowLine);
+    int timeBarFrames = 0;
+    int slotFrames = 0;
+    int shown = 0;
+    if (line.empty() || std::sscanf(line.c_str(),
+                                    "Quest window drew its time bar in %d and its five sequence slots in %d of the %d "
+                                    "frames that showed the HUD",
+                                    &timeBarFrames, &slotFrames, &shown) != 3)
+        faults.push_back("the log does not say what the quest window drew (\"" + std::string(kQuestWindowLine) + "\")");
+    else if (timeBarFrames == 0)
+        faults.push_back("the quest window never drew its time bar: " + line);
+    else if (slotFrames == 0)
+        faults.push_back("the quest window never drew its five sequence slots: " + line);
     else
         figures.push_back(line);
 }

@@ -104,6 +104,7 @@ private:
     void ReadWindows(const ProgramRun& run);
     // Some major alert (the mode's welcome a second into the match) started and drew its text.
     void ReadMajorAlerts(const ProgramRun& run);
+    void ReadQuestWindow(const ProgramRun& run);
     // The chat drew a receive list's first line in some frame that showed the HUD (the notice
     // posted when the game starts), and no container's top bar while no channel was active.
     void ReadChat(const ProgramRun& run);

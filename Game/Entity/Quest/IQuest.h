@@ -16,8 +16,10 @@ class BrushId;
 class Entity;
 class EntityDefId;
 class IQuestDef;
+class Painter;
 class QuestBehavior;
 class QuestMiniMapMarkers;
+class QuestStatusDrawing;
 
 class IQuest : public Archivable, public Checksummable
 {
@@ -75,6 +77,9 @@ public:
     // The behaviour's minimap marks, for the HUD of a world with a client; nothing elsewhere
     // (reported).
     void RenderMinimap(QuestMiniMapMarkers& markers) const;
+    // The behaviour draws the quest's status through the panel's operations, for the HUD of a world
+    // with a client; nothing elsewhere (reported).
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const;
     // One item of the definition, at the quest's level, for each player of the team.
     void GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const;
     // One item of the definition, at the quest's level, for the player (nothing for null).

@@ -2,6 +2,7 @@
 // window between them (read under "questWindow" after the team keys).
 #pragma once
 
+#include "Game/Window/Hud/QuestWindow/QuestWindow.h"
 #include "Game/Window/Hud/TopBar/HudTopBarTeamPanel.h"
 
 #include <cstdint>
@@ -22,13 +23,18 @@ public:
     HudSkirmishTopBar(const HudSkirmishTopBar&) = delete;
     HudSkirmishTopBar& operator=(const HudSkirmishTopBar&) = delete;
 
-    // QUEST WINDOW PLACE: the quest window watches the quest starts only between these two.
+    // The quest window watches the quest starts only between these two.
     void StartWatching() override;
     void StopWatching() override;
     int32_t MaxTeamMemberCount() const override { return kTeamMemberCount; }
 
-    // QUEST WINDOW PLACE: the quest window's answer to a tip.
+    // The quest window's answer to a tip, while the bar shows.
     void FillUiTipHighlightArea(UiTipHighlightAreaQuery& query);
     // The textures of the frame, the team windows and the quest window.
     void LoadModeTextures();
+
+    QuestWindow& GetQuestWindow() { return questWindow; }
+
+private:
+    QuestWindow questWindow;
 };

@@ -1,7 +1,7 @@
 // The skirmish's top bar as the program draws it: a match of five a side on the shipped map's
 // skirmish, the active player the first of team 0, the bar with both teams' members (portraits,
-// levels, the own side's bars) and their team scores, compared, cut to the bar's area, with a kept
-// picture.
+// levels, the own side's bars) and their team scores, the quest window between them (the wait for
+// the first quest and the coming quests), compared, cut to the bar's area, with a kept picture.
 #include "Game/Window/Hud/TopBar/HudSkirmishTopBar.h"
 #include "Support/HudPictureScreen.h"
 
