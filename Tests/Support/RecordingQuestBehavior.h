@@ -1,6 +1,6 @@
 // A quest behaviour for tests whose answers the test sets: per-player values, the winner its next
 // update declares, the reward item its finish hands out and instruction lines; it counts what it
-// is told and keeps the last trigger.
+// is told and keeps the last trigger, and counts the overlays it was asked to draw.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -58,6 +58,16 @@ public:
     {
         markers.RenderQuestMinimapMarker(Vector3(), QuestObjectiveType::Neutral, true, true);
     }
+    void RenderMainViewOverlay(QuestPaintContext&, Entity& hero, const Rect&, float, float) const override
+    {
+        ++mainViewOverlayCount;
+        lastOverlayUnit = &hero;
+    }
+    void RenderUnitQuestOverlay(QuestPaintContext&, Entity& unit, float) const override
+    {
+        ++unitOverlayCount;
+        lastOverlayUnit = &unit;
+    }
     void OnTrigger(const char* label, Entity* target, const WorldActionParams&, float value) override
     {
         ++triggerCount;
@@ -80,4 +90,8 @@ public:
     std::string lastTriggerLabel;
     Entity* lastTriggerTarget = nullptr;
     float lastTriggerValue = 0.0f;
+    // The drawing calls that reached it, and the unit of the last overlay.
+    mutable int32_t mainViewOverlayCount = 0;
+    mutable int32_t unitOverlayCount = 0;
+    mutable Entity* lastOverlayUnit = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
@@ -165,4 +167,20 @@ const CaptureFaeWellQuestDef& CaptureFaeWellQuest::Def() const
     static const CaptureFaeWellQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().captureFaeWellQuestDef : kEmpty;
+}
+
+void CaptureFaeWellQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void CaptureFaeWellQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    for (const Entity* point : capturePoints)
+    {
+        const IUnit* part = point->IUnit();
+        if (part != nullptr && part->ownership.TeamIndex() == -1)
+            markers.RenderQuestMinimapMarker(part->basis.Basis().position, QuestObjectiveType::Neutral, true,
+                                             part->captureTarget.IsCurrentlyBeingCaptured());
+    }
 }

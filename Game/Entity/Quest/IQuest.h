@@ -18,6 +18,8 @@ class EntityDefId;
 class IQuestDef;
 class QuestBehavior;
 class QuestMiniMapMarkers;
+class QuestPaintContext;
+struct Rect;
 
 class IQuest : public Archivable, public Checksummable
 {
@@ -75,6 +77,13 @@ public:
     // The behaviour's minimap marks, for the HUD of a world with a client; nothing elsewhere
     // (reported).
     void RenderMinimap(QuestMiniMapMarkers& markers) const;
+    // The behaviour's mark over the hero within its overlay area, at the root window's layout and
+    // text scales, on a world with a client (reported elsewhere); nothing without a hero.
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity* hero, const Rect& area, float layoutScale,
+                               float textScale) const;
+    // The behaviour's mark over a unit with a quest overlay (reported for one without), on a world
+    // with a client (reported elsewhere); nothing without a unit.
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity* unit, float scale) const;
     // One item of the definition, at the quest's level, for each player of the team.
     void GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const;
     // One item of the definition, at the quest's level, for the player (nothing for null).

@@ -40,6 +40,9 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
+                               float textScale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasParticipantUI() const override { return true; }
     bool IsParticipant(int32_t playerIndex) const override;
     QuestRewardItems GetRewardItems() const override;

@@ -38,6 +38,8 @@ public:
     void OnFinished() override {}
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     Entity* ObjectiveUnit() const override;
     const BrushId* ObjectiveSummaryIcon() const override;
     bool HasParticipantUI() const override { return true; }

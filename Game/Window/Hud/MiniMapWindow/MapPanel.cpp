@@ -436,6 +436,16 @@ void MapPanel::RenderQuestMinimapMarker(const Vector3& position, QuestObjectiveT
     markerContext->painter->PaintBatch(batch);
 }
 
+void MapPanel::RenderMinimapOverlay(const Vector3& position, Brush* brush, const Point& size)
+{
+    if (markerContext == nullptr || markerContext->painter == nullptr || brush == nullptr)
+        return;
+    PaintBatch batch(markerContext->painter, kQuestMarkerBatch);
+    batch.AddBrush(PaintBrush(CentredRect(PanelPosition(position, markerMapRect), size.x, size.y),
+                              Color(1.0f, 1.0f, 1.0f, Alpha()), brush, kNormalState, 1.0f, 0));
+    markerContext->painter->PaintBatch(batch);
+}
+
 void MapPanel::RenderAlert(Painter& painter, const WorldClientAlert& alert, const Rect& mapRect) const
 {
     const int32_t index = static_cast<int32_t>(alert.alertType);
