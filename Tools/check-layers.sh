@@ -120,6 +120,7 @@ admitted_interfaces=(
   'Game/WorldServer/WorldServerPlayerActivity.h'
   'Game/WorldServer/WorldServerRoles.h'
   'Game/WorldServer/WorldServerSeatsView.h'
+  'Game/Window/Hud/QuestWindow/QuestStatusDrawing.h'
 )
 admitted_enumerations=(
   'Game/Core/GameSignalType.h'
@@ -178,6 +179,18 @@ admitted_records=(
   'Game/Window/Hud/PingMiniMapRenderData.h'
   'Game/Window/Hud/PingRenderDef.h'
   'Game/WorldClient/WorldClientAlertData.h'
+  # What a quest kind hands the HUD's quest status panel to draw, and the looks it draws with.
+  'Game/UserInterface/PipCountIconData.h'
+  'Game/UserInterface/PipCountLayoutData.h'
+  'Game/UserInterface/PipCountRenderData.h'
+  'Game/UserInterface/PipCountValues.h'
+  'Game/Window/Hud/QuestWindow/QuestObjectiveIconDef.h'
+  'Game/Window/Hud/QuestWindow/QuestPipCountDef.h'
+  'Game/Window/Hud/QuestWindow/QuestPipCountLayoutDef.h'
+  'Game/Window/Hud/QuestWindow/QuestStatusOneIconOneBarDef.h'
+  'Game/Window/Hud/QuestWindow/QuestStatusOneIconTwoBarsDef.h'
+  'Game/Window/Hud/QuestWindow/QuestStatusPanelCommonDef.h'
+  'Game/Window/Hud/QuestWindow/QuestStatusRenderParams.h'
   # The effect hooks that abilities, buffs, the unit animator and add-ons carry to show their
   # effects on their owners; never archived or summed.
   'Game/Effect/EntityEffectHook.h'

@@ -3039,6 +3039,123 @@ def write_try_hero_texts(data):
                               {text: values[index] for _, text, values in TRY_HERO_BUTTONS})
 
 
+# The quest window's brushes (make-textures.py's images): the objective icon's frames by the
+# objective's relation, the sequence slots' frames, the time bar's glow and the quest-win icons,
+# one per number of wins up to five; the start glow and the slot pulse are the cooldown flash.
+QUEST_OBJECTIVE_TYPES = ("Friendly", "Enemy", "Neutral")
+QUEST_WIN_ICON_COUNT = 5
+HUD_BRUSHES.update({
+    "HudQuest_FriendlyUnderlay": ("hud_slot_active", 16, 3),
+    "HudQuest_EnemyUnderlay": ("hud_tint_health", 16, 3),
+    "HudQuest_NeutralUnderlay": ("hud_slot_empty", 16, 3),
+    "HudQuest_FriendlyOverlay": ("hud_slot_frame", 16, 3),
+    "HudQuest_EnemyOverlay": ("hud_slot_frame", 16, 3),
+    "HudQuest_NeutralOverlay": ("hud_slot_frame_dim", 16, 3),
+    "HudQuest_Underlay": ("uitips_underlay", 32, 8),
+    "HudQuest_SlotUnderlay": ("hud_slot_empty", 16, 3),
+    "HudQuest_SlotOverlay": ("hud_slot_frame", 16, 3),
+    "HudQuest_EmptySlot": ("hud_slot_frame_dim", 16, 3),
+    "HudQuest_TimeGlow": ("hud_band_box", 16, 3),
+    "HudQuest_NoWin": ("hud_slot_empty", 16, 3),
+})
+HUD_BRUSHES.update({"HudQuest_Win%d" % (wins + 1): ("hud_gold_coin", 32, 0) for wins in range(QUEST_WIN_ICON_COUNT)})
+QUEST_SEQUENCE_SLOT_SIZE = 40
+QUEST_WINDOW_SIZE = (340, 88)
+
+
+def panel(s, label, anchors, margins, size, underlay=""):
+    with s.block(label):
+        layout(s, "layout", anchors, margins, size)
+        s.name("underlay", underlay)
+
+
+def quest_status_panel(s):
+    """The running quest's objective: the icon's frames by relation, and the icon beside one bar (a
+    unit's health or the quest's value) or beside two, one above the other."""
+    layout(s, "layout", (1, 1, 1, 0), (4, 30, 40, 0), (0, 36))
+    s.name("underlay", "")
+    with s.block("commonDef"):
+        with s.block("icon"):
+            for part in ("Underlay", "Overlay"):
+                for kind in QUEST_OBJECTIVE_TYPES:
+                    s.name(kind + part, "HudQuest_%s%s" % (kind, part))
+        with s.block("oneIconOneBar"):
+            layout(s, "iconLayout", (1, 1, 0, 0), (0, 2, 0, 0), (32, 32))
+            layout(s, "barLayout", (1, 1, 1, 0), (36, 11, 0, 0), (0, 14))
+            user_interface.composite_bar(s, "barRenderData", "Health", team_fill=True, team_lagged=True, text=True)
+        with s.block("oneIconTwoBars"):
+            layout(s, "iconLayout", (1, 1, 0, 0), (0, 2, 0, 0), (32, 32))
+            layout(s, "primaryBarLayout", (1, 1, 1, 0), (36, 2, 0, 0), (0, 14))
+            layout(s, "secondaryBarLayout", (1, 1, 1, 0), (36, 20, 0, 0), (0, 14))
+            user_interface.composite_bar(s, "primaryBarRenderData", "Health", team_fill=True, team_lagged=True,
+                                         text=True)
+            user_interface.composite_bar(s, "secondaryBarRenderData", "Health", team_fill=True, team_lagged=True,
+                                         text=True)
+
+
+def quest_window(s, anchors=(0, 1, 0, 0), margins=(0, 0, 0, 0)):
+    """The quest window: the time bar across its top, under it the running quest's overview (its
+    icon and name, its status and its reward) or, between quests, the row of five quests with the
+    current one in the second slot, and each team's quest wins at its sides; the start glow over the
+    whole window."""
+    width, height = QUEST_WINDOW_SIZE
+    side = 56
+    layout(s, "layout", anchors, margins, (width, height))
+    s.name("underlay", "")
+    filled(s, "questStartGlowLayout")
+    s.name("questStartGlow", HUD_COOLDOWN_FLASH)
+    s("questStartGlowLoopCount", 2)
+    with s.block("timeLimitPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (side, 2, side, 0), (0, 14))
+        s.name("underlay", "HudQuest_Underlay")
+        filled(s, "barLayout", (2, 2, 2, 2))
+        user_interface.composite_bar(s, "duringQuestBarRenderData", "Progress", lagged_and_bonus=False)
+        user_interface.composite_bar(s, "beforeQuestBarRenderData", "Progress", lagged_and_bonus=False)
+        filled(s, "glowOverlayLayout")
+        s.name("beforeQuestGlowOverlay", "HudQuest_TimeGlow")
+        s.name("duringQuestGlowOverlay", "HudQuest_TimeGlow")
+    with s.block("overviewPanel"):
+        layout(s, "layout", (1, 1, 1, 0), (side, 18, side, 0), (0, height - 18))
+        s.name("underlay", "HudQuest_Underlay")
+        with s.block("titlePanel"):
+            layout(s, "layout", (1, 1, 1, 0), (4, 3, 4, 0), (0, 24))
+            s.name("underlay", "")
+            panel(s, "iconPanel", (1, 1, 0, 0), (0, 0, 0, 0), (24, 24))
+            with s.block("nameLabel"):
+                layout(s, "layout", (1, 1, 1, 1), (28, 0, 0, 0), (0, 0))
+                s.name("style", "Hud_Small")
+        with s.block("statusPanel"):
+            quest_status_panel(s)
+        panel(s, "rewardPanel", (0, 1, 1, 0), (0, 32, 4, 0), (32, 32))
+    with s.block("sequencePanel"):
+        slot = QUEST_SEQUENCE_SLOT_SIZE
+        row = 5 * slot + 4 * 4
+        layout(s, "layout", (0, 1, 0, 0), (0, 22, 0, 0), (row, slot))
+        s.name("underlay", "")
+        s("currentQuestPanelIndex", 1)
+        with s.block("sharedDef"):
+            filled(s, "iconLayout", (4, 4, 4, 4))
+            filled(s, "activeOverlayLayout")
+            s.name("underlay", "HudQuest_SlotUnderlay")
+            s.name("overlay", "HudQuest_SlotOverlay")
+            s.name("activeOverlay", HUD_COOLDOWN_FLASH)
+            s.name("emptyQuestOverlay", "HudQuest_EmptySlot")
+        panel(s, "iconPanel", (1, 1, 1, 1), (0, 0, 0, 0), (0, 0))
+        s("questPanelCount", 5)
+        for index in range(5):
+            panel(s, "questPanel", (1, 1, 0, 0), (index * (slot + 4), 0, 0, 0), (slot, slot))
+    with s.block("questWinPanelSharedDef"):
+        s.name("noWinIcon", "HudQuest_NoWin")
+        s("questWinCountIconCount", QUEST_WIN_ICON_COUNT)
+        for wins in range(QUEST_WIN_ICON_COUNT):
+            s.name("icon", "HudQuest_Win%d" % (wins + 1))
+    for key, win_anchors in (("friendlyQuestWinPanel", (1, 1, 0, 0)), ("enemyQuestWinPanel", (0, 1, 1, 0))):
+        with s.block(key):
+            layout(s, "layout", win_anchors, (0, 18, 0, 0), (side - 4, side - 4))
+            s.name("underlay", "HudQuest_Underlay")
+            filled(s, "questWinIconLayout", (6, 6, 6, 6))
+
+
 CORPUS_WINDOWS = (
     ("active-buffs-window", active_buffs_window),
     ("game-length-window", game_length_window),
@@ -3048,6 +3165,7 @@ CORPUS_WINDOWS = (
     ("hero-status-window-one-layout", lambda s: hero_status_window(s, 1)),
     ("surrender-vote-window", surrender_vote_window_def),
     ("try-hero-panel", try_hero_panel),
+    ("quest-window", quest_window),
 )
 
 

@@ -63,6 +63,7 @@
 #include "Game/Window/Hud/Playback/PlaybackSeekingWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimeWindowDef.h"
 #include "Game/Window/Hud/Playback/PlaybackTimelineBarDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestWindow.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowDef.h"
 #include "Game/Window/Hud/ScoreWindow/ScoreWindowTeamMemberPanel.h"
 #include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
@@ -747,6 +748,16 @@ void CheckActiveBuffs(ActiveBuffsWindow& buffs)
 }
 
 // The clock's and the gold's layouts place whatever they hold, and a rewrite keeps their brushes.
+// The quest window: a glow loop count its animation takes and at most five win icons, however the
+// input reads.
+void CheckQuestWindow(QuestWindow& window)
+{
+    FUZZ_CHECK(window.GetQuestWindowDef().questStartGlowLoopCount >= 0);
+    FUZZ_CHECK(window.GetWinPanelSharedDef().icons.Count() <= QuestWinPanelSharedDef::kMaxIconCount);
+    if (window.GetDef().layout.isValid)
+        CheckLayout(window.GetDef().layout);
+}
+
 void CheckClockAndGold(GameLengthWindowDef& clock, GoldSummaryWindowDef& gold)
 {
     for (const WindowLayout* layout : {&clock.layout, &clock.textLayout, &gold.textLayout, &gold.iconLayout})
@@ -1514,6 +1525,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // And as the try-hero panel's, with its buttons'.
     TryHeroPanel tryHero(&barHud);
     defs.RegisterDef(&tryHero.GetPanelDef(), "FuzzSet");
+    // And as the quest window's, with its panels' and the sequence's five slots.
+    QuestWindow questWindow(&barHud);
+    defs.RegisterDef(&questWindow.GetQuestWindowDef(), "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -1581,6 +1595,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     CheckSurrenderVoteWindow(hudSurrenderVote);
     CheckSurrenderVoteWindow(surrenderVote);
     defs.UnregisterDef(&tryHero.GetPanelDef());
+    CheckQuestWindow(questWindow);
+    defs.UnregisterDef(&questWindow.GetQuestWindowDef());
     defs.UnregisterDef(&surrenderVote.GetDef());
     CheckPingWheel(pingWheel);
     defs.UnregisterDef(&pingWheel.GetWindowDef());

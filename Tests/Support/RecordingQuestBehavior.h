@@ -1,6 +1,7 @@
 // A quest behaviour for tests whose answers the test sets: per-player values, the winner its next
 // update declares, the reward item its finish hands out and instruction lines; it counts what it
-// is told and keeps the last trigger, and counts the overlays it was asked to draw.
+// is told (its status panel drawings too) and keeps the last trigger, and counts the overlays it
+// was asked to draw.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -68,6 +69,7 @@ public:
         ++unitOverlayCount;
         lastOverlayUnit = &unit;
     }
+    void RenderStatusPanel(QuestStatusDrawing&, Painter&) const override { ++statusPanelRenderCount; }
     void OnTrigger(const char* label, Entity* target, const WorldActionParams&, float value) override
     {
         ++triggerCount;
@@ -87,6 +89,7 @@ public:
     int32_t finishCount = 0;
     int32_t cleanupCount = 0;
     int32_t triggerCount = 0;
+    mutable int32_t statusPanelRenderCount = 0;
     std::string lastTriggerLabel;
     Entity* lastTriggerTarget = nullptr;
     float lastTriggerValue = 0.0f;

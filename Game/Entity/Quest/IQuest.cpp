@@ -262,6 +262,15 @@ void IQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity* unit, fl
     behavior->RenderUnitQuestOverlay(context, *unit, scale);
 }
 
+void IQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL") ||
+        behavior == nullptr)
+        return;
+    behavior->RenderStatusPanel(panel, painter);
+}
+
 void IQuest::GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const
 {
     World* world = thisEntity->World();

@@ -16,10 +16,12 @@ class BrushId;
 class Entity;
 class EntityDefId;
 class IQuestDef;
+class Painter;
 class QuestBehavior;
 class QuestMiniMapMarkers;
 class QuestPaintContext;
 struct Rect;
+class QuestStatusDrawing;
 
 class IQuest : public Archivable, public Checksummable
 {
@@ -84,6 +86,9 @@ public:
     // The behaviour's mark over a unit with a quest overlay (reported for one without), on a world
     // with a client (reported elsewhere); nothing without a unit.
     void RenderUnitQuestOverlay(QuestPaintContext& context, Entity* unit, float scale) const;
+    // The behaviour draws the quest's status through the panel's operations, for the HUD of a world
+    // with a client; nothing elsewhere (reported).
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const;
     // One item of the definition, at the quest's level, for each player of the team.
     void GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const;
     // One item of the definition, at the quest's level, for the player (nothing for null).

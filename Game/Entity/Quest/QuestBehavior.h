@@ -24,6 +24,7 @@ class Painter;
 class QuestHeroOverlayLayout;
 class QuestMiniMapMarkers;
 class QuestPaintContext;
+class QuestStatusDrawing;
 struct Matrix33;
 struct Rect;
 class StringId;
@@ -101,6 +102,9 @@ public:
     // The quest's marks on the minimap, through the markers the minimap hands over; none of its
     // own by default.
     virtual void RenderMinimap(QuestMiniMapMarkers&) const {}
+    // The quest's status in the HUD's quest window, drawn with one of the panel's operations;
+    // nothing by default.
+    virtual void RenderStatusPanel(QuestStatusDrawing&, Painter&) const {}
 
     // Sums with 32-bit wrap-around, as the checksums of the types' fields do.
     static void AddToChecksum(int32_t& checksum, uint32_t value)

@@ -1,9 +1,12 @@
 #include "Game/Entity/Quest/IQuest.h"
 
+#include "Core/Render/Paint/Painter.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusDrawing.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusPanelCommonDef.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
@@ -354,6 +357,37 @@ TEST_F(IQuestTest, TheMinimapMarksComeFromTheBehaviourOnlyOnAWorldWithAClient)
     world.SetWorldClient(&client, nullptr);
     quest.RenderMinimap(markers);
     EXPECT_EQ(markers.count, 1);
+}
+
+TEST_F(IQuestTest, TheStatusPanelIsTheBehavioursToDrawOnlyOnAWorldWithAClient)
+{
+    struct NoDrawing : QuestStatusDrawing
+    {
+        QuestStatusPanelCommonDef& CommonDef() override { return common; }
+        void RenderOneIconOneBar(Painter&, const QuestStatusRenderParams&, QuestStatusOneIconOneBarDef&) const override
+        {
+        }
+        void RenderOneIconTwoBars(Painter&, const QuestStatusRenderParams&,
+                                  QuestStatusOneIconTwoBarsDef&) const override
+        {
+        }
+        void RenderIconAndPipCounts(Painter&, const QuestStatusRenderParams&,
+                                    const QuestPipCountLayoutDef&) const override
+        {
+        }
+        QuestStatusPanelCommonDef common;
+    } panel;
+    Painter painter;
+    IQuest& quest = Schedule(world, "Quest_Open");
+    {
+        OutputCapture capture;
+        quest.RenderStatusPanel(panel, painter);
+        EXPECT_EQ(capture.Asserts(), Strings{"thisEntity->WorldClient() != NULL"});
+    }
+    EXPECT_EQ(worldBehavior.statusPanelRenderCount, 0);
+    world.SetWorldClient(&client, nullptr);
+    quest.RenderStatusPanel(panel, painter);
+    EXPECT_EQ(worldBehavior.statusPanelRenderCount, 1);
 }
 
 TEST_F(IQuestTest, EachParticipationFlagAddsItsPlaceToTheChecksum)
