@@ -13,6 +13,7 @@
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/UserInterface/PipCountValues.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
@@ -20,6 +21,8 @@
 #include "Game/World/WorldPointGroups.h"
 #include "Game/WorldClient/WorldClientAlertSink.h"
 #include "Game/WorldClient/WorldClientRoles.h"
+
+#include <algorithm>
 
 CaptureFaeWellQuest::CaptureFaeWellQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
@@ -183,4 +186,24 @@ void CaptureFaeWellQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
             markers.RenderQuestMinimapMarker(part->basis.Basis().position, QuestObjectiveType::Neutral, true,
                                              part->captureTarget.IsCurrentlyBeingCaptured());
     }
+}
+
+void CaptureFaeWellQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t most = Def().victoryCaptureCount;
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+    {
+        rows[row].total = most;
+        if (!captureCountPerTeam.IsIndexValid(teams[row]))
+            continue;
+        rows[row].completed = captureCountPerTeam[teams[row]];
+        int32_t capturing = 0;
+        for (const Entity* point : capturePoints)
+            if (point->IUnit() != nullptr && point->IUnit()->captureTarget.CapturingTeamIndex() == teams[row])
+                ++capturing;
+        rows[row].inProgress = std::max(0, std::min(capturing, most - rows[row].completed));
+    }
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

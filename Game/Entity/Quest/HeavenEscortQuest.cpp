@@ -30,6 +30,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/UserInterface/PipCountValues.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
@@ -520,4 +521,14 @@ void HeavenEscortQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
             else
                 markers.RenderQuestMinimapMarker(escort.destinationPosition, QuestObjectiveType::Enemy, true, false);
         }
+}
+
+void HeavenEscortQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+            GetEscortPips(teams[row], rows[row].completed, rows[row].inProgress, rows[row].total);
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

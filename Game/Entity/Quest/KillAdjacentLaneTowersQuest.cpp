@@ -463,3 +463,13 @@ void KillAdjacentLaneTowersQuest::RenderMinimap(QuestMiniMapMarkers& markers) co
             markers.RenderQuestMinimapMarker(spawner->IUnit()->basis.Basis().position, QuestObjectiveType::Neutral,
                                              false, false);
 }
+
+void KillAdjacentLaneTowersQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderUnitBars(panel, painter,
+                   teamStates.IsIndexValid(active) ? teamStates[active].lowestLossConditionTower : nullptr,
+                   teamStates.IsIndexValid(enemy) ? teamStates[enemy].lowestLossConditionTower : nullptr,
+                   Def().showObjectiveSummaryHealthAsPercentage);
+}

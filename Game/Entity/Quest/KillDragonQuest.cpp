@@ -227,3 +227,9 @@ void KillDragonQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
     if (dragonUnit != nullptr)
         markers.RenderQuestMinimapMarker(dragonSpawnPosition, QuestObjectiveType::Neutral, true, true);
 }
+
+void KillDragonQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    RenderObjectiveBar(panel, painter, QuestObjectiveType::Neutral, dragonUnit,
+                       Def().showObjectiveSummaryHealthAsPercentage);
+}

@@ -299,3 +299,11 @@ void KingOfTheHillQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
     const bool isContested = controllingTeamIndex != -1 && !isHillUncontested;
     markers.RenderQuestMinimapMarker(hillPosition, OwnerOfTeam(controllingTeamIndex), true, isContested);
 }
+
+void KingOfTheHillQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderTeamBars(panel, painter, teamStates.IsIndexValid(active) ? teamStates[active].score : 0.0f,
+                   teamStates.IsIndexValid(enemy) ? teamStates[enemy].score : 0.0f, Def().pointThreshold);
+}

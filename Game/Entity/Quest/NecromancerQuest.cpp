@@ -221,3 +221,11 @@ void NecromancerQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
                                          part->captureTarget.IsCurrentlyBeingCaptured());
     }
 }
+
+void NecromancerQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderTeamBars(panel, painter, energyPerTeam.IsIndexValid(active) ? energyPerTeam[active] : 0.0f,
+                   energyPerTeam.IsIndexValid(enemy) ? energyPerTeam[enemy] : 0.0f, Def().thresholdEnergy);
+}

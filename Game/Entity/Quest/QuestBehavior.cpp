@@ -30,6 +30,10 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/Window/Hud/QuestWindow/QuestPipCountDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusDrawing.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusPanelCommonDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusRenderParams.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
@@ -162,6 +166,80 @@ void QuestBehavior::RenderCountOverlay(Painter& painter, const Entity& hero, con
     PaintTextParams params(value == maximum ? record.maxCountTextColor : record.normalTextColor);
     painter.PaintTextWithEffects(params, const_cast<FontId&>(record.textFont).GetFont(), text, textScale, rect,
                                  FontStyle(FontAlignment::Center));
+}
+
+namespace
+{
+QuestStatusRenderParams::Bar ValueBar(int32_t row, float value, float maximum, float pending)
+{
+    QuestStatusRenderParams::Bar bar;
+    bar.kind = QuestStatusRenderParams::Bar::kValue;
+    bar.team = row;
+    bar.showText = true;
+    bar.showMaximumInText = true;
+    bar.values.current = value;
+    bar.values.maximum = maximum;
+    bar.values.maximumShownInText = maximum;
+    bar.values.primaryBonus = pending;
+    return bar;
+}
+
+QuestStatusRenderParams::Bar UnitBar(const Entity* unit, bool asPercentage)
+{
+    QuestStatusRenderParams::Bar bar;
+    bar.kind =
+        asPercentage ? QuestStatusRenderParams::Bar::kUnitHealthShare : QuestStatusRenderParams::Bar::kUnitHealth;
+    bar.showText = true;
+    bar.unit = unit;
+    return bar;
+}
+} // namespace
+
+void QuestBehavior::RenderTeamBars(QuestStatusDrawing& panel, Painter& painter, float activeValue, float enemyValue,
+                                   float maximum, float activePending, float enemyPending) const
+{
+    QuestStatusRenderParams params;
+    params.icon.objectiveType = QuestObjectiveType::Neutral;
+    params.icon.icon = ObjectiveSummaryIcon();
+    params.primaryBar = ValueBar(0, activeValue, maximum, activePending);
+    params.secondaryBar = ValueBar(1, enemyValue, maximum, enemyPending);
+    panel.RenderOneIconTwoBars(painter, params, panel.CommonDef().oneIconTwoBars);
+}
+
+void QuestBehavior::RenderUnitBars(QuestStatusDrawing& panel, Painter& painter, const Entity* activeUnit,
+                                   const Entity* enemyUnit, bool asPercentage) const
+{
+    QuestStatusRenderParams params;
+    params.icon.objectiveType = QuestObjectiveType::Neutral;
+    params.icon.icon = ObjectiveSummaryIcon();
+    params.primaryBar = UnitBar(activeUnit, asPercentage);
+    params.secondaryBar = UnitBar(enemyUnit, asPercentage);
+    panel.RenderOneIconTwoBars(painter, params, panel.CommonDef().oneIconTwoBars);
+}
+
+void QuestBehavior::RenderObjectiveBar(QuestStatusDrawing& panel, Painter& painter, QuestObjectiveType owner,
+                                       const Entity* unit, bool asPercentage) const
+{
+    QuestStatusRenderParams params;
+    params.icon.objectiveType = owner;
+    params.icon.icon = ObjectiveSummaryIcon();
+    params.primaryBar = UnitBar(unit, asPercentage);
+    panel.RenderOneIconOneBar(painter, params, panel.CommonDef().oneIconOneBar);
+}
+
+void QuestBehavior::RenderPips(QuestStatusDrawing& panel, Painter& painter, const QuestPipCountDef& pips,
+                               const PipCountValues& active, const PipCountValues& enemy) const
+{
+    QuestStatusRenderParams params;
+    params.icon.objectiveType = QuestObjectiveType::Neutral;
+    params.icon.icon = ObjectiveSummaryIcon();
+    params.primaryPipCount.renderData = &pips.renderData;
+    params.primaryPipCount.index = static_cast<int32_t>(QuestObjectiveType::Friendly);
+    params.primaryPipCount.values = active;
+    params.secondaryPipCount.renderData = &pips.renderData;
+    params.secondaryPipCount.index = static_cast<int32_t>(QuestObjectiveType::Enemy);
+    params.secondaryPipCount.values = enemy;
+    panel.RenderIconAndPipCounts(painter, params, pips.layoutData);
 }
 
 void QuestBehavior::RaiseMajorAlert(const MajorAlertDef& alert, Entity* entity) const

@@ -24,8 +24,10 @@ class Painter;
 class QuestHeroOverlayLayout;
 class QuestMiniMapMarkers;
 class QuestPaintContext;
+class QuestPipCountDef;
 class QuestStatusDrawing;
 struct Matrix33;
+struct PipCountValues;
 struct Rect;
 class StringId;
 struct Vector3;
@@ -148,6 +150,21 @@ protected:
     void RenderCountOverlay(Painter& painter, const Entity& hero, const Rect& area, float layoutScale, float textScale,
                             const QuestHeroOverlayLayout& active, const QuestHeroOverlayLayout& other,
                             int32_t maximum) const;
+    // The status panel's icon (the quest's summary icon, framed as neutral) beside two value bars:
+    // the active player's side, then the other side, each its value of maximum with its pending
+    // part.
+    void RenderTeamBars(QuestStatusDrawing& panel, Painter& painter, float activeValue, float enemyValue, float maximum,
+                        float activePending = 0.0f, float enemyPending = 0.0f) const;
+    // The same with two units' health bars (as a share when asPercentage); a missing unit's bar
+    // draws nothing.
+    void RenderUnitBars(QuestStatusDrawing& panel, Painter& painter, const Entity* activeUnit, const Entity* enemyUnit,
+                        bool asPercentage) const;
+    // The icon framed as owner beside the unit's health bar.
+    void RenderObjectiveBar(QuestStatusDrawing& panel, Painter& painter, QuestObjectiveType owner, const Entity* unit,
+                            bool asPercentage) const;
+    // The icon beside the kind's two pip rows: the active player's side, then the other side.
+    void RenderPips(QuestStatusDrawing& panel, Painter& painter, const QuestPipCountDef& pips,
+                    const PipCountValues& active, const PipCountValues& enemy) const;
     // A major alert for the entity (null for none), only from a world whose client presents.
     void RaiseMajorAlert(const MajorAlertDef& alert, Entity* entity) const;
     // The unit's voice line on a world with a client; nothing for a null unit.

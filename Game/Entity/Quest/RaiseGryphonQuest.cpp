@@ -519,3 +519,19 @@ void RaiseGryphonQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
                                              teamState[team].totalFoodCollected < TeamFoodCount(team));
     }
 }
+
+void RaiseGryphonQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t most = Def().completionThresholdFood;
+    float values[2] = {};
+    float pending[2] = {};
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+        {
+            const int32_t delivered = teamState[teams[row]].totalFoodCollected;
+            values[row] = static_cast<float>(delivered);
+            pending[row] = static_cast<float>(std::min(most - delivered, TeamFoodCount(teams[row])));
+        }
+    RenderTeamBars(panel, painter, values[0], values[1], static_cast<float>(most), pending[0], pending[1]);
+}

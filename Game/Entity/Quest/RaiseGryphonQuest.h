@@ -39,6 +39,7 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
     void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
                                float textScale) const override;
     void RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const override;

@@ -385,3 +385,14 @@ void TrollBridgeTreasureQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
                                                                                   : QuestObjectiveType::Enemy;
     markers.RenderQuestMinimapMarker(dropOffBasis.position, owner, false, bearer != nullptr);
 }
+
+void TrollBridgeTreasureQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const Entity* unit = ObjectiveUnit();
+    QuestObjectiveType owner = QuestObjectiveType::Enemy;
+    if (unit != nullptr && TeamOfUnit(unit) == -1)
+        owner = QuestObjectiveType::Neutral;
+    else if (unit != nullptr && TeamOfUnit(unit) == ActiveTeamIndex())
+        owner = QuestObjectiveType::Friendly;
+    RenderObjectiveBar(panel, painter, owner, unit, Def().showObjectiveSummaryHealthAsPercentage);
+}

@@ -14,6 +14,7 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/UserInterface/PipCountValues.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
@@ -351,4 +352,14 @@ void VIPEscortQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
             ++index;
         }
     }
+}
+
+void VIPEscortQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+            GetCheckpointPips(teams[row], rows[row].completed, rows[row].inProgress, rows[row].total);
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

@@ -328,3 +328,10 @@ void VericPlagueQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
     for (const Vector3& position : minimapPositions)
         markers.RenderQuestMinimapMarker(position, QuestObjectiveType::Neutral, false, false);
 }
+
+void VericPlagueQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const float most = static_cast<float>(Def().victoryThresholdPelts);
+    RenderTeamBars(panel, painter, static_cast<float>(TeamPeltCount(ActiveTeamIndex())),
+                   static_cast<float>(TeamPeltCount(EnemyTeamIndex())), most);
+}
