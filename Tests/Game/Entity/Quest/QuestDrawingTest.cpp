@@ -21,6 +21,10 @@
 #include "Game/Entity/Quest/RaiseGryphonQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitPickUp.h"
+#include "Game/Window/Hud/QuestWindow/QuestPipCountDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusDrawing.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusPanelCommonDef.h"
+#include "Game/Window/Hud/QuestWindow/QuestStatusRenderParams.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -97,6 +101,35 @@ public:
     std::vector<std::pair<Rect, float>> progressBars;
 };
 
+// The quest status panel as the quest sees it: which operation it chose and with what.
+class RecordingStatusPanel : public QuestStatusDrawing
+{
+public:
+    QuestStatusPanelCommonDef& CommonDef() override { return common; }
+    void RenderOneIconOneBar(Painter&, const QuestStatusRenderParams& drawn,
+                             QuestStatusOneIconOneBarDef&) const override
+    {
+        operations.push_back("one bar");
+        params = drawn;
+    }
+    void RenderOneIconTwoBars(Painter&, const QuestStatusRenderParams& drawn,
+                              QuestStatusOneIconTwoBarsDef&) const override
+    {
+        operations.push_back("two bars");
+        params = drawn;
+    }
+    void RenderIconAndPipCounts(Painter&, const QuestStatusRenderParams& drawn,
+                                const QuestPipCountLayoutDef&) const override
+    {
+        operations.push_back("pips");
+        params = drawn;
+    }
+
+    QuestStatusPanelCommonDef common;
+    mutable std::vector<std::string> operations;
+    mutable QuestStatusRenderParams params;
+};
+
 bool IsSameDrawnColor(const Color& a, const Color& b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -139,6 +172,19 @@ protected:
 
     Behaviour& Quest() { return this->Behavior(this->world); }
 
+    // The status the quest draws into a recording panel; its one operation is checked.
+    QuestStatusRenderParams Status()
+    {
+        RecordingStatusPanel panel;
+        RecordingPainter painter({});
+        this->QuestOf(this->world).RenderStatusPanel(panel, painter.painter);
+        EXPECT_EQ(panel.operations.size(), 1u);
+        lastOperation = panel.operations.empty() ? std::string() : panel.operations[0];
+        return panel.params;
+    }
+
+    std::string lastOperation;
+
     std::vector<std::string> MarkTexts()
     {
         RecordingMarkers markers;
@@ -174,6 +220,7 @@ KingOfTheHillQuestDef DrawnHillDef(const char* icon)
 {
     KingOfTheHillQuestDef def;
     def.isOnHillIcon.SetName(icon);
+    def.pointThreshold = 10.0f;
     return def;
 }
 
@@ -221,12 +268,19 @@ protected:
     ~NecromancerDrawingTest() override { Quest().capturePoints.Clear(); }
 };
 
+CaptureFaeWellQuestDef DrawnWellsDef()
+{
+    CaptureFaeWellQuestDef def;
+    def.victoryCaptureCount = 2;
+    return def;
+}
+
 class CaptureFaeWellDrawingTest : public QuestDrawing<CaptureFaeWellQuest>
 {
 protected:
     CaptureFaeWellDrawingTest()
-        : QuestDrawing("Quest_Wells", DrawnTypeText("Quest_Wells", "CaptureFaeWell", "captureFaeWellQuestDef",
-                                                    CaptureFaeWellQuestDef()))
+        : QuestDrawing("Quest_Wells",
+                       DrawnTypeText("Quest_Wells", "CaptureFaeWell", "captureFaeWellQuestDef", DrawnWellsDef()))
     {
     }
     ~CaptureFaeWellDrawingTest() override { Quest().capturePoints.Clear(); }
@@ -566,4 +620,74 @@ TEST_F(RaiseGryphonDrawingTest, TheFoodCountOverHeroes)
                                      each.isAtMost ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f)))
             << each.seat << " " << each.food;
     }
+}
+
+// Two sides' values of the goal: the active player's side first (as the first team's colour), the
+// other second, whichever side the active player is on.
+TEST_F(KingOfTheHillDrawingTest, TheStatusShowsBothSidesScoresOfTheThresholdActiveSideFirst)
+{
+    Quest().teamStates[0].score = 3.0f;
+    Quest().teamStates[1].score = 5.0f;
+    for (const auto& [seat, team, first, second] : {std::tuple{2, 0, 3.0f, 5.0f}, std::tuple{7, 1, 5.0f, 3.0f}})
+    {
+        SeatActivePlayer(seat, team);
+        const QuestStatusRenderParams status = Status();
+        EXPECT_EQ(lastOperation, "two bars");
+        EXPECT_EQ(status.icon.objectiveType, QuestObjectiveType::Neutral);
+        EXPECT_EQ(status.icon.icon, &QuestOf(world).Def().objectiveSummaryIcon);
+        EXPECT_EQ(status.primaryBar.kind, QuestStatusRenderParams::Bar::kValue);
+        EXPECT_EQ(status.primaryBar.team, 0);
+        EXPECT_EQ(status.secondaryBar.team, 1);
+        EXPECT_EQ(status.primaryBar.values.current, first) << team;
+        EXPECT_EQ(status.secondaryBar.values.current, second) << team;
+        EXPECT_EQ(status.primaryBar.values.maximum, 10.0f);
+        EXPECT_EQ(status.secondaryBar.values.maximumShownInText, 10.0f);
+        EXPECT_EQ(status.primaryBar.values.primaryBonus, 0.0f) << "no pending part";
+    }
+}
+
+// The dragon's own health bar, as a share when the definition asks; none once it is dead.
+TEST_F(KillDragonDrawingTest, TheStatusFollowsTheDragonsHealth)
+{
+    Quest().dragonUnit = Hero(world, 7);
+    QuestStatusRenderParams status = Status();
+    EXPECT_EQ(lastOperation, "one bar");
+    EXPECT_EQ(status.icon.objectiveType, QuestObjectiveType::Neutral);
+    EXPECT_EQ(status.primaryBar.kind, QuestStatusRenderParams::Bar::kUnitHealth);
+    EXPECT_EQ(status.primaryBar.unit, Hero(world, 7));
+    Quest().dragonUnit = nullptr;
+    status = Status();
+    EXPECT_EQ(status.primaryBar.unit, nullptr);
+}
+
+// A side's wells in pips: its captures, then the wells it is taking, never past the target.
+TEST_F(CaptureFaeWellDrawingTest, TheStatusCountsCapturesAndWellsBeingTakenUpToTheTarget)
+{
+    std::vector<Entity*> wells;
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        wells.push_back(MarkedUnit("CapturePoint_Necromancer", -1, Vector3(2.0f + 2.0f * i, 0.0f, 2.0f)));
+        Quest().capturePoints.PushBack(wells.back());
+    }
+    Quest().captureCountPerTeam[0] = 1;
+    Quest().captureCountPerTeam[1] = 0;
+    {
+        // A capture started keeps its side on the well after the capturer stepped off.
+        World::RandModifiableScope simulating(world);
+        for (const auto& [well, seat] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 7}})
+        {
+            wells[well]->IUnit()->captureTarget.SetCaptureSource(Hero(world, seat));
+            wells[well]->IUnit()->captureTarget.SetCaptureSource(nullptr);
+        }
+    }
+    const QuestStatusRenderParams status = Status();
+    EXPECT_EQ(lastOperation, "pips");
+    EXPECT_EQ(status.primaryPipCount.index, static_cast<int32_t>(QuestObjectiveType::Friendly));
+    EXPECT_EQ(status.secondaryPipCount.index, static_cast<int32_t>(QuestObjectiveType::Enemy));
+    EXPECT_EQ(status.primaryPipCount.renderData,
+              &QuestOf(world).Def().captureFaeWellQuestDef.questSummaryData.Get().renderData);
+    const PipCountValues ours = status.primaryPipCount.values;
+    const PipCountValues theirs = status.secondaryPipCount.values;
+    EXPECT_EQ(std::tuple(ours.completed, ours.inProgress, ours.total), std::tuple(1, 1, 2)) << "two taken, one fits";
+    EXPECT_EQ(std::tuple(theirs.completed, theirs.inProgress, theirs.total), std::tuple(0, 1, 2));
 }
