@@ -501,6 +501,13 @@ def entities(path):
                    for s, e in zip(starts, starts[1:] + [len(lines)])]
 
 
+def entities_of(lines):
+    """The lines and, per entity, its name and the range of its lines."""
+    starts = [i for i, line in enumerate(lines) if line.startswith('entityName "')]
+    return lines, [(re.match(r'entityName "(.*)"', lines[s]).group(1), s, e)
+                   for s, e in zip(starts, starts[1:] + [len(lines)])]
+
+
 def save(path, lines):
     with open(path, "wb") as file:
         file.write("\r\n".join(lines).encode("utf-8"))
@@ -548,8 +555,119 @@ def write_buffs(path):
 QUEST_ALERT_SOUND = "major_alert_announce"
 
 
+# The brushes of the quests' own marks and icons by the definition key that names them, drawn by
+# Tools/make-textures.py among the quests' shared icons.
+QUEST_BRUSHES = {
+    "rewardSummaryIcon": "Quest_Reward", "trollSummaryIcon": "Quest_Troll", "treasureSummaryIcon": "Quest_Treasure",
+    "friendlyTreasureBearerSummaryIcon": "Quest_FriendlyBearer", "enemyTreasureBearerSummaryIcon": "Quest_EnemyBearer",
+    "friendlyDropOffActiveOverlay": "Quest_FriendlyMark", "enemyDropOffActiveOverlay": "Quest_EnemyMark",
+    "dropOffInactiveOverlay": "Quest_NeutralMark", "trollOverlay": "Quest_Troll", "treasureOverlay": "Quest_Treasure",
+    "friendlyTreasureBearerOverlay": "Quest_FriendlyBearer", "enemyTreasureBearerOverlay": "Quest_EnemyBearer",
+    "pickupObjectiveSummaryIcon": "Quest_VIPPickup", "vipObjectiveSummaryIcon": "Quest_VIP",
+    "disabledProgressUnderlayBrush": "Quest_BarUnderlay", "disabledProgressBarBrush": "Quest_BarFill",
+    "spawnOverlay": "Quest_NeutralMark", "assaultOverlay": "Quest_EnemyMark", "defendOverlay": "Quest_FriendlyMark",
+    "isOnHillIcon": "Quest_OnHill", "woodImpCreepCampSpawnerOverlay": "Quest_NeutralMark",
+    "friendlyDropOffGryphonOverlay": "Quest_FriendlyMark", "enemyDropOffGryphonOverlay": "Quest_EnemyMark",
+}
+# The count each quest shows over heroes.
+QUEST_COUNT_ICONS = {"Quest_KillLaneTowers": "Quest_SiegeKit", "Quest_VericPlague": "Quest_Pelt",
+                     "Quest_RaiseGryphon": "Quest_Food"}
+# The weakest marked towers' minimap marks: the HUD's own quest mark flip-books.
+QUEST_ANIMATIONS = {"friendlyLowestHealthMiniMapOverlay": "Hud_MiniMap_QuestFriendlyPrimaryActive",
+                    "enemyLowestHealthMiniMapOverlay": "Hud_MiniMap_QuestEnemyPrimaryActive"}
+# The layouts (anchors, margins, size) of what a quest draws over a hero's overlay area or at a
+# unit's overlay anchor: a count's underlay above the area with its icon on the left and its text on
+# the right, the on-hill icon there, the escorts' bars above the unit.
+QUEST_LAYOUTS = {
+    ("Overlay", "layout"): ("1, 1, 0, 0", "0, -26, 0, 0", "48, 24"),
+    ("Overlay", "iconLayout"): ("1, 1, 0, 0", "2, 2, 0, 0", "20, 20"),
+    ("Overlay", "textLayout"): ("1, 1, 1, 1", "24, 2, 2, 2", "0, 0"),
+    ("", "heroOverlayIconLayout"): ("1, 1, 0, 0", "0, -26, 0, 0", "24, 24"),
+    ("", "disabledBarOverlayLayout"): ("1, 1, 0, 0", "-30, -44, 0, 0", "60, 8"),
+    ("", "destinationProgressOverlayLayout"): ("1, 1, 0, 0", "-30, -34, 0, 0", "60, 8"),
+}
+# The count's text over the player's own hero (the count of the most) and over the others.
+QUEST_COUNT_FORMATS = {"activeHeroMainViewOverlay": "Bar_Text_ValueAndMax", "otherHeroMainViewOverlay": "Bar_Text_Value"}
+# The pip kinds' status panel: the icon on the left, the two sides' pip rows beside it, and the
+# pips' looks; each goes after the key that precedes it in the definition.
+QUEST_PIP_KINDS = {"vipEscortQuestDef": "vipObjectiveSummaryIcon",
+                   "heavenEscortQuestDef": "maxDistanceToBeaconCarrierWhileUsingDestinationAbility",
+                   "captureFaeWellQuestDef": "teamSummaryValueFormat"}
+
+
+def layout_lines(tab, anchors, margins, size):
+    return [tab + "anchors " + anchors, tab + "margins " + margins, tab + "size " + size]
+
+
+def quest_summary_lines(tab):
+    t = [tab + "\t" * n for n in range(6)]
+    return ([t[0] + "questSummaryData", t[1] + "layoutData", t[2] + "iconLayout"] +
+            layout_lines(t[3], "1, 1, 0, 0", "4, 4, 0, 0", "40, 40") + [t[2] + "primaryPipCountLayout"] +
+            layout_lines(t[3], "1, 1, 1, 0", "50, 6, 4, 0", "0, 16") + [t[2] + "secondaryPipCountLayout"] +
+            layout_lines(t[3], "1, 1, 1, 0", "50, 26, 4, 0", "0, 16") +
+            [t[1] + "renderData", t[2] + "layoutData", t[3] + "pipSize 16, 16", t[3] + "pipTopLeftBegin 0, 0",
+             t[3] + "pipStride 18, 0", t[3] + "underlayLayout"] + layout_lines(t[4], "1, 1, 1, 1", "0, 0, 0, 0", "0, 0") +
+            [t[3] + "iconLayout"] + layout_lines(t[4], "1, 1, 1, 1", "2, 2, 2, 2", "0, 0") +
+            [t[2] + 'underlay "%s"' % textures.entity_icon_brush("Quest_PipUnderlay"), t[2] + "hasObjectiveTypeIcons false",
+             t[2] + "iconData", t[3] + 'completedIcon "%s"' % textures.entity_icon_brush("Quest_Pip"),
+             t[3] + 'inProgressIcon "QuestAlertPulse"', t[3] + 'finalInProgressIcon "QuestAlertPulse"'])
+
+
+def write_quest_drawing(lines, name, start, end):
+    """The brushes, layouts and texts a quest's drawing names, and the pip kinds' status panel; the
+    range's length may change (answers the new end)."""
+    record = None
+    i = start
+    while i < end:
+        line = lines[i]
+        label = line.strip().split(" ")[0]
+        depth = indent_of(line)
+        if depth == 1:
+            record = label
+        if depth in (1, 2) and label in QUEST_BRUSHES:
+            set_value(lines, i, label, textures.entity_icon_brush(QUEST_BRUSHES[label]))
+        elif depth == 2 and label in QUEST_ANIMATIONS:
+            set_value(lines, i, label, QUEST_ANIMATIONS[label])
+        elif depth == 2 and label == "perPlayerValueIcon" and name in QUEST_COUNT_ICONS:
+            set_value(lines, i, label, textures.entity_icon_brush(QUEST_COUNT_ICONS[name]))
+        elif depth == 2 and line.strip() in QUEST_COUNT_FORMATS.keys() | {"mainViewOverlay"}:
+            overlay = line.strip()
+            j = i + 1
+            while j < end and indent_of(lines[j]) > 2:
+                inner = lines[j].strip().split(" ")[0]
+                if indent_of(lines[j]) == 3 and ("Overlay", inner) in QUEST_LAYOUTS:
+                    lines[j + 1:j + 4] = layout_lines("\t" * 4, *QUEST_LAYOUTS[("Overlay", inner)])
+                elif indent_of(lines[j]) == 3 and inner == "underlay":
+                    set_value(lines, j, inner, textures.entity_icon_brush("Quest_CountUnderlay"))
+                elif indent_of(lines[j]) == 3 and inner == "textFormat":
+                    set_value(lines, j, inner, QUEST_COUNT_FORMATS[overlay])
+                j += 1
+        elif depth == 2 and ("", line.strip()) in QUEST_LAYOUTS:
+            lines[i + 1:i + 4] = layout_lines("\t" * 3, *QUEST_LAYOUTS[("", line.strip())])
+        elif depth == 2 and line.strip() == "questSummaryData":
+            j = i + 1
+            while j < end and indent_of(lines[j]) > 2:
+                j += 1
+            new = quest_summary_lines("\t" * 2)
+            lines[i:j] = new
+            end += len(new) - (j - i)
+            i += len(new) - 1
+        if depth == 2 and record in QUEST_PIP_KINDS and label == QUEST_PIP_KINDS[record]:
+            # A wrapped value goes on over the next deeper lines.
+            j = i + 1
+            while j < end and indent_of(lines[j]) > 2:
+                j += 1
+            if j >= end or lines[j].strip() != "questSummaryData":
+                new = quest_summary_lines("\t" * 2)
+                lines[j:j] = new
+                end += len(new)
+        i += 1
+    return end
+
+
 def write_quests(path):
-    """Each quest's icon while it runs, the shared ones of its ends and of its objective summary."""
+    """Each quest's icon while it runs, the shared ones of its ends and of its objective summary, and
+    what its drawing names."""
     icons = {"Normal": None, "Won": "Quest_Won", "Lost": "Quest_Lost", "Expired": "Quest_Expired"}
     lines, found = entities(path)
     for name, start, end in found:
@@ -563,6 +681,9 @@ def write_quests(path):
                 # The quest's own major alerts sound the major alerts' announcement sting
                 # (Tools/make-sound-banks.py).
                 set_value(lines, i, label, QUEST_ALERT_SOUND)
+    lines, found = entities_of(lines)
+    for name, start, end in reversed(found):
+        write_quest_drawing(lines, name, start, end)
     save(path, lines)
 
 

@@ -1815,6 +1815,13 @@ ICON_WORDS = [
 # section and bonus icons. make-entity-cards.py and make-windows.py name them where the data
 # shows them.
 QUEST_SHARED_ICONS = ["Quest_Won", "Quest_Lost", "Quest_Expired", "Quest_Objective"]
+# The quests' own marks, icons and pips that their definitions name (Tools/make-entity-cards.py):
+# the objectives of each phase, the counts over heroes and their underlay, the marks of the
+# places, the escorts' bars and the pips of the status panel.
+QUEST_SHARED_ICONS += ["Quest_Reward", "Quest_Troll", "Quest_Treasure", "Quest_FriendlyBearer", "Quest_EnemyBearer",
+                       "Quest_VIPPickup", "Quest_VIP", "Quest_SiegeKit", "Quest_Pelt", "Quest_Food", "Quest_OnHill",
+                       "Quest_CountUnderlay", "Quest_FriendlyMark", "Quest_EnemyMark", "Quest_NeutralMark",
+                       "Quest_BarUnderlay", "Quest_BarFill", "Quest_PipUnderlay", "Quest_Pip"]
 CARD_ICONS = ["InfoCard_Timeline", "InfoCard_Rewards", "InfoCard_AttackChains", "InfoCard_KillsUnderTower",
               "InfoCard_MultiKills"]
 

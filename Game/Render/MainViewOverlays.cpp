@@ -19,13 +19,14 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Player/IPlayer.h"
-#include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitUserInterface.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
+#include "Game/Render/MainViewQuestPaintContext.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/UserInterface/CompositeBar.h"
 #include "Game/UserInterface/UnitCompositeBars.h"
@@ -227,8 +228,11 @@ void MainViewOverlays::RenderHeroOverlay(const MainViewRenderParams& params, Ent
         {
             ProfilerScope scope("QuestOverlay");
             World* world = hero.World();
-            if (QuestBehavior* quest = world != nullptr ? world->Quests().ActiveBehavior() : nullptr)
-                quest->RenderHeroOverlay(hero, painter, area, s, t);
+            if (Entity* quest = world != nullptr ? world->Quests().ActiveQuest() : nullptr)
+            {
+                MainViewQuestPaintContext context(painter, constData);
+                quest->IQuest()->RenderMainViewOverlay(context, &hero, area, s, t);
+            }
         }
         {
             ProfilerScope scope("RenderTargetHeroIcon");
@@ -420,11 +424,16 @@ void MainViewOverlays::RenderNonHeroOverlay(const MainViewRenderParams& params, 
             CompositeBar::RenderBar(lifetime, values, painter);
         }
     }
-    UnitCompositeBars::RenderCaptureBar(&unit, constData, painter, s);
-    if (part->quest.HasQuestOverlay())
+    // A unit the running quest marks gets its capture bar from the quest's own overlay.
+    if (!part->quest.HasQuestOverlay())
+        UnitCompositeBars::RenderCaptureBar(&unit, constData, painter, s);
+    else
     {
         World* world = unit.World();
-        if (QuestBehavior* quest = world != nullptr ? world->Quests().ActiveBehavior() : nullptr)
-            quest->RenderUnitOverlay(unit, painter, s);
+        if (Entity* quest = world != nullptr ? world->Quests().ActiveQuest() : nullptr)
+        {
+            MainViewQuestPaintContext context(painter, constData);
+            quest->IQuest()->RenderUnitQuestOverlay(context, &unit, s);
+        }
     }
 }

@@ -1,6 +1,7 @@
 // A quest behaviour for tests whose answers the test sets: per-player values, the winner its next
 // update declares, the reward item its finish hands out and instruction lines; it counts what it
-// is told (its status panel drawings too) and keeps the last trigger.
+// is told (its status panel drawings too) and keeps the last trigger, and counts the overlays it
+// was asked to draw.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -58,6 +59,16 @@ public:
     {
         markers.RenderQuestMinimapMarker(Vector3(), QuestObjectiveType::Neutral, true, true);
     }
+    void RenderMainViewOverlay(QuestPaintContext&, Entity& hero, const Rect&, float, float) const override
+    {
+        ++mainViewOverlayCount;
+        lastOverlayUnit = &hero;
+    }
+    void RenderUnitQuestOverlay(QuestPaintContext&, Entity& unit, float) const override
+    {
+        ++unitOverlayCount;
+        lastOverlayUnit = &unit;
+    }
     void RenderStatusPanel(QuestStatusDrawing&, Painter&) const override { ++statusPanelRenderCount; }
     void OnTrigger(const char* label, Entity* target, const WorldActionParams&, float value) override
     {
@@ -82,4 +93,8 @@ public:
     std::string lastTriggerLabel;
     Entity* lastTriggerTarget = nullptr;
     float lastTriggerValue = 0.0f;
+    // The drawing calls that reached it, and the unit of the last overlay.
+    mutable int32_t mainViewOverlayCount = 0;
+    mutable int32_t unitOverlayCount = 0;
+    mutable Entity* lastOverlayUnit = nullptr;
 };

@@ -8,9 +8,12 @@
 #include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/UserInterface/PipCountValues.h"
 #include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
@@ -18,6 +21,8 @@
 #include "Game/World/WorldPointGroups.h"
 #include "Game/WorldClient/WorldClientAlertSink.h"
 #include "Game/WorldClient/WorldClientRoles.h"
+
+#include <algorithm>
 
 CaptureFaeWellQuest::CaptureFaeWellQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
@@ -165,4 +170,40 @@ const CaptureFaeWellQuestDef& CaptureFaeWellQuest::Def() const
     static const CaptureFaeWellQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().captureFaeWellQuestDef : kEmpty;
+}
+
+void CaptureFaeWellQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void CaptureFaeWellQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    for (const Entity* point : capturePoints)
+    {
+        const IUnit* part = point->IUnit();
+        if (part != nullptr && part->ownership.TeamIndex() == -1)
+            markers.RenderQuestMinimapMarker(part->basis.Basis().position, QuestObjectiveType::Neutral, true,
+                                             part->captureTarget.IsCurrentlyBeingCaptured());
+    }
+}
+
+void CaptureFaeWellQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t most = Def().victoryCaptureCount;
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+    {
+        rows[row].total = most;
+        if (!captureCountPerTeam.IsIndexValid(teams[row]))
+            continue;
+        rows[row].completed = captureCountPerTeam[teams[row]];
+        int32_t capturing = 0;
+        for (const Entity* point : capturePoints)
+            if (point->IUnit() != nullptr && point->IUnit()->captureTarget.CapturingTeamIndex() == teams[row])
+                ++capturing;
+        rows[row].inProgress = std::max(0, std::min(capturing, most - rows[row].completed));
+    }
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

@@ -33,6 +33,9 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasTeamSummaryValues() const override { return true; }
     // The side's captures in the definition's format.
     void TeamSummaryValueText(ValueText& text, int32_t teamIndex) const override;

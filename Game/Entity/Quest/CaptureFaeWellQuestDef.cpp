@@ -16,4 +16,5 @@ void CaptureFaeWellQuestDef::Visit(Io& io)
     io.Int("victoryCaptureCount", victoryCaptureCount);
     io.Field("rewardItemDefId", rewardItemDefId);
     io.Field("teamSummaryValueFormat", teamSummaryValueFormat);
+    io.Object("questSummaryData", questSummaryData);
 }

@@ -8,6 +8,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/String/StringId.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Quest/QuestSummaryData.h"
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ public:
     EntityDefId rewardItemDefId;
     // Takes the side's captures as its one parameter.
     StringId teamSummaryValueFormat;
+    // The pip layout and looks of the status panel.
+    QuestSummaryData questSummaryData;
 
 private:
     template <typename Io>

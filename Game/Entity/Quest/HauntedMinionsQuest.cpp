@@ -202,3 +202,13 @@ const HauntedMinionsQuestDef& HauntedMinionsQuest::Def() const
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().hauntedMinionsQuestDef : kEmpty;
 }
+
+void HauntedMinionsQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderTeamBars(panel, painter,
+                   teamStates.IsIndexValid(active) ? static_cast<float>(teamStates[active].killCount) : 0.0f,
+                   teamStates.IsIndexValid(enemy) ? static_cast<float>(teamStates[enemy].killCount) : 0.0f,
+                   static_cast<float>(Def().victoryKillCount));
+}

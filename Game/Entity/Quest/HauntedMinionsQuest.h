@@ -33,6 +33,7 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
     bool HasTeamSummaryValues() const override { return true; }
     // The side's kills as "%d".
     void TeamSummaryValueText(ValueText& text, int32_t teamIndex) const override;

@@ -2,9 +2,17 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
+#include "Core/Math/Rect.h"
+#include "Core/Render/Brush/BrushRenderMode.h"
+#include "Core/Render/Brush/BrushState.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/String/StringLib.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -16,12 +24,17 @@
 #include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/UserInterface/PipCountValues.h"
+#include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Game/World/WorldPhysics.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPointGroup.h"
@@ -29,6 +42,8 @@
 #include "Game/WorldClient/WorldClientActivePlayerView.h"
 #include "Game/WorldClient/WorldClientAlertSink.h"
 #include "Game/WorldClient/WorldClientRoles.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -452,4 +467,68 @@ const HeavenEscortQuestDef& HeavenEscortQuest::Def() const
     static const HeavenEscortQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().heavenEscortQuestDef : kEmpty;
+}
+
+void HeavenEscortQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    const HeavenEscortQuestDef& def = Def();
+    IUnit* part = unit.IUnit();
+    if (part == nullptr || !def.escortUnitDefId.IsValid() || unit.Def()->entityDefId != def.escortUnitDefId)
+        return;
+    const Point anchor = part->render.GetScreenPosition();
+    Entity* proxyBuff = def.disabledBuffDefId.IsValid() ? def.disabledBuffDefId.GetProxyEntity() : nullptr;
+    Entity* disabled = proxyBuff != nullptr ? part->buffs.FindActiveBuff(proxyBuff) : nullptr;
+    if (disabled != nullptr && disabled->IBuff() != nullptr)
+    {
+        Painter& painter = context.GetPainter();
+        const Rect area = def.disabledBarOverlayLayout.CalculateAreaAtPoint(anchor, scale);
+        const int32_t state = static_cast<int32_t>(BrushState::Normal);
+        const int32_t mode = static_cast<int32_t>(BrushRenderMode::Stretched);
+        painter.PaintBrush(PaintBrush(area, Color::FromColorId(ColorId::Black),
+                                      def.disabledProgressUnderlayBrush.GetBrush(), state, scale, mode));
+        const float left = std::clamp(disabled->IBuff()->DurationBarFraction(), 0.0f, 1.0f);
+        Rect bar = area;
+        bar.right = area.left + static_cast<int32_t>(static_cast<float>(area.right - area.left) * left);
+        const bool isFriendly = part->ownership.TeamIndex() == ActiveTeamIndex();
+        const Color tint = g_worldConst == nullptr ? Color::FromColorId(ColorId::White)
+                           : isFriendly            ? g_worldConst->userInterface.friendlyHealthColor
+                                                   : g_worldConst->userInterface.enemyHealthColor;
+        painter.PaintBrush(PaintBrush(bar, tint, def.disabledProgressBarBrush.GetBrush(), state, scale, mode));
+        return;
+    }
+    const Entity* ability = DestinationAbility(unit);
+    float progress = 0.0f;
+    if (ability != nullptr && ability->IAbility() != nullptr && ability->IAbility()->UseProgressQuery(progress))
+        context.RenderUnitProgressBar(def.destinationProgressOverlayLayout.CalculateAreaAtPoint(anchor, scale),
+                                      progress);
+}
+
+void HeavenEscortQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const int32_t activeTeam = ActiveTeamIndex();
+    const Entity* activeHero = ActiveHero();
+    for (int32_t team = 0; team < kTeamCount; ++team)
+        for (const HeavenEscortState& escort : teamState[team].escortState)
+        {
+            if (escort.destinationBuffAgent == nullptr)
+                continue;
+            if (team == activeTeam)
+            {
+                const bool isCarrying = activeHero != nullptr && escort.Carrier() == activeHero;
+                markers.RenderQuestMinimapMarker(escort.destinationPosition, QuestObjectiveType::Friendly, isCarrying,
+                                                 isCarrying);
+            }
+            else
+                markers.RenderQuestMinimapMarker(escort.destinationPosition, QuestObjectiveType::Enemy, true, false);
+        }
+}
+
+void HeavenEscortQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+            GetEscortPips(teams[row], rows[row].completed, rows[row].inProgress, rows[row].total);
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

@@ -28,6 +28,7 @@ void HeavenEscortQuestDef::Visit(Io& io)
     io.Float("escortDestinationDistanceTolerance", escortDestinationDistanceTolerance);
     io.Float("maxDistanceToBeaconCarrierWhileUsingDestinationAbility",
              maxDistanceToBeaconCarrierWhileUsingDestinationAbility);
+    io.Object("questSummaryData", questSummaryData);
     io.Field("completedEscortRewardAbilityDefId", completedEscortRewardAbilityDefId);
     io.Field("questFinishedRewardDesc", questFinishedRewardDesc);
 }

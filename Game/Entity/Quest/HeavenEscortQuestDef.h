@@ -13,6 +13,7 @@
 #include "Core/Window/WindowLayout.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Quest/HeavenEscortTeamDef.h"
+#include "Game/Entity/Quest/QuestSummaryData.h"
 
 #include <cstdint>
 
@@ -51,6 +52,8 @@ public:
     int32_t completedEscortsNeeded = 0;
     float escortDestinationDistanceTolerance = 0.0f;
     float maxDistanceToBeaconCarrierWhileUsingDestinationAbility = 0.0f;
+    // The pip layout and looks of the status panel.
+    QuestSummaryData questSummaryData;
     EntityDefId completedEscortRewardAbilityDefId;
     StringId questFinishedRewardDesc;
 

@@ -240,6 +240,28 @@ void IQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
     behavior->RenderMinimap(markers);
 }
 
+void IQuest::RenderMainViewOverlay(QuestPaintContext& context, Entity* hero, const Rect& area, float layoutScale,
+                                   float textScale) const
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL") ||
+        behavior == nullptr || hero == nullptr)
+        return;
+    behavior->RenderMainViewOverlay(context, *hero, area, layoutScale, textScale);
+}
+
+void IQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity* unit, float scale) const
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL") ||
+        behavior == nullptr || unit == nullptr)
+        return;
+    if (!ASSERT_AS(unit->IUnit() != nullptr && unit->IUnit()->quest.HasQuestOverlay(),
+                   "unit->IUnit()->quest.HasQuestOverlay()"))
+        return;
+    behavior->RenderUnitQuestOverlay(context, *unit, scale);
+}
+
 void IQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
 {
     const World* world = thisEntity->World();

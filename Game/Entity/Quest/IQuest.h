@@ -19,6 +19,8 @@ class IQuestDef;
 class Painter;
 class QuestBehavior;
 class QuestMiniMapMarkers;
+class QuestPaintContext;
+struct Rect;
 class QuestStatusDrawing;
 
 class IQuest : public Archivable, public Checksummable
@@ -77,6 +79,13 @@ public:
     // The behaviour's minimap marks, for the HUD of a world with a client; nothing elsewhere
     // (reported).
     void RenderMinimap(QuestMiniMapMarkers& markers) const;
+    // The behaviour's mark over the hero within its overlay area, at the root window's layout and
+    // text scales, on a world with a client (reported elsewhere); nothing without a hero.
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity* hero, const Rect& area, float layoutScale,
+                               float textScale) const;
+    // The behaviour's mark over a unit with a quest overlay (reported for one without), on a world
+    // with a client (reported elsewhere); nothing without a unit.
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity* unit, float scale) const;
     // The behaviour draws the quest's status through the panel's operations, for the HUD of a world
     // with a client; nothing elsewhere (reported).
     void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const;

@@ -1,5 +1,7 @@
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
 
+#include "Core/Render/Brush/BrushAnimationId.h"
+#include "Core/Time/RealTime.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -10,6 +12,8 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -423,4 +427,49 @@ Entity* KillAdjacentLaneTowersQuest::WeakestLossConditionTower(int32_t teamIndex
 const KillLaneTowersQuestDef& KillAdjacentLaneTowersQuest::Def() const
 {
     return KillLaneTowersDefOf(thisEntity);
+}
+
+void KillAdjacentLaneTowersQuest::RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area,
+                                                        float layoutScale, float textScale) const
+{
+    const KillLaneTowersQuestDef& def = Def();
+    RenderCountOverlay(context.GetPainter(), hero, area, layoutScale, textScale, def.activeHeroMainViewOverlay,
+                       def.otherHeroMainViewOverlay, ItemStackLimit(def.advancedSiegeKitItemDefId));
+}
+
+void KillAdjacentLaneTowersQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const KillLaneTowersQuestDef& def = Def();
+    const int32_t activeTeam = ActiveTeamIndex();
+    const float now = RealTime::GetSeconds();
+    for (int32_t team = 0; team < kTeamCount; ++team)
+    {
+        const KillLaneTowersTeamState& state = teamStates[team];
+        if (state.lowestLossConditionTower == nullptr)
+            continue;
+        for (int32_t lane = 0; lane < kLaneCount; ++lane)
+        {
+            Entity* tower = state.laneStates[lane].lossConditionTower;
+            if (tower == nullptr || tower != state.lowestLossConditionTower || tower->IUnit() == nullptr)
+                continue;
+            const BrushAnimationId& mark =
+                team == activeTeam ? def.friendlyLowestHealthMiniMapOverlay : def.enemyLowestHealthMiniMapOverlay;
+            markers.RenderMinimapOverlay(tower->IUnit()->basis.Basis().position, mark.GetFrameBrush(now),
+                                         def.miniMapOverlaySize);
+        }
+    }
+    for (const Entity* spawner : woodImpCreepCampSpawners)
+        if (spawner->IUnit() != nullptr && spawner->IUnit()->creepCampSpawner.CreepCamp() != nullptr)
+            markers.RenderQuestMinimapMarker(spawner->IUnit()->basis.Basis().position, QuestObjectiveType::Neutral,
+                                             false, false);
+}
+
+void KillAdjacentLaneTowersQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderUnitBars(panel, painter,
+                   teamStates.IsIndexValid(active) ? teamStates[active].lowestLossConditionTower : nullptr,
+                   teamStates.IsIndexValid(enemy) ? teamStates[enemy].lowestLossConditionTower : nullptr,
+                   Def().showObjectiveSummaryHealthAsPercentage);
 }

@@ -37,6 +37,12 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
+                               float textScale) const override;
+    // The weakest marked towers' marks animate on the program clock, so they move while the
+    // world stands still.
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasTeamSummaryValues() const override { return true; }
     // The health of the team's weakest marked tower in percent, in the definition's format; empty
     // without one.

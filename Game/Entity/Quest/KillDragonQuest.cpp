@@ -6,6 +6,7 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -219,4 +220,16 @@ const KillDragonQuestDef& KillDragonQuest::Def() const
     static const KillDragonQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().killDragonQuestDef : kEmpty;
+}
+
+void KillDragonQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    if (dragonUnit != nullptr)
+        markers.RenderQuestMinimapMarker(dragonSpawnPosition, QuestObjectiveType::Neutral, true, true);
+}
+
+void KillDragonQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    RenderObjectiveBar(panel, painter, QuestObjectiveType::Neutral, dragonUnit,
+                       Def().showObjectiveSummaryHealthAsPercentage);
 }

@@ -30,6 +30,8 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     Entity* ObjectiveUnit() const override { return dragonUnit; }
     QuestRewardItems GetRewardItems() const override;
     void OnUnitKilled(Entity& killed, Entity* killer, Entity* killingPlayer, Entity* creditedPlayer) override;

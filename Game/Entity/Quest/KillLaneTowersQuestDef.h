@@ -6,6 +6,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Point.h"
+#include "Core/Render/Brush/BrushAnimationId.h"
 #include "Core/Render/Brush/BrushId.h"
 #include "Core/String/FixedString.h"
 #include "Core/String/StringId.h"
@@ -45,8 +46,8 @@ public:
     // Team 0's three lanes, then team 1's: "team%d-Lane%d-OrderedTowerLabels".
     FixedArray<OrderedTowerLabels, kTeamCount * kLaneCount> orderedTowerLabels;
     // Brush animations named as brushes.
-    BrushId friendlyLowestHealthMiniMapOverlay;
-    BrushId enemyLowestHealthMiniMapOverlay;
+    BrushAnimationId friendlyLowestHealthMiniMapOverlay;
+    BrushAnimationId enemyLowestHealthMiniMapOverlay;
     // Pixels: width, height.
     Point miniMapOverlaySize;
     EntityDefId towerPassiveDefenseBonusAbilityDefId;

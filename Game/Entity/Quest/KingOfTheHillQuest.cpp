@@ -1,5 +1,11 @@
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
 
+#include "Core/Math/Rect.h"
+#include "Core/Render/Brush/BrushRenderMode.h"
+#include "Core/Render/Brush/BrushState.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -8,6 +14,8 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -269,4 +277,33 @@ Entity* KingOfTheHillQuest::CreateUnitAtPoint(const EntityDefId& defId, const Wo
     const Vector3 position =
         world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(point.position.x, point.position.y);
     return world.Entities().CreateUnit(CreateUnitParams(proxy, position, point.rotation));
+}
+
+void KingOfTheHillQuest::RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area,
+                                               float layoutScale, float) const
+{
+    Painter& painter = context.GetPainter();
+    const int32_t playerIndex = hero.IUnit() != nullptr ? hero.IUnit()->ownership.PlayerIndex() : -1;
+    if (!ASSERT_AS(painter.IsStarted(), "isStarted") || !playerStates.IsIndexValid(playerIndex) ||
+        !playerStates[playerIndex].isOnHill)
+        return;
+    const KingOfTheHillQuestDef& def = Def();
+    painter.PaintBrush(PaintBrush(def.heroOverlayIconLayout.CalculateArea(area, layoutScale),
+                                  Color::FromColorId(ColorId::White), def.isOnHillIcon.GetBrush(),
+                                  static_cast<int32_t>(BrushState::Normal), layoutScale,
+                                  static_cast<int32_t>(BrushRenderMode::Stretched)));
+}
+
+void KingOfTheHillQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const bool isContested = controllingTeamIndex != -1 && !isHillUncontested;
+    markers.RenderQuestMinimapMarker(hillPosition, OwnerOfTeam(controllingTeamIndex), true, isContested);
+}
+
+void KingOfTheHillQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderTeamBars(panel, painter, teamStates.IsIndexValid(active) ? teamStates[active].score : 0.0f,
+                   teamStates.IsIndexValid(enemy) ? teamStates[enemy].score : 0.0f, Def().pointThreshold);
 }

@@ -40,6 +40,10 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
+                               float textScale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasParticipantUI() const override { return true; }
     bool IsParticipant(int32_t playerIndex) const override;
     QuestRewardItems GetRewardItems() const override;

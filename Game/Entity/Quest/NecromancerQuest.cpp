@@ -8,6 +8,8 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/NecromancerQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/World/Entities/GameFieldIo.h"
@@ -196,4 +198,34 @@ const NecromancerQuestDef& NecromancerQuest::Def() const
     static const NecromancerQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().necromancerQuestDef : kEmpty;
+}
+
+void NecromancerQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void NecromancerQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const int32_t activeTeam = ActiveTeamIndex();
+    for (const Entity* point : capturePoints)
+    {
+        const IUnit* part = point->IUnit();
+        if (part == nullptr)
+            continue;
+        const int32_t team = part->ownership.TeamIndex();
+        QuestObjectiveType owner = QuestObjectiveType::Neutral;
+        if (team != -1)
+            owner = activeTeam != -1 && team == activeTeam ? QuestObjectiveType::Friendly : QuestObjectiveType::Enemy;
+        markers.RenderQuestMinimapMarker(part->basis.Basis().position, owner, true,
+                                         part->captureTarget.IsCurrentlyBeingCaptured());
+    }
+}
+
+void NecromancerQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t active = ActiveTeamIndex();
+    const int32_t enemy = EnemyTeamIndex();
+    RenderTeamBars(panel, painter, energyPerTeam.IsIndexValid(active) ? energyPerTeam[active] : 0.0f,
+                   energyPerTeam.IsIndexValid(enemy) ? energyPerTeam[enemy] : 0.0f, Def().thresholdEnergy);
 }

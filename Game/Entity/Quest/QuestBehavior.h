@@ -7,6 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestInstructionStates.h"
 #include "Game/Entity/Quest/QuestRewardItems.h"
 #include "Game/Render/Unit/UnitDialogType.h"
@@ -20,9 +21,13 @@ class EntityDefId;
 class IQuest;
 class MajorAlertDef;
 class Painter;
+class QuestHeroOverlayLayout;
 class QuestMiniMapMarkers;
+class QuestPaintContext;
+class QuestPipCountDef;
 class QuestStatusDrawing;
 struct Matrix33;
+struct PipCountValues;
 struct Rect;
 class StringId;
 struct Vector3;
@@ -91,11 +96,11 @@ public:
     virtual void OnUnitDamaged(Entity*, Entity&) {}
     // While the world preloads its data.
     virtual void PreLoadData() {}
-    // The quest's marks in the main view: over a hero's status overlay within its area (layout and
-    // text scales of the root window), and over a unit the quest marks for its overlay. The types
-    // mark nothing of their own.
-    virtual void RenderHeroOverlay(Entity&, Painter&, const Rect&, float, float) const {}
-    virtual void RenderUnitOverlay(Entity&, Painter&, float) const {}
+    // The quest's marks in the main view, each on a world with a client: over a hero's status
+    // overlay within its area (at the root window's layout and text scales), and over a unit the
+    // quest marks for its overlay. Nothing by default.
+    virtual void RenderMainViewOverlay(QuestPaintContext&, Entity&, const Rect&, float, float) const {}
+    virtual void RenderUnitQuestOverlay(QuestPaintContext&, Entity&, float) const {}
     // The quest's marks on the minimap, through the markers the minimap hands over; none of its
     // own by default.
     virtual void RenderMinimap(QuestMiniMapMarkers&) const {}
@@ -129,6 +134,37 @@ protected:
     int32_t ActiveTeamIndex() const;
     // The active player's hero on a world with a client; null elsewhere.
     Entity* ActiveHero() const;
+    // The most of the item a player holds in one stack; -1 without an item definition.
+    static int32_t ItemStackLimit(const EntityDefId& itemDefId);
+    // The active player's seat on a world with a client; -1 elsewhere or without one.
+    int32_t ActivePlayerIndex() const;
+    // The other side of the active player's on a world with a client; -1 elsewhere.
+    int32_t EnemyTeamIndex() const;
+    // Whether the active player's side sees the unit; false for null or without a client.
+    bool IsDetectedByActivePlayer(const Entity* unit) const;
+    // Friendly for the active player's side, Neutral for no side (-1), Enemy for any other.
+    QuestObjectiveType OwnerOfTeam(int32_t teamIndex) const;
+    // The hero's count overlay: PerPlayerValue of its player, nothing below 1, with active for
+    // the active player's own hero (its text given the value and maximum) and other for the
+    // others (the value alone), the text in the maximum's colour at maximum.
+    void RenderCountOverlay(Painter& painter, const Entity& hero, const Rect& area, float layoutScale, float textScale,
+                            const QuestHeroOverlayLayout& active, const QuestHeroOverlayLayout& other,
+                            int32_t maximum) const;
+    // The status panel's icon (the quest's summary icon, framed as neutral) beside two value bars:
+    // the active player's side, then the other side, each its value of maximum with its pending
+    // part.
+    void RenderTeamBars(QuestStatusDrawing& panel, Painter& painter, float activeValue, float enemyValue, float maximum,
+                        float activePending = 0.0f, float enemyPending = 0.0f) const;
+    // The same with two units' health bars (as a share when asPercentage); a missing unit's bar
+    // draws nothing.
+    void RenderUnitBars(QuestStatusDrawing& panel, Painter& painter, const Entity* activeUnit, const Entity* enemyUnit,
+                        bool asPercentage) const;
+    // The icon framed as owner beside the unit's health bar.
+    void RenderObjectiveBar(QuestStatusDrawing& panel, Painter& painter, QuestObjectiveType owner, const Entity* unit,
+                            bool asPercentage) const;
+    // The icon beside the kind's two pip rows: the active player's side, then the other side.
+    void RenderPips(QuestStatusDrawing& panel, Painter& painter, const QuestPipCountDef& pips,
+                    const PipCountValues& active, const PipCountValues& enemy) const;
     // A major alert for the entity (null for none), only from a world whose client presents.
     void RaiseMajorAlert(const MajorAlertDef& alert, Entity* entity) const;
     // The unit's voice line on a world with a client; nothing for a null unit.

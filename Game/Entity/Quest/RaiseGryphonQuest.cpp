@@ -15,6 +15,8 @@
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -477,4 +479,59 @@ void RaiseGryphonQuest::OnUnitCaptured(Entity& captured, Entity& capturer, int32
 const RaiseGryphonQuestDef& RaiseGryphonQuest::Def() const
 {
     return RaiseGryphonDefOf(thisEntity);
+}
+
+void RaiseGryphonQuest::RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area,
+                                              float layoutScale, float textScale) const
+{
+    const RaiseGryphonQuestDef& def = Def();
+    RenderCountOverlay(context.GetPainter(), hero, area, layoutScale, textScale, def.activeHeroMainViewOverlay,
+                       def.otherHeroMainViewOverlay, MaxFoodCount());
+}
+
+void RaiseGryphonQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    for (int32_t team = 0; team < kTeamCount; ++team)
+        if (teamState[team].dropOffGryphon == &unit)
+            context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void RaiseGryphonQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    for (const RaiseGryphonCritterSpawnState& state : critterSpawnState)
+        for (const Vector3& position : state.spawnPosition)
+            markers.RenderQuestMinimapMarker(position, QuestObjectiveType::Neutral, false, false);
+    const int32_t activeTeam = ActiveTeamIndex();
+    const int32_t activePlayer = ActivePlayerIndex();
+    for (int32_t team = 0; team < kTeamCount; ++team)
+    {
+        const Entity* gryphon = teamState[team].dropOffGryphon;
+        if (!ASSERT_AS(gryphon != nullptr && gryphon->IUnit() != nullptr, "teamStates.At(i).dropOffGryphon != NULL"))
+            continue;
+        const Vector3& position = gryphon->IUnit()->basis.Basis().position;
+        if (team == activeTeam)
+        {
+            const bool isParticipant = activePlayer != -1 && IsParticipant(activePlayer);
+            markers.RenderQuestMinimapMarker(position, QuestObjectiveType::Friendly, isParticipant, isParticipant);
+        }
+        else
+            markers.RenderQuestMinimapMarker(position, QuestObjectiveType::Enemy, false,
+                                             teamState[team].totalFoodCollected < TeamFoodCount(team));
+    }
+}
+
+void RaiseGryphonQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const int32_t most = Def().completionThresholdFood;
+    float values[2] = {};
+    float pending[2] = {};
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+        {
+            const int32_t delivered = teamState[teams[row]].totalFoodCollected;
+            values[row] = static_cast<float>(delivered);
+            pending[row] = static_cast<float>(std::min(most - delivered, TeamFoodCount(teams[row])));
+        }
+    RenderTeamBars(panel, painter, values[0], values[1], static_cast<float>(most), pending[0], pending[1]);
 }

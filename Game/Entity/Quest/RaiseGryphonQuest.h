@@ -39,6 +39,11 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
+                               float textScale) const override;
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasTeamSummaryValues() const override { return true; }
     // The format with the side's delivered food, then the food its players carry.
     void TeamSummaryValueText(ValueText& text, int32_t teamIndex) const override;

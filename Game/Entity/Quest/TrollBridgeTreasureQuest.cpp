@@ -14,6 +14,8 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -358,4 +360,39 @@ bool TrollBridgeTreasureQuest::IsSeenByActivePlayer(const Entity* unit) const
     World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
     WorldClientRoles* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr && client->GetActivePlayer().IsUnitDetected(unit);
+}
+
+void TrollBridgeTreasureQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    if (&unit == dropOffUnit)
+        context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void TrollBridgeTreasureQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    if (questPhase == kPhaseTroll && troll != nullptr)
+        markers.RenderQuestMinimapMarker(spawnPosition, QuestObjectiveType::Neutral, true, true);
+    if (questPhase == kPhaseTreasureOnGround && treasureUnit != nullptr && treasureUnit->IUnit() != nullptr &&
+        IsDetectedByActivePlayer(treasureUnit))
+        markers.RenderQuestMinimapMarker(treasureUnit->IUnit()->basis.Basis().position, QuestObjectiveType::Neutral,
+                                         true, true);
+    if (questPhase != kPhaseTreasureOnGround && questPhase != kPhaseTreasureCarried)
+        return;
+    const Entity* bearer = GetTreasureBearer();
+    QuestObjectiveType owner = QuestObjectiveType::Neutral;
+    if (bearer != nullptr)
+        owner = BearerTeamIndex() == ActiveTeamIndex() && BearerTeamIndex() != -1 ? QuestObjectiveType::Friendly
+                                                                                  : QuestObjectiveType::Enemy;
+    markers.RenderQuestMinimapMarker(dropOffBasis.position, owner, false, bearer != nullptr);
+}
+
+void TrollBridgeTreasureQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const Entity* unit = ObjectiveUnit();
+    QuestObjectiveType owner = QuestObjectiveType::Enemy;
+    if (unit != nullptr && TeamOfUnit(unit) == -1)
+        owner = QuestObjectiveType::Neutral;
+    else if (unit != nullptr && TeamOfUnit(unit) == ActiveTeamIndex())
+        owner = QuestObjectiveType::Friendly;
+    RenderObjectiveBar(panel, painter, owner, unit, Def().showObjectiveSummaryHealthAsPercentage);
 }

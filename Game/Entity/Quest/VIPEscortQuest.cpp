@@ -8,10 +8,13 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/VIPEscortQuestDef.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/UserInterface/PipCountValues.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
@@ -319,4 +322,44 @@ const VIPEscortQuestDef& VIPEscortQuest::Def() const
     static const VIPEscortQuestDef kEmpty;
     const IQuest* quest = Quest();
     return quest != nullptr ? quest->Def().vipEscortQuestDef : kEmpty;
+}
+
+void VIPEscortQuest::RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const
+{
+    const int32_t teamIndex = TeamOfUnit(&unit);
+    if (teamState.IsIndexValid(teamIndex) && teamState[teamIndex].checkpointUnit == &unit)
+        context.RenderUnitCaptureOverlay(unit, scale);
+}
+
+void VIPEscortQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    const int32_t activeTeam = ActiveTeamIndex();
+    for (int32_t team = 0; team < kTeamCount; ++team)
+    {
+        const VIPEscortTeamState& state = teamState[team];
+        const QuestObjectiveType owner = team == activeTeam ? QuestObjectiveType::Friendly : QuestObjectiveType::Enemy;
+        const Entity* checkpoint = state.checkpointUnit;
+        const bool isBeingCaptured = checkpoint != nullptr && checkpoint->IUnit() != nullptr &&
+                                     checkpoint->IUnit()->captureTarget.IsCurrentlyBeingCaptured();
+        int32_t index = 0;
+        for (const Entity* agent : state.checkpointBuffAgents)
+        {
+            if (index == 2)
+                break;
+            if (ASSERT_AS(agent != nullptr && agent->IUnit() != nullptr, "checkpoint != NULL"))
+                markers.RenderQuestMinimapMarker(agent->IUnit()->basis.Basis().position, owner, index == 0,
+                                                 index == 0 && isBeingCaptured);
+            ++index;
+        }
+    }
+}
+
+void VIPEscortQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    PipCountValues rows[2];
+    const int32_t teams[2] = {ActiveTeamIndex(), EnemyTeamIndex()};
+    for (int32_t row = 0; row < 2; ++row)
+        if (teamState.IsIndexValid(teams[row]))
+            GetCheckpointPips(teams[row], rows[row].completed, rows[row].inProgress, rows[row].total);
+    RenderPips(panel, painter, Def().questSummaryData.Get(), rows[0], rows[1]);
 }

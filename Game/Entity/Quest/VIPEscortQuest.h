@@ -30,6 +30,9 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderUnitQuestOverlay(QuestPaintContext& context, Entity& unit, float scale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     const BrushId* ObjectiveSummaryIcon() const override;
     bool HasParticipantUI() const override { return true; }
     bool IsParticipant(int32_t playerIndex) const override;

@@ -15,6 +15,7 @@ void VIPEscortQuestDef::Visit(Io& io)
     io.Array("vipPickupPointNameCount", "vipPickupPointName", vipPickupPointName);
     io.Field("pickupObjectiveSummaryIcon", pickupObjectiveSummaryIcon);
     io.Field("vipObjectiveSummaryIcon", vipObjectiveSummaryIcon);
+    io.Object("questSummaryData", questSummaryData);
     io.Field("checkpointCompletedRewardAbility", checkpointCompletedRewardAbility);
     io.Field("rewardItemForVIP", rewardItemForVIP);
     io.Field("rewardItemForNonVIP", rewardItemForNonVIP);

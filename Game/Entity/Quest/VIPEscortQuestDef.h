@@ -9,6 +9,7 @@
 #include "Core/String/StringId.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Quest/QuestSummaryData.h"
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     FixedArray<PointName, kTeamCount> vipPickupPointName;
     BrushId pickupObjectiveSummaryIcon;
     BrushId vipObjectiveSummaryIcon;
+    // The pip layout and looks of the status panel.
+    QuestSummaryData questSummaryData;
     EntityDefId checkpointCompletedRewardAbility;
     EntityDefId rewardItemForVIP;
     EntityDefId rewardItemForNonVIP;

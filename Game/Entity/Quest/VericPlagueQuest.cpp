@@ -1,5 +1,13 @@
 #include "Game/Entity/Quest/VericPlagueQuest.h"
 
+#include "Core/Math/Rect.h"
+#include "Core/Render/Brush/BrushRenderMode.h"
+#include "Core/Render/Brush/BrushState.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Font/FontRect.h"
+#include "Core/Render/Font/FontStyle.h"
+#include "Core/Render/Paint/PaintBrush.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -7,6 +15,8 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestMiniMapMarkers.h"
+#include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Quest/VericPlagueQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -285,4 +295,43 @@ void VericPlagueQuest::OnUnitPickUpFinished(Entity& hero, Entity*, Entity&, bool
 const VericPlagueQuestDef& VericPlagueQuest::Def() const
 {
     return VericPlagueDefOf(thisEntity);
+}
+
+void VericPlagueQuest::RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area,
+                                             float layoutScale, float textScale) const
+{
+    Painter& painter = context.GetPainter();
+    const int32_t playerIndex = hero.IUnit() != nullptr ? hero.IUnit()->ownership.PlayerIndex() : -1;
+    if (playerIndex < 0 || playerIndex >= IQuest::kPlayerCount || !ASSERT_AS(painter.IsStarted(), "isStarted") ||
+        PerPlayerValue(playerIndex) < 1)
+        return;
+    // The smaller record: no text format and no colours of its own, and no shadow.
+    VericPlagueOverlayDef& overlay = const_cast<VericPlagueOverlayDef&>(Def().mainViewOverlay);
+    const Color white = Color::FromColorId(ColorId::White);
+    const int32_t state = static_cast<int32_t>(BrushState::Normal);
+    const int32_t mode = static_cast<int32_t>(BrushRenderMode::Stretched);
+    const Rect overlayArea = overlay.layout.CalculateArea(area, layoutScale);
+    painter.PaintBrush(PaintBrush(overlayArea, white, overlay.underlay.GetBrush(), state, layoutScale, mode));
+    painter.PaintBrush(PaintBrush(overlay.iconLayout.CalculateArea(overlayArea, layoutScale), white,
+                                  Def().perPlayerValueIcon.GetBrush(), state, layoutScale, mode));
+    ValueText text;
+    PerPlayerValueText(text, playerIndex);
+    const Rect textArea = overlay.textLayout.CalculateArea(overlayArea, layoutScale);
+    painter.PaintText(overlay.textFont.GetFont(), text.GetBuffer(), textScale,
+                      FontRect(static_cast<float>(textArea.left), static_cast<float>(textArea.top),
+                               static_cast<float>(textArea.right), static_cast<float>(textArea.bottom)),
+                      FontStyle(FontAlignment::Center));
+}
+
+void VericPlagueQuest::RenderMinimap(QuestMiniMapMarkers& markers) const
+{
+    for (const Vector3& position : minimapPositions)
+        markers.RenderQuestMinimapMarker(position, QuestObjectiveType::Neutral, false, false);
+}
+
+void VericPlagueQuest::RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const
+{
+    const float most = static_cast<float>(Def().victoryThresholdPelts);
+    RenderTeamBars(panel, painter, static_cast<float>(TeamPeltCount(ActiveTeamIndex())),
+                   static_cast<float>(TeamPeltCount(EnemyTeamIndex())), most);
 }

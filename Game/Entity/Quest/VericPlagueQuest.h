@@ -36,6 +36,10 @@ public:
     void OnFinished() override;
     void Cleanup() override;
     QuestInstructionStates GetInstructionStates() const override;
+    void RenderStatusPanel(QuestStatusDrawing& panel, Painter& painter) const override;
+    void RenderMainViewOverlay(QuestPaintContext& context, Entity& hero, const Rect& area, float layoutScale,
+                               float textScale) const override;
+    void RenderMinimap(QuestMiniMapMarkers& markers) const override;
     bool HasTeamSummaryValues() const override { return true; }
     void TeamSummaryValueText(ValueText& text, int32_t teamIndex) const override;
     bool HasPerPlayerValues() const override { return true; }

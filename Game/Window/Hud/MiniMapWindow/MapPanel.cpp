@@ -365,7 +365,10 @@ void MapPanel::RenderFrustum(const WindowRenderContext& context, const Rect& map
 void MapPanel::RenderQuestGlow(PaintBatch& batch, const Entity& hero, const Point& p) const
 {
     if (g_worldConst == nullptr)
+    {
+        batch.AddEmpty();
         return;
+    }
     const UserInterfaceConstData& constants = g_worldConst->userInterface;
     const int32_t relation = Relation(hero, &Client()->GetActivePlayer());
     const BrushId& glow = relation == kOwnedByActivePlayer || relation == kActiveTeam
@@ -392,9 +395,16 @@ int32_t MapPanel::RenderPortraits(const WindowRenderContext& context, const Port
         const Point& size = iUnit.Def()->ui.miniMap.iconSize;
         Brush* icon = iUnit.ui.GetMiniMapIcon();
         PaintBatch batch(context.painter, kPortraitBatch);
-        if (participantQuest != nullptr && iUnit.traits.Has(UnitTrait::Hero) && iUnit.ownership.PlayerIndex() != -1 &&
-            participantQuest->IsParticipant(iUnit.ownership.PlayerIndex()))
-            RenderQuestGlow(batch, unit, p);
+        // While the map event shows its participants every portrait has a glow layer, empty for
+        // those that do not glow, so that neighbouring portraits' batches keep their layers in step.
+        if (participantQuest != nullptr)
+        {
+            if (iUnit.traits.Has(UnitTrait::Hero) && iUnit.ownership.PlayerIndex() != -1 &&
+                participantQuest->IsParticipant(iUnit.ownership.PlayerIndex()))
+                RenderQuestGlow(batch, unit, p);
+            else
+                batch.AddEmpty();
+        }
         batch.AddBrush(PaintBrush(CentredRect(p, Scaled(size.x, scale), Scaled(size.y, scale)),
                                   Color(1.0f, 1.0f, 1.0f, Alpha()), icon, kNormalState, scale, 0));
         context.painter->PaintBatch(batch);
@@ -432,6 +442,16 @@ void MapPanel::RenderQuestMinimapMarker(const Vector3& position, QuestObjectiveT
     PaintBatch batch(markerContext->painter, kQuestMarkerBatch);
     batch.AddBrush(PaintBrush(CentredRect(PanelPosition(position, markerMapRect), mapDef.questDataOverlaySize.x,
                                           mapDef.questDataOverlaySize.y),
+                              Color(1.0f, 1.0f, 1.0f, Alpha()), brush, kNormalState, 1.0f, 0));
+    markerContext->painter->PaintBatch(batch);
+}
+
+void MapPanel::RenderMinimapOverlay(const Vector3& position, Brush* brush, const Point& size)
+{
+    if (markerContext == nullptr || markerContext->painter == nullptr || brush == nullptr)
+        return;
+    PaintBatch batch(markerContext->painter, kQuestMarkerBatch);
+    batch.AddBrush(PaintBrush(CentredRect(PanelPosition(position, markerMapRect), size.x, size.y),
                               Color(1.0f, 1.0f, 1.0f, Alpha()), brush, kNormalState, 1.0f, 0));
     markerContext->painter->PaintBatch(batch);
 }

@@ -94,6 +94,7 @@ public:
     // QuestMiniMapMarkers: drawn only while the map event draws its marks.
     void RenderQuestMinimapMarker(const Vector3& position, QuestObjectiveType owner, bool isPrimary,
                                   bool isActive) override;
+    void RenderMinimapOverlay(const Vector3& position, Brush* brush, const Point& size) override;
 
     // HudMiniMapInputs.
     bool FillCursorParams(const Point& cursor, CursorInputEventParams& params) override;

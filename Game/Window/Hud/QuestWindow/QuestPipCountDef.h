@@ -2,22 +2,22 @@
 // ("renderData"); held in the quest kind's own data.
 #pragma once
 
-#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/Archive.h"
 #include "Game/UserInterface/PipCountRenderData.h"
 #include "Game/Window/Hud/QuestWindow/QuestPipCountLayoutDef.h"
 
 class QuestPipCountDef : public Archivable
 {
 public:
-    READ_WRITE_OVERRIDES_THROUGH_VISIT
-
-    template <typename Io>
-    void Visit(Io& io)
-    {
-        io.Object("layoutData", layoutData);
-        io.Object("renderData", renderData);
-    }
+    // Defined out of line: a header the simulation's definitions include keeps the field readers
+    // out of their units.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
 
     QuestPipCountLayoutDef layoutData;
     PipCountRenderData renderData;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

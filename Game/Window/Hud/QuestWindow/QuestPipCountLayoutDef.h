@@ -2,23 +2,22 @@
 // quest status panel; held in the quest kind's own data.
 #pragma once
 
-#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Archive/Archive.h"
 #include "Core/Window/WindowLayout.h"
 
 class QuestPipCountLayoutDef : public Archivable
 {
 public:
-    READ_WRITE_OVERRIDES_THROUGH_VISIT
-
-    template <typename Io>
-    void Visit(Io& io)
-    {
-        io.Object("iconLayout", iconLayout);
-        io.Object("primaryPipCountLayout", primaryPipCountLayout);
-        io.Object("secondaryPipCountLayout", secondaryPipCountLayout);
-    }
+    // Defined out of line: a header the simulation's definitions include keeps the field readers
+    // out of their units.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
 
     WindowLayout iconLayout;
     WindowLayout primaryPipCountLayout;
     WindowLayout secondaryPipCountLayout;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -344,6 +344,7 @@ TEST_F(IQuestTest, TheMinimapMarksComeFromTheBehaviourOnlyOnAWorldWithAClient)
     struct CountingMarkers : QuestMiniMapMarkers
     {
         void RenderQuestMinimapMarker(const Vector3&, QuestObjectiveType, bool, bool) override { ++count; }
+        void RenderMinimapOverlay(const Vector3&, Brush*, const Point&) override { ++count; }
         int32_t count = 0;
     } markers;
     IQuest& quest = Schedule(world, "Quest_Open");

@@ -349,6 +349,7 @@ TEST_F(MiniMapWindowTest, AMapEventMarksItsPlacesBetweenTheListsAndItsParticipan
         recording.Start(Rect(0, 0, 1920, 1080));
         WindowRenderContext context;
         context.painter = &recording.painter;
+        OutputCapture capture;
         panel.RenderPortraitsAndQuestData(context, panel.GetMapRect(), quest->IQuest());
         std::vector<std::string> order;
         const PaintItems<PaintBatch, 1024>& batches = recording.painter.GetBatches();
@@ -356,6 +357,8 @@ TEST_F(MiniMapWindowTest, AMapEventMarksItsPlacesBetweenTheListsAndItsParticipan
             order.push_back(batches.At(i).batchType);
         orders.push_back(order);
         recording.Finish();
+        // A glowing portrait and a plain one beside it keep their layers in step.
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
         glows.push_back(recording.BrushesOf("Glow").size());
         if (showsParticipants && !recording.BrushesOf("Glow").empty())
         {
