@@ -2,9 +2,9 @@
 // (id, player name, game language), keeps the currency and country the online service reported,
 // publishes the user's rich presence, pumps the platform's callbacks once a frame and owns the
 // Steam services the game reaches through it: the accounts and friends, the log-in ticket, the
-// overlays and the cloud files. The program runs without the platform as well: every dependent
-// feature then answers "nothing" (no user id, no cloud files, no friends) and the program goes
-// on. Main thread only.
+// overlays, the cloud files and the user's statistics. The program runs without the platform as
+// well: every dependent feature then answers "nothing" (no user id, no cloud files, no friends,
+// no statistics) and the program goes on. Main thread only.
 #pragma once
 
 #include "Core/Network/OnlinePlatformListener.h"
@@ -17,12 +17,12 @@
 #include "Game/Steam/SteamOverlays.h"
 #include "Game/Steam/SteamPlayingInfo.h"
 #include "Game/Steam/SteamRemoteStorageManager.h"
+#include "Game/Steam/SteamUserStatsManager.h"
 
 #include <cstdint>
 
 class DateTime;
 class SteamMicroTxnAuthorizationHandler;
-class SteamUserStatsManager;
 class SteamVoiceChat;
 
 class Steam : public OnlinePlatformListener
@@ -94,7 +94,8 @@ public:
     SteamVoiceChat* GetVoiceChat() const { return voiceChat; }
     // The platform's voice steps; null for none. Not owned, and must outlive its use here.
     void SetVoiceChat(SteamVoiceChat* newVoiceChat) { voiceChat = newVoiceChat; }
-    SteamUserStatsManager* GetUserStatsManager() const { return userStatsManager; }
+    // Null while the platform offers no statistics, so that nothing is counted then.
+    SteamUserStatsManager* GetUserStatsManager();
 
 private:
     static void WarningMessageHook(int32_t severity, const char* text);
@@ -115,7 +116,7 @@ private:
     SteamEncryptedAppTicketManager encryptedAppTicketManager;
     SteamRemoteStorageManager remoteStorageManager;
     SteamVoiceChat* voiceChat = nullptr;
-    SteamUserStatsManager* userStatsManager = nullptr;
+    SteamUserStatsManager userStatsManager;
     SteamOverlays overlays;
     SteamMicroTxnAuthorizationHandler* microTxnAuthorizationHandler = nullptr;
     int32_t invalidSteamIdWarningCount = 0;

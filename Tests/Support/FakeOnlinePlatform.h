@@ -1,6 +1,7 @@
 // An online platform whose every service a test scripts: the user and the ticket answer, friends
 // with their names, states, games, rich presence and pictures, chat entries, the overlay, the
-// language and the platform's warnings. Cloud files live in memory as in MemoryOnlinePlatform.
+// language, the platform's warnings, the user's statistics and the leaderboards' look-ups and
+// downloads. Cloud files live in memory as in MemoryOnlinePlatform.
 // Events wait until RunCallbacks, as the platform's own callbacks do; the test queues them with
 // the Queue operations. What the program sent (rich presence, chat replies, overlay pages) is
 // recorded in order. A service the test turns off answers null.
@@ -52,6 +53,19 @@ public:
         std::string text;
         int32_t entryType = kChatEntryMessage;
     };
+    struct LeaderboardFindCall
+    {
+        uint64_t callHandle = 0;
+        std::string name;
+    };
+    struct LeaderboardDownloadCall
+    {
+        uint64_t callHandle = 0;
+        uint64_t leaderboard = 0;
+        LeaderboardRequest request = LeaderboardRequest::Global;
+        int32_t rangeStart = 0;
+        int32_t rangeEnd = 0;
+    };
 
     void RunCallbacks() override
     {
@@ -94,6 +108,40 @@ public:
     {
         queuedEvents.push_back([userId, imageIndex](OnlinePlatformListener& listener) {
             listener.OnAvatarImageLoaded(userId, imageIndex, 0, 0);
+        });
+    }
+    void QueueUserStatsReceived(int32_t result, uint64_t id)
+    {
+        queuedEvents.push_back(
+            [result, id](OnlinePlatformListener& listener) { listener.OnUserStatsReceived(result, id); });
+    }
+    void QueueUserStatsStored(int32_t result, uint64_t gameId)
+    {
+        queuedEvents.push_back(
+            [result, gameId](OnlinePlatformListener& listener) { listener.OnUserStatsStored(result, gameId); });
+    }
+    void QueueUserAchievementStored(const std::string& name)
+    {
+        queuedEvents.push_back(
+            [name](OnlinePlatformListener& listener) { listener.OnUserAchievementStored(name.c_str()); });
+    }
+    void QueueLeaderboardFound(uint64_t callHandle, uint64_t leaderboard, bool isFound, bool isIoFailure = false)
+    {
+        queuedEvents.push_back([=](OnlinePlatformListener& listener) {
+            listener.OnLeaderboardFound(callHandle, leaderboard, isFound, isIoFailure);
+        });
+    }
+    // The rows are held under a new entries handle, readable once the answer is delivered;
+    // entryCount -1 announces as many entries as there are rows.
+    void QueueLeaderboardEntriesDownloaded(uint64_t callHandle, uint64_t leaderboard,
+                                           const std::vector<LeaderboardEntry>& rows, bool isIoFailure = false,
+                                           int32_t entryCount = -1)
+    {
+        const uint64_t entries = ++lastEntriesHandle;
+        downloadedEntries[entries] = rows;
+        const int32_t count = entryCount >= 0 ? entryCount : static_cast<int32_t>(rows.size());
+        queuedEvents.push_back([=](OnlinePlatformListener& listener) {
+            listener.OnLeaderboardEntriesDownloaded(callHandle, leaderboard, entries, count, isIoFailure);
         });
     }
     void QueueMicroTxnAuthorization(uint32_t appId, uint64_t orderId, bool isAuthorized)
@@ -215,6 +263,48 @@ public:
         ++statsRequestCount;
         return true;
     }
+    bool GetStat(const char* name, int32_t& value) override
+    {
+        const auto stat = userStats.find(name);
+        value = stat != userStats.end() ? stat->second : 0;
+        return stat != userStats.end();
+    }
+    bool SetStat(const char* name, int32_t value) override
+    {
+        const auto stat = userStats.find(name);
+        if (stat == userStats.end() || !canSetStats)
+            return false;
+        stat->second = value;
+        return true;
+    }
+    bool StoreStats() override
+    {
+        ++storeStatsCount;
+        return true;
+    }
+    uint64_t FindLeaderboard(const char* name) override
+    {
+        if (!canCallLeaderboards)
+            return 0;
+        findCalls.push_back({++lastStatsCallHandle, name});
+        return lastStatsCallHandle;
+    }
+    uint64_t DownloadLeaderboardEntries(uint64_t leaderboard, LeaderboardRequest request, int32_t rangeStart,
+                                        int32_t rangeEnd) override
+    {
+        if (!canCallLeaderboards)
+            return 0;
+        downloadCalls.push_back({++lastStatsCallHandle, leaderboard, request, rangeStart, rangeEnd});
+        return lastStatsCallHandle;
+    }
+    bool GetDownloadedLeaderboardEntry(uint64_t entries, int32_t index, LeaderboardEntry& entry) override
+    {
+        const auto download = downloadedEntries.find(entries);
+        if (download == downloadedEntries.end() || index < 0 || index >= static_cast<int32_t>(download->second.size()))
+            return false;
+        entry = download->second[static_cast<size_t>(index)];
+        return true;
+    }
 
     // Adds a friend of the user's list (and the platform's users) in list order.
     FakeFriend& AddFriend(uint64_t id)
@@ -264,6 +354,16 @@ public:
     std::vector<std::string> overlayPages;
     std::vector<std::pair<std::string, uint64_t>> overlayUserDialogs;
     int32_t statsRequestCount = 0;
+    // The user's statistics by name; SetStat changes only those present, and none while
+    // canSetStats is false.
+    std::map<std::string, int32_t> userStats;
+    bool canSetStats = true;
+    int32_t storeStatsCount = 0;
+    // False makes every leaderboard call fail to start (call handle 0).
+    bool canCallLeaderboards = true;
+    std::vector<LeaderboardFindCall> findCalls;
+    std::vector<LeaderboardDownloadCall> downloadCalls;
+    uint64_t lastStatsCallHandle = 0;
     int32_t runCallbacksCount = 0;
     WarningHook warningHook = nullptr;
 
@@ -280,4 +380,6 @@ private:
     }
 
     std::vector<std::function<void(OnlinePlatformListener&)>> queuedEvents;
+    std::map<uint64_t, std::vector<LeaderboardEntry>> downloadedEntries;
+    uint64_t lastEntriesHandle = 0;
 };

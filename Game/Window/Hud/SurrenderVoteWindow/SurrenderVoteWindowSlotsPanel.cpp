@@ -6,6 +6,7 @@
 #include "Core/Window/MouseButtonEvent.h"
 #include "Core/Window/WindowRenderContext.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/SurrenderVoteWindow/SurrenderVoteWindow.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
