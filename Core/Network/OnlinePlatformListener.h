@@ -34,6 +34,8 @@ public:
     virtual void OnFriendChatMessage(uint64_t /*senderId*/, int32_t /*messageId*/) {}
     // The answer of the ticket request whose handle is callHandle; result 1 is success.
     virtual void OnEncryptedAppTicketResponse(uint64_t /*callHandle*/, int32_t /*result*/) {}
+    // A peer-to-peer session with the user could not be made; error is the platform's code.
+    virtual void OnP2PSessionConnectFail(uint64_t /*userId*/, int32_t /*error*/) {}
     // The user's statistics arrived (result 1 is success).
     virtual void OnUserStatsReceived(int32_t /*result*/, uint64_t /*userId*/) {}
     // The statistics sent by StoreStats were stored (result 1 is success).

@@ -64,6 +64,7 @@ void Steam::Setup()
     friendsManager.Listen(g_onlinePlatform);
     encryptedAppTicketManager.Listen(g_onlinePlatform);
     userStatsManager.Listen(g_onlinePlatform);
+    ownVoiceChat.Listen(g_onlinePlatform);
     g_onlinePlatform->SetWarningMessageHook(&Steam::WarningMessageHook);
     if (OnlinePlatformFriends* friends = SteamFriends())
         friends->SetListenForFriendsMessages(true);
@@ -86,6 +87,7 @@ void Steam::Teardown()
     friendsManager.StopListening();
     encryptedAppTicketManager.StopListening();
     userStatsManager.StopListening();
+    ownVoiceChat.StopListening();
     isSetup = false;
 }
 

@@ -18,12 +18,12 @@
 #include "Game/Steam/SteamPlayingInfo.h"
 #include "Game/Steam/SteamRemoteStorageManager.h"
 #include "Game/Steam/SteamUserStatsManager.h"
+#include "Game/Steam/SteamVoiceChat.h"
 
 #include <cstdint>
 
 class DateTime;
 class SteamMicroTxnAuthorizationHandler;
-class SteamVoiceChat;
 
 class Steam : public OnlinePlatformListener
 {
@@ -90,9 +90,10 @@ public:
     SteamEncryptedAppTicketManager& GetEncryptedAppTicketManager() { return encryptedAppTicketManager; }
     SteamRemoteStorageManager& GetRemoteStorageManager() { return remoteStorageManager; }
     SteamOverlays& GetOverlays() { return overlays; }
-    // Null until their services exist on this platform.
+    // Steam's own voice steps unless replaced; null only when set so.
     SteamVoiceChat* GetVoiceChat() const { return voiceChat; }
-    // The platform's voice steps; null for none. Not owned, and must outlive its use here.
+    // Other voice steps in place of Steam's own; null for none. Not owned, and must outlive its
+    // use here.
     void SetVoiceChat(SteamVoiceChat* newVoiceChat) { voiceChat = newVoiceChat; }
     // Null while the platform offers no statistics, so that nothing is counted then.
     SteamUserStatsManager* GetUserStatsManager();
@@ -115,7 +116,8 @@ private:
     SteamFriendsManager friendsManager;
     SteamEncryptedAppTicketManager encryptedAppTicketManager;
     SteamRemoteStorageManager remoteStorageManager;
-    SteamVoiceChat* voiceChat = nullptr;
+    SteamVoiceChat ownVoiceChat;
+    SteamVoiceChat* voiceChat = &ownVoiceChat;
     SteamUserStatsManager userStatsManager;
     SteamOverlays overlays;
     SteamMicroTxnAuthorizationHandler* microTxnAuthorizationHandler = nullptr;

@@ -1,7 +1,8 @@
 // An online platform whose every service a test scripts: the user and the ticket answer, friends
 // with their names, states, games, rich presence and pictures, chat entries, the overlay, the
-// language, the platform's warnings, the user's statistics and the leaderboards' look-ups and
-// downloads. Cloud files live in memory as in MemoryOnlinePlatform.
+// language, the platform's warnings, the user's statistics, the leaderboards' look-ups and
+// downloads, the microphone and peer-to-peer packets (networking only when the test turns it on).
+// Cloud files live in memory as in MemoryOnlinePlatform.
 // Events wait until RunCallbacks, as the platform's own callbacks do; the test queues them with
 // the Queue operations. What the program sent (rich presence, chat replies, overlay pages) is
 // recorded in order. A service the test turns off answers null.
@@ -10,6 +11,7 @@
 #include "Core/Network/OnlinePlatformApps.h"
 #include "Core/Network/OnlinePlatformFriends.h"
 #include "Core/Network/OnlinePlatformListener.h"
+#include "Core/Network/OnlinePlatformNetworking.h"
 #include "Core/Network/OnlinePlatformUser.h"
 #include "Core/Network/OnlinePlatformUserStats.h"
 #include "Core/Network/OnlinePlatformUtils.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,7 +31,8 @@ class FakeOnlinePlatform : public MemoryOnlinePlatform,
                            public OnlinePlatformFriends,
                            public OnlinePlatformUtils,
                            public OnlinePlatformApps,
-                           public OnlinePlatformUserStats
+                           public OnlinePlatformUserStats,
+                           public OnlinePlatformNetworking
 {
 public:
     struct FakeFriend
@@ -82,6 +86,7 @@ public:
     OnlinePlatformUtils* Utils() override { return hasUtils ? this : nullptr; }
     OnlinePlatformApps* Apps() override { return hasApps ? this : nullptr; }
     OnlinePlatformUserStats* UserStats() override { return hasUserStats ? this : nullptr; }
+    OnlinePlatformNetworking* Networking() override { return hasNetworking ? this : nullptr; }
 
     // Events for the next RunCallbacks.
     void QueueTicketAnswer(uint64_t handle, int32_t result)
@@ -144,6 +149,11 @@ public:
             listener.OnLeaderboardEntriesDownloaded(callHandle, leaderboard, entries, count, isIoFailure);
         });
     }
+    void QueueP2PSessionConnectFail(uint64_t id, int32_t error)
+    {
+        queuedEvents.push_back(
+            [id, error](OnlinePlatformListener& listener) { listener.OnP2PSessionConnectFail(id, error); });
+    }
     void QueueMicroTxnAuthorization(uint32_t appId, uint64_t orderId, bool isAuthorized)
     {
         queuedEvents.push_back([appId, orderId, isAuthorized](OnlinePlatformListener& listener) {
@@ -167,6 +177,72 @@ public:
         length = static_cast<int32_t>(ticket.size());
         return true;
     }
+
+    // The microphone: the compressed voice ready is handed out whole by one GetVoice.
+    void StartVoiceRecording() override { recordingCalls.push_back(true); }
+    void StopVoiceRecording() override { recordingCalls.push_back(false); }
+    int32_t GetAvailableVoice(uint32_t& compressedBytes) override
+    {
+        compressedBytes = static_cast<uint32_t>(compressedVoice.size());
+        return compressedVoice.empty() ? kVoiceResultNoData : kVoiceResultOk;
+    }
+    int32_t GetVoice(uint8_t* buffer, uint32_t capacity, uint32_t& written) override
+    {
+        written = 0;
+        if (getVoiceResult != kVoiceResultOk)
+            return getVoiceResult;
+        if (compressedVoice.size() > capacity)
+            return kVoiceResultBufferTooSmall;
+        std::memcpy(buffer, compressedVoice.data(), compressedVoice.size());
+        written = static_cast<uint32_t>(compressedVoice.size());
+        compressedVoice.clear();
+        return kVoiceResultOk;
+    }
+    // Gives decompressedVoice for any input, or decompressResult when that is set.
+    int32_t DecompressVoice(const uint8_t*, uint32_t, uint8_t* buffer, uint32_t capacity, uint32_t& written,
+                            uint32_t sampleRate) override
+    {
+        decompressCapacities.push_back(capacity);
+        decompressSampleRate = sampleRate;
+        written = 0;
+        if (decompressResult != kVoiceResultOk)
+            return decompressResult;
+        if (decompressedVoice.size() > capacity)
+        {
+            written = static_cast<uint32_t>(decompressedVoice.size());
+            return kVoiceResultBufferTooSmall;
+        }
+        std::memcpy(buffer, decompressedVoice.data(), decompressedVoice.size());
+        written = static_cast<uint32_t>(decompressedVoice.size());
+        return kVoiceResultOk;
+    }
+
+    // Networking: packets sent are recorded, packets in incoming wait to be read.
+    bool SendP2PPacket(uint64_t id, const uint8_t* data, uint32_t size, int32_t sendType, int32_t channel) override
+    {
+        sentPackets.push_back({id, std::vector<uint8_t>(data, data + size), sendType, channel});
+        return refusedSendIndex != static_cast<int32_t>(sentPackets.size()) - 1;
+    }
+    bool IsP2PPacketAvailable(uint32_t& size, int32_t channel) override
+    {
+        packetChannels.push_back(channel);
+        size = incoming.empty() ? 0 : static_cast<uint32_t>(incoming.front().second.size());
+        return !incoming.empty();
+    }
+    bool ReadP2PPacket(uint8_t* buffer, uint32_t capacity, uint32_t& size, uint64_t& senderId, int32_t) override
+    {
+        size = 0;
+        if (incoming.empty())
+            return false;
+        const std::vector<uint8_t>& packet = incoming.front().second;
+        size = std::min(capacity, static_cast<uint32_t>(packet.size()));
+        std::memcpy(buffer, packet.data(), size);
+        senderId = incoming.front().first;
+        readCapacities.push_back(capacity);
+        incoming.pop_front();
+        return true;
+    }
+    void SetInGameVoiceSpeaking(uint64_t id, bool isSpeaking) override { speakingFlags.emplace_back(id, isSpeaking); }
 
     // Friends
     const char* GetPersonaName() override { return personaName.c_str(); }
@@ -328,6 +404,29 @@ public:
     bool hasUtils = true;
     bool hasApps = true;
     bool hasUserStats = true;
+    bool hasNetworking = false;
+
+    struct SentPacket
+    {
+        uint64_t id = 0;
+        std::vector<uint8_t> bytes;
+        int32_t sendType = 0;
+        int32_t channel = 0;
+    };
+    std::vector<bool> recordingCalls;
+    std::vector<std::pair<uint64_t, bool>> speakingFlags;
+    std::vector<uint8_t> compressedVoice;
+    int32_t getVoiceResult = kVoiceResultOk;
+    std::vector<uint8_t> decompressedVoice;
+    int32_t decompressResult = kVoiceResultOk;
+    std::vector<uint32_t> decompressCapacities;
+    uint32_t decompressSampleRate = 0;
+    std::vector<SentPacket> sentPackets;
+    // The index of the one send that is refused; -1 for none.
+    int32_t refusedSendIndex = -1;
+    std::deque<std::pair<uint64_t, std::vector<uint8_t>>> incoming;
+    std::vector<int32_t> packetChannels;
+    std::vector<uint32_t> readCapacities;
 
     uint64_t userId = 0;
     std::string personaName;
