@@ -53,6 +53,8 @@ public:
     virtual void ActivateGameOverlayToWebPage(const char* address) = 0;
     // dialog: "friendadd", "friendremove" or "steamid".
     virtual void ActivateGameOverlayToUser(const char* dialog, uint64_t userId) = 0;
+    // Shows the user as speaking in game; a platform without voice ignores it.
+    virtual void SetInGameVoiceSpeaking(uint64_t /*userId*/, bool /*isSpeaking*/) {}
 
 protected:
     ~OnlinePlatformFriends() = default;

@@ -34,6 +34,26 @@ public:
     virtual void OnFriendChatMessage(uint64_t /*senderId*/, int32_t /*messageId*/) {}
     // The answer of the ticket request whose handle is callHandle; result 1 is success.
     virtual void OnEncryptedAppTicketResponse(uint64_t /*callHandle*/, int32_t /*result*/) {}
+    // A peer-to-peer session with the user could not be made; error is the platform's code.
+    virtual void OnP2PSessionConnectFail(uint64_t /*userId*/, int32_t /*error*/) {}
+    // The user's statistics arrived (result 1 is success).
+    virtual void OnUserStatsReceived(int32_t /*result*/, uint64_t /*userId*/) {}
+    // The statistics sent by StoreStats were stored (result 1 is success).
+    virtual void OnUserStatsStored(int32_t /*result*/, uint64_t /*gameId*/) {}
+    // An achievement of the user was stored.
+    virtual void OnUserAchievementStored(const char* /*achievementName*/) {}
+    // The answer of the leaderboard look-up whose handle is callHandle: the leaderboard's handle
+    // when isFound; isIoFailure when the platform could not answer at all.
+    virtual void OnLeaderboardFound(uint64_t /*callHandle*/, uint64_t /*leaderboard*/, bool /*isFound*/,
+                                    bool /*isIoFailure*/)
+    {
+    }
+    // The answer of the entries download whose handle is callHandle: entryCount entries read from
+    // the entries handle with OnlinePlatformUserStats::GetDownloadedLeaderboardEntry.
+    virtual void OnLeaderboardEntriesDownloaded(uint64_t /*callHandle*/, uint64_t /*leaderboard*/, uint64_t /*entries*/,
+                                                int32_t /*entryCount*/, bool /*isIoFailure*/)
+    {
+    }
 
 private:
     friend class OnlinePlatform;

@@ -63,6 +63,8 @@ void Steam::Setup()
     accountCache.Listen(g_onlinePlatform);
     friendsManager.Listen(g_onlinePlatform);
     encryptedAppTicketManager.Listen(g_onlinePlatform);
+    userStatsManager.Listen(g_onlinePlatform);
+    ownVoiceChat.Listen(g_onlinePlatform);
     g_onlinePlatform->SetWarningMessageHook(&Steam::WarningMessageHook);
     if (OnlinePlatformFriends* friends = SteamFriends())
         friends->SetListenForFriendsMessages(true);
@@ -84,7 +86,14 @@ void Steam::Teardown()
     accountCache.StopListening();
     friendsManager.StopListening();
     encryptedAppTicketManager.StopListening();
+    userStatsManager.StopListening();
+    ownVoiceChat.StopListening();
     isSetup = false;
+}
+
+SteamUserStatsManager* Steam::GetUserStatsManager()
+{
+    return SteamUserStats() != nullptr ? &userStatsManager : nullptr;
 }
 
 void Steam::SetupUser(const char* userIdOverride, const char* playerNameOverride)

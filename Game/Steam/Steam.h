@@ -2,9 +2,9 @@
 // (id, player name, game language), keeps the currency and country the online service reported,
 // publishes the user's rich presence, pumps the platform's callbacks once a frame and owns the
 // Steam services the game reaches through it: the accounts and friends, the log-in ticket, the
-// overlays and the cloud files. The program runs without the platform as well: every dependent
-// feature then answers "nothing" (no user id, no cloud files, no friends) and the program goes
-// on. Main thread only.
+// overlays, the cloud files and the user's statistics. The program runs without the platform as
+// well: every dependent feature then answers "nothing" (no user id, no cloud files, no friends,
+// no statistics) and the program goes on. Main thread only.
 #pragma once
 
 #include "Core/Network/OnlinePlatformListener.h"
@@ -17,13 +17,13 @@
 #include "Game/Steam/SteamOverlays.h"
 #include "Game/Steam/SteamPlayingInfo.h"
 #include "Game/Steam/SteamRemoteStorageManager.h"
+#include "Game/Steam/SteamUserStatsManager.h"
+#include "Game/Steam/SteamVoiceChat.h"
 
 #include <cstdint>
 
 class DateTime;
 class SteamMicroTxnAuthorizationHandler;
-class SteamUserStatsManager;
-class SteamVoiceChat;
 
 class Steam : public OnlinePlatformListener
 {
@@ -90,11 +90,13 @@ public:
     SteamEncryptedAppTicketManager& GetEncryptedAppTicketManager() { return encryptedAppTicketManager; }
     SteamRemoteStorageManager& GetRemoteStorageManager() { return remoteStorageManager; }
     SteamOverlays& GetOverlays() { return overlays; }
-    // Null until their services exist on this platform.
+    // Steam's own voice steps unless replaced; null only when set so.
     SteamVoiceChat* GetVoiceChat() const { return voiceChat; }
-    // The platform's voice steps; null for none. Not owned, and must outlive its use here.
+    // Other voice steps in place of Steam's own; null for none. Not owned, and must outlive its
+    // use here.
     void SetVoiceChat(SteamVoiceChat* newVoiceChat) { voiceChat = newVoiceChat; }
-    SteamUserStatsManager* GetUserStatsManager() const { return userStatsManager; }
+    // Null while the platform offers no statistics, so that nothing is counted then.
+    SteamUserStatsManager* GetUserStatsManager();
 
 private:
     static void WarningMessageHook(int32_t severity, const char* text);
@@ -114,8 +116,9 @@ private:
     SteamFriendsManager friendsManager;
     SteamEncryptedAppTicketManager encryptedAppTicketManager;
     SteamRemoteStorageManager remoteStorageManager;
-    SteamVoiceChat* voiceChat = nullptr;
-    SteamUserStatsManager* userStatsManager = nullptr;
+    SteamVoiceChat ownVoiceChat;
+    SteamVoiceChat* voiceChat = &ownVoiceChat;
+    SteamUserStatsManager userStatsManager;
     SteamOverlays overlays;
     SteamMicroTxnAuthorizationHandler* microTxnAuthorizationHandler = nullptr;
     int32_t invalidSteamIdWarningCount = 0;

@@ -43,3 +43,9 @@ OnlinePlatformUserStats* SteamUserStats()
     OnlinePlatform* platform = SteamPlatform();
     return platform != nullptr ? platform->UserStats() : nullptr;
 }
+
+OnlinePlatformNetworking* SteamNetworking()
+{
+    OnlinePlatform* platform = SteamPlatform();
+    return platform != nullptr ? platform->Networking() : nullptr;
+}

@@ -6,6 +6,7 @@
 class OnlinePlatform;
 class OnlinePlatformApps;
 class OnlinePlatformFriends;
+class OnlinePlatformNetworking;
 class OnlinePlatformRemoteStorage;
 class OnlinePlatformUser;
 class OnlinePlatformUserStats;
@@ -18,3 +19,4 @@ OnlinePlatformUtils* SteamUtils();
 OnlinePlatformApps* SteamApps();
 OnlinePlatformRemoteStorage* SteamRemoteStorage();
 OnlinePlatformUserStats* SteamUserStats();
+OnlinePlatformNetworking* SteamNetworking();
