@@ -4,8 +4,13 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/CaptureFaeWellQuest.h"
 #include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
+#include "Game/Entity/Quest/HauntedMinionsQuest.h"
+#include "Game/Entity/Quest/HauntedMinionsQuestDef.h"
+#include "Game/Entity/Quest/HeavenEscortQuest.h"
+#include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
 #include "Game/Entity/Quest/KillDragonQuest.h"
@@ -19,6 +24,12 @@
 #include "Game/Entity/Quest/QuestPaintContext.h"
 #include "Game/Entity/Quest/RaiseGryphonQuest.h"
 #include "Game/Entity/Quest/RaiseGryphonQuestDef.h"
+#include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
+#include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
+#include "Game/Entity/Quest/VIPEscortQuest.h"
+#include "Game/Entity/Quest/VIPEscortQuestDef.h"
+#include "Game/Entity/Quest/VericPlagueQuest.h"
+#include "Game/Entity/Quest/VericPlagueQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitPickUp.h"
 #include "Game/Window/Hud/QuestWindow/QuestPipCountDef.h"
@@ -185,6 +196,61 @@ protected:
 
     std::string lastOperation;
 
+    // The two sides' bars as the first team's player sees them; the second team's player sees them
+    // swapped, its own side first.
+    struct TeamBars
+    {
+        float first;
+        float second;
+        float maximum;
+        float firstPending = 0.0f;
+        float secondPending = 0.0f;
+    };
+
+    void ExpectTeamBarsFromEitherSide(const TeamBars& fromFirstTeam)
+    {
+        const TeamBars& bars = fromFirstTeam;
+        for (const auto& [seat, team] : {std::pair{2, 0}, std::pair{7, 1}})
+        {
+            SeatActivePlayer(seat, team);
+            const QuestStatusRenderParams status = Status();
+            EXPECT_EQ(lastOperation, "two bars");
+            EXPECT_EQ(status.icon.objectiveType, QuestObjectiveType::Neutral);
+            EXPECT_EQ(status.icon.icon, &this->QuestOf(this->world).Def().objectiveSummaryIcon);
+            EXPECT_EQ(status.primaryBar.kind, QuestStatusRenderParams::Bar::kValue);
+            EXPECT_EQ(std::tuple(status.primaryBar.team, status.secondaryBar.team), std::tuple(0, 1));
+            const auto drawn = [](const QuestStatusRenderParams::Bar& bar) {
+                return std::tuple(bar.values.current, bar.values.primaryBonus, bar.values.maximum);
+            };
+            const bool isFirst = team == 0;
+            EXPECT_EQ(drawn(status.primaryBar),
+                      std::tuple(isFirst ? bars.first : bars.second, isFirst ? bars.firstPending : bars.secondPending,
+                                 bars.maximum))
+                << "seen from team " << team;
+            EXPECT_EQ(drawn(status.secondaryBar),
+                      std::tuple(isFirst ? bars.second : bars.first, isFirst ? bars.secondPending : bars.firstPending,
+                                 bars.maximum))
+                << "seen from team " << team;
+        }
+    }
+
+    // Gives the seat's hero the items and returns one of them.
+    Entity* GiveItem(int32_t seat, const char* itemName, int32_t count = 1)
+    {
+        Entity* player = this->world.Players().GetPlayer(seat);
+        {
+            World::RandModifiableScope simulating(this->world);
+            EXPECT_TRUE(UnitPickUp::GiveItemToPlayerHero(player, this->Named(itemName).GetProxyItem(), 0, count));
+        }
+        EntityList items;
+        player->IPlayer()->items.GetAllItems(items);
+        for (EntityList::ConstIterator item = items.Begin(); item != items.End(); ++item)
+            if (std::string((*item)->Def()->entityDefId.GetName()) == itemName)
+                return *item;
+        ADD_FAILURE() << "no " << itemName << " held at seat " << seat;
+        return nullptr;
+    }
+
     std::vector<std::string> MarkTexts()
     {
         RecordingMarkers markers;
@@ -257,12 +323,19 @@ protected:
 
 // ---- Necromancer and fae well ----------------------------------------------------------------
 
+NecromancerQuestDef DrawnCoffinsDef()
+{
+    NecromancerQuestDef def;
+    def.thresholdEnergy = 30.0f;
+    return def;
+}
+
 class NecromancerDrawingTest : public QuestDrawing<NecromancerQuest>
 {
 protected:
     NecromancerDrawingTest()
         : QuestDrawing("Quest_Coffins",
-                       DrawnTypeText("Quest_Coffins", "Necromancer", "necromancerQuestDef", NecromancerQuestDef()))
+                       DrawnTypeText("Quest_Coffins", "Necromancer", "necromancerQuestDef", DrawnCoffinsDef()))
     {
     }
     ~NecromancerDrawingTest() override { Quest().capturePoints.Clear(); }
@@ -353,6 +426,7 @@ RaiseGryphonQuestDef DrawnGryphonDef()
     def.perPlayerValueIcon.SetName("Icon_Food");
     def.activeHeroMainViewOverlay = DrawnCountOverlay("Underlay_Own", "Food_OfMost");
     def.otherHeroMainViewOverlay = DrawnCountOverlay("Underlay_Other", "Food_Count");
+    def.completionThresholdFood = 6;
     return def;
 }
 
@@ -366,14 +440,123 @@ protected:
         strings.LoadTable({{"Food_OfMost", "{0} of {1}"}, {"Food_Count", "{0}"}});
     }
 
-    void GiveFood(int32_t seat, int32_t count)
-    {
-        World::RandModifiableScope simulating(world);
-        UnitPickUp::GiveItemToPlayerHero(world.Players().GetPlayer(seat), Named("Item_GryphonFood").GetProxyItem(), 0,
-                                         count);
-    }
+    void GiveFood(int32_t seat, int32_t count) { GiveItem(seat, "Item_GryphonFood", count); }
 
     ScopedStringSystem strings;
+};
+// ---- Veric's plague and haunted minions ---------------------------------------------------------
+
+VericPlagueQuestDef DrawnPlagueDef()
+{
+    VericPlagueQuestDef def;
+    def.victoryThresholdPelts = 8;
+    def.peltItem.SetName("Item_GryphonFood");
+    return def;
+}
+
+class VericPlagueDrawingTest : public QuestDrawing<VericPlagueQuest>
+{
+protected:
+    VericPlagueDrawingTest()
+        : QuestDrawing("Quest_Plague",
+                       DrawnTypeText("Quest_Plague", "VericPlague", "vericPlagueQuestDef", DrawnPlagueDef()))
+    {
+    }
+};
+
+HauntedMinionsQuestDef DrawnGhostsDef()
+{
+    HauntedMinionsQuestDef def;
+    def.victoryKillCount = 10;
+    return def;
+}
+
+class HauntedMinionsDrawingTest : public QuestDrawing<HauntedMinionsQuest>
+{
+protected:
+    HauntedMinionsDrawingTest()
+        : QuestDrawing("Quest_Ghosts",
+                       DrawnTypeText("Quest_Ghosts", "HauntedMinions", "hauntedMinionsQuestDef", DrawnGhostsDef()))
+    {
+    }
+};
+
+// ---- Troll bridge -----------------------------------------------------------------------------
+
+TrollBridgeTreasureQuestDef DrawnBridgeDef()
+{
+    TrollBridgeTreasureQuestDef def;
+    def.showObjectiveSummaryHealthAsPercentage = true;
+    return def;
+}
+
+class TrollBridgeDrawingTest : public QuestDrawing<TrollBridgeTreasureQuest>
+{
+protected:
+    TrollBridgeDrawingTest()
+        : QuestDrawing("Quest_Bridge", DrawnTypeText("Quest_Bridge", "TrollBridgeTreasure",
+                                                     "trollBridgeTreasureQuestDef", DrawnBridgeDef()))
+    {
+    }
+    ~TrollBridgeDrawingTest() override
+    {
+        Quest().troll = nullptr;
+        Quest().treasureUnit = nullptr;
+        Quest().treasureItem = nullptr;
+        Quest().dropOffUnit = nullptr;
+    }
+};
+
+// ---- Escorts ----------------------------------------------------------------------------------
+
+class VIPEscortDrawingTest : public QuestDrawing<VIPEscortQuest>
+{
+protected:
+    VIPEscortDrawingTest()
+        : QuestDrawing("Quest_Envoy",
+                       DrawnTypeText("Quest_Envoy", "VIPEscort", "vipEscortQuestDef", VIPEscortQuestDef()))
+    {
+    }
+    ~VIPEscortDrawingTest() override
+    {
+        for (int32_t team = 0; team < 2; ++team)
+        {
+            Quest().teamState[team].checkpointBuffAgents.Clear();
+            Quest().teamState[team].checkpointUnit = nullptr;
+            Quest().teamState[team].vipPickupItem = nullptr;
+        }
+    }
+};
+
+HeavenEscortQuestDef DrawnSeraphDef()
+{
+    HeavenEscortQuestDef def;
+    def.completedEscortsNeeded = 3;
+    return def;
+}
+
+class HeavenEscortDrawingTest : public QuestDrawing<HeavenEscortQuest>
+{
+protected:
+    HeavenEscortDrawingTest()
+        : QuestDrawing("Quest_Seraph",
+                       DrawnTypeText("Quest_Seraph", "HeavenEscort", "heavenEscortQuestDef", DrawnSeraphDef()))
+    {
+    }
+    ~HeavenEscortDrawingTest() override
+    {
+        for (int32_t team = 0; team < 2; ++team)
+            Quest().teamState[team].escortState.Clear();
+    }
+
+    HeavenEscortState& AddEscort(int32_t team, Entity* agent, Entity* beaconItem, const Vector3& destination)
+    {
+        HeavenEscortState& escort = Quest().teamState[team].escortState.PushBack();
+        escort.destinationBuffAgent = agent;
+        escort.escortBeaconItem = beaconItem;
+        escort.destinationPosition = destination;
+        return escort;
+    }
 };
 } // namespace
 
@@ -690,4 +873,225 @@ TEST_F(CaptureFaeWellDrawingTest, TheStatusCountsCapturesAndWellsBeingTakenUpToT
     const PipCountValues theirs = status.secondaryPipCount.values;
     EXPECT_EQ(std::tuple(ours.completed, ours.inProgress, ours.total), std::tuple(1, 1, 2)) << "two taken, one fits";
     EXPECT_EQ(std::tuple(theirs.completed, theirs.inProgress, theirs.total), std::tuple(0, 1, 2));
+}
+
+// The quests scored as two sides' values of a goal show the viewer's side first, each with what it
+// holds and has yet to bring in, as pending, where the quest has such a part.
+TEST_F(VericPlagueDrawingTest, TheStatusShowsBothSidesPeltsOfTheThreshold)
+{
+    GiveItem(2, "Item_GryphonFood", 3);
+    GiveItem(7, "Item_GryphonFood", 5);
+    ExpectTeamBarsFromEitherSide({3.0f, 5.0f, 8.0f});
+}
+
+TEST_F(NecromancerDrawingTest, TheStatusShowsBothSidesEnergyOfTheThreshold)
+{
+    Quest().energyPerTeam[0] = 12.0f;
+    Quest().energyPerTeam[1] = 20.0f;
+    ExpectTeamBarsFromEitherSide({12.0f, 20.0f, 30.0f});
+}
+
+TEST_F(HauntedMinionsDrawingTest, TheStatusShowsBothSidesKillsOfTheGoal)
+{
+    Quest().teamStates[0].killCount = 4;
+    Quest().teamStates[1].killCount = 7;
+    ExpectTeamBarsFromEitherSide({4.0f, 7.0f, 10.0f});
+}
+
+// Food held counts as pending, but never past what the gryphon still needs.
+TEST_F(RaiseGryphonDrawingTest, TheStatusShowsDeliveredFoodWithHeldFoodPendingUpToTheGoal)
+{
+    Quest().teamState[0].totalFoodCollected = 3;
+    Quest().teamState[1].totalFoodCollected = 5;
+    GiveFood(2, 2);
+    GiveFood(7, 3);
+    ExpectTeamBarsFromEitherSide({3.0f, 5.0f, 6.0f, 2.0f, 1.0f});
+}
+
+// The bridge's one bar follows the phase's objective: the troll, then the treasure on the ground,
+// then its bearer, framed by the objective's side from the viewer's and shown as a share.
+TEST_F(TrollBridgeDrawingTest, TheStatusFollowsThePhasesObjective)
+{
+    Entity* troll = MarkedUnit("CapturePoint_Necromancer", -1, Vector3(8.0f, 0.0f, 8.0f));
+    Entity* treasure = MarkedUnit("CapturePoint_Necromancer", -1, Vector3(9.0f, 0.0f, 8.0f));
+    Quest().troll = troll;
+    Quest().treasureUnit = treasure;
+    Quest().treasureItem = GiveItem(2, "Item_GryphonFood");
+    const TrollBridgeTreasureQuestDef& def = QuestOf(world).Def().trollBridgeTreasureQuestDef;
+    struct Case
+    {
+        int32_t phase;
+        int32_t activeSeat;
+        Entity* unit;
+        QuestObjectiveType owner;
+        const BrushId* icon;
+    };
+    const Case cases[] = {
+        {TrollBridgeTreasureQuest::kPhaseTroll, 2, troll, QuestObjectiveType::Neutral, &def.trollSummaryIcon},
+        {TrollBridgeTreasureQuest::kPhaseTreasureOnGround, 7, treasure, QuestObjectiveType::Neutral,
+         &def.treasureSummaryIcon},
+        {TrollBridgeTreasureQuest::kPhaseTreasureCarried, 2, Hero(world, 2), QuestObjectiveType::Friendly,
+         &def.friendlyTreasureBearerSummaryIcon},
+        {TrollBridgeTreasureQuest::kPhaseTreasureCarried, 7, Hero(world, 2), QuestObjectiveType::Enemy,
+         &def.enemyTreasureBearerSummaryIcon},
+    };
+    for (const Case& each : cases)
+    {
+        Quest().questPhase = each.phase;
+        SeatActivePlayer(each.activeSeat, each.activeSeat == 2 ? 0 : 1);
+        const QuestStatusRenderParams status = Status();
+        EXPECT_EQ(lastOperation, "one bar");
+        EXPECT_EQ(status.primaryBar.unit, each.unit) << each.phase << " " << each.activeSeat;
+        EXPECT_EQ(status.primaryBar.kind, QuestStatusRenderParams::Bar::kUnitHealthShare);
+        EXPECT_EQ(status.icon.objectiveType, each.owner) << each.phase << " " << each.activeSeat;
+        EXPECT_EQ(status.icon.icon, each.icon) << each.phase << " " << each.activeSeat;
+    }
+}
+
+// The troll's point while it lives; then the drop-off, passive until somebody bears the treasure,
+// then of the bearer's side from the viewer's.
+TEST_F(TrollBridgeDrawingTest, TheMarksFollowThePhaseAndTheBearer)
+{
+    Quest().spawnPosition = Vector3(8.0f, 0.0f, 3.0f);
+    Quest().dropOffBasis.position = Vector3(2.0f, 0.0f, 12.0f);
+    Quest().troll = MarkedUnit("CapturePoint_Necromancer", -1, Vector3(8.0f, 0.0f, 3.0f));
+    Entity* carried = GiveItem(7, "Item_GryphonFood");
+    struct Case
+    {
+        int32_t phase;
+        Entity* item;
+        int32_t activeSeat;
+        Strings marks;
+        float firstMarkZ;
+    };
+    const std::vector<Case> cases = {
+        {TrollBridgeTreasureQuest::kPhaseTroll, nullptr, 2, {"Neutral primary active"}, 3.0f},
+        {TrollBridgeTreasureQuest::kPhaseTreasureOnGround, nullptr, 2, {"Neutral secondary passive"}, 12.0f},
+        {TrollBridgeTreasureQuest::kPhaseTreasureCarried, carried, 2, {"Enemy secondary active"}, 12.0f},
+        {TrollBridgeTreasureQuest::kPhaseTreasureCarried, carried, 7, {"Friendly secondary active"}, 12.0f},
+        {-1, nullptr, 2, {}, 0.0f},
+    };
+    for (const Case& each : cases)
+    {
+        Quest().questPhase = each.phase;
+        Quest().treasureItem = each.item;
+        SeatActivePlayer(each.activeSeat, each.activeSeat == 2 ? 0 : 1);
+        RecordingMarkers markers;
+        QuestOf(world).RenderMinimap(markers);
+        Strings texts;
+        for (const Mark& mark : markers.marks)
+            texts.push_back(DrawnMarkText(mark));
+        EXPECT_EQ(texts, each.marks) << each.phase << " " << each.activeSeat;
+        if (!markers.marks.empty())
+        {
+            EXPECT_EQ(markers.marks[0].position.z, each.firstMarkZ) << each.phase;
+        }
+    }
+}
+
+// The next two checkpoints of each side are marked in its colour from the viewer's side, the
+// current one primary and active while its capturable unit is being captured.
+TEST_F(VIPEscortDrawingTest, EachSidesNextTwoCheckpointsAreMarked)
+{
+    for (int32_t i = 0; i < 3; ++i)
+        Quest().teamState[0].checkpointBuffAgents.PushBack(
+            MarkedUnit("CapturePoint_Necromancer", 0, Vector3(2.0f + i, 0.0f, 2.0f)));
+    Quest().teamState[1].checkpointBuffAgents.PushBack(
+        MarkedUnit("CapturePoint_Necromancer", 1, Vector3(14.0f, 0.0f, 14.0f)));
+    Entity* checkpoint = MarkedUnit("CapturePoint_Necromancer", -1, Vector3(2.0f, 0.0f, 2.0f));
+    Quest().teamState[0].checkpointUnit = checkpoint;
+    {
+        World::RandModifiableScope simulating(world);
+        checkpoint->IUnit()->captureTarget.SetCaptureSource(Hero(world, 2));
+    }
+    EXPECT_EQ(MarkTexts(), (Strings{"Friendly primary active", "Friendly secondary passive", "Enemy primary passive"}));
+    SeatActivePlayer(7, 1);
+    EXPECT_EQ(MarkTexts(), (Strings{"Enemy primary active", "Enemy secondary passive", "Friendly primary passive"}));
+    World::RandModifiableScope simulating(world);
+    checkpoint->IUnit()->captureTarget.SetCaptureSource(nullptr);
+}
+
+// A side's checkpoints in pips: those passed, the next one pending while its VIP is carried.
+TEST_F(VIPEscortDrawingTest, TheStatusCountsPassedCheckpointsAndTheCarriedVIP)
+{
+    Quest().teamState[0].totalCheckpointCount = 4;
+    for (int32_t i = 0; i < 3; ++i)
+        Quest().teamState[0].checkpointBuffAgents.PushBack(
+            MarkedUnit("CapturePoint_Necromancer", 0, Vector3(2.0f + i, 0.0f, 2.0f)));
+    Quest().teamState[0].vipPickupItem = GiveItem(2, "Item_GryphonFood");
+    Quest().teamState[1].totalCheckpointCount = 3;
+    Quest().teamState[1].checkpointBuffAgents.PushBack(
+        MarkedUnit("CapturePoint_Necromancer", 1, Vector3(14.0f, 0.0f, 14.0f)));
+    using Pips = std::tuple<int32_t, int32_t, int32_t>;
+    for (const auto& [seat, first, second] :
+         {std::tuple{2, Pips(1, 1, 4), Pips(2, 0, 3)}, std::tuple{7, Pips(2, 0, 3), Pips(1, 1, 4)}})
+    {
+        SeatActivePlayer(seat, seat == 2 ? 0 : 1);
+        const QuestStatusRenderParams status = Status();
+        EXPECT_EQ(lastOperation, "pips");
+        EXPECT_EQ(status.primaryPipCount.renderData,
+                  &QuestOf(world).Def().vipEscortQuestDef.questSummaryData.Get().renderData);
+        const PipCountValues& ours = status.primaryPipCount.values;
+        const PipCountValues& theirs = status.secondaryPipCount.values;
+        EXPECT_EQ(Pips(ours.completed, ours.inProgress, ours.total), first) << seat;
+        EXPECT_EQ(Pips(theirs.completed, theirs.inProgress, theirs.total), second) << seat;
+    }
+}
+
+// A side's escorts in pips: those completed, then the beacons carried, never past the goal.
+TEST_F(HeavenEscortDrawingTest, TheStatusCountsCompletedEscortsAndCarriedBeaconsUpToTheGoal)
+{
+    Entity* beacon = GiveItem(2, "Item_GryphonFood");
+    Quest().teamState[0].completedEscortCount = 1;
+    AddEscort(0, nullptr, beacon, Vector3());
+    AddEscort(0, nullptr, beacon, Vector3());
+    AddEscort(0, nullptr, nullptr, Vector3());
+    Quest().teamState[1].completedEscortCount = 2;
+    AddEscort(1, nullptr, beacon, Vector3());
+    AddEscort(1, nullptr, beacon, Vector3());
+    using Pips = std::tuple<int32_t, int32_t, int32_t>;
+    for (const auto& [seat, first, second] :
+         {std::tuple{2, Pips(1, 2, 3), Pips(2, 1, 3)}, std::tuple{7, Pips(2, 1, 3), Pips(1, 2, 3)}})
+    {
+        SeatActivePlayer(seat, seat == 2 ? 0 : 1);
+        const QuestStatusRenderParams status = Status();
+        EXPECT_EQ(lastOperation, "pips");
+        const PipCountValues& ours = status.primaryPipCount.values;
+        const PipCountValues& theirs = status.secondaryPipCount.values;
+        EXPECT_EQ(Pips(ours.completed, ours.inProgress, ours.total), first) << seat;
+        EXPECT_EQ(Pips(theirs.completed, theirs.inProgress, theirs.total), second) << seat;
+    }
+}
+
+// Each running escort's destination: the viewer's side's shows primary and active only while the
+// viewer's own hero carries its beacon; the other side's are primary and passive; an escort with no
+// destination agent has no mark.
+TEST_F(HeavenEscortDrawingTest, EachEscortsDestinationIsMarkedFromTheViewersSide)
+{
+    Entity* agent = MarkedUnit("CapturePoint_Necromancer", -1, Vector3(5.0f, 0.0f, 5.0f));
+    Entity* carriedByFirst = GiveItem(2, "Item_GryphonFood");
+    Entity* carriedBySecond = GiveItem(7, "Item_GryphonFood");
+    AddEscort(0, agent, carriedByFirst, Vector3(1.0f, 0.0f, 0.0f));
+    AddEscort(0, agent, nullptr, Vector3(2.0f, 0.0f, 0.0f));
+    AddEscort(0, nullptr, carriedByFirst, Vector3(3.0f, 0.0f, 0.0f));
+    AddEscort(1, agent, carriedBySecond, Vector3(4.0f, 0.0f, 0.0f));
+    const std::vector<std::pair<int32_t, Strings>> cases = {
+        {2, {"Friendly primary active", "Friendly secondary passive", "Enemy primary passive"}},
+        {7, {"Enemy primary passive", "Enemy primary passive", "Friendly primary active"}},
+    };
+    for (const auto& [seat, marks] : cases)
+    {
+        SeatActivePlayer(seat, seat == 2 ? 0 : 1);
+        RecordingMarkers markers;
+        QuestOf(world).RenderMinimap(markers);
+        Strings texts;
+        std::vector<float> places;
+        for (const Mark& mark : markers.marks)
+        {
+            texts.push_back(DrawnMarkText(mark));
+            places.push_back(mark.position.x);
+        }
+        EXPECT_EQ(texts, marks) << seat;
+        EXPECT_EQ(places, (std::vector<float>{1.0f, 2.0f, 4.0f})) << seat;
+    }
 }
