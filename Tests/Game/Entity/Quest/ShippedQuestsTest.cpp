@@ -33,14 +33,19 @@
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReadWholeFile.h"
+#include "Support/RecordingArchive.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/TestPaths.h"
 #include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -560,4 +565,64 @@ TEST_F(ShippedQuestsTest, TheHauntedLanesGiveTeamZeroItsTenGhosts)
             EXPECT_TRUE((*unit)->IUnit()->death.IsDead());
         }
     }
+}
+
+namespace
+{
+// Every quoted text after the key in the shipped data file.
+std::vector<std::string> QuotedAfter(const std::string& relativePath, const std::string& key)
+{
+    const std::string text = ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + relativePath);
+    std::vector<std::string> found;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+    {
+        const size_t begin = at + key.size();
+        found.push_back(text.substr(begin, text.find('"', begin) - begin));
+    }
+    return found;
+}
+} // namespace
+
+// Each brush and flip-book a shipped quest names, wherever in its definition, is one the shipped
+// brush sets and flip-book list hold; else the quest window or the minimap would draw a hole.
+TEST_F(ShippedQuestsTest, EveryBrushTheShippedQuestsNameIsShipped)
+{
+    std::set<std::string> brushes;
+    for (const std::string& set : QuotedAfter("Brush/_BrushManifest.brushManifest", "manifestItem \""))
+        for (const std::string& id : QuotedAfter("Brush/" + set + ".brush", "\tid \""))
+            brushes.insert(id);
+    const std::vector<std::string> listed =
+        QuotedAfter("BrushAnimation/_BrushAnimationManifest.brushAnimationManifest", "manifestItem \"");
+    const std::set<std::string> animations(listed.begin(), listed.end());
+    ASSERT_FALSE(brushes.empty());
+
+    const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
+    ASSERT_NE(available, nullptr);
+    ASSERT_GT(available->ids.Count(), 0);
+    int32_t named = 0;
+    for (int32_t i = 0; i < available->ids.Count(); ++i)
+    {
+        const char* quest = available->ids[i].GetName();
+        ASSERT_NE(available->ids[i].GetProxyEntity(), nullptr) << quest;
+        RecordingArchive archive;
+        archive.SetMeta(true);
+        static_cast<QuestEntityDef*>(available->ids[i].GetProxyEntity()->Def())->iQuestDef.Write(archive);
+        for (const std::string& line : archive.RawLines())
+        {
+            const size_t comma = line.find(',');
+            const std::string kind = line.substr(0, comma);
+            const std::string name = line.substr(comma + 1);
+            if (kind == "BrushId")
+            {
+                EXPECT_EQ(brushes.count(name), 1u) << quest << " names the brush " << name;
+                ++named;
+            }
+            else if (kind == "BrushAnimationId")
+            {
+                EXPECT_EQ(animations.count(name), 1u) << quest << " names the flip-book " << name;
+                ++named;
+            }
+        }
+    }
+    EXPECT_GT(named, 0) << "the definitions' brushes were not listed";
 }
