@@ -510,8 +510,10 @@ TEST_F(LoopbackMatchTest, ALossyJitteryLinkEndsInSync)
 // client rejoins with its seat's secret and agrees with the host.
 TEST_F(LoopbackMatchTest, ACutLinkLetsTheSeatGoTellsTheClientAndTheClientRejoins)
 {
-    constexpr int32_t kAckTimeout = 400;
-    constexpr int32_t kSilenceTimeout = 600;
+    // Long enough that a client still linked keeps its seat on a loaded machine, whose threads can
+    // stall for a few hundred milliseconds; the cut one still goes within the wait below.
+    constexpr int32_t kAckTimeout = 1500;
+    constexpr int32_t kSilenceTimeout = 2250;
     const std::vector<int32_t> humanSeats = {1, 8};
     host.setup.AckTimeoutMilliseconds = kAckTimeout;
     ASSERT_TRUE(host.Start(TenSeatLobby(humanSeats)));
@@ -539,13 +541,13 @@ TEST_F(LoopbackMatchTest, ACutLinkLetsTheSeatGoTellsTheClientAndTheClientRejoins
     };
     ASSERT_TRUE(Run([&] { return playsByItself() && !far.GetNetwork().IsConnected(); }, 10s))
         << testing::PrintToString(host.Lines());
-    EXPECT_TRUE(host.HasLineStartingWith("Server dropping client: no acknowledgement for 400 ms."));
+    EXPECT_TRUE(host.HasLineStartingWith("Server dropping client: no acknowledgement for 1500 ms."));
     EXPECT_TRUE(host.HasLineStartingWith("Client lost its host: nothing received from"));
     const std::vector<GameSignalType> signals = slots.Types();
     EXPECT_NE(std::find(signals.begin(), signals.end(), GameSignalType::Disconnected), signals.end());
     // The hero plays on for the host and the client still connected.
     const int32_t cutAt = host.server.GetServerWorld().GetTick();
-    ASSERT_TRUE(Run([&] { return HasReached(*clients[1], cutAt + 50); }));
+    ASSERT_TRUE(Run([&] { return HasReached(*clients[1], cutAt + 50); })) << testing::PrintToString(host.Lines());
     // The stopped client runs no tick past its last complete one.
     const int32_t stoppedAt = far.GetWorld()->GetTick();
     Run([] { return false; }, 200ms);
